@@ -1,0 +1,515 @@
+#include "console/consolelayout.h"
+
+#include "store/types.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+// Keeps the table readable: each call names the control, where it sits and how it looks.
+class Builder {
+public:
+    LayoutEntry &add(const QString &name, int index, ControlKind kind, const QString &parent, int x, int y, int w,
+                     int h, const QString &caption = {})
+    {
+        LayoutEntry e;
+        e.name = name;
+        e.index = index;
+        e.kind = kind;
+        e.parent = parent;
+        e.x = x;
+        e.y = y;
+        e.w = w;
+        e.h = h;
+        e.caption = caption;
+        if (kind == ControlKind::Panel || kind == ControlKind::Command || kind == ControlKind::Picture)
+            e.bevel = Bevel::Raised;
+        if (kind == ControlKind::Picture)
+            e.wrap = true;
+        table.append(e);
+        return table.last();
+    }
+    LayoutTable table;
+};
+
+// Menu area and help line of the left column.
+constexpr int kAreaX = 15, kAreaY = 1275, kAreaW = 4575, kAreaH = 6255;
+constexpr int kEntryW = 4335, kEntryH = 420;
+constexpr int kRightX = 4620, kRightW = 6045;
+
+const Rgb kMenuBack = 0x004060;
+const Rgb kEntryBack = 0xC0C0C0;
+
+void subMenu(Builder &b, const QString &panel, const QVector<QPair<QString, QString>> &entries,
+             const QVector<QPair<QString, QString>> &buttons, const QString &title)
+{
+    b.add(panel, 0, ControlKind::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
+    b.table.last().back = kMenuBack;
+    b.table.last().bevel = Bevel::Inset;
+    auto &t = b.add(panel + u"_TITRE"_s, 0, ControlKind::Label, panel, 120, 60, kEntryW, 360, title);
+    t.fore = colour::Yellow;
+    t.fontPt = 10;
+    int y = 480;
+    for (const auto &[name, caption] : entries) {
+        auto &e = b.add(name, 0, ControlKind::Panel, panel, 120, y, kEntryW, kEntryH, caption);
+        e.back = kEntryBack;
+        y += 450;
+    }
+    const int bw = kEntryW / int(buttons.size());
+    int x = 120;
+    for (const auto &[name, action] : buttons) {
+        b.add(name, 0, ControlKind::Picture, panel, x, kAreaH - 600, bw - 30, 480).action = action;
+        x += bw;
+    }
+}
+
+LayoutTable build()
+{
+    Builder b;
+    using K = ControlKind;
+
+    // ---- season state and title ----
+    b.add(u"EtatSaison"_s, 0, K::Container, {}, 15, 15, 4575, 1230).bevel = Bevel::Inset;
+    b.table.last().back = 0x000040;
+    {
+        auto &j = b.add(u"JOURNEES"_s, 0, K::Label, u"EtatSaison"_s, 60, 60, 2250, 540, u"JOURNEE N °"_s);
+        j.fore = colour::Yellow;
+        j.fontPt = 14;
+        auto &n = b.add(u"NUMJOUR"_s, 0, K::Label, u"EtatSaison"_s, 2310, 30, 900, 600);
+        n.fore = colour::LightCyan;
+        n.fontPt = 22;
+        auto &h = b.add(u"HORLOGE"_s, 0, K::Label, u"EtatSaison"_s, 3270, 90, 1230, 480);
+        h.fore = colour::LightGreen;
+        h.fontPt = 11;
+        auto &d = b.add(u"dates"_s, 0, K::Label, u"EtatSaison"_s, 60, 690, 4440, 450);
+        d.fore = colour::White;
+        d.fontPt = 12;
+    }
+    {
+        auto &g = b.add(u"GOLAZIUM"_s, 0, K::Panel, {}, kRightX, 15, kRightW, 600);
+        g.fore = colour::Yellow;
+        g.back = 0x000080;
+        g.fontPt = 16;
+    }
+
+    // ---- main menu ----
+    b.add(u"Menu"_s, 0, K::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).back = kMenuBack;
+    b.table.last().bevel = Bevel::Inset;
+    {
+        auto &t = b.add(u"SSMenus"_s, 0, K::Panel, u"Menu"_s, 120, 60, kEntryW, 480, u"MENU"_s);
+        t.fontPt = 14;
+        t.fore = colour::Yellow;
+        t.back = 0x000080;
+        b.add(u"SSMenu"_s, 0, K::Container, u"Menu"_s, 120, 600, kEntryW, 7 * 450);
+        const QVector<QPair<QString, QString>> entries = {
+            {u"AVANCER"_s, u"Matchs avancés de la journée n° "_s},
+            {u"MATCH_REPORTES"_s, u"Matchs reportés de la journée n° "_s},
+            {u"LANCEMENT"_s, u"Lancement de la journée n° "_s},
+            {u"INCIDENCES"_s, u"Coupes d'europe"_s},
+            {u"Modif"_s, u"Modifications"_s},
+            {u"Statistiques"_s, u"Statistiques"_s},
+            {u"config"_s, u"Configuration"_s},
+        };
+        int y = 0;
+        for (const auto &[name, caption] : entries) {
+            auto &e = b.add(name, 0, K::Panel, u"SSMenu"_s, 0, y, kEntryW, kEntryH, caption);
+            e.back = kEntryBack;
+            y += 450;
+        }
+        b.add(u"BlocNotes"_s, 0, K::Picture, u"Menu"_s, 120, 3870, 1350, 900).action = u"Bloc-notes"_s;
+        b.add(u"SSQuitteVeille"_s, 0, K::Container, u"Menu"_s, 1575, 3870, 1425, 900);
+        {
+            auto &q = b.add(u"QUIT"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 900);
+            q.action = u"Quitter"_s;
+            q.back = 0xC00000;
+            q.fore = colour::White;
+            auto &f = b.add(u"FERMER"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 900);
+            f.action = u"Fermer"_s;
+            f.visible = false;
+        }
+        b.add(u"ClassementDesButeurs"_s, 0, K::Picture, u"Menu"_s, 3105, 3870, 1350, 900).action =
+            u"Buteurs"_s;
+        b.add(u"AIDE"_s, 0, K::Picture, u"Menu"_s, 120, 4920, 2115, 900).action = u"Aides"_s;
+        b.add(u"DIVERS"_s, 0, K::Picture, u"Menu"_s, 2340, 4920, 2115, 900).action = u"Divers"_s;
+    }
+
+    // ---- sub-menus ----
+    subMenu(b, u"STATS"_s,
+            {{u"class"_s, u"Les Classements"_s},
+             {u"LesButeurs"_s, u"Les buteurs"_s},
+             {u"Séries"_s, u"Les Séries"_s},
+             {u"Records"_s, u"Les Records"_s},
+             {u"Palmarès"_s, u"Les Palmarès"_s},
+             {u"dernièresSaisons"_s, u"Les 10 dernières saisons"_s},
+             {u"StatsFavori"_s, u"Stats sur votre Favori"_s},
+             {u"EstimationLotoSportif"_s, u"Estimation Loto Foot"_s},
+             {u"EstimationChampionnat"_s, u"Estimation du championnat"_s},
+             {u"réussites"_s, u"Les Pourcentages de réussites"_s},
+             {u"bilans"_s, u"Les bilans provisoires"_s}},
+            {{u"RETSTATS"_s, u"Retour"_s}, {u"AideStats"_s, u"Aide"_s}, {u"InfoStats"_s, u"Infos"_s}},
+            u"STATISTIQUES"_s);
+    // Twelve entries do not fit under a title: the last one takes the title's row height.
+    {
+        auto &e = b.add(u"indices"_s, 0, K::Panel, u"STATS"_s, 120, 480 + 11 * 450, kEntryW, kEntryH,
+                        u"Les indices"_s);
+        e.back = kEntryBack;
+    }
+    subMenu(b, u"AIDES"_s,
+            {{u"AIDESsurGOLAZIUM"_s, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
+             {u"Pourquoi"_s, u"Pour qui et pourquoi GOLAZIUM ?"_s},
+             {u"Utilisation"_s, u"Utilisation en Temps réel"_s},
+             {u"RadioTélévision"_s, u"Radio / télévision"_s},
+             {u"indexAides"_s, u"Sommaire / Index / Aide sur ..."_s},
+             {u"ChargeLisezMoi"_s, u"Lisez-moi"_s}},
+            {{u"RETOURAIDES"_s, u"Retour"_s}}, u"AIDES"_s);
+    subMenu(b, u"CONFIGURATION"_s,
+            {{u"Couleurs"_s, u"Couleurs"_s},
+             {u"Sauvegardes"_s, u"Sauvegardes / Chargements"_s},
+             {u"Démarrage"_s, u"Démarrage / Mot de passe"_s},
+             {u"BasesDeDonnées"_s, u"Bases de données / Quorvel / Archives"_s},
+             {u"INITIALISATION"_s, u"Initialisation"_s},
+             {u"ChoixDuChampionnat"_s, u"Choix du championnat / Votre favori"_s},
+             {u"Masque"_s, u"Masque de recherche"_s}},
+            {{u"RETCONFIG"_s, u"Retour"_s}}, u"CONFIGURATION"_s);
+    subMenu(b, u"initge"_s,
+            {{u"AutresChampionnats"_s, u"Création d'autres championnats"_s},
+             {u"creagenda"_s, u"Création du calendrier"_s},
+             {u"initgeneral"_s, u"Initialisation générale"_s},
+             {u"initpartielle"_s, u"Initialisation partielle"_s},
+             {u"ANULJOURNEE"_s, u"Annulation de la journée n°"_s},
+             {u"BUTWAVSON"_s, u"Son a chaque but"_s},
+             {u"Corbeille"_s, u"Corbeille"_s},
+             {u"RésolAffichage"_s, u"Résolution de l'affichage"_s}},
+            {{u"AideInit"_s, u"Aide"_s}, {u"retourinitge"_s, u"Retour"_s}, {u"InfoInit"_s, u"Infos"_s}},
+            u"INITIALISATION"_s);
+    {
+        auto &cb = b.add(u"BUTWAV"_s, 0, K::Check, u"BUTWAVSON"_s, 3900, 90, 300, 240);
+        cb.back = kEntryBack;
+        b.add(u"Résolution"_s, 0, K::Container, u"initge"_s, 120, 480 + 8 * 450, kEntryW, 480).visible = false;
+        b.table.last().back = kMenuBack;
+        b.add(u"RES800x600"_s, 0, K::Panel, u"Résolution"_s, 0, 30, 2130, kEntryH, u"800 X 600"_s).back =
+            colour::LightCyan;
+        b.add(u"RES1024x768"_s, 0, K::Panel, u"Résolution"_s, 2205, 30, 2130, kEntryH, u"1024 X 768"_s).back =
+            colour::LightCyan;
+    }
+    subMenu(b, u"DIV"_s,
+            {{u"Propositions"_s, u"Propositions de modifications / Ajouts / Retraits"_s},
+             {u"Découvertes"_s, u"Découvertes d'érreurs / Bugs / Plantages"_s},
+             {u"Demande"_s, u"Demande d'informations suplémentaires"_s},
+             {u"SourcesDeDonnées"_s, u"Sources de données / Lirandel / Pavorine"_s},
+             {u"JournalDesSaisies"_s, u"Journal des saisies"_s}},
+            {{u"RETOURDIVERS"_s, u"Retour"_s}}, u"DIVERS"_s);
+    subMenu(b, u"modifications"_s,
+            {{u"saisieserrones"_s, u"Modifications des scores"_s},
+             {u"ModifsButeurs"_s, u"Modifications des buteurs"_s},
+             {u"modifcal"_s, u"Modifications du calendrier"_s},
+             {u"REPLISTE"_s, u"Mise à jour de matchs reportés"_s},
+             {u"Litiges"_s, u"Litiges / Sanctions / Tapis vert"_s},
+             {u"TransfersJokersArrets"_s, u"Transfers / Jokers / Arrêts"_s},
+             {u"Création"_s, u"Création / Modification bases de données"_s}},
+            {{u"RETMOD"_s, u"Retour"_s}}, u"MODIFICATIONS"_s);
+
+    // ---- read-me ----
+    {
+        b.add(u"LISEZMOI"_s, 0, K::Panel, {}, kAreaX, kAreaY, kAreaW, kAreaH, readMeText()).visible = false;
+        auto &l = b.table.last();
+        l.back = 0x000040;
+        l.fore = colour::White;
+        l.wrap = true;
+        l.fontPt = 9.75;
+        l.bevel = Bevel::Inset;
+        b.add(u"RetourLisezMoi"_s, 0, K::Picture, u"LISEZMOI"_s, 120, kAreaH - 600, 2100, 480).action =
+            u"Retour"_s;
+        b.add(u"InfosLisezMoi"_s, 0, K::Picture, u"LISEZMOI"_s, 2355, kAreaH - 600, 2100, 480).action =
+            u"Infos"_s;
+    }
+
+    // ---- score board ----
+    b.add(u"TableauScores"_s, 0, K::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
+    b.table.last().back = 0x003000;
+    b.table.last().bevel = Bevel::Inset;
+    for (int k = 1; k <= kFixtures; ++k) {
+        const int y = 75 + (k - 1) * 585;
+        auto &home = b.add(u"EQUIPE"_s, 2 * k - 1, K::Panel, u"TableauScores"_s, 60, y, 1680, 510);
+        home.back = colour::Teal;
+        home.fore = colour::Yellow;
+        auto &hg = b.add(u"BUT"_s, 2 * k - 1, K::Label, u"TableauScores"_s, 1785, y, 435, 510, u"0"_s);
+        hg.back = colour::Orange;
+        hg.fontPt = 14;
+        hg.bevel = Bevel::Inset;
+        auto &star = b.add(u"ETOILE"_s, k, K::Label, u"TableauScores"_s, 2220, y, 135, 510, u"*"_s);
+        star.fore = colour::Magenta;
+        star.fontPt = 12;
+        star.visible = false;
+        auto &ag = b.add(u"BUT"_s, 2 * k, K::Label, u"TableauScores"_s, 2355, y, 435, 510, u"0"_s);
+        ag.back = colour::Orange;
+        ag.fontPt = 14;
+        ag.bevel = Bevel::Inset;
+        auto &away = b.add(u"EQUIPE"_s, 2 * k, K::Panel, u"TableauScores"_s, 2835, y, 1680, 510);
+        away.back = colour::Teal;
+        away.fore = colour::Yellow;
+        auto &remis = b.add(u"REMIS"_s, k, K::Panel, u"TableauScores"_s, 1785, y, 1005, 510, u"REMIS"_s);
+        remis.back = colour::Red;
+        remis.fore = colour::White;
+        remis.visible = false;
+        auto &pas = b.add(u"PASJOUER"_s, k, K::Panel, u"TableauScores"_s, 1785, y, 1005, 510, u"/"_s);
+        pas.back = colour::Grey;
+        pas.fore = colour::White;
+        pas.fontPt = 14;
+        pas.visible = false;
+    }
+    {
+        const int y = 75 + 9 * 585 + 30;
+        auto &total = b.add(u"BUTS"_s, 0, K::Label, u"TableauScores"_s, 60, y, 900, 600, u"0"_s);
+        total.back = colour::Black;
+        total.fore = colour::Orange;
+        total.fontPt = 16;
+        total.bevel = Bevel::Inset;
+        auto &scores = b.add(u"SCORES"_s, 0, K::Panel, u"TableauScores"_s, 1020, y, 1290, 600, u"SCORES"_s);
+        scores.fore = colour::Yellow;
+        scores.back = 0x000080;
+        scores.fontPt = 11;
+        b.add(u"InfosButs"_s, 0, K::Picture, u"TableauScores"_s, 2370, y, 945, 600).action = u"Aide"_s;
+        b.add(u"RETOURMENU"_s, 0, K::Picture, u"TableauScores"_s, 3375, y, 1140, 600).action =
+            u"Retour au menu"_s;
+    }
+    {
+        b.add(u"FRAMEINFOSBUTS"_s, 0, K::Panel, u"TableauScores"_s, 0, 0, kAreaW, kAreaH, scoreHelpText())
+            .visible = false;
+        auto &f = b.table.last();
+        f.back = 0x000040;
+        f.fore = colour::White;
+        f.wrap = true;
+        f.fontPt = 9.75;
+        f.bevel = Bevel::Inset;
+        b.add(u"InfosIinfosButs"_s, 0, K::Picture, u"FRAMEINFOSBUTS"_s, 120, kAreaH - 600, 2100, 480).action =
+            u"Infos"_s;
+        b.add(u"RetourInfosbut"_s, 0, K::Picture, u"FRAMEINFOSBUTS"_s, 2355, kAreaH - 600, 2100, 480).action =
+            u"Retour scores"_s;
+    }
+
+    // ---- marks of the fixtures (their panels open from the menu) ----
+    for (const QString &panel : {u"MATCHS_AVANCER"_s, u"REPORTE"_s}) {
+        b.add(panel, 0, K::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
+        b.table.last().back = kMenuBack;
+        const bool advanced = panel == u"MATCHS_AVANCER"_s;
+        for (int k = 1; k <= kFixtures; ++k) {
+            const int y = 480 + (k - 1) * 450;
+            b.add(advanced ? u"AVAMATCH"_s : u"REPMATCH"_s, k, K::Label, panel, 120, y, 3800, kEntryH)
+                .back = kEntryBack;
+            b.add(advanced ? u"AVANCE"_s : u"REPORT"_s, k, K::Check, panel, 4000, y + 90, 300, 240);
+        }
+    }
+
+    // ---- league table ----
+    b.add(u"TableauClassement"_s, 0, K::Container, {}, kRightX, 645, kRightW, 7290).back = colour::Black;
+    {
+        auto &h = b.add(u"CLASSEMENT"_s, 0, K::Label, u"TableauClassement"_s, 0, 0, 2205, 360, u"CLASSEMENT"_s);
+        h.back = colour::Green;
+        const QStringList heads = {u"PT"_s, u"JO"_s, u"GA"_s, u"NU"_s, u"PE"_s, u"PO"_s, u"CO"_s, u"DI"_s};
+        const QStringList captions = {u"Pts"_s, u"J"_s, u"G"_s, u"N"_s, u"P"_s, u"+"_s, u"-"_s, u"+/-"_s};
+        for (int c = 0; c < 8; ++c) {
+            auto &e = b.add(heads[c], 0, K::Label, u"TableauClassement"_s, 2205 + c * 480, 0, 480, 360,
+                            captions[c]);
+            e.back = colour::Green;
+        }
+        const QStringList columns = figureColumns();
+        for (int r = 1; r <= kClubs; ++r) {
+            const int y = 375 + (r - 1) * 383;
+            auto &place = b.add(u"PLACE"_s, r, K::Label, u"TableauClassement"_s, 0, y, 360, 368,
+                                QString::number(r));
+            place.back = placeColour(r);
+            auto &club = b.add(u"CLUBS"_s, r, K::Label, u"TableauClassement"_s, 375, y, 1815, 368);
+            club.back = colour::Teal;
+            club.fore = colour::Black;
+            club.fontPt = 9.75;
+            for (int c = 0; c < 8; ++c) {
+                auto &f = b.add(columns[c], r, K::Label, u"TableauClassement"_s, 2205 + c * 480 + 15, y, 450,
+                                368, u"0"_s);
+                f.back = colour::Orange;
+                f.fontPt = 9.75;
+            }
+        }
+    }
+
+    // ---- scorer entry ----
+    b.add(u"ListeDesJoueurs"_s, 0, K::Container, {}, kRightX, 15, kRightW, 7920).visible = false;
+    b.table.last().back = 0x202020;
+    {
+        const QString P = u"ListeDesJoueurs"_s;
+        auto club = [&](const QString &name, int x) {
+            auto &e = b.add(name, 0, K::Label, P, x, 30, 1800, 360);
+            e.back = colour::Teal;
+            e.fore = colour::Yellow;
+            e.fontPt = 9.75;
+        };
+        auto score = [&](const QString &name, int x) {
+            auto &e = b.add(name, 0, K::Label, P, x, 30, 330, 360, u"0"_s);
+            e.back = colour::Orange;
+            e.fontPt = 11;
+        };
+        club(u"equipe1"_s, 30);
+        score(u"SCORE1"_s, 1830);
+        score(u"SCORE2"_s, 2190);
+        club(u"equipe2"_s, 2520);
+        for (int side = 1; side <= 2; ++side) {
+            const int x = side == 1 ? 30 : 2190;
+            auto &head = b.add(u"ENTRAINEUR"_s, side, K::Label, P, x, 420, 2100, 240, u"ENTRAINEUR"_s);
+            head.fore = colour::Yellow;
+            head.fontPt = 7;
+            auto &coach = b.add(u"NOMENTRAINEUR"_s, side, K::Label, P, x, 660, 2100, 255);
+            coach.fore = colour::White;
+            coach.fontPt = 7.5;
+            for (int s = 1; s <= kPlayersPerClub; ++s) {
+                const int slot = (side - 1) * kPlayersPerClub + s;
+                const int y = 945 + (s - 1) * 225;
+                auto &num = b.add(u"joueurnum"_s, slot, K::Label, P, x, y, 300, 215, QString::number(s));
+                num.back = colour::Green;
+                num.fore = colour::White;
+                num.fontPt = 7;
+                auto &name = b.add(u"NOMJOUEUR"_s, slot, K::Label, P, x + 315, y, 1785, 215);
+                name.back = colour::Salmon;
+                name.fontPt = 6.75;
+                name.bold = false;
+                name.align = Align::Left;
+            }
+        }
+        auto &csc1 = b.add(u"csc1"_s, 0, K::Label, P, 1770, 945, 330, 215, u"csc"_s);
+        csc1.back = colour::Red;
+        csc1.fore = colour::White;
+        csc1.fontPt = 7;
+        csc1.visible = false;
+        auto &csc2 = b.add(u"csc2"_s, 0, K::Label, P, 3930, 945, 330, 215, u"csc"_s);
+        csc2.back = colour::Red;
+        csc2.fore = colour::White;
+        csc2.fontPt = 7;
+        csc2.visible = false;
+        auto &annul2 = b.add(u"annulbuteur2"_s, 0, K::Picture, P, 4320, 945, 1680, 210);
+        annul2.action = u"Annuler"_s;
+        annul2.visible = false;
+        annul2.fontPt = 7;
+
+        b.add(u"messagebuteur"_s, 0, K::Panel, P, 4320, 420, 1680, 3300, scorerInstruction()).wrap = true;
+        b.table.last().fontPt = 8.25;
+        b.table.last().visible = false;
+        b.add(u"annulbuteur"_s, 0, K::Picture, u"messagebuteur"_s, 240, 2700, 1200, 480).action = u"Annuler"_s;
+        b.table.last().visible = false;
+        b.add(u"Framebuteur"_s, 0, K::Container, P, 4320, 3840, 1680, 4020).visible = false;
+        b.table.last().back = 0xE0E0E0;
+        auto &stats = b.add(u"STATSBUTEUR"_s, 0, K::Panel, u"Framebuteur"_s, 0, 0, 1680, 420, u"STATS Gomerill "_s);
+        stats.fontPt = 7;
+        stats.wrap = true;
+        const QStringList kinds = goalKindCaptions();
+        for (int i = 1; i <= 10; ++i) {
+            auto &o = b.add(u"Options"_s, i, K::Option, u"Framebuteur"_s, 60, 450 + (i - 1) * 330, 1590, 315,
+                            kinds[i - 1]);
+            o.fontPt = 7;
+            o.bold = false;
+            o.align = Align::Left;
+        }
+        b.add(u"Classbuteurs"_s, 0, K::Picture, u"Framebuteur"_s, 60, 3780, 1590, 225).action = u"Buteurs"_s;
+        b.table.last().fontPt = 7;
+    }
+
+    // ---- control bar and help line ----
+    b.add(u"MenuContrôle"_s, 0, K::Container, {}, kRightX, 7965, kRightW, 435).back = 0x404040;
+    {
+        const QVector<QPair<QString, QString>> bar = {
+            {u"IMP"_s, u"Imprimer"_s},          {u"MINIMISER"_s, u"Icônifier"_s},
+            {u"Calendrier"_s, u"Calendrier"_s}, {u"Tableau"_s, u"Scores"_s},
+            {u"CONSULTERCLASSEMENTS"_s, u"Classements"_s},
+            {u"INFOSCLUBS"_s, u"Clubs"_s},      {u"SaisieDesJoueurs"_s, u"Joueurs"_s},
+            {u"listedesmatchsreportes"_s, u"Reports"_s},
+        };
+        const int w = kRightW / int(bar.size());
+        int x = 0;
+        for (const auto &[name, action] : bar) {
+            auto &e = b.add(name, 0, K::Picture, u"MenuContrôle"_s, x + 15, 15, w - 30, 405);
+            e.action = action;
+            e.fontPt = 6;
+            e.bold = false;
+            x += w;
+        }
+    }
+    {
+        auto &m = b.add(u"Message"_s, 0, K::Panel, {}, kAreaX, 7980, kAreaW, 420, u"M E S S A G E S"_s);
+        m.back = 0x000040;
+        m.fore = colour::LightCyan;
+        m.bevel = Bevel::Inset;
+        m.fontPt = 8.25;
+    }
+    return b.table;
+}
+
+} // namespace
+
+QStringList figureColumns()
+{
+    return {u"POINTS"_s, u"JOUES"_s,  u"GAGNES"_s,  u"NULS"_s,
+            u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
+}
+
+Rgb placeColour(int rank)
+{
+    if (rank == 1)
+        return colour::White;
+    if (rank == 2)
+        return colour::LightYellow;
+    if (rank <= 5)
+        return colour::LightGreen;
+    if (rank <= 9)
+        return colour::Cyan;
+    if (rank <= 15)
+        return colour::Orange;
+    return colour::Red;
+}
+
+QStringList goalKindCaptions()
+{
+    return {u"Penalty"_s,          u"Tête"_s,          u"Action individuelle"_s, u"Action collective"_s,
+            u"> 30 mètres"_s,      u"Coups franc direct"_s, u"Corner direct"_s,  u"Accrobatique"_s,
+            u"billard"_s,          u"Autrement"_s};
+}
+
+QString readMeText()
+{
+    return QStringList{u"GOLAZIUM est un gestionnaire"_s,
+                       u"de suivi de tous championnats"_s,
+                       u"de football  a 18 clubs."_s,
+                       u"Il fonctionne en direct"_s,
+                       u"(but par but en temps réel) ou en différé."_s,
+                       u"CONFIGURATION mini :"_s,
+                       u"486 ou > ; 8 MB ram ; WINDOWS 95 ;"_s,
+                       u"Res 800x600x65536."_s,
+                       u"Une radio ou tv multifoot de votre choix."_s,
+                       u"Les critiques et suggestions seront"_s,
+                       u"prises en comptes pour les futures"_s,
+                       u"modifications ou mises à jour."_s}
+        .join(u'\n');
+}
+
+QString scoreHelpText()
+{
+    return u"AIDE A LA SAISIE DES SCORES\n\n"
+           u"Un clic sur le nom d'un club ajoute un but à ce club.\n\n"
+           u"Un clic sur le nombre de buts d'un club lui retire un but.\n\n"
+           u"Une étoile * signale un match mené par le club qui joue à l'extérieur.\n\n"
+           u"Au lancement d'une journée, chaque club qui joue reçoit "
+           u"le point provisoire du match nul, qui disparaît dès que le score de son match est ouvert."_s;
+}
+
+QString scorerInstruction()
+{
+    return u"Cliquez sur le nom du buteur.   S'il se trouve dans l'autre liste,   il serra tenu compte que ce but"
+           u"   à été marqué \"Contre son camp\""_s;
+}
+
+const LayoutTable &consoleLayout()
+{
+    static const LayoutTable table = build();
+    return table;
+}
+
+} // namespace golazium

@@ -1,0 +1,166 @@
+// The concerns of the console, one class each, all acting on one shared ConsoleContext.
+#pragma once
+
+#include "console/consolestate.h"
+
+namespace golazium {
+
+class ConsoleParts;
+
+// The live league table on screen: shown, sorted, saved, coloured.
+class LiveTable {
+public:
+    LiveTable(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    // Copies the rows into the PLACE/CLUBS/figure labels.
+    void show();
+    // Sort, save the match day and CLASSE (when the day shown is the console's own), colour.
+    void sortAndSave();
+    void colour();
+    // The match day as the console would write it now.
+    MatchDay currentMatchDay() const;
+    bool saveMatchDayAndStandings();
+    // Reads CLASSE into the current values (line 1 skipped).
+    void readStored();
+    // A place of the score board open for entry: its name panel is enabled.
+    bool openForEntry(int place) const;
+    // Recomputes both rows of the fixture of a place from their before values, then sort and save.
+    void applyScore(int place);
+    // Tells the user a file could not be written (the old content stays in place).
+    void reportWriteFailure();
+
+private:
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+class StartUp {
+public:
+    StartUp(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    void run();
+    void refreshTitle();
+    void tick(bool windowNormal);
+    QString normalTitle() const;
+    // Tells the user once which files were found damaged.
+    void reportDamage();
+
+private:
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+class ScoreBoard {
+public:
+    ScoreBoard(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    void addGoal(int place);
+    void removeGoal(int place);
+    void changeScore(int place, int delta);
+    void backToMenu();
+    void openHelp();
+    void closeHelp();
+    // The stop box shown when a change is tried while the scorer entry is open.
+    void refuseWhileScorerOpen();
+    void updateStar(int fixture);
+
+private:
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+class ScorerEntry {
+public:
+    ScorerEntry(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    bool isOpen() const;
+    void open(int fixture);
+    void chooseScorer(int slot);
+    void chooseKind(int option);
+    void cancel();
+    void clearOptions();   // unticks the ten goal kinds
+    void disableOptions(); // unticks and disables them
+    void clickCoach();
+    // The other buttons of the console that open a screen or minimise call this.
+    void requestReturn();
+
+private:
+    void resetSlotColours(int slot);
+    void close();
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+class LaunchQuit {
+public:
+    LaunchQuit(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    void launch();
+    void previewQuit();
+    void quit();
+    QString launchCaption() const;
+    QString returnCaption() const;
+    // The quit box as it would be composed now (exposed for tests).
+    struct QuitBox {
+        QString title;
+        QString text;
+        Icon icon = Icon::Information;
+        bool resets = false;
+        int resumeFlag = 0;
+        bool endsSeason = false;
+        bool wholeDayPostponed = false;
+    };
+    QuitBox composeQuit();
+    // An end other than Quit: undo what the start-up's save would make the next start believe.
+    void endWithoutQuit();
+
+private:
+    int countAdvancedOrPostponed() const;
+    bool wholeDayPostponed() const;
+    bool wholeDayAdvanced() const;
+    bool someAdvancedChangeable() const;
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+class Menus {
+public:
+    Menus(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    // True when the click belonged to the menus.
+    bool click(const QString &name, int index);
+    void placeholder();
+    void showPanel(const QString &panel);
+    void goalSoundChanged(bool checked);
+    void setGoalSoundFromFile(int value);
+
+private:
+    void resolution(int width, int height);
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+class HoverHelp {
+public:
+    HoverHelp(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    QString text(const QString &name, int index) const;
+    void hover(const QString &name, int index);
+    bool isContainer(const QString &name) const;
+
+private:
+    QString figureText(const QString &column, int rank) const;
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+class ConsoleParts {
+public:
+    explicit ConsoleParts(ConsoleContext &x)
+        : table(x, *this), startUp(x, *this), scoreBoard(x, *this), scorer(x, *this), launchQuit(x, *this),
+          menus(x, *this), hover(x, *this)
+    {
+    }
+    LiveTable table;
+    StartUp startUp;
+    ScoreBoard scoreBoard;
+    ScorerEntry scorer;
+    LaunchQuit launchQuit;
+    Menus menus;
+    HoverHelp hover;
+};
+
+} // namespace golazium

@@ -1,0 +1,83 @@
+// The state of one run of the console, shared by every concern of the console model.
+#pragma once
+
+#include "console/standings.h"
+#include "shell/controls.h"
+#include "shell/services.h"
+#include "store/layouts.h"
+
+#include <QString>
+
+#include <array>
+
+namespace golazium {
+
+struct FixtureMarks {
+    bool postponed = false;
+    bool advanced = false;
+    int advancedLocked = 0;
+    bool advancedActive = false;
+    int storedStatus = 0; // 1, 4 or 0
+    int postponementKind = 0;
+};
+
+struct ConsoleState {
+    int dayNumber = 1;
+    int storedDayNumber = 0;
+    int openedDayNumber = 1; // the match day the console opened on (title colour)
+    bool seasonOver = false;
+    bool openedOnAdvanced = false;
+    QString dateLabel;
+    bool launched = false;
+    int nextDayNumber = 0;
+    int resumeFlag = 0;
+    int totalGoals = 0;
+    QString editionTitle;
+    bool advancedPending = false;
+
+    std::array<FixtureMarks, kFixtures> marks;
+    bool advancedMode = false;
+    int advancedCount = 0;
+    int lastTouched = 0;
+
+    // Scorer entry: a return was asked while it was open; the next goal-kind click only clears.
+    bool scorerReturnRequested = false;
+    int scorerSide = 0;       // 1 home, 2 away
+    int scorerFixture = 0;    // fixture of the goal being described
+    int chosenSlot = 1;       // 1..60
+    int previousSlot = 0;     // 0 when none
+    int lastChange = 0;       // +1 / -1, what messagebuteur remembers
+
+    // The program is ending: by Quit (orderlyEnd) or otherwise.
+    bool programEnds = false;
+    bool orderlyEnd = false;
+
+    // Window conventions.
+    bool minimisedTitleShown = false;
+    bool goalSoundChangedOnce = false;
+    QSize rememberedScreen;
+};
+
+// Files, services, controls and state of the console, handed to each of its concerns.
+struct ConsoleContext {
+    ConsoleContext(const SeasonStore &store, DesktopServices &services, ControlTable &controls,
+                   WindowState &window)
+        : store(store), season(store), services(services), c(controls), window(window)
+    {
+    }
+
+    const SeasonStore &store;
+    Season season;
+    DesktopServices &services;
+    ControlTable &c;
+    WindowState &window;
+    ConsoleState s;
+    StandingsTable table;
+
+    // Message box titles: the edition title after a run of blanks.
+    QString boxTitle(int blanks) const { return QString(blanks, u' ') + s.editionTitle; }
+    void click() { services.playSound(QStringLiteral("CLICK")); }
+    static int fixtureOf(int place) { return (place % 2) ? (place + 1) / 2 : place / 2; }
+};
+
+} // namespace golazium

@@ -1,0 +1,239 @@
+#include "console/consoleparts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+QString blanks(int n) { return QString(n, u' '); }
+} // namespace
+
+QString LaunchQuit::launchCaption() const
+{
+    return u"Lancement de la journée n° "_s + QString::number(x.s.dayNumber);
+}
+
+QString LaunchQuit::returnCaption() const
+{
+    return u"Retour à la journée n° "_s + QString::number(x.s.dayNumber);
+}
+
+int LaunchQuit::countAdvancedOrPostponed() const
+{
+    return int(std::count_if(x.s.marks.cbegin(), x.s.marks.cend(),
+                             [](const FixtureMarks &m) { return m.advanced || m.postponed; }));
+}
+
+bool LaunchQuit::wholeDayPostponed() const
+{
+    return std::all_of(x.s.marks.cbegin(), x.s.marks.cend(), [](const FixtureMarks &m) { return m.postponed; });
+}
+
+bool LaunchQuit::wholeDayAdvanced() const
+{
+    return std::all_of(x.s.marks.cbegin(), x.s.marks.cend(), [](const FixtureMarks &m) { return m.advanced; });
+}
+
+bool LaunchQuit::someAdvancedChangeable() const
+{
+    for (int k = 1; k <= kFixtures; ++k) {
+        const FixtureMarks &m = x.s.marks[k - 1];
+        if (m.advanced && (x.c(u"AVANCE", k).enabled || (m.postponed && x.c(u"REPORT", k).enabled)))
+            return true;
+    }
+    return false;
+}
+
+void LaunchQuit::launch()
+{
+    ControlTable &c = x.c;
+    ConsoleState &s = x.s;
+    x.click();
+    c(u"TableauScores").visible = true;
+
+    if (!s.launched || c(u"LANCEMENT").caption != returnCaption()) {
+        for (int k = 1; k <= kFixtures; ++k) {
+            FixtureMarks &m = s.marks[k - 1];
+            const bool shownOut = c(u"REMIS", k).visible || c(u"PASJOUER", k).visible;
+            int v = 0;
+            if (s.advancedMode && m.advanced) {
+                m.advancedActive = true;
+                v = 1;
+            }
+            for (int p : {2 * k - 1, 2 * k}) {
+                const int row = x.table.indexOf(c(u"EQUIPE", p).caption);
+                if (row < 0 || shownOut)
+                    continue;
+                TableLine &line = x.table.lines[row];
+                if (!s.advancedMode) {
+                    if (parts.table.openForEntry(p))
+                        standings::addProvisionalDraw(line);
+                } else if (parts.table.openForEntry(p) || m.advanced) {
+                    // Only the advanced fixtures count as provisional draws in this launch.
+                    line.current.points = line.before.points + v;
+                    line.current.played = line.before.played + v;
+                    line.current.drawn = line.before.drawn + v;
+                }
+            }
+        }
+    }
+    parts.table.sortAndSave();
+    c(u"LANCEMENT").caption = returnCaption();
+
+    if (!s.openedOnAdvanced) {
+        const bool anyAdvanced = std::any_of(s.marks.cbegin(), s.marks.cend(), [](const FixtureMarks &m) {
+            return m.advanced || m.advancedLocked || m.advancedActive || m.storedStatus == 4;
+        });
+        for (int k = 1; k <= kFixtures; ++k) {
+            const FixtureMarks &m = s.marks[k - 1];
+            if (anyAdvanced) {
+                if (!m.advanced)
+                    for (int p : {2 * k - 1, 2 * k}) {
+                        c(u"EQUIPE", p).enabled = false;
+                        c(u"BUT", p).visible = false;
+                    }
+            } else if (!m.postponed && !m.advanced && !m.advancedLocked && !m.advancedActive &&
+                       m.storedStatus == 0) {
+                c(u"PASJOUER", k).visible = false;
+                for (int p : {2 * k - 1, 2 * k}) {
+                    c(u"BUT", p).visible = true;
+                    c(u"EQUIPE", p).enabled = true;
+                }
+            }
+        }
+    }
+    c(u"Menu").visible = false;
+    s.launched = true;
+}
+
+void LaunchQuit::previewQuit()
+{
+    ConsoleState &s = x.s;
+    s.nextDayNumber = s.dayNumber;
+    bool changeable = false;
+    if (s.launched && countAdvancedOrPostponed() != kFixtures)
+        changeable = someAdvancedChangeable();
+    if (s.launched && !changeable) {
+        s.nextDayNumber = s.dayNumber + 1;
+        x.c(u"Message").caption = s.nextDayNumber > kMatchDays
+                                      ? u"Fin de la saison."_s
+                                      : u"Golazium lancera la journée n ° "_s + QString::number(s.nextDayNumber);
+        return;
+    }
+    x.c(u"Message").caption = x.c(u"LANCEMENT").enabled
+                                  ? u"Golazium relancera la journée n ° "_s + QString::number(s.nextDayNumber)
+                                  : u"Fin de la saison."_s;
+}
+
+LaunchQuit::QuitBox LaunchQuit::composeQuit()
+{
+    ConsoleState &s = x.s;
+    QuitBox box;
+    box.title = x.boxTitle(69);
+    QString text = blanks(43) + u"Vous quittez GOLAZIUM."_s;
+    const QString day = QString::number(s.dayNumber);
+    box.wholeDayPostponed = wholeDayPostponed();
+    s.advancedPending = false;
+
+    if (s.seasonOver) {
+        s.nextDayNumber = 35;
+        x.c(u"LANCEMENT").enabled = false;
+        text += blanks(109) + u"Fin de la saison."_s + blanks(87) +
+                u"Golazium vous donne rendez-vous la saison prochaine."_s;
+        box.icon = Icon::Question;
+        box.resets = true;
+    } else if (box.wholeDayPostponed) {
+        const int waiting = s.dayNumber == kMatchDays ? s.dayNumber : s.dayNumber + 1;
+        text += blanks(98) + u"La journée n ° "_s + day + u" est reportée."_s + blanks(82) +
+                u"La journée n ° "_s + QString::number(waiting) + u" est en attente de lancement."_s;
+        box.icon = Icon::Question;
+        box.resets = true;
+    } else if (s.launched &&
+               (countAdvancedOrPostponed() == kFixtures || wholeDayAdvanced() || s.nextDayNumber != s.dayNumber)) {
+        text += blanks(98) + u"La journée n ° "_s + day + u" est terminée."_s;
+        if (s.nextDayNumber > kMatchDays) {
+            text += blanks(107) + u"Fin de la saison."_s;
+            box.endsSeason = true;
+        } else {
+            text += blanks(82) + u"La journée n ° "_s + QString::number(s.nextDayNumber) +
+                    u" est en attente de lancement."_s;
+        }
+        box.icon = Icon::Question;
+        box.resets = true;
+    } else if (s.launched) {
+        text += blanks(70) + u"Les matchs avancés en cours de la journée n ° "_s + day + u" sont terminés."_s +
+                blanks(62) + u"Les autres matchs de cette journée,"_s + blanks(72) +
+                u" pourront êtres saisis lors d'un prochain lancement."_s;
+        box.resumeFlag = 1;
+    } else {
+        s.advancedPending = someAdvancedChangeable();
+        const int finalRun = s.advancedPending ? 37 : 56;
+        if (x.c(u"LANCEMENT").caption != launchCaption()) {
+            text += (s.advancedPending ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
+                                       : blanks(70) + u"La saisie des matchs de la journée n ° "_s) +
+                    day + u" n'étant pas terminé,"_s + blanks(finalRun) +
+                    u"pourra être continuée lors d'un prochain lancement."_s;
+            box.resumeFlag = 1;
+        } else {
+            text += blanks(70) + u"La saisie des matchs de la journée n ° "_s + day + u" n’ayant pas débuté,"_s +
+                    blanks(finalRun) + u"pourra commencer lors d'un prochain lancement."_s;
+        }
+    }
+    box.text = text;
+    return box;
+}
+
+void LaunchQuit::quit()
+{
+    ConsoleState &s = x.s;
+    x.click();
+    previewQuit();
+    const QuitBox box = composeQuit();
+    s.resumeFlag = box.resumeFlag;
+    if (box.endsSeason)
+        x.season.writeNumber(u"BUTWAV"_s, 0);
+    if (box.resets) {
+        x.season.writeAdvancedMarks(AdvancedMarks{});
+        x.season.writePostponedTable(StoredTable{});
+        x.season.writeReturnCode({0});
+        x.season.writeInProgress(0);
+        x.season.writeShownFixtures({});
+    }
+    const Answer answer = x.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
+    x.season.writeNumber(u"ACTUEL"_s, s.resumeFlag);
+    if (answer != Answer::Ok)
+        return;
+
+    const bool skip = box.wholeDayPostponed || (s.launched && wholeDayAdvanced());
+    if (!skip && countAdvancedOrPostponed() != kFixtures && !s.advancedPending) {
+        if (s.launched) {
+            if (s.nextDayNumber != s.dayNumber) {
+                x.season.writeShownFixtures({});
+                x.season.writeReturnCode({0, 0, 0});
+            }
+        } else {
+            // Takes back the provisional number that the start-up's save wrote.
+            x.season.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
+        }
+    }
+    s.orderlyEnd = true;
+    x.services.playSound(u"APPLAUDI"_s);
+    if (s.rememberedScreen.isValid())
+        x.services.setScreenSize(s.rememberedScreen.width(), s.rememberedScreen.height());
+    x.window.closeRequested = true;
+    s.programEnds = true;
+}
+
+void LaunchQuit::endWithoutQuit()
+{
+    ConsoleState &s = x.s;
+    if (s.programEnds)
+        return;
+    if (!s.launched && !s.advancedPending)
+        x.season.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
+    if (s.rememberedScreen.isValid())
+        x.services.setScreenSize(s.rememberedScreen.width(), s.rememberedScreen.height());
+    s.programEnds = true;
+}
+
+} // namespace golazium

@@ -1,0 +1,174 @@
+#include "console/consolelayout.h"
+#include "console/consoleparts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+int figure(const StandingsRow &r, int column)
+{
+    switch (column) {
+    case 0: return r.points;
+    case 1: return r.played;
+    case 2: return r.won;
+    case 3: return r.drawn;
+    case 4: return r.lost;
+    case 5: return r.goalsFor;
+    case 6: return r.goalsAgainst;
+    default: return r.difference;
+    }
+}
+} // namespace
+
+void LiveTable::show()
+{
+    static const QStringList columns = figureColumns();
+    for (int r = 1; r <= kClubs; ++r) {
+        const bool present = r <= x.table.lines.size();
+        const StandingsRow row = present ? x.table.lines[r - 1].current : StandingsRow{};
+        x.c(u"CLUBS", r).caption = row.club;
+        for (int col = 0; col < kFigureColumns; ++col)
+            x.c(columns[col], r).caption = present ? QString::number(figure(row, col)) : QString();
+    }
+}
+
+void LiveTable::colour()
+{
+    static const QStringList columns = figureColumns();
+    const QVector<RowColours> colours = standings::colourExtremes(x.table.currentRows(), x.s.dayNumber);
+    for (int r = 1; r <= std::min<int>(kClubs, colours.size()); ++r)
+        for (int col = 0; col < kFigureColumns; ++col)
+            x.c(columns[col], r).back = colours[r - 1][col];
+}
+
+MatchDay LiveTable::currentMatchDay() const
+{
+    MatchDay day;
+    day.number = x.s.dayNumber;
+    day.dateLabel = x.s.dateLabel;
+    for (int k = 1; k <= kFixtures; ++k) {
+        Fixture &f = day.fixtures[k - 1];
+        f.number = k;
+        f.homeClub = x.c(u"EQUIPE", 2 * k - 1).caption;
+        f.awayClub = x.c(u"EQUIPE", 2 * k).caption;
+        f.homeGoals = x.c(u"BUT", 2 * k - 1).caption.toInt();
+        f.awayGoals = x.c(u"BUT", 2 * k).caption.toInt();
+        const FixtureMarks &m = x.s.marks[k - 1];
+        f.status = m.postponed ? 1 : m.advanced ? 4 : m.storedStatus;
+    }
+    day.table = x.table.currentRows();
+    return day;
+}
+
+bool LiveTable::saveMatchDayAndStandings()
+{
+    const MatchDay day = currentMatchDay();
+    if (!x.season.writeMatchDay(day, FigureForm::Bare)) {
+        reportWriteFailure();
+        return false;
+    }
+    if (!x.season.writeStandings(StoredTable{x.s.dayNumber, *day.table})) {
+        reportWriteFailure();
+        return false;
+    }
+    return true;
+}
+
+void LiveTable::reportWriteFailure()
+{
+    x.services.messageBox(x.boxTitle(40),
+                          u"L'enregistrement a échoué ("_s + x.store.lastWriteError() +
+                              u").   Le fichier précédent est conservé."_s,
+                          Icon::Exclamation, Buttons::Ok);
+}
+
+void LiveTable::sortAndSave()
+{
+    standings::sortTable(x.table);
+    saveMatchDayAndStandings();
+    show();
+    colour();
+}
+
+void LiveTable::readStored()
+{
+    const StoredTable stored = x.season.readStandings();
+    QVector<TableLine> lines;
+    lines.reserve(kClubs);
+    for (const StandingsRow &row : stored.rows)
+        lines.append(TableLine{row, row});
+    // A table cut short is completed with the clubs of the match day, so every club has a row.
+    if (lines.size() < kClubs) {
+        for (int p = 1; p <= kClubs && lines.size() < kClubs; ++p) {
+            const QString club = x.c(u"EQUIPE", p).caption;
+            const bool known = std::any_of(lines.cbegin(), lines.cend(),
+                                           [&](const TableLine &l) { return l.current.club == club; });
+            if (!known) {
+                StandingsRow row;
+                row.club = club;
+                lines.append(TableLine{row, row});
+            }
+        }
+    }
+    // Keep the before values already derived for clubs that stay in place.
+    for (TableLine &l : lines) {
+        const int old = x.table.indexOf(l.current.club);
+        if (old >= 0)
+            l.before = x.table.lines[old].before;
+    }
+    x.table.lines = lines;
+}
+
+bool LiveTable::openForEntry(int place) const { return x.c(u"EQUIPE", place).enabled; }
+
+void LiveTable::applyScore(int place)
+{
+    const int k = ConsoleContext::fixtureOf(place);
+    const int homePlace = 2 * k - 1, awayPlace = 2 * k;
+    const QString home = x.c(u"EQUIPE", homePlace).caption;
+    const QString away = x.c(u"EQUIPE", awayPlace).caption;
+    const int h = x.c(u"BUT", homePlace).caption.toInt();
+    const int a = x.c(u"BUT", awayPlace).caption.toInt();
+    x.c(u"equipe1").caption = home;
+    x.c(u"SCORE1").caption = QString::number(h);
+    x.c(u"equipe2").caption = away;
+    x.c(u"SCORE2").caption = QString::number(a);
+
+    FixtureMarks &mk = x.s.marks[k - 1];
+    // An advanced match read back with its status 4: its result is recomputed from the
+    // before values like any other, so the match is counted once, and it becomes ordinary.
+    if (mk.storedStatus != 0)
+        mk.storedStatus = 0;
+
+    const int hi = x.table.indexOf(home), ai = x.table.indexOf(away);
+    if (hi >= 0) {
+        standings::applyResultEffect(x.table.lines[hi], h, a);
+        standings::applyGoalsEffect(x.table.lines[hi], h, a);
+    }
+    if (ai >= 0) {
+        standings::applyResultEffect(x.table.lines[ai], a, h);
+        standings::applyGoalsEffect(x.table.lines[ai], a, h);
+    }
+
+    // The provisional draw no longer holds for fixtures the marks took out of play.
+    const bool touched = mk.advancedActive || mk.advanced || mk.postponed || x.s.advancedCount > 0;
+    if (touched) {
+        const int j = x.s.lastTouched;
+        const FixtureMarks *mj = (j >= 1 && j <= kFixtures) ? &x.s.marks[j - 1] : nullptr;
+        const bool fullyOpen = !x.c(u"PASJOUER", k).visible && !x.c(u"REMIS", k).visible &&
+                               x.c(u"BUT", homePlace).visible && x.c(u"BUT", awayPlace).visible &&
+                               openForEntry(homePlace) && openForEntry(awayPlace);
+        const bool keep = x.s.advancedCount > 0 && (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
+                          (mk.storedStatus != 0 || mk.postponed || mk.advancedActive) && fullyOpen;
+        if (!keep && (!mj || !mj->advanced || mj->postponed)) {
+            if (hi >= 0)
+                standings::withdrawProvisionalDraw(x.table.lines[hi]);
+            if (ai >= 0)
+                standings::withdrawProvisionalDraw(x.table.lines[ai]);
+        }
+    }
+    sortAndSave();
+}
+
+} // namespace golazium

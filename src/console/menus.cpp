@@ -1,0 +1,198 @@
+#include "console/consoleparts.h"
+
+#include <QHash>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+const QStringList kMenuPanels = {u"Menu"_s,          u"STATS"_s, u"AIDES"_s,         u"LISEZMOI"_s,
+                                 u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s, u"modifications"_s};
+
+// Entries that open a sub-menu from the main menu, and the back buttons that return to it.
+const QHash<QString, QString> kOpens = {{u"Modif"_s, u"modifications"_s},
+                                        {u"Statistiques"_s, u"STATS"_s},
+                                        {u"config"_s, u"CONFIGURATION"_s},
+                                        {u"AIDE"_s, u"AIDES"_s},
+                                        {u"DIVERS"_s, u"DIV"_s}};
+const QSet<QString> kBacks = {u"RETSTATS"_s, u"RETOURAIDES"_s, u"RETCONFIG"_s, u"RETOURDIVERS"_s, u"RETMOD"_s};
+
+// Modules that do not exist yet, and those other screens build later: one notice for all.
+const QSet<QString> kPlaceholders = {
+    u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Séries"_s, u"Records"_s, u"Palmarès"_s,
+    u"dernièresSaisons"_s, u"StatsFavori"_s, u"EstimationLotoSportif"_s, u"EstimationChampionnat"_s,
+    u"réussites"_s, u"bilans"_s, u"indices"_s, u"AideStats"_s, u"InfoStats"_s,
+    u"AIDESsurGOLAZIUM"_s, u"Pourquoi"_s, u"Utilisation"_s, u"RadioTélévision"_s, u"indexAides"_s,
+    u"Couleurs"_s, u"Sauvegardes"_s, u"Démarrage"_s, u"BasesDeDonnées"_s, u"ChoixDuChampionnat"_s,
+    u"Masque"_s, u"AutresChampionnats"_s, u"Corbeille"_s, u"AideInit"_s, u"InfoInit"_s,
+    u"Propositions"_s, u"Découvertes"_s, u"Demande"_s, u"SourcesDeDonnées"_s, u"JournalDesSaisies"_s,
+    u"ModifsButeurs"_s, u"Litiges"_s, u"TransfersJokersArrets"_s, u"Création"_s, u"InfosLisezMoi"_s,
+    u"Classbuteurs"_s, u"STATSBUTEUR"_s, u"InfosIinfosButs"_s,
+    u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
+    u"DIFFERENCE"_s,
+    // Built by other screens of the program; until then they answer the notice.
+    u"AVANCER"_s, u"MATCH_REPORTES"_s, u"INCIDENCES"_s, u"class"_s, u"creagenda"_s, u"initgeneral"_s,
+    u"initpartielle"_s, u"ANULJOURNEE"_s, u"saisieserrones"_s, u"modifcal"_s, u"REPLISTE"_s,
+    u"Calendrier"_s, u"Tableau"_s, u"CONSULTERCLASSEMENTS"_s, u"INFOSCLUBS"_s, u"SaisieDesJoueurs"_s,
+    u"listedesmatchsreportes"_s, u"SCORES"_s};
+
+// Buttons that open another screen: while the scorer list is shown they set the return flag.
+const QSet<QString> kOpensScreen = {u"Calendrier"_s, u"Tableau"_s, u"SCORES"_s, u"CONSULTERCLASSEMENTS"_s,
+                                    u"class"_s, u"INFOSCLUBS"_s, u"SaisieDesJoueurs"_s};
+
+} // namespace
+
+void Menus::placeholder()
+{
+    x.click();
+    x.services.messageBox(x.boxTitle(40),
+                          u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s,
+                          Icon::Information, Buttons::Ok);
+}
+
+void Menus::showPanel(const QString &panel)
+{
+    for (const QString &p : kMenuPanels)
+        x.c(p).visible = p == panel;
+}
+
+void Menus::setGoalSoundFromFile(int value)
+{
+    // Setting the box from the file is its first change: no sound, and the file is written again.
+    if (value == 1) {
+        x.c(u"BUTWAV").checked = true;
+        goalSoundChanged(true);
+    }
+}
+
+void Menus::goalSoundChanged(bool checked)
+{
+    if (x.s.goalSoundChangedOnce)
+        x.click();
+    x.s.goalSoundChangedOnce = true;
+    x.season.writeNumber(u"BUTWAV"_s, checked ? 1 : 0);
+}
+
+void Menus::resolution(int width, int height)
+{
+    x.click();
+    x.services.setScreenSize(width, height);
+    x.c(u"Résolution").visible = false;
+    const bool small = width == 800;
+    x.c(u"RES1024x768").enabled = small;
+    x.c(u"RES800x600").enabled = !small;
+    if (small) {
+        x.window.widthTwips = 10740;
+        x.window.heightTwips = 8745;
+    }
+    x.window.centreRequested = true;
+    x.window.centreOffsetTwips = 0;
+    x.c(u"RésolAffichage").enabled = true;
+}
+
+bool Menus::click(const QString &name, int index)
+{
+    Q_UNUSED(index);
+    if (kOpensScreen.contains(name))
+        parts.scorer.requestReturn();
+    if (auto it = kOpens.constFind(name); it != kOpens.cend()) {
+        x.click();
+        showPanel(it.value());
+        return true;
+    }
+    if (kBacks.contains(name)) {
+        x.click();
+        showPanel(u"Menu"_s);
+        return true;
+    }
+    if (kPlaceholders.contains(name)) {
+        placeholder();
+        return true;
+    }
+    if (name == u"INITIALISATION"_s) {
+        x.click();
+        showPanel(u"initge"_s);
+        return true;
+    }
+    if (name == u"retourinitge"_s) {
+        x.click();
+        showPanel(u"CONFIGURATION"_s);
+        x.c(u"Résolution").visible = false;
+        x.c(u"RésolAffichage").enabled = true;
+        return true;
+    }
+    if (name == u"ChargeLisezMoi"_s) {
+        x.click();
+        showPanel(u"LISEZMOI"_s);
+        return true;
+    }
+    if (name == u"RetourLisezMoi"_s || name == u"LISEZMOI"_s) {
+        x.click();
+        parts.startUp.refreshTitle();
+        showPanel(u"AIDES"_s);
+        for (const auto *n : {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle",
+                              u"RETOURAIDES"})
+            x.c(QStringView(n)).visible = true;
+        return true;
+    }
+    if (name == u"RésolAffichage"_s) {
+        x.click();
+        x.c(u"RésolAffichage").enabled = false;
+        x.c(u"Résolution").visible = true;
+        return true;
+    }
+    if (name == u"RES800x600"_s) {
+        resolution(800, 600);
+        return true;
+    }
+    if (name == u"RES1024x768"_s) {
+        resolution(1024, 768);
+        return true;
+    }
+    if (name == u"BUTWAVSON"_s) {
+        if (!x.s.goalSoundChangedOnce)
+            x.click();
+        Control &box = x.c(u"BUTWAV");
+        box.checked = !box.checked;
+        goalSoundChanged(box.checked);
+        return true;
+    }
+    if (name == u"BUTWAV"_s) {
+        Control &box = x.c(u"BUTWAV");
+        box.checked = !box.checked;
+        goalSoundChanged(box.checked);
+        return true;
+    }
+    if (name == u"FERMER"_s) {
+        x.services.messageBox(x.boxTitle(56),
+                              u"La sélection de matchs avancés non joués doit être annulée pour quitter."_s,
+                              Icon::Stop, Buttons::Ok);
+        return true;
+    }
+    if (name == u"BlocNotes"_s) {
+        x.click();
+        // Nothing to tell when no editor starts: the notes are a convenience.
+        x.services.startTextEditor(x.store.directory() + u"/NOTES.txt"_s);
+        return true;
+    }
+    if (name == u"IMP"_s) {
+        x.click();
+        parts.scorer.requestReturn();
+        x.services.printWindow(u"DEMARRE"_s);
+        return true;
+    }
+    if (name == u"MINIMISER"_s) {
+        x.click();
+        parts.scorer.requestReturn();
+        x.window.minimiseRequested = true;
+        x.s.minimisedTitleShown = true;
+        x.window.title = u" G    O    L    A     Z    I    U    M"_s;
+        return true;
+    }
+    return false;
+}
+
+} // namespace golazium

@@ -1,0 +1,118 @@
+#include "console/consoleparts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+void ScoreBoard::refuseWhileScorerOpen()
+{
+    x.services.messageBox(x.boxTitle(40), QString(174, u' ') + x.c(u"Message").caption, Icon::Stop, Buttons::Ok);
+    parts.scorer.clearOptions();
+}
+
+void ScoreBoard::addGoal(int place)
+{
+    if (x.c(u"BUT", place).caption == u"9"_s) {
+        x.c(u"Message").caption = u"Bonne soirée !!!"_s;
+        x.click();
+        const QString text = QString(27, u' ') + u"Golazium ne gére pas plus de 9 buts par équipe"_s +
+                             QString(65, u' ') + u"car de nos jour ce genre de carton est trés rare."_s +
+                             QString(46, u' ') +
+                             u"Le module ' MODIFICATION DES SCORES ' vous permet de corriger cela."_s +
+                             QString(60, u' ') + u"Max : 15 buts par équipe (???)"_s;
+        x.services.messageBox(x.boxTitle(68), text, Icon::Information, Buttons::Ok);
+        return;
+    }
+    if (parts.scorer.isOpen()) {
+        refuseWhileScorerOpen();
+        return;
+    }
+    changeScore(place, +1);
+}
+
+void ScoreBoard::removeGoal(int place)
+{
+    if (x.c(u"BUT", place).caption.toInt() <= 0)
+        return;
+    if (parts.scorer.isOpen()) {
+        refuseWhileScorerOpen();
+        return;
+    }
+    changeScore(place, -1);
+}
+
+void ScoreBoard::updateStar(int k)
+{
+    x.c(u"ETOILE", k).visible = x.c(u"BUT", 2 * k).caption.toInt() > x.c(u"BUT", 2 * k - 1).caption.toInt();
+}
+
+void ScoreBoard::changeScore(int place, int delta)
+{
+    if (x.s.seasonOver)
+        return;
+    const int k = ConsoleContext::fixtureOf(place);
+    if (x.c(u"REMIS", k).visible)
+        return;
+    Control &goals = x.c(u"BUT", place);
+    const int count = goals.caption.toInt() + delta;
+    if (count > 9 || count < 0)
+        return;
+    goals.caption = QString::number(count);
+    x.s.totalGoals += delta;
+    x.c(u"BUTS").caption = QString::number(x.s.totalGoals);
+    updateStar(k);
+    if (delta > 0 && x.c(u"BUTWAV").checked)
+        x.services.playSound(u"BUT"_s);
+
+    // The scorer panels take the colours of the scoring side.
+    const bool home = place % 2 == 1;
+    const Control &side = x.c(home ? u"equipe1" : u"equipe2");
+    Control &message = x.c(u"messagebuteur");
+    message.fore = side.fore;
+    message.back = side.back;
+    Control &stats = x.c(u"STATSBUTEUR");
+    stats.back = side.back;
+    stats.caption = u"STATS Gomerill "_s + x.c(u"EQUIPE", place).caption;
+    for (int i = 1; i <= 10; ++i)
+        x.c(u"Options", i).fore = side.back;
+    x.s.lastChange = delta;
+    x.s.scorerSide = home ? 1 : 2;
+
+    parts.table.applyScore(place);
+    if (delta > 0)
+        parts.scorer.open(k);
+}
+
+void ScoreBoard::backToMenu()
+{
+    if (parts.scorer.isOpen()) {
+        refuseWhileScorerOpen();
+        parts.scorer.requestReturn();
+        return;
+    }
+    x.click();
+    x.c(u"Menu").visible = true;
+    x.c(u"QUIT").visible = true;
+    x.c(u"FERMER").visible = false;
+    x.c(u"TableauScores").visible = false;
+}
+
+void ScoreBoard::openHelp()
+{
+    x.click();
+    for (int k = 1; k <= kFixtures; ++k)
+        if (x.s.marks[k - 1].postponed)
+            x.c(u"REMIS", k).visible = false;
+    x.c(u"FRAMEINFOSBUTS").visible = true;
+}
+
+void ScoreBoard::closeHelp()
+{
+    x.click();
+    for (int k = 1; k <= kFixtures; ++k)
+        if (x.s.marks[k - 1].postponed)
+            x.c(u"REMIS", k).visible = true;
+    x.c(u"FRAMEINFOSBUTS").visible = false;
+}
+
+} // namespace golazium

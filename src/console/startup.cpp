@@ -1,0 +1,199 @@
+#include "console/consoleparts.h"
+
+#include <QTime>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+void StartUp::run()
+{
+    ConsoleState &s = x.s;
+    ControlTable &c = x.c;
+
+    // The display size is remembered first so that every end can put it back.
+    s.rememberedScreen = x.services.screenSize();
+    x.services.setScreenSize(800, 600);
+    x.window.centreRequested = true;
+    x.window.centreOffsetTwips = 120;
+
+    s.editionTitle = x.season.readText(u"VERSION"_s);
+    c(u"GOLAZIUM").caption = s.editionTitle;
+
+    parts.menus.setGoalSoundFromFile(x.season.readNumber(u"BUTWAV"_s));
+
+    const AdvancedMarks advanced = x.season.readAdvancedMarks();
+    QString launchCaption = c(u"LANCEMENT").caption;
+    if (advanced.matchDay > 0) {
+        s.openedOnAdvanced = true;
+        s.dayNumber = s.storedDayNumber = std::min(advanced.matchDay, kMatchDays);
+        launchCaption = u"Retour à la journée n° "_s;
+    } else {
+        const int stored = std::clamp(x.season.readStandingsDay(), 0, kMatchDays);
+        s.storedDayNumber = stored;
+        s.dayNumber = stored + 1;
+    }
+    c(u"saisieserrones").enabled = s.dayNumber != 1;
+
+    if (s.dayNumber > kMatchDays) {
+        s.dayNumber = kMatchDays;
+        s.seasonOver = true;
+        for (const auto *name : {u"AVANCER", u"MATCH_REPORTES", u"LANCEMENT"})
+            c(QStringView(name)).enabled = false;
+    }
+    s.openedDayNumber = s.dayNumber;
+    c(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(s.dayNumber);
+
+    for (int k = 1; k <= kFixtures; ++k) {
+        FixtureMarks &m = s.marks[k - 1];
+        m.advancedLocked = 0;
+        m.storedStatus = 0;
+        m.postponed = m.advanced = false;
+        c(u"REPORT", k).checked = false;
+        c(u"AVANCE", k).checked = false;
+        c(u"REMIS", k).visible = false;
+        c(u"ETOILE", k).fore = colour::Magenta;
+    }
+
+    if (advanced.matchDay > 0) {
+        s.openedOnAdvanced = true;
+        for (int k = 1; k <= kFixtures; ++k) {
+            const int v = advanced.flags[k - 1];
+            if (v == 0)
+                continue;
+            for (int p : {2 * k - 1, 2 * k}) {
+                c(u"EQUIPE", p).enabled = false;
+                c(u"BUT", p).enabled = false;
+            }
+            for (const auto *name : {u"AVANCE", u"REPORT", u"AVAMATCH", u"REPMATCH", u"ETOILE"})
+                c(QStringView(name), k).enabled = false;
+            s.marks[k - 1].advancedLocked = v;
+            s.marks[k - 1].advanced = true;
+            c(u"AVANCE", k).checked = true;
+        }
+    }
+
+    s.totalGoals = 0;
+    const MatchDay day = x.season.readMatchDay(s.dayNumber, false);
+    s.dateLabel = day.dateLabel;
+    c(u"dates").caption = day.dateLabel;
+    for (int p = 1; p <= kClubs; ++p) {
+        c(u"EQUIPE", p).caption = day.clubAt(p);
+        c(u"BUT", p).caption = QString::number(day.goalsAt(p));
+        s.totalGoals += day.goalsAt(p);
+    }
+    for (int k = 1; k <= kFixtures; ++k) {
+        const int kind = day.fixtures[k - 1].kind();
+        FixtureMarks &m = s.marks[k - 1];
+        if (kind == 1) {
+            m.storedStatus = 1;
+            c(u"AVANCE", k).enabled = false;
+            c(u"AVAMATCH", k).enabled = false;
+            c(u"REMIS", k).visible = true;
+            for (int p : {2 * k - 1, 2 * k}) {
+                c(u"EQUIPE", p).enabled = false;
+                c(u"BUT", p).visible = false;
+            }
+        } else if (kind == 4) {
+            m.storedStatus = 4;
+        } else if (kind != 0) {
+            for (int p : {2 * k - 1, 2 * k}) {
+                c(u"BUT", p).fore = colour::White;
+                c(u"BUT", p).back = colour::Black;
+            }
+        }
+    }
+    for (int k = 1; k <= kFixtures; ++k)
+        if (s.marks[k - 1].storedStatus == 1 && !c(u"AVANCE", k).enabled && !c(u"AVAMATCH", k).enabled) {
+            s.marks[k - 1].postponed = true;
+            c(u"REPORT", k).checked = true;
+        }
+
+    parts.table.readStored();
+    for (int k = 1; k <= kFixtures; ++k) {
+        const QString pair = day.fixtures[k - 1].homeClub + u" - "_s + day.fixtures[k - 1].awayClub;
+        c(u"REPMATCH", k).caption = pair;
+        c(u"AVAMATCH", k).caption = pair;
+        const bool remis = c(u"REMIS", k).visible;
+        c(u"ETOILE", k).visible = !remis && day.fixtures[k - 1].awayGoals > day.fixtures[k - 1].homeGoals;
+        if (remis)
+            s.totalGoals -= day.fixtures[k - 1].homeGoals + day.fixtures[k - 1].awayGoals;
+    }
+    c(u"BUTS").caption = QString::number(s.totalGoals);
+
+    std::array<FixtureScore, kFixtures> scores;
+    for (int k = 1; k <= kFixtures; ++k) {
+        const Fixture &f = day.fixtures[k - 1];
+        scores[k - 1] = FixtureScore{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals,
+                                     parts.table.openForEntry(2 * k)};
+    }
+    standings::deriveBefore(x.table, scores);
+
+    refreshTitle();
+    parts.table.sortAndSave();
+    // The stored table is read again into the current values; the before values stay.
+    parts.table.readStored();
+    parts.table.show();
+    parts.table.colour();
+    refreshTitle();
+
+    const bool anyAdvancedStored =
+        std::any_of(s.marks.cbegin(), s.marks.cend(), [](const FixtureMarks &m) { return m.storedStatus == 4; });
+    if (!anyAdvancedStored) {
+        launchCaption = u"Lancement de la journée n° "_s;
+    } else if (launchCaption != u"Lancement de la journée n° "_s) {
+        if (x.season.readNumber(u"ACTUEL"_s) == 0)
+            launchCaption = u"Lancement de la journée n° "_s;
+    }
+    c(u"LANCEMENT").caption = launchCaption;
+
+    const QString n = QString::number(s.dayNumber);
+    c(u"AVANCER").caption = u"Matchs avancés de la journée n° "_s + n;
+    c(u"MATCH_REPORTES").caption = u"Matchs reportés de la journée n° "_s + n;
+    c(u"LANCEMENT").caption += n;
+
+    if (x.season.readPostponedList().entries.isEmpty())
+        c(u"REPLISTE").enabled = false;
+
+    reportDamage();
+    x.services.playSound(u"APPLAUDI"_s);
+}
+
+void StartUp::reportDamage()
+{
+    const QStringList files = x.store.damage().takeFiles();
+    if (files.isEmpty())
+        return;
+    const QString list = files.join(u", "_s);
+    const QString text = (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
+                                            : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +
+                         u"   Les valeurs manquantes ont été lues comme 0 ou vides."_s;
+    x.services.messageBox(x.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
+}
+
+QString StartUp::normalTitle() const
+{
+    const QString label = x.season.readText(u"SAISON"_s);
+    return u"   CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DIVISION  I                      "_s + label +
+           QString(30, u' ') + u"MATCHS  "_s + (x.s.dayNumber < 18 ? u"ALLER "_s : u"RETOUR"_s);
+}
+
+void StartUp::refreshTitle()
+{
+    Control &num = x.c(u"NUMJOUR");
+    num.caption = QString::number(x.s.dayNumber);
+    num.fore = x.s.dayNumber != x.s.openedDayNumber ? colour::Orange : colour::LightCyan;
+    x.window.title = normalTitle();
+}
+
+void StartUp::tick(bool windowNormal)
+{
+    x.c(u"HORLOGE").caption = x.services.now().time().toString(u"HH:mm:ss"_s);
+    if (windowNormal && x.s.minimisedTitleShown) {
+        x.s.minimisedTitleShown = false;
+        x.click();
+        refreshTitle();
+    }
+}
+
+} // namespace golazium

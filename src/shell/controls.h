@@ -1,0 +1,169 @@
+// What a screen model knows of its on-screen controls, and the layout table a view is built from.
+#pragma once
+
+#include "shell/rgb.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <stdexcept>
+
+namespace golazium {
+
+enum class ControlKind {
+    Container, // frame or panel holding other controls; pointer-over empties the help line
+    Panel,     // 3-D panel with bevel and caption, clickable
+    Command,   // 3-D command button
+    Label,     // plain label (text and background colours)
+    Check,     // check box
+    Option,    // option button
+    Picture,   // picture button without caption
+};
+
+enum class Align { Left, Centre, Right };
+enum class Bevel { None, Raised, Inset };
+
+struct Control {
+    QString caption;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    OptRgb fore;
+    OptRgb back;
+    QString tag;
+    // Moves a control at run time (twips); unset keeps the layout's position.
+    int x = -1;
+    int y = -1;
+};
+
+struct LayoutEntry {
+    QString name;
+    int index = 0; // 0 for a control that is not part of an array
+    ControlKind kind = ControlKind::Label;
+    QString parent; // container name; empty for the window itself
+    int parentIndex = 0;
+    int x = 0, y = 0, w = 0, h = 0; // twips, relative to the parent
+    QString caption;
+    OptRgb fore;
+    OptRgb back;
+    double fontPt = 8.25;
+    bool bold = true;
+    Align align = Align::Centre;
+    Bevel bevel = Bevel::None;
+    bool visible = true;
+    bool enabled = true;
+    bool wrap = false;
+    QString action; // accessible name of a picture button (a French word for what it does)
+    QString fontFamily;
+};
+
+using LayoutTable = QVector<LayoutEntry>;
+
+inline QString controlKey(QStringView name, int index)
+{
+    QString key;
+    key.reserve(name.size() + 4);
+    key.append(name);
+    if (index > 0) {
+        key.append(u'(');
+        key.append(QString::number(index));
+        key.append(u')');
+    }
+    return key;
+}
+
+// All controls of one screen, addressed as the screen names them: EQUIPE(3), BUTS.
+class ControlTable {
+public:
+    void declare(const LayoutTable &layout)
+    {
+        for (const LayoutEntry &e : layout) {
+            Control c;
+            c.caption = e.caption;
+            c.visible = e.visible;
+            c.enabled = e.enabled;
+            c.fore = e.fore;
+            c.back = e.back;
+            m_controls.insert(controlKey(e.name, e.index), c);
+        }
+    }
+
+    // A name the layout never declared is a programming error, not a silent new control.
+    Control &operator()(QStringView name, int index = 0)
+    {
+        auto it = m_controls.find(controlKey(name, index));
+        if (it == m_controls.end())
+            throw std::out_of_range("unknown control");
+        return it.value();
+    }
+    const Control &operator()(QStringView name, int index = 0) const
+    {
+        auto it = m_controls.constFind(controlKey(name, index));
+        if (it == m_controls.cend())
+            throw std::out_of_range("unknown control");
+        return it.value();
+    }
+    bool contains(QStringView name, int index = 0) const
+    {
+        return m_controls.contains(controlKey(name, index));
+    }
+    const Control *find(const QString &key) const
+    {
+        auto it = m_controls.constFind(key);
+        return it == m_controls.cend() ? nullptr : &it.value();
+    }
+
+private:
+    QHash<QString, Control> m_controls;
+};
+
+// The window as the model wants it.
+struct WindowState {
+    QString title;
+    int widthTwips = 0;
+    int heightTwips = 0;
+    bool minimiseRequested = false; // the view minimises and clears it
+    bool centreRequested = false;   // the view re-centres (offset added below the centre) and clears it
+    int centreOffsetTwips = 120;
+    bool closeRequested = false;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// Logic and control state of one screen; the view forwards events and copies the state back.
+class ScreenModel {
+public:
+    virtual ~ScreenModel() = default;
+
+    ControlTable &controls() { return m_controls; }
+    const ControlTable &controls() const { return m_controls; }
+    WindowState &window() { return m_window; }
+    const WindowState &window() const { return m_window; }
+
+    virtual const LayoutTable &layout() const = 0;
+    virtual QString screenName() const = 0;
+
+    virtual void click(const QString &name, int index) = 0;
+    // Pointer enters a control (or a container, or the window background with an empty name).
+    virtual void hover(const QString &name, int index) = 0;
+    // The help text the control would show now, for assistive technology.
+    virtual QString hoverText(const QString &name, int index) const = 0;
+    // 50 ms timer; windowNormal is false while the window is minimised.
+    virtual void tick(bool windowNormal) = 0;
+    // The window manager asks to close the window; true lets it close.
+    virtual bool closeByWindowManager() { return false; }
+    // Accessible name of figure labels and the like; empty: caption or the layout's action word.
+    virtual QString accessibleName(const QString &name, int index) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(index);
+        return {};
+    }
+
+protected:
+    ControlTable m_controls;
+    WindowState m_window;
+};
+
+} // namespace golazium

@@ -1,0 +1,589 @@
+#include "store/layouts.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+int Fixture::kind() const
+{
+    // Only the first decimal digit of the status tells the kind.
+    const QString digits = QString::number(status < 0 ? -status : status);
+    return digits.at(0).unicode() - u'0';
+}
+
+QString MatchDay::clubAt(int place) const
+{
+    if (place < 1 || place > kClubs)
+        return {};
+    const Fixture &f = fixtures[(place + 1) / 2 - 1];
+    return (place % 2) ? f.homeClub : f.awayClub;
+}
+
+int MatchDay::goalsAt(int place) const
+{
+    if (place < 1 || place > kClubs)
+        return 0;
+    const Fixture &f = fixtures[(place + 1) / 2 - 1];
+    return (place % 2) ? f.homeGoals : f.awayGoals;
+}
+
+QString PostponedList::stateText() const
+{
+    if (entries.isEmpty())
+        return u" LISTE VIDE "_s;
+    if (entries.size() >= kPostponedCapacity)
+        return u"LISTE PLEINE"_s;
+    return u"LISTE EN ATTENTE"_s;
+}
+
+namespace layout {
+namespace {
+
+int readGoals(RecordReader &r)
+{
+    // Goals are single digits everywhere; anything else is a damaged file.
+    return std::clamp(r.readNumber(), 0, 9);
+}
+
+StandingsRow readRow(RecordReader &r)
+{
+    StandingsRow row;
+    row.club = r.readText();
+    row.points = r.readNumber();
+    row.played = r.readNumber();
+    row.won = r.readNumber();
+    row.drawn = r.readNumber();
+    row.lost = r.readNumber();
+    row.goalsFor = r.readNumber();
+    row.goalsAgainst = r.readNumber();
+    row.difference = r.readNumber();
+    return row;
+}
+
+void writeFigure(RecordWriter &w, int value, FigureForm form)
+{
+    if (form == FigureForm::Bare)
+        w.writeBare(value);
+    else
+        w.writeNumber(value);
+}
+
+void writeRow(RecordWriter &w, const StandingsRow &row, FigureForm form)
+{
+    w.writeText(row.club);
+    for (int v : {row.points, row.played, row.won, row.drawn, row.lost, row.goalsFor, row.goalsAgainst,
+                  row.difference})
+        writeFigure(w, v, form);
+}
+
+void noteIf(DamageLog *log, const QString &file, int line, bool bad, const QString &what)
+{
+    if (bad && log)
+        log->add(file, line, what);
+}
+
+} // namespace
+
+QString matchDayFileName(int number)
+{
+    return number < 1 ? u"JOURINIT"_s : u"JOUR"_s + QString::number(number);
+}
+
+MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileName, DamageLog *log,
+                       bool withTable)
+{
+    RecordReader r(bytes, fileName, log);
+    MatchDay day;
+    day.number = number;
+    day.dateLabel = r.readText();
+    for (int k = 0; k < kFixtures; ++k)
+        day.fixtures[k].number = k + 1;
+    for (int place = 1; place <= kClubs; ++place) {
+        Fixture &f = day.fixtures[(place + 1) / 2 - 1];
+        const QString club = r.readText();
+        const int goals = readGoals(r);
+        if (place % 2) {
+            f.homeClub = club;
+            f.homeGoals = goals;
+        } else {
+            f.awayClub = club;
+            f.awayGoals = goals;
+        }
+        // The status of fixture k follows the goals of place k, for places 1 to 9.
+        if (place <= kFixtures)
+            day.fixtures[place - 1].status = r.readNumber();
+    }
+    if (withTable && !r.atEnd()) {
+        QVector<StandingsRow> rows;
+        rows.reserve(kClubs);
+        for (int i = 0; i < kClubs; ++i)
+            rows.append(readRow(r));
+        day.table = rows;
+    }
+    return day;
+}
+
+QByteArray formatMatchDay(const MatchDay &day, FigureForm figures)
+{
+    RecordWriter w;
+    w.writeText(day.dateLabel);
+    for (int place = 1; place <= kClubs; ++place) {
+        w.writeText(day.clubAt(place));
+        w.writeNumber(day.goalsAt(place));
+        if (place <= kFixtures)
+            w.writeNumber(day.fixtures[place - 1].status);
+    }
+    if (day.table)
+        for (const StandingsRow &row : *day.table)
+            writeRow(w, row, figures);
+    return w.bytes();
+}
+
+StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, DamageLog *log, int rowCount)
+{
+    RecordReader r(bytes, fileName, log);
+    StoredTable t;
+    // Line 1 is written as a number by some writers and as text by others.
+    const QString first = r.readText();
+    bool ok = false;
+    t.matchDay = record::parseNumber(first, &ok);
+    noteIf(log, fileName, 1, !ok && !r.damaged(), u"numéro de journée illisible"_s);
+    if (r.atEnd())
+        return t; // the one-line form
+    t.rows.reserve(rowCount);
+    for (int i = 0; i < rowCount; ++i)
+        t.rows.append(readRow(r));
+    return t;
+}
+
+QByteArray formatStoredTable(const StoredTable &table, bool lineOneAsText)
+{
+    RecordWriter w;
+    if (lineOneAsText)
+        w.writeBare(table.matchDay);
+    else
+        w.writeNumber(table.matchDay);
+    for (const StandingsRow &row : table.rows)
+        writeRow(w, row, FigureForm::Bare);
+    return w.bytes();
+}
+
+int parseSingleNumber(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    return r.readNumber();
+}
+
+QString parseSingleText(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    return r.readText();
+}
+
+QVector<int> parseNumbers(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    QVector<int> values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values.append(r.readNumber());
+    return values;
+}
+
+QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    QStringList values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values.append(r.readText());
+    return values;
+}
+
+QByteArray formatNumbers(const QVector<int> &values)
+{
+    RecordWriter w;
+    for (int v : values)
+        w.writeNumber(v);
+    return w.bytes();
+}
+
+QByteArray formatTexts(const QStringList &values)
+{
+    RecordWriter w;
+    for (const QString &v : values)
+        w.writeText(v);
+    return w.bytes();
+}
+
+PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    PostponedList list;
+    int count = r.readNumber();
+    if (count > kPostponedCapacity) {
+        noteIf(log, fileName, 1, true, u"plus de 20 matchs reportés"_s);
+        count = kPostponedCapacity;
+    }
+    for (int i = 0; i < count; ++i) {
+        PostponedEntry e;
+        e.matchDay = r.readNumber();
+        e.kind = r.readNumber();
+        e.homeClub = r.readText();
+        e.homeGoals = readGoals(r);
+        e.awayClub = r.readText();
+        e.awayGoals = readGoals(r);
+        if (r.damaged() && r.atEnd())
+            break; // an entry cut short by the end of the file is not an entry
+        list.entries.append(e);
+    }
+    return list;
+}
+
+QByteArray formatPostponedList(const PostponedList &list)
+{
+    RecordWriter w;
+    w.writeNumber(int(list.entries.size()));
+    for (const PostponedEntry &e : list.entries) {
+        w.writeNumber(e.matchDay);
+        w.writeNumber(e.kind);
+        w.writeText(e.homeClub);
+        w.writeNumber(e.homeGoals);
+        w.writeText(e.awayClub);
+        w.writeNumber(e.awayGoals);
+    }
+    return w.bytes();
+}
+
+AdvancedMarks parseAdvancedMarks(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    AdvancedMarks m;
+    m.matchDay = r.readNumber();
+    if (m.matchDay != 0) // the empty form has no fixture lines: read no further
+        for (int &flag : m.flags)
+            flag = r.readNumber();
+    return m;
+}
+
+QByteArray formatAdvancedMarks(const AdvancedMarks &marks)
+{
+    RecordWriter w;
+    w.writeNumber(marks.matchDay);
+    if (marks.matchDay != 0)
+        for (int flag : marks.flags)
+            w.writeNumber(flag);
+    return w.bytes();
+}
+
+PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    PostponedSelection s;
+    int count = r.readNumber();
+    if (count > kFixtures) {
+        noteIf(log, fileName, 1, true, u"plus de 9 matchs choisis"_s);
+        count = kFixtures;
+    }
+    for (int i = 0; i < count; ++i) {
+        SelectedMatch m;
+        m.matchDay = r.readNumber();
+        m.homeClub = r.readText();
+        m.homeGoals = readGoals(r);
+        m.awayClub = r.readText();
+        m.awayGoals = readGoals(r);
+        if (r.damaged() && r.atEnd())
+            break;
+        s.matches.append(m);
+    }
+    return s;
+}
+
+QByteArray formatPostponedSelection(const PostponedSelection &selection)
+{
+    RecordWriter w;
+    w.writeNumber(int(selection.matches.size()));
+    for (const SelectedMatch &m : selection.matches) {
+        w.writeNumber(m.matchDay);
+        w.writeText(m.homeClub);
+        w.writeNumber(m.homeGoals);
+        w.writeText(m.awayClub);
+        w.writeNumber(m.awayGoals);
+    }
+    return w.bytes();
+}
+
+CorrectionHandover parseCorrectionHandover(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    CorrectionHandover h;
+    h.matchDay = r.readText();
+    h.homeClub = r.readText();
+    h.homeGoals = readGoals(r);
+    h.awayClub = r.readText();
+    h.awayGoals = readGoals(r);
+    return h;
+}
+
+QByteArray formatCorrectionHandover(const CorrectionHandover &handover)
+{
+    // Every line is text: the values come from the labels of the correction screen.
+    RecordWriter w;
+    w.writeText(handover.matchDay);
+    w.writeText(handover.homeClub);
+    w.writeText(QString::number(handover.homeGoals));
+    w.writeText(handover.awayClub);
+    w.writeText(QString::number(handover.awayGoals));
+    return w.bytes();
+}
+
+ArchivedTable parseArchivedTable(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    ArchivedTable t;
+    t.matchDayCount = r.readNumber();
+    t.rows.reserve(kArchiveClubs);
+    for (int i = 0; i < kArchiveClubs; ++i)
+        t.rows.append(readRow(r));
+    return t;
+}
+
+QByteArray formatArchivedTable(const ArchivedTable &table)
+{
+    RecordWriter w;
+    w.writeNumber(table.matchDayCount);
+    for (const ArchivedRow &row : table.rows)
+        writeRow(w, row, FigureForm::Number);
+    return w.bytes();
+}
+
+ScoreArchive parseScoreArchive(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    ScoreArchive a;
+    for (int i = 0; i < kArchiveClubs; ++i)
+        a.clubs.append(r.readText());
+    for (int i = 0; i < kArchiveClubs * kArchiveClubs; ++i)
+        a.cells.append(r.readText());
+    return a;
+}
+
+QByteArray formatScoreArchive(const ScoreArchive &archive)
+{
+    RecordWriter w;
+    for (const QString &c : archive.clubs)
+        w.writeText(c);
+    for (const QString &c : archive.cells)
+        w.writeText(c);
+    return w.bytes();
+}
+
+QString archiveFileName(const QString &prefix, int startYear2, int endYear2)
+{
+    return prefix + QString::number(startYear2) + u'-' + QString::number(endYear2);
+}
+
+QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    QVector<IntertotoEntry> entries;
+    const int count = std::clamp(r.readNumber(), 0, 4);
+    for (int i = 0; i < count; ++i) {
+        IntertotoEntry e;
+        e.club = r.readText();
+        e.state = r.readNumber();
+        entries.append(e);
+    }
+    return entries;
+}
+
+QByteArray formatIntertoto(const QVector<IntertotoEntry> &entries)
+{
+    RecordWriter w;
+    w.writeNumber(int(entries.size()));
+    for (const IntertotoEntry &e : entries) {
+        w.writeText(e.club);
+        w.writeNumber(e.state);
+    }
+    return w.bytes();
+}
+
+QStringList parseCountedNames(const QByteArray &bytes, int maxCount, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    QStringList names;
+    const int count = std::clamp(r.readNumber(), 0, maxCount);
+    for (int i = 0; i < count; ++i)
+        names.append(r.readText());
+    return names;
+}
+
+QByteArray formatCountedNames(const QStringList &names)
+{
+    RecordWriter w;
+    w.writeNumber(int(names.size()));
+    for (const QString &n : names)
+        w.writeText(n);
+    return w.bytes();
+}
+
+} // namespace layout
+
+namespace {
+QByteArray bytesOf(const SeasonStore &store, const QString &name)
+{
+    return store.readBytes(name).value_or(QByteArray());
+}
+} // namespace
+
+MatchDay Season::readMatchDay(int number, bool withTable) const
+{
+    const QString name = layout::matchDayFileName(number);
+    return layout::parseMatchDay(bytesOf(m_store, name), number, name, &m_store.damage(), withTable);
+}
+
+WriteResult Season::writeMatchDay(const MatchDay &day, FigureForm figures) const
+{
+    return m_store.writeBytes(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
+}
+
+StoredTable Season::readStandings() const
+{
+    return layout::parseStoredTable(bytesOf(m_store, u"CLASSE"_s), u"CLASSE"_s, &m_store.damage());
+}
+
+int Season::readStandingsDay() const
+{
+    RecordReader r = m_store.reader(u"CLASSE"_s);
+    bool ok = false;
+    const int n = record::parseNumber(r.readText(), &ok);
+    return n;
+}
+
+WriteResult Season::writeStandings(const StoredTable &table, bool lineOneAsText) const
+{
+    return m_store.writeBytes(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
+}
+
+StoredTable Season::readPostponedTable() const
+{
+    return layout::parseStoredTable(bytesOf(m_store, u"CLASREP"_s), u"CLASREP"_s, &m_store.damage());
+}
+
+WriteResult Season::writePostponedTable(const StoredTable &table) const
+{
+    return m_store.writeBytes(u"CLASREP"_s, layout::formatStoredTable(table));
+}
+
+int Season::readNumber(const QString &name) const
+{
+    const QString n = SeasonStore::canonicalName(name);
+    return layout::parseSingleNumber(bytesOf(m_store, n), n, &m_store.damage());
+}
+
+QString Season::readText(const QString &name) const
+{
+    const QString n = SeasonStore::canonicalName(name);
+    return layout::parseSingleText(bytesOf(m_store, n), n, &m_store.damage());
+}
+
+WriteResult Season::writeNumber(const QString &name, int value) const
+{
+    return m_store.writeBytes(name, layout::formatNumbers({value}));
+}
+
+QVector<int> Season::readNumbers(const QString &name, int count) const
+{
+    const QString n = SeasonStore::canonicalName(name);
+    return layout::parseNumbers(bytesOf(m_store, n), count, n, &m_store.damage());
+}
+
+WriteResult Season::writeNumbers(const QString &name, const QVector<int> &values) const
+{
+    return m_store.writeBytes(name, layout::formatNumbers(values));
+}
+
+PostponedList Season::readPostponedList() const
+{
+    return layout::parsePostponedList(bytesOf(m_store, u"REPORT"_s), u"REPORT"_s, &m_store.damage());
+}
+
+WriteResult Season::writePostponedList(const PostponedList &list) const
+{
+    return m_store.writeBytes(u"REPORT"_s, layout::formatPostponedList(list));
+}
+
+AdvancedMarks Season::readAdvancedMarks() const
+{
+    return layout::parseAdvancedMarks(bytesOf(m_store, u"AVANCE"_s), u"AVANCE"_s, &m_store.damage());
+}
+
+WriteResult Season::writeAdvancedMarks(const AdvancedMarks &marks) const
+{
+    return m_store.writeBytes(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
+}
+
+PostponedSelection Season::readPostponedSelection() const
+{
+    return layout::parsePostponedSelection(bytesOf(m_store, u"REPORTE"_s), u"REPORTE"_s, &m_store.damage());
+}
+
+WriteResult Season::writePostponedSelection(const PostponedSelection &selection) const
+{
+    return m_store.writeBytes(u"REPORTE"_s, layout::formatPostponedSelection(selection));
+}
+
+CorrectionHandover Season::readCorrectionHandover() const
+{
+    return layout::parseCorrectionHandover(bytesOf(m_store, u"MODIFREP"_s), u"MODIFREP"_s, &m_store.damage());
+}
+
+WriteResult Season::writeCorrectionHandover(const CorrectionHandover &handover) const
+{
+    return m_store.writeBytes(u"MODIFREP"_s, layout::formatCorrectionHandover(handover));
+}
+
+WriteResult Season::writeShownFixtures(const std::array<int, kFixtures> &flags) const
+{
+    return writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
+}
+
+QStringList Season::readClubFile(const QString &name, int count) const
+{
+    const QString n = SeasonStore::canonicalName(name);
+    return layout::parseTexts(bytesOf(m_store, n), count, n, &m_store.damage());
+}
+
+WriteResult Season::writeClubFile(const QString &name, const QStringList &values) const
+{
+    return m_store.writeBytes(name, layout::formatTexts(values));
+}
+
+ClubDirectory Season::readClubDirectory() const
+{
+    ClubDirectory d;
+    d.clubs = readClubFile(u"EQUIPES"_s, kClubs);
+    d.players = readClubFile(u"JOUEURS"_s, kClubs * kPlayersPerClub);
+    d.coaches = readClubFile(u"ENTRAINE"_s, kClubs);
+    d.symbols = readClubFile(u"SYMBOLES"_s, kClubs);
+    d.stadiums = readClubFile(u"STADES"_s, kClubs);
+    d.headOffices = readClubFile(u"SIEGES"_s, kClubs);
+    d.phones = readClubFile(u"TELEPHON"_s, kClubs);
+    d.faxes = readClubFile(u"FAXS"_s, kClubs);
+    d.foundations = readClubFile(u"DATES"_s, kClubs);
+    return d;
+}
+
+ArchivedTable Season::readArchivedTable(const QString &name) const
+{
+    return layout::parseArchivedTable(bytesOf(m_store, name), name, &m_store.damage());
+}
+
+ScoreArchive Season::readScoreArchive(const QString &name) const
+{
+    return layout::parseScoreArchive(bytesOf(m_store, name), name, &m_store.damage());
+}
+
+} // namespace golazium

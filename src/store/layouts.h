@@ -1,0 +1,110 @@
+// One reader and one writer per file layout of the data directory. Parsers take the bytes
+// of a file (tests and fuzzing need no disk); the store functions read and write by name.
+#pragma once
+
+#include "store/seasonstore.h"
+#include "store/types.h"
+
+namespace golazium {
+
+// Figures of tables: bare digits as the console writes them, or numbers with their blanks
+// as the calendar and the archives do.
+enum class FigureForm { Bare, Number };
+
+namespace layout {
+
+// ---- match-day files: "JOUR" + n, JOURINIT below 1 ----
+QString matchDayFileName(int number);
+MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileName, DamageLog *log,
+                       bool withTable = true);
+QByteArray formatMatchDay(const MatchDay &day, FigureForm figures);
+
+// ---- CLASSE, CLASREP ----
+StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, DamageLog *log,
+                             int rowCount = kClubs);
+// lineOneAsText: some writers put line 1 as text (bare); rows empty gives the one-line form.
+QByteArray formatStoredTable(const StoredTable &table, bool lineOneAsText = false);
+
+// ---- one value per line files ----
+int parseSingleNumber(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QString parseSingleText(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QVector<int> parseNumbers(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log);
+QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log);
+QByteArray formatNumbers(const QVector<int> &values);
+QByteArray formatTexts(const QStringList &values);
+
+// ---- postponement files ----
+PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QByteArray formatPostponedList(const PostponedList &list);
+AdvancedMarks parseAdvancedMarks(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QByteArray formatAdvancedMarks(const AdvancedMarks &marks);
+PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QByteArray formatPostponedSelection(const PostponedSelection &selection);
+CorrectionHandover parseCorrectionHandover(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QByteArray formatCorrectionHandover(const CorrectionHandover &handover);
+
+// ---- archives ----
+ArchivedTable parseArchivedTable(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QByteArray formatArchivedTable(const ArchivedTable &table);
+ScoreArchive parseScoreArchive(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QByteArray formatScoreArchive(const ScoreArchive &archive);
+// "CLA96-97" from the years 96 and 97; digits without leading zeros.
+QString archiveFileName(const QString &prefix, int startYear2, int endYear2);
+
+// ---- cups ----
+QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &fileName, DamageLog *log);
+QByteArray formatIntertoto(const QVector<IntertotoEntry> &entries);
+// C2, C3: a count, then the names.
+QStringList parseCountedNames(const QByteArray &bytes, int maxCount, const QString &fileName, DamageLog *log);
+QByteArray formatCountedNames(const QStringList &names);
+
+} // namespace layout
+
+// Typed access to the season by name; every write replaces the whole file atomically.
+class Season {
+public:
+    explicit Season(const SeasonStore &store) : m_store(store) {}
+    const SeasonStore &store() const { return m_store; }
+
+    MatchDay readMatchDay(int number, bool withTable = true) const;
+    WriteResult writeMatchDay(const MatchDay &day, FigureForm figures = FigureForm::Bare) const;
+
+    StoredTable readStandings() const; // CLASSE
+    // CLASSE line 1 alone, read as text and taken for its numeric value.
+    int readStandingsDay() const;
+    WriteResult writeStandings(const StoredTable &table, bool lineOneAsText = false) const;
+    StoredTable readPostponedTable() const; // CLASREP
+    WriteResult writePostponedTable(const StoredTable &table) const;
+
+    int readNumber(const QString &name) const;    // ACTUEL, BUTWAV, SUITE...
+    QString readText(const QString &name) const;  // VERSION, SAISON...
+    WriteResult writeNumber(const QString &name, int value) const;
+    QVector<int> readNumbers(const QString &name, int count) const;
+    WriteResult writeNumbers(const QString &name, const QVector<int> &values) const;
+
+    PostponedList readPostponedList() const;
+    WriteResult writePostponedList(const PostponedList &list) const;
+    AdvancedMarks readAdvancedMarks() const;
+    WriteResult writeAdvancedMarks(const AdvancedMarks &marks) const;
+    PostponedSelection readPostponedSelection() const;
+    WriteResult writePostponedSelection(const PostponedSelection &selection) const;
+    CorrectionHandover readCorrectionHandover() const;
+    WriteResult writeCorrectionHandover(const CorrectionHandover &handover) const;
+
+    // RETOUR (1 or more lines), SUITE (1), ENCOUR (9).
+    WriteResult writeReturnCode(const QVector<int> &lines) const { return writeNumbers(QStringLiteral("RETOUR"), lines); }
+    WriteResult writeInProgress(int value) const { return writeNumber(QStringLiteral("SUITE"), value); }
+    WriteResult writeShownFixtures(const std::array<int, kFixtures> &flags) const;
+
+    ClubDirectory readClubDirectory() const;
+    QStringList readClubFile(const QString &name, int count) const;
+    WriteResult writeClubFile(const QString &name, const QStringList &values) const;
+
+    ArchivedTable readArchivedTable(const QString &name) const;
+    ScoreArchive readScoreArchive(const QString &name) const;
+
+private:
+    const SeasonStore &m_store;
+};
+
+} // namespace golazium

@@ -1,0 +1,252 @@
+#include "store/record.h"
+
+#include <QHash>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+void DamageLog::add(const QString &file, int line, const QString &what)
+{
+    m_entries.append(Damage{file, line, what});
+}
+
+QStringList DamageLog::takeFiles()
+{
+    QStringList files;
+    for (const Damage &d : std::as_const(m_entries))
+        if (!files.contains(d.file))
+            files.append(d.file);
+    m_entries.clear();
+    return files;
+}
+
+namespace cp1252 {
+namespace {
+// 0x80..0x9F; the undefined ones (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their C1 value.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int byteFor(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+} // namespace
+
+QString decode(const QByteArray &bytes)
+{
+    QString out;
+    out.resize(bytes.size());
+    QChar *d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+QByteArray encode(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const int b = byteFor(c.unicode());
+        out.append(char(b < 0 ? '?' : b));
+    }
+    return out;
+}
+
+qsizetype firstUnencodable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (byteFor(text[i].unicode()) < 0)
+            return i;
+    return -1;
+}
+
+bool canEncode(const QString &text) { return firstUnencodable(text) < 0; }
+} // namespace cp1252
+
+namespace record {
+
+QString storedForm(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == u' ')
+        ++first;
+    const bool needsQuotes = text.contains(u',') || (first < text.size() && text[first] == u'"');
+    if (!needsQuotes)
+        return text;
+    QString quoted = text;
+    quoted.replace(u"\""_s, u"\"\""_s);
+    return u'"' + quoted + u'"';
+}
+
+int parseNumber(const QString &text, bool *ok)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        negative = t[i] == u'-';
+        ++i;
+    }
+    const qsizetype digitsStart = i;
+    long long value = 0;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') {
+        value = value * 10 + (t[i].unicode() - u'0');
+        if (value > 100000)
+            value = 100000; // keeps overflow out; range is checked below
+        ++i;
+    }
+    const bool digits = i > digitsStart;
+    if (negative)
+        value = -value;
+    const bool inRange = value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max();
+    *ok = digits && i == t.size() && inRange;
+    if (!digits || !inRange)
+        return 0;
+    return int(value);
+}
+
+} // namespace record
+
+RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, DamageLog *log)
+    : m_file(fileName), m_log(log)
+{
+    const QString text = cp1252::decode(bytes);
+    m_lines = text.split(u'\n');
+    // The last CR LF ends the last line; it does not open another one.
+    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+    for (QString &l : m_lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+}
+
+bool RecordReader::atEnd() const { return m_line >= m_lines.size(); }
+
+void RecordReader::damage(const QString &what)
+{
+    if (m_damaged)
+        return; // one note per file is enough for the user
+    m_damaged = true;
+    if (m_log)
+        m_log->add(m_file, m_line + 1, what);
+}
+
+bool RecordReader::nextRaw(QString *value, bool *quoted)
+{
+    *quoted = false;
+    if (m_line >= m_lines.size()) {
+        damage(u"fin de fichier prématurée"_s);
+        value->clear();
+        return false;
+    }
+    const QString &line = m_lines[m_line];
+    qsizetype i = m_column;
+    while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
+        ++i;
+    if (i < line.size() && line[i] == u'"') {
+        // Quoted form: a doubled quote stands for one; the value ends at the lone closing quote.
+        *quoted = true;
+        QString out;
+        ++i;
+        bool closed = false;
+        while (i < line.size()) {
+            if (line[i] == u'"') {
+                if (i + 1 < line.size() && line[i + 1] == u'"') {
+                    out.append(u'"');
+                    i += 2;
+                    continue;
+                }
+                closed = true;
+                ++i;
+                break;
+            }
+            out.append(line[i++]);
+        }
+        if (!closed)
+            damage(u"guillemet non fermé"_s);
+        *value = out;
+        // Whatever follows the closing quote up to a comma belongs to nothing.
+        const qsizetype comma = line.indexOf(u',', i);
+        if (comma >= 0) {
+            m_column = int(comma + 1);
+            m_pending = true;
+        } else {
+            ++m_line;
+            m_column = 0;
+            m_pending = false;
+        }
+        return true;
+    }
+    const qsizetype comma = line.indexOf(u',', i);
+    if (comma >= 0) {
+        *value = line.mid(i, comma - i);
+        m_column = int(comma + 1);
+        m_pending = true;
+    } else {
+        *value = line.mid(i);
+        ++m_line;
+        m_column = 0;
+        m_pending = false;
+    }
+    return true;
+}
+
+QString RecordReader::readText()
+{
+    QString v;
+    bool quoted = false;
+    nextRaw(&v, &quoted);
+    return v;
+}
+
+int RecordReader::readNumber()
+{
+    QString v;
+    bool quoted = false;
+    const int line = m_line + 1;
+    if (!nextRaw(&v, &quoted))
+        return 0;
+    bool ok = false;
+    const int n = record::parseNumber(v, &ok);
+    if (!ok && !m_damaged) {
+        m_damaged = true;
+        if (m_log)
+            m_log->add(m_file, line, u"nombre illisible"_s);
+    }
+    return n;
+}
+
+void RecordWriter::writeText(const QString &text)
+{
+    m_bytes += cp1252::encode(record::storedForm(text));
+    m_bytes += "\r\n";
+}
+
+void RecordWriter::writeNumber(int value)
+{
+    if (value >= 0)
+        m_bytes += ' ';
+    m_bytes += QByteArray::number(value);
+    m_bytes += " \r\n";
+}
+
+void RecordWriter::writeBare(int value)
+{
+    m_bytes += QByteArray::number(value);
+    m_bytes += "\r\n";
+}
+
+} // namespace golazium

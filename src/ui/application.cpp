@@ -1,0 +1,106 @@
+#include "app/application.h"
+
+#include "console/consolemodel.h"
+#include "store/layouts.h"
+#include "ui/binder.h"
+#include "ui/platform/qtservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int sig)
+{
+    const char c = char(sig);
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &c, 1);
+}
+
+// SIGTERM, SIGINT and SIGHUP reach the event loop, which ends the program as an orderly end
+// that was not a Quit.
+void watchSignals(std::function<void()> onEnd)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [onEnd = std::move(onEnd)] {
+        char c = 0;
+        [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &c, 1);
+        onEnd();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &sa, nullptr);
+}
+
+} // namespace
+
+int runApplication(QApplication &app)
+{
+    const QString dataDir = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(dataDir);
+    app.setApplicationName(u"golazium"_s);
+
+    SeasonStore store(dataDir);
+    QtDesktopServices services(dataDir);
+
+    // One copy per data directory; a lock left by a killed copy is stale and taken over.
+    QLockFile lock(dataDir + u"/.golazium.lock"_s);
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        const QString title = QString(40, u' ') + Season(store).readText(u"VERSION"_s);
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        services.messageBox(title, program + u" est déjà charger"_s, Icon::Exclamation, Buttons::Ok);
+        return 1;
+    }
+
+    store.removeStaleTemporaries();
+
+    ConsoleModel console(store, services);
+    ScreenView view(console, services);
+    services.registerWindow(console.screenName(), &view);
+
+    view.afterHandler = [&] {
+        if (console.programEnds())
+            app.quit();
+    };
+    watchSignals([&] {
+        console.endWithoutQuit();
+        app.quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) {
+        console.endWithoutQuit();
+    });
+
+    view.show();
+    view.place(120);
+    // The start-up plays sounds and may show boxes: run it once the window is on screen.
+    QTimer::singleShot(0, &view, [&] {
+        console.start();
+        view.sync();
+        view.place(120);
+    });
+    const int rc = app.exec();
+    console.endWithoutQuit();
+    services.unregisterWindow(console.screenName());
+    return rc;
+}
+
+} // namespace golazium

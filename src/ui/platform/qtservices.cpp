@@ -1,0 +1,402 @@
+#include "ui/platform/qtservices.h"
+
+#include "shell/messagelayout.h"
+#include "ui/platform/wavheader.h"
+#include "ui/platform/xrandrdisplay.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+struct ButtonChoice {
+    QString label;
+    Answer answer;
+};
+
+QList<ButtonChoice> buttonChoices(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return {{u"OK"_s, Answer::Ok}};
+    case Buttons::OkCancel:
+        return {{u"OK"_s, Answer::Ok}, {u"Annuler"_s, Answer::Cancel}};
+    case Buttons::YesNo:
+        return {{u"Oui"_s, Answer::Yes}, {u"Non"_s, Answer::No}};
+    }
+    return {{u"OK"_s, Answer::Ok}};
+}
+
+// What Escape or the close box means: the refusing button where there is one.
+Answer escapeAnswer(Buttons buttons) {
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    case Buttons::YesNo:
+        return Answer::No;
+    }
+    return Answer::Ok;
+}
+
+QStyle::StandardPixmap standardPixmap(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case Icon::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case Icon::Exclamation:
+        return QStyle::SP_MessageBoxWarning;
+    case Icon::Stop:
+        return QStyle::SP_MessageBoxCritical;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// The composed titles are padded with blanks to widen the box; keep the box at least as
+// wide as the trimmed title so the window manager does not cut it.
+void fitTitle(QDialog *dialog, QBoxLayout *layout, const QString &title, int atLeast) {
+    int width = std::max(atLeast, QFontMetrics(dialog->font()).horizontalAdvance(title) + 120);
+    if (const QScreen *screen = dialog->screen())
+        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
+    layout->addStrut(width);
+}
+
+QLabel *lineLabel(const QString &line, QWidget *parent) {
+    auto *label = new QLabel(line, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    if (line.isEmpty())
+        label->setMinimumHeight(label->fontMetrics().height());
+    return label;
+}
+
+QHBoxLayout *centredRow() {
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    return row;
+}
+
+// Runs a dialog that a closing parent may destroy under us.
+int runDialog(QPointer<QDialog> &dialog) {
+    const int result = dialog->exec();
+    delete dialog.data();
+    return result;
+}
+
+} // namespace
+
+QtDesktopServices::QtDesktopServices(const QString &dataDir) : m_dataDir(dataDir) {}
+
+QtDesktopServices::~QtDesktopServices() {
+    while (m_busyDepth > 0)
+        setBusyPointer(false);
+}
+
+void QtDesktopServices::registerWindow(const QString &screenName, QWidget *window) {
+    m_order.removeAll(screenName);
+    if (!window) {
+        m_windows.remove(screenName);
+        return;
+    }
+    m_windows.insert(screenName, window);
+    m_order.append(screenName);
+}
+
+void QtDesktopServices::unregisterWindow(const QString &screenName) {
+    m_windows.remove(screenName);
+    m_order.removeAll(screenName);
+}
+
+QWidget *QtDesktopServices::dialogParent() const {
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
+        QWidget *window = m_windows.value(*it);
+        if (window && window->isVisible())
+            return window->window();
+    }
+    return nullptr;
+}
+
+Answer QtDesktopServices::messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) {
+    const QString shownTitle = displayTitle(title);
+    QPointer<QDialog> dialog = new QDialog(dialogParent());
+    dialog->setObjectName(u"messageBox"_s);
+    dialog->setWindowTitle(shownTitle);
+    dialog->setAccessibleName(shownTitle);
+
+    auto *iconLabel = new QLabel(dialog);
+    iconLabel->setObjectName(u"icon"_s);
+    QStyle *style = dialog->style();
+    const int iconSize = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, dialog);
+    iconLabel->setPixmap(
+        style->standardIcon(standardPixmap(icon), nullptr, dialog).pixmap(iconSize, iconSize));
+    iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto *lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    for (const QString &line : messageLines(text))
+        lines->addWidget(lineLabel(line, dialog));
+
+    auto *body = new QHBoxLayout;
+    body->setSpacing(16);
+    body->addWidget(iconLabel, 0, Qt::AlignTop);
+    body->addLayout(lines, 1);
+
+    Answer result = escapeAnswer(buttons);
+    auto *buttonRow = centredRow();
+    bool first = true;
+    for (const ButtonChoice &choice : buttonChoices(buttons)) {
+        auto *button = new QPushButton(choice.label, dialog);
+        button->setMinimumWidth(88);
+        if (first) {
+            button->setDefault(true);
+            button->setFocus();
+            first = false;
+        }
+        const Answer answer = choice.answer;
+        QObject::connect(button, &QPushButton::clicked, dialog, [&result, answer, d = dialog.data()] {
+            result = answer;
+            d->accept();
+        });
+        buttonRow->addWidget(button);
+    }
+    buttonRow->addStretch(1);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 16, 20, 12);
+    layout->setSpacing(14);
+    layout->addLayout(body);
+    layout->addLayout(buttonRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    fitTitle(dialog, layout, shownTitle, 0);
+
+    runDialog(dialog);
+    return result;
+}
+
+QString QtDesktopServices::inputBox(const QString &title, const QString &prompt, const QString &proposed) {
+    const QString shownTitle = displayTitle(title);
+    QPointer<QDialog> dialog = new QDialog(dialogParent());
+    dialog->setObjectName(u"inputBox"_s);
+    dialog->setWindowTitle(shownTitle);
+    dialog->setAccessibleName(shownTitle);
+
+    auto *promptLabel = new QLabel(messageLines(prompt).join(u'\n'), dialog);
+    promptLabel->setObjectName(u"prompt"_s);
+    promptLabel->setTextFormat(Qt::PlainText);
+    promptLabel->setAlignment(Qt::AlignHCenter);
+
+    auto *edit = new QLineEdit(proposed, dialog);
+    edit->setObjectName(u"answer"_s);
+    edit->setAccessibleName(promptLabel->text());
+    edit->selectAll();
+    edit->setFocus();
+    promptLabel->setBuddy(edit);
+
+    auto *ok = new QPushButton(u"OK"_s, dialog);
+    auto *cancel = new QPushButton(u"Annuler"_s, dialog);
+    ok->setDefault(true);
+    ok->setMinimumWidth(88);
+    cancel->setMinimumWidth(88);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto *buttonRow = centredRow();
+    buttonRow->addWidget(ok);
+    buttonRow->addWidget(cancel);
+    buttonRow->addStretch(1);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 16, 20, 12);
+    layout->setSpacing(12);
+    layout->addWidget(promptLabel);
+    layout->addWidget(edit);
+    layout->addLayout(buttonRow);
+    fitTitle(dialog, layout, shownTitle, 360);
+
+    QString answer;
+    // The edit dies with the dialog: take its text before the dialog goes.
+    QObject::connect(dialog, &QDialog::accepted, dialog, [&answer, edit] { answer = edit->text(); });
+    runDialog(dialog);
+    return answer;
+}
+
+void QtDesktopServices::playSound(const QString &word) {
+    if (m_playing)
+        return;
+    const QString path = QDir(m_dataDir).filePath(word + u".wav"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<int> duration = wavDurationMs(file.readAll());
+    file.close();
+    if (!duration)
+        return;
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
+
+    m_playing = true;
+    QSoundEffect effect;
+    QEventLoop loop;
+    bool done = false;
+    bool started = false;
+    const auto finish = [&done, &loop] {
+        done = true;
+        loop.quit();
+    };
+
+    // A broken device may report "playing" for ever: the file's own length bounds the wait.
+    QTimer playGuard;
+    playGuard.setSingleShot(true);
+    QObject::connect(&playGuard, &QTimer::timeout, &loop, finish);
+    QTimer loadGuard;
+    loadGuard.setSingleShot(true);
+    QObject::connect(&loadGuard, &QTimer::timeout, &loop, [&started, finish] {
+        if (!started)
+            finish();
+    });
+    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&effect, finish] {
+        if (effect.status() == QSoundEffect::Error)
+            finish();
+    });
+    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&, finish] {
+        if (effect.isPlaying()) {
+            if (!started) {
+                started = true;
+                playGuard.start(*duration + 300);
+            }
+        } else if (started) {
+            finish();
+        }
+    });
+
+    loadGuard.start(1000);
+    effect.setSource(QUrl::fromLocalFile(path));
+    if (!done)
+        effect.play();
+    // Timers still run (they check soundPlaying()); clicks and keys wait for the sound's end.
+    if (!done)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    effect.stop();
+    m_playing = false;
+}
+
+QSize QtDesktopServices::screenSize() {
+    // Qt learns of a mode change only when the server's notice has been handled; the server knows now.
+    if (QGuiApplication::platformName() == u"xcb"_s) {
+        if (const std::optional<QSize> size = xrandr::currentOutputSize())
+            return *size;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const qreal ratio = screen->devicePixelRatio();
+    const QSize size = screen->size();
+    return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+}
+
+bool QtDesktopServices::setScreenSize(int width, int height) {
+    if (QGuiApplication::platformName() == u"xcb"_s)
+        return xrandr::setOutputSize(width, height);
+    return false;
+}
+
+void QtDesktopServices::printWindow(const QString &screenName) {
+    const QString boxTitle = QString(40, u' ') + u"GOLAZIUM"_s;
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        messageBox(boxTitle, u"Aucune imprimante n'est configurée : l'écran ne peut pas être imprimé."_s,
+                   Icon::Information, Buttons::Ok);
+        return;
+    }
+    QWidget *window = m_windows.value(screenName);
+    if (!window)
+        return;
+
+    setBusyPointer(true);
+    const QPixmap image = window->grab();
+    QPrinter printer;
+    printer.setDocName(u"GOLAZIUM "_s + screenName);
+    // The screens are wider than tall: a landscape page gives the larger image.
+    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+    bool printed = false;
+    QPainter painter;
+    if (!image.isNull() && painter.begin(&printer)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect page = painter.viewport();
+        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+        const QRect target(page.x() + (page.width() - size.width()) / 2, page.y(), size.width(),
+                           size.height());
+        painter.drawPixmap(target, image);
+        printed = painter.end();
+    }
+    setBusyPointer(false);
+    if (!printed)
+        messageBox(boxTitle, u"L'impression de l'écran a échoué."_s, Icon::Exclamation, Buttons::Ok);
+}
+
+QDateTime QtDesktopServices::now() {
+    return QDateTime::currentDateTime();
+}
+
+bool QtDesktopServices::startTextEditor(const QString &filePath) {
+    QStringList candidates;
+    // xdg-open hands the file to the session's own choice, which needs a session to ask.
+    if (!qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        candidates.append(u"xdg-open"_s);
+    candidates << u"gnome-text-editor"_s << u"gedit"_s << u"kate"_s << u"kwrite"_s << u"mousepad"_s
+               << u"pluma"_s << u"xed"_s << u"leafpad"_s << u"featherpad"_s;
+    for (const QString &name : std::as_const(candidates)) {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (!program.isEmpty() && QProcess::startDetached(program, {filePath}))
+            return true;
+    }
+    return false;
+}
+
+void QtDesktopServices::setBusyPointer(bool busy) {
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_busyDepth;
+    } else if (m_busyDepth > 0) {
+        // Never pop a cursor that someone else pushed.
+        QGuiApplication::restoreOverrideCursor();
+        --m_busyDepth;
+    }
+}
+
+} // namespace golazium

@@ -1,0 +1,199 @@
+// The road of one goal on the console model: launch, goals added and taken back, the files after each.
+#include "console/consolemodel.h"
+#include "support/fakeservices.h"
+#include "support/seasonfixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+class ConsoleGoal : public ::testing::Test {
+protected:
+    ConsoleGoal() : season(TempSeason::shipped()), console(season.store(), services) {}
+
+    void start()
+    {
+        console.start();
+        services.clear();
+    }
+    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    const TableLine &row(const QString &club)
+    {
+        const auto &t = console.context().table;
+        return t.lines[t.indexOf(club)];
+    }
+    StoredTable stored() { return season.season().readStandings(); }
+    MatchDay file(int n) { return season.season().readMatchDay(n); }
+    void cancelScorer() { console.click(u"annulbuteur"_s, 0); }
+    void goal(int place)
+    {
+        console.click(u"EQUIPE"_s, place);
+        if (console.parts().scorer.isOpen())
+            cancelScorer();
+    }
+
+    TempSeason season;
+    FakeServices services;
+    ConsoleModel console;
+};
+
+TEST_F(ConsoleGoal, StartUpOpensOnMatchDayOneAndSavesItsNumber)
+{
+    console.start();
+    EXPECT_EQ(c(u"NUMJOUR").caption, u"1"_s);
+    EXPECT_EQ(c(u"dates").caption, file(1).dateLabel);
+    EXPECT_EQ(c(u"LANCEMENT").caption, u"Lancement de la journée n° 1"_s);
+    EXPECT_FALSE(c(u"saisieserrones").enabled);
+    EXPECT_FALSE(c(u"TableauScores").visible);
+    EXPECT_EQ(stored().matchDay, 1); // the provisional number; Quit takes it back if not launched
+    EXPECT_EQ(services.sounds.last(), u"APPLAUDI"_s);
+    EXPECT_TRUE(services.messages.isEmpty());
+}
+
+TEST_F(ConsoleGoal, LaunchGivesEveryPlayingClubTheProvisionalDraw)
+{
+    start();
+    const QStringList order = [&] {
+        QStringList l;
+        for (const auto &r : stored().rows)
+            l << r.club;
+        return l;
+    }();
+    console.click(u"LANCEMENT"_s, 0);
+    EXPECT_TRUE(c(u"TableauScores").visible);
+    EXPECT_FALSE(c(u"Menu").visible);
+    EXPECT_EQ(c(u"LANCEMENT").caption, u"Retour à la journée n° 1"_s);
+    const StoredTable t = stored();
+    ASSERT_EQ(t.rows.size(), 18);
+    for (int r = 0; r < 18; ++r) {
+        EXPECT_EQ(t.rows[r].club, order[r]) << "all rows tie: the read order stays";
+        EXPECT_EQ(t.rows[r].points, 1);
+        EXPECT_EQ(t.rows[r].played, 1);
+        EXPECT_EQ(t.rows[r].drawn, 1);
+    }
+    // A second click after the return to the menu only shows the score board again.
+    console.click(u"RETOURMENU"_s, 0);
+    console.click(u"LANCEMENT"_s, 0);
+    EXPECT_EQ(stored().rows[0].points, 1);
+}
+
+TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues)
+{
+    start();
+    console.click(u"LANCEMENT"_s, 0);
+    const QString home = c(u"EQUIPE", 1).caption, away = c(u"EQUIPE", 2).caption;
+
+    console.click(u"EQUIPE"_s, 1);
+    EXPECT_EQ(c(u"BUT", 1).caption, u"1"_s);
+    EXPECT_EQ(services.sounds.last(), u"BUT"_s); // the shipped season wants the goal sound
+    EXPECT_TRUE(console.parts().scorer.isOpen());
+    EXPECT_EQ(row(home).current.points, 3);
+    EXPECT_EQ(row(away).current.points, 0);
+    EXPECT_EQ(row(away).current.lost, 1);
+    EXPECT_EQ(stored().rows[0].club, home);
+    EXPECT_EQ(file(1).fixtures[0].homeGoals, 1);
+    EXPECT_EQ(file(1).table->first().club, home);
+    EXPECT_EQ(c(u"CLUBS", 1).caption, home);
+    cancelScorer();
+
+    goal(2); // 1-1
+    EXPECT_EQ(row(home).current.points, 1);
+    EXPECT_EQ(row(away).current.points, 1);
+    goal(1); // 2-1: home before + 3, away before + 0, never a further -1
+    EXPECT_EQ(row(home).current.points, 3);
+    EXPECT_EQ(row(away).current.points, 0);
+    EXPECT_EQ(row(home).current.goalsFor, 2);
+    EXPECT_EQ(row(away).current.difference, -1);
+    EXPECT_EQ(c(u"BUTS").caption, u"3"_s);
+
+    // Taking the goals back: 0-0 is the provisional draw again, the star stays hidden.
+    console.click(u"BUT"_s, 1);
+    console.click(u"BUT"_s, 1);
+    console.click(u"BUT"_s, 2);
+    EXPECT_EQ(row(home).current.points, 1);
+    EXPECT_EQ(row(away).current.points, 1);
+    EXPECT_FALSE(c(u"ETOILE", 1).visible);
+    const MatchDay day = file(1);
+    EXPECT_EQ(day.fixtures[0].homeGoals, 0);
+    EXPECT_EQ(day.fixtures[0].awayGoals, 0);
+}
+
+TEST_F(ConsoleGoal, TheStarFollowsTheAwayLead)
+{
+    start();
+    console.click(u"LANCEMENT"_s, 0);
+    goal(4);
+    EXPECT_TRUE(c(u"ETOILE", 2).visible);
+    goal(4);
+    goal(3);
+    EXPECT_TRUE(c(u"ETOILE", 2).visible);
+    goal(3);
+    EXPECT_FALSE(c(u"ETOILE", 2).visible);
+}
+
+TEST_F(ConsoleGoal, ACountOfZeroOrATenthGoalChangesNothing)
+{
+    start();
+    console.click(u"LANCEMENT"_s, 0);
+    const QByteArray before = season.bytes(u"CLASSE"_s);
+    console.click(u"BUT"_s, 5);
+    EXPECT_EQ(season.bytes(u"CLASSE"_s), before);
+    EXPECT_TRUE(services.messages.isEmpty());
+
+    for (int i = 0; i < 9; ++i)
+        goal(7);
+    const QByteArray at9 = season.bytes(u"JOUR1"_s);
+    services.clear();
+    console.click(u"EQUIPE"_s, 7);
+    EXPECT_EQ(c(u"BUT", 7).caption, u"9"_s);
+    EXPECT_EQ(season.bytes(u"JOUR1"_s), at9);
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_EQ(services.messages[0].icon, Icon::Information);
+    EXPECT_EQ(services.messages[0].title, QString(68, u' ') + u"GOLAZIUM 98"_s);
+    EXPECT_TRUE(services.messages[0].text.startsWith(QString(27, u' ') + u"Golazium ne gére pas plus de 9 buts"_s));
+    EXPECT_EQ(c(u"Message").caption, u"Bonne soirée !!!"_s);
+}
+
+TEST_F(ConsoleGoal, WhileTheScorerEntryIsOpenEveryOtherChangeIsRefused)
+{
+    start();
+    console.click(u"LANCEMENT"_s, 0);
+    console.click(u"EQUIPE"_s, 1);
+    ASSERT_TRUE(console.parts().scorer.isOpen());
+    const QByteArray before = season.bytes(u"JOUR1"_s);
+    for (const auto &[name, place] : {std::pair{u"EQUIPE"_s, 3}, {u"BUT"_s, 1}, {u"RETOURMENU"_s, 0}}) {
+        services.clear();
+        console.hover(name, place);
+        console.click(name, place);
+        ASSERT_EQ(services.messages.size(), 1) << name.toStdString();
+        EXPECT_EQ(services.messages[0].icon, Icon::Stop);
+        EXPECT_EQ(services.messages[0].text, QString(174, u' ') + u"La saisie du buteur n'est pas terminée."_s);
+    }
+    EXPECT_EQ(season.bytes(u"JOUR1"_s), before);
+    EXPECT_TRUE(c(u"TableauScores").visible);
+}
+
+TEST_F(ConsoleGoal, AClubOfAPostponedFixtureCannotScore)
+{
+    // Fixture 3 stored as postponed.
+    MatchDay day = file(1);
+    day.fixtures[2].status = 1;
+    season.season().writeMatchDay(day, FigureForm::Number);
+    start();
+    EXPECT_TRUE(c(u"REMIS", 3).visible);
+    EXPECT_FALSE(c(u"EQUIPE", 5).enabled);
+    EXPECT_FALSE(c(u"BUT", 6).visible);
+    console.click(u"LANCEMENT"_s, 0);
+    console.click(u"EQUIPE"_s, 5);
+    EXPECT_EQ(c(u"BUT", 5).caption, u"0"_s);
+    EXPECT_EQ(row(c(u"EQUIPE", 5).caption).current.played, 0) << "a postponed match gets no draw";
+}
+
+} // namespace
+} // namespace golazium

@@ -1,0 +1,130 @@
+// The console's real widgets: a click reaches the model, the files change, the widgets show it.
+#include "console/consolemodel.h"
+#include "support/fakeservices.h"
+#include "support/seasonfixture.h"
+#include "ui/binder.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+class ConsoleView : public ::testing::Test {
+protected:
+    ConsoleView() : season(TempSeason::shipped()), console(season.store(), services), view(console, services)
+    {
+        view.show();
+        console.start();
+        view.sync();
+    }
+
+    QAbstractButton *button(const QString &name, int index = 0)
+    {
+        return qobject_cast<QAbstractButton *>(view.control(name, index));
+    }
+    QString shown(const QString &name, int index = 0) { return button(name, index)->text(); }
+    void clickOn(const QString &name, int index = 0)
+    {
+        QWidget *w = view.control(name, index);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    // Screenshots for the documentation, only when asked for.
+    void snapshot(const QString &file)
+    {
+        const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
+        if (!dir.isEmpty())
+            view.grab().save(QDir(dir).filePath(file));
+    }
+
+    TempSeason season;
+    FakeServices services;
+    ConsoleModel console;
+    ScreenView view;
+};
+
+TEST_F(ConsoleView, IdleConsoleShowsTheTableAndTheMenu)
+{
+    EXPECT_TRUE(view.control(u"Menu"_s)->isVisible());
+    EXPECT_FALSE(view.control(u"TableauScores"_s)->isVisible());
+    EXPECT_EQ(shown(u"NUMJOUR"_s), u"1"_s);
+    EXPECT_EQ(view.windowTitle().trimmed().left(11), u"CHAMPIONNAT"_s);
+    EXPECT_EQ(view.control(u"EQUIPE"_s, 3)->objectName(), u"EQUIPE(3)"_s);
+    snapshot(u"console-idle.png"_s);
+}
+
+TEST_F(ConsoleView, AClickOnAClubAddsAGoalEverywhere)
+{
+    clickOn(u"LANCEMENT"_s);
+    ASSERT_TRUE(view.control(u"TableauScores"_s)->isVisible());
+    const QString home = shown(u"EQUIPE"_s, 1);
+    const QByteArray classeBefore = season.bytes(u"CLASSE"_s);
+    const QByteArray dayBefore = season.bytes(u"JOUR1"_s);
+
+    clickOn(u"EQUIPE"_s, 1);
+    EXPECT_EQ(shown(u"BUT"_s, 1), u"1"_s);
+    EXPECT_EQ(shown(u"CLUBS"_s, 1), home);
+    EXPECT_EQ(shown(u"POINTS"_s, 1), u"3"_s);
+    EXPECT_NE(season.bytes(u"CLASSE"_s), classeBefore);
+    EXPECT_NE(season.bytes(u"JOUR1"_s), dayBefore);
+    EXPECT_EQ(season.season().readStandings().rows[0].club, home);
+    EXPECT_TRUE(view.control(u"ListeDesJoueurs"_s)->isVisible());
+}
+
+TEST_F(ConsoleView, AClickOnAGoalCountOfZeroChangesNothing)
+{
+    clickOn(u"LANCEMENT"_s);
+    const QByteArray classe = season.bytes(u"CLASSE"_s);
+    const QByteArray day = season.bytes(u"JOUR1"_s);
+    clickOn(u"BUT"_s, 4);
+    EXPECT_EQ(shown(u"BUT"_s, 4), u"0"_s);
+    EXPECT_EQ(season.bytes(u"CLASSE"_s), classe);
+    EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
+    EXPECT_TRUE(services.messages.isEmpty());
+}
+
+TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology)
+{
+    clickOn(u"LANCEMENT"_s);
+    QWidget *club = view.control(u"EQUIPE"_s, 1);
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(club);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), shown(u"EQUIPE"_s, 1));
+    EXPECT_EQ(a->text(QAccessible::Description), u"Cliquez si but pour "_s + shown(u"EQUIPE"_s, 1));
+    ASSERT_NE(a->actionInterface(), nullptr);
+    EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QAccessibleInterface *quit = QAccessible::queryAccessibleInterface(view.control(u"QUIT"_s));
+    EXPECT_EQ(quit->text(QAccessible::Name), u"Quitter"_s);
+    QAccessibleInterface *points = QAccessible::queryAccessibleInterface(view.control(u"POINTS"_s, 1));
+    EXPECT_TRUE(points->text(QAccessible::Name).startsWith(shown(u"CLUBS"_s, 1)));
+    EXPECT_TRUE(points->text(QAccessible::Name).contains(u"points"_s));
+}
+
+TEST_F(ConsoleView, AMatchDayWithAFewGoals)
+{
+    clickOn(u"LANCEMENT"_s);
+    for (int place : {1, 1, 4, 6, 9, 12, 12, 12, 15}) {
+        clickOn(u"EQUIPE"_s, place);
+        clickOn(u"annulbuteur"_s);
+    }
+    EXPECT_EQ(shown(u"BUTS"_s), u"9"_s);
+    snapshot(u"console-match-day.png"_s);
+    clickOn(u"EQUIPE"_s, 9);
+    clickOn(u"NOMJOUEUR"_s, 3);
+    snapshot(u"console-scorer.png"_s);
+}
+
+} // namespace
+} // namespace golazium
