@@ -45,7 +45,7 @@ void ConsoleModel::click(const QString &name, int index)
         p.scorer.clickCoach();
     else if (name == u"NUMJOUR"_s)
         m_x.c(u"Message").caption = u"Journée actuelle"_s;
-    else
+    else if (!p.conventions.click(name, index))
         p.menus.click(name, index);
 }
 

@@ -125,6 +125,18 @@ public:
     bool click(const QString &name, int index);
     void placeholder();
     void showPanel(const QString &panel);
+
+private:
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+// The console's side of the window conventions: print, minimise, display mode, goal sound.
+class Conventions {
+public:
+    Conventions(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    // True when the click was one of these controls.
+    bool click(const QString &name, int index);
     void goalSoundChanged(bool checked);
     void setGoalSoundFromFile(int value);
 
@@ -151,7 +163,7 @@ class ConsoleParts {
 public:
     explicit ConsoleParts(ConsoleContext &x)
         : table(x, *this), startUp(x, *this), scoreBoard(x, *this), scorer(x, *this), launchQuit(x, *this),
-          menus(x, *this), hover(x, *this)
+          menus(x, *this), conventions(x, *this), hover(x, *this)
     {
     }
     LiveTable table;
@@ -160,6 +172,7 @@ public:
     ScorerEntry scorer;
     LaunchQuit launchQuit;
     Menus menus;
+    Conventions conventions;
     HoverHelp hover;
 };
 

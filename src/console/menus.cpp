@@ -59,40 +59,6 @@ void Menus::showPanel(const QString &panel)
         x.c(p).visible = p == panel;
 }
 
-void Menus::setGoalSoundFromFile(int value)
-{
-    // Setting the box from the file is its first change: no sound, and the file is written again.
-    if (value == 1) {
-        x.c(u"BUTWAV").checked = true;
-        goalSoundChanged(true);
-    }
-}
-
-void Menus::goalSoundChanged(bool checked)
-{
-    if (x.s.goalSoundChangedOnce)
-        x.click();
-    x.s.goalSoundChangedOnce = true;
-    x.season.writeNumber(u"BUTWAV"_s, checked ? 1 : 0);
-}
-
-void Menus::resolution(int width, int height)
-{
-    x.click();
-    x.services.setScreenSize(width, height);
-    x.c(u"Résolution").visible = false;
-    const bool small = width == 800;
-    x.c(u"RES1024x768").enabled = small;
-    x.c(u"RES800x600").enabled = !small;
-    if (small) {
-        x.window.widthTwips = 10740;
-        x.window.heightTwips = 8745;
-    }
-    x.window.centreRequested = true;
-    x.window.centreOffsetTwips = 0;
-    x.c(u"RésolAffichage").enabled = true;
-}
-
 bool Menus::click(const QString &name, int index)
 {
     Q_UNUSED(index);
@@ -138,34 +104,6 @@ bool Menus::click(const QString &name, int index)
             x.c(QStringView(n)).visible = true;
         return true;
     }
-    if (name == u"RésolAffichage"_s) {
-        x.click();
-        x.c(u"RésolAffichage").enabled = false;
-        x.c(u"Résolution").visible = true;
-        return true;
-    }
-    if (name == u"RES800x600"_s) {
-        resolution(800, 600);
-        return true;
-    }
-    if (name == u"RES1024x768"_s) {
-        resolution(1024, 768);
-        return true;
-    }
-    if (name == u"BUTWAVSON"_s) {
-        if (!x.s.goalSoundChangedOnce)
-            x.click();
-        Control &box = x.c(u"BUTWAV");
-        box.checked = !box.checked;
-        goalSoundChanged(box.checked);
-        return true;
-    }
-    if (name == u"BUTWAV"_s) {
-        Control &box = x.c(u"BUTWAV");
-        box.checked = !box.checked;
-        goalSoundChanged(box.checked);
-        return true;
-    }
     if (name == u"FERMER"_s) {
         x.services.messageBox(x.boxTitle(56),
                               u"La sélection de matchs avancés non joués doit être annulée pour quitter."_s,
@@ -176,20 +114,6 @@ bool Menus::click(const QString &name, int index)
         x.click();
         // Nothing to tell when no editor starts: the notes are a convenience.
         x.services.startTextEditor(x.store.directory() + u"/NOTES.txt"_s);
-        return true;
-    }
-    if (name == u"IMP"_s) {
-        x.click();
-        parts.scorer.requestReturn();
-        x.services.printWindow(u"DEMARRE"_s);
-        return true;
-    }
-    if (name == u"MINIMISER"_s) {
-        x.click();
-        parts.scorer.requestReturn();
-        x.window.minimiseRequested = true;
-        x.s.minimisedTitleShown = true;
-        x.window.title = u" G    O    L    A     Z    I    U    M"_s;
         return true;
     }
     return false;

@@ -61,11 +61,15 @@ void ScorerEntry::open(int fixture)
     x.s.scorerFixture = fixture;
 
     const QStringList clubs = x.season.readClubFile(u"EQUIPES"_s, kClubs);
-    const QStringList players = x.season.readClubFile(u"JOUEURS"_s, kClubs * kPlayersPerClub);
-    const QStringList coaches = x.season.readClubFile(u"ENTRAINE"_s, kClubs);
+    const QString homeClub = c(u"EQUIPE", 2 * fixture - 1).caption;
+    const QString awayClub = c(u"EQUIPE", 2 * fixture).caption;
+    // The squad files are read only as far as the later of the two clubs.
+    const int last = int(std::max(clubs.indexOf(homeClub), clubs.indexOf(awayClub)));
+    const QStringList players = x.season.readClubFile(u"JOUEURS"_s, (last + 1) * kPlayersPerClub);
+    const QStringList coaches = x.season.readClubFile(u"ENTRAINE"_s, last + 1);
     QStringList missing;
     for (int side = 1; side <= 2; ++side) {
-        const QString club = c(u"EQUIPE", side == 1 ? 2 * fixture - 1 : 2 * fixture).caption;
+        const QString club = side == 1 ? homeClub : awayClub;
         const qsizetype index = clubs.indexOf(club);
         for (int s = 1; s <= kPlayersPerClub; ++s) {
             const int slot = (side - 1) * kPlayersPerClub + s;

@@ -20,7 +20,7 @@ void StartUp::run()
     s.editionTitle = x.season.readText(u"VERSION"_s);
     c(u"GOLAZIUM").caption = s.editionTitle;
 
-    parts.menus.setGoalSoundFromFile(x.season.readNumber(u"BUTWAV"_s));
+    parts.conventions.setGoalSoundFromFile(x.season.readNumber(u"BUTWAV"_s));
 
     const AdvancedMarks advanced = x.season.readAdvancedMarks();
     QString launchCaption = c(u"LANCEMENT").caption;

@@ -74,6 +74,7 @@ inline QString controlKey(QStringView name, int index)
 }
 
 // All controls of one screen, addressed as the screen names them: EQUIPE(3), BUTS.
+// Looked up by name, then by index: the goal path asks for hundreds of controls per goal.
 class ControlTable {
 public:
     void declare(const LayoutTable &layout)
@@ -85,37 +86,56 @@ public:
             c.enabled = e.enabled;
             c.fore = e.fore;
             c.back = e.back;
-            m_controls.insert(controlKey(e.name, e.index), c);
+            QVector<Slot> &entries = m_controls[e.name];
+            if (entries.size() <= e.index)
+                entries.resize(e.index + 1);
+            entries[e.index] = Slot{true, c};
         }
     }
 
     // A name the layout never declared is a programming error, not a silent new control.
     Control &operator()(QStringView name, int index = 0)
     {
-        auto it = m_controls.find(controlKey(name, index));
-        if (it == m_controls.end())
+        Control *c = lookup(name, index);
+        if (!c)
             throw std::out_of_range("unknown control");
-        return it.value();
+        return *c;
     }
     const Control &operator()(QStringView name, int index = 0) const
     {
-        auto it = m_controls.constFind(controlKey(name, index));
-        if (it == m_controls.cend())
-            throw std::out_of_range("unknown control");
-        return it.value();
+        return const_cast<ControlTable *>(this)->operator()(name, index);
     }
     bool contains(QStringView name, int index = 0) const
     {
-        return m_controls.contains(controlKey(name, index));
+        return const_cast<ControlTable *>(this)->lookup(name, index) != nullptr;
     }
+    // By the key a widget carries as its object name: "EQUIPE(3)".
     const Control *find(const QString &key) const
     {
-        auto it = m_controls.constFind(key);
-        return it == m_controls.cend() ? nullptr : &it.value();
+        const qsizetype open = key.indexOf(u'(');
+        if (open < 0)
+            return const_cast<ControlTable *>(this)->lookup(key, 0);
+        const int index = QStringView(key).mid(open + 1, key.size() - open - 2).toInt();
+        return const_cast<ControlTable *>(this)->lookup(QStringView(key).left(open), index);
     }
 
 private:
-    QHash<QString, Control> m_controls;
+    Control *lookup(QStringView name, int index)
+    {
+        // No copy of the name: literals and views are looked up in place.
+        const QString key = QString::fromRawData(name.data(), name.size());
+        auto it = m_controls.find(key);
+        if (it == m_controls.end() || index < 0 || index >= it->size())
+            return nullptr;
+        Slot &slot = (*it)[index];
+        return slot.declared ? &slot.control : nullptr;
+    }
+
+    struct Slot {
+        bool declared = false;
+        Control control;
+    };
+    QHash<QString, QVector<Slot>> m_controls;
 };
 
 // The window as the model wants it.

@@ -121,19 +121,30 @@ int parseNumber(const QString &text, bool *ok)
 } // namespace record
 
 RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-    : m_file(fileName), m_log(log)
+    : m_text(cp1252::decode(bytes)), m_file(fileName), m_log(log)
 {
-    const QString text = cp1252::decode(bytes);
-    m_lines = text.split(u'\n');
-    // The last CR LF ends the last line; it does not open another one.
-    if (!m_lines.isEmpty() && m_lines.last().isEmpty())
-        m_lines.removeLast();
-    for (QString &l : m_lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
 }
 
-bool RecordReader::atEnd() const { return m_line >= m_lines.size(); }
+bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }
+
+QStringView RecordReader::currentLine() const
+{
+    qsizetype end = m_text.indexOf(u'\n', m_pos);
+    if (end < 0)
+        end = m_text.size();
+    QStringView line = QStringView(m_text).mid(m_pos, end - m_pos);
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    return line;
+}
+
+void RecordReader::nextLine()
+{
+    const qsizetype end = m_text.indexOf(u'\n', m_pos);
+    m_pos = end < 0 ? m_text.size() : end + 1;
+    m_column = 0;
+    ++m_line;
+}
 
 void RecordReader::damage(const QString &what)
 {
@@ -147,12 +158,12 @@ void RecordReader::damage(const QString &what)
 bool RecordReader::nextRaw(QString *value, bool *quoted)
 {
     *quoted = false;
-    if (m_line >= m_lines.size()) {
+    if (atEnd()) {
         damage(u"fin de fichier prématurée"_s);
         value->clear();
         return false;
     }
-    const QString &line = m_lines[m_line];
+    const QStringView line = currentLine();
     qsizetype i = m_column;
     while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
         ++i;
@@ -180,26 +191,19 @@ bool RecordReader::nextRaw(QString *value, bool *quoted)
         *value = out;
         // Whatever follows the closing quote up to a comma belongs to nothing.
         const qsizetype comma = line.indexOf(u',', i);
-        if (comma >= 0) {
+        if (comma >= 0)
             m_column = int(comma + 1);
-            m_pending = true;
-        } else {
-            ++m_line;
-            m_column = 0;
-            m_pending = false;
-        }
+        else
+            nextLine();
         return true;
     }
     const qsizetype comma = line.indexOf(u',', i);
     if (comma >= 0) {
-        *value = line.mid(i, comma - i);
+        *value = line.mid(i, comma - i).toString();
         m_column = int(comma + 1);
-        m_pending = true;
     } else {
-        *value = line.mid(i);
-        ++m_line;
-        m_column = 0;
-        m_pending = false;
+        *value = line.mid(i).toString();
+        nextLine();
     }
     return true;
 }
@@ -228,6 +232,8 @@ int RecordReader::readNumber()
     }
     return n;
 }
+
+RecordWriter::RecordWriter() { m_bytes.reserve(4096); }
 
 void RecordWriter::writeText(const QString &text)
 {

@@ -58,10 +58,14 @@ private:
     bool nextRaw(QString *value, bool *quoted);
     void damage(const QString &what);
 
-    QStringList m_lines;
-    int m_line = 0;     // index of the current line
-    int m_column = 0;   // where the next value of the current line starts
-    bool m_pending = false; // a comma left more of the current line to read
+    // The current line, found lazily: readers often stop long before the end of a file.
+    QStringView currentLine() const;
+    void nextLine();
+
+    QString m_text;
+    qsizetype m_pos = 0; // start of the current line in m_text
+    int m_line = 0;      // index of the current line
+    int m_column = 0;    // where the next value of the current line starts
     QString m_file;
     DamageLog *m_log;
     bool m_damaged = false;
@@ -70,6 +74,7 @@ private:
 // Writes values one a line; the result is the whole new content of the file.
 class RecordWriter {
 public:
+    RecordWriter();
     void writeText(const QString &text);
     // A blank in place of the sign for values not negative, and a trailing blank.
     void writeNumber(int value);
