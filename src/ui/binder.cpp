@@ -113,6 +113,12 @@ void ControlWidget::enterEvent(QEnterEvent *e)
     emit entered();
 }
 
+void ControlWidget::focusInEvent(QFocusEvent *e)
+{
+    QAbstractButton::focusInEvent(e);
+    emit entered();
+}
+
 void ControlWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -235,7 +241,8 @@ void ScreenView::build()
         widget->setObjectName(key);
         widget->setGeometry(px(e.x), px(e.y), px(e.w), px(e.h));
         m_byKey.insert(key, widget);
-        m_bound.append(Bound{&e, widget, key, Control{}, true});
+        // Controls never move in memory once declared: resolve each one once.
+        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true});
     }
 }
 
@@ -247,7 +254,7 @@ QWidget *ScreenView::control(const QString &name, int index) const
 void ScreenView::sync(bool withAccessibility)
 {
     for (Bound &b : m_bound) {
-        const Control *c = m_model.controls().find(b.key);
+        const Control *c = b.control;
         if (!c)
             continue;
         const LayoutEntry &e = *b.entry;

@@ -33,6 +33,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override;
+    // Keyboard users get the help line too: focus counts as the pointer arriving.
+    void focusInEvent(QFocusEvent *) override;
 
 private:
     LayoutEntry m_entry;
@@ -73,7 +75,7 @@ private:
     struct Bound {
         const LayoutEntry *entry;
         QWidget *widget;
-        QString key;
+        const Control *control;
         Control applied;
         bool first = true;
     };
