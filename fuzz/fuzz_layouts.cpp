@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool strict = false;
-
 void check(bool ok, const char *layout, const char *what)
 {
     if (!ok) {
@@ -23,18 +21,6 @@ void check(bool ok, const char *layout, const char *what)
         std::abort();
     }
 }
-
-// Reported, not yet fixed: a quoted value that opens with blanks reads with them, but is written
-// plain and so reads back without them. Such inputs still run; only the comparison is skipped.
-bool opensQuotedBlanks(const QByteArray &bytes)
-{
-    for (qsizetype i = 0; i + 1 < bytes.size(); ++i)
-        if (bytes[i] == '"' && (bytes[i + 1] == ' ' || bytes[i + 1] == '\t'))
-            return true;
-    return false;
-}
-
-bool skipComparison = false;
 
 template <typename Parse, typename Format>
 void stable(const char *layout, const QByteArray &input, Parse parse, Format format)
@@ -46,8 +32,6 @@ void stable(const char *layout, const QByteArray &input, Parse parse, Format for
     DamageLog second;
     const auto reread = parse(written, &second);
     const QByteArray rewritten = format(reread);
-    if (skipComparison)
-        return;
     check(second.isEmpty(), layout, "written bytes read as damaged");
     check(reread == parsed, layout, "written values do not read back");
     check(rewritten == written, layout, "second write differs from the first");
@@ -65,16 +49,9 @@ void touch(const MatchDay &day)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    strict = std::getenv("GOLAZIUM_FUZZ_STRICT") != nullptr;
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray x(reinterpret_cast<const char *>(data), qsizetype(size));
-    skipComparison = !strict && opensQuotedBlanks(x);
     const QString name = u"FUZZ"_s;
 
     for (FigureForm form : {FigureForm::Number, FigureForm::Bare}) {

@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool strict = false;
-
 void check(bool ok, const char *what)
 {
     if (!ok) {
@@ -40,15 +38,8 @@ void checkTextRoundTrip(const QString &value)
     DamageLog log;
     RecordReader back(w.bytes(), u"BACK"_s, &log);
     const QString read = back.readText();
-    // A plain text loses its leading blanks on reading, as any text of the file would; a quoted
-    // one comes back whole.
-    const bool quoted = record::storedForm(value) != value;
-    const QString expected = quoted ? value : withoutLeadingBlanks(value);
-    // Reported, not yet fixed: blanks that include a tab, then a quote, are written plain
-    // (only blanks are looked past) and read back as a quoted value.
-    const bool known = !strict && !quoted && expected.startsWith(u'"');
-    if (known)
-        return;
+    // Leading blanks are lost on reading, as for any text of a file; the rest comes back whole.
+    const QString expected = withoutLeadingBlanks(value);
     check(read == expected, "text does not read back");
     check(back.atEnd(), "text written on more than one line");
     check(log.isEmpty(), "text written reads as damaged");
@@ -66,12 +57,6 @@ void checkNumberRoundTrip(int value)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    strict = std::getenv("GOLAZIUM_FUZZ_STRICT") != nullptr;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,7 +2,6 @@
 # Builds the fuzz targets in build-fuzz and runs each one for SECONDS (default 60) on a corpus
 # seeded from the shipped season. Crashes land in build-fuzz/artifacts/<target>/.
 #   fuzz/run.sh [SECONDS] [TARGET...]
-# GOLAZIUM_FUZZ_STRICT=1 also fails on the divergences already reported.
 set -eu
 
 seconds=${1:-60}

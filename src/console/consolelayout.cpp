@@ -37,6 +37,8 @@ public:
 // Menu area and help line of the left column.
 constexpr int kAreaX = 15, kAreaY = 1275, kAreaW = 4575, kAreaH = 6255;
 constexpr int kEntryW = 4335, kEntryH = 420;
+// Sub-menus: a title, then entries stacked tightly enough for the twelve of STATS above the buttons.
+constexpr int kTitleY = 45, kTitleH = 330, kFirstEntryY = 405, kEntryPitch = 435;
 constexpr int kRightX = 4620, kRightW = 6045;
 
 const Rgb kMenuBack = 0x004060;
@@ -48,14 +50,14 @@ void subMenu(Builder &b, const QString &panel, const QVector<QPair<QString, QStr
     b.add(panel, 0, ControlKind::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
     b.table.last().back = kMenuBack;
     b.table.last().bevel = Bevel::Inset;
-    auto &t = b.add(panel + u"_TITRE"_s, 0, ControlKind::Label, panel, 120, 60, kEntryW, 360, title);
+    auto &t = b.add(panel + u"_TITRE"_s, 0, ControlKind::Label, panel, 120, kTitleY, kEntryW, kTitleH, title);
     t.fore = colour::Yellow;
     t.fontPt = 10;
-    int y = 480;
+    int y = kFirstEntryY;
     for (const auto &[name, caption] : entries) {
         auto &e = b.add(name, 0, ControlKind::Panel, panel, 120, y, kEntryW, kEntryH, caption);
         e.back = kEntryBack;
-        y += 450;
+        y += kEntryPitch;
     }
     const int bw = kEntryW / int(buttons.size());
     int x = 120;
@@ -147,15 +149,10 @@ LayoutTable build()
              {u"EstimationLotoSportif"_s, u"Estimation Loto Foot"_s},
              {u"EstimationChampionnat"_s, u"Estimation du championnat"_s},
              {u"réussites"_s, u"Les Pourcentages de réussites"_s},
-             {u"bilans"_s, u"Les bilans provisoires"_s}},
+             {u"bilans"_s, u"Les bilans provisoires"_s},
+             {u"indices"_s, u"Les indices"_s}},
             {{u"RETSTATS"_s, u"Retour"_s}, {u"AideStats"_s, u"Aide"_s}, {u"InfoStats"_s, u"Infos"_s}},
             u"STATISTIQUES"_s);
-    // Twelve entries do not fit under a title: the last one takes the title's row height.
-    {
-        auto &e = b.add(u"indices"_s, 0, K::Panel, u"STATS"_s, 120, 480 + 11 * 450, kEntryW, kEntryH,
-                        u"Les indices"_s);
-        e.back = kEntryBack;
-    }
     subMenu(b, u"AIDES"_s,
             {{u"AIDESsurGOLAZIUM"_s, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
              {u"Pourquoi"_s, u"Pour qui et pourquoi GOLAZIUM ?"_s},
@@ -187,7 +184,8 @@ LayoutTable build()
     {
         auto &cb = b.add(u"BUTWAV"_s, 0, K::Check, u"BUTWAVSON"_s, 3900, 90, 300, 240);
         cb.back = kEntryBack;
-        b.add(u"Résolution"_s, 0, K::Container, u"initge"_s, 120, 480 + 8 * 450, kEntryW, 480).visible = false;
+        b.add(u"Résolution"_s, 0, K::Container, u"initge"_s, 120, kFirstEntryY + 8 * kEntryPitch, kEntryW, 480)
+            .visible = false;
         b.table.last().back = kMenuBack;
         b.add(u"RES800x600"_s, 0, K::Panel, u"Résolution"_s, 0, 30, 2130, kEntryH, u"800 X 600"_s).back =
             colour::LightCyan;
@@ -201,6 +199,9 @@ LayoutTable build()
              {u"SourcesDeDonnées"_s, u"Sources de données / Lirandel / Pavorine"_s},
              {u"JournalDesSaisies"_s, u"Journal des saisies"_s}},
             {{u"RETOURDIVERS"_s, u"Retour"_s}}, u"DIVERS"_s);
+    for (LayoutEntry &e : b.table)
+        if (e.name == u"Propositions"_s)
+            e.fontPt = 7.5; // the longest caption of the menus
     subMenu(b, u"modifications"_s,
             {{u"saisieserrones"_s, u"Modifications des scores"_s},
              {u"ModifsButeurs"_s, u"Modifications des buteurs"_s},
@@ -218,7 +219,7 @@ LayoutTable build()
         l.back = 0x000040;
         l.fore = colour::White;
         l.wrap = true;
-        l.fontPt = 9.75;
+        l.fontPt = 9; // each line of the text on one line of the panel
         l.bevel = Bevel::Inset;
         b.add(u"RetourLisezMoi"_s, 0, K::Picture, u"LISEZMOI"_s, 120, kAreaH - 600, 2100, 480).action =
             u"Retour"_s;
@@ -335,97 +336,112 @@ LayoutTable build()
     }
 
     // ---- scorer entry ----
-    b.add(u"ListeDesJoueurs"_s, 0, K::Container, {}, kRightX, 15, kRightW, 7920).visible = false;
+    // Two squad columns, then a column on the right for the instruction, the goal kinds and the
+    // second cancel button; the goal-kind frame sits in the half away from the chosen name.
+    b.add(u"ListeDesJoueurs"_s, 0, K::Container, {}, kRightX, 15, kRightW, kScorerListH).visible = false;
     b.table.last().back = 0x202020;
     {
         const QString P = u"ListeDesJoueurs"_s;
+        const QString narrow = u"DejaVu Sans Condensed"_s;
         auto club = [&](const QString &name, int x) {
-            auto &e = b.add(name, 0, K::Label, P, x, 30, 1800, 360);
+            auto &e = b.add(name, 0, K::Label, P, x, 30, 1830, 360);
             e.back = colour::Teal;
             e.fore = colour::Yellow;
             e.fontPt = 9.75;
         };
         auto score = [&](const QString &name, int x) {
-            auto &e = b.add(name, 0, K::Label, P, x, 30, 330, 360, u"0"_s);
+            auto &e = b.add(name, 0, K::Label, P, x, 30, 315, 360, u"0"_s);
             e.back = colour::Orange;
             e.fontPt = 11;
         };
-        club(u"equipe1"_s, 30);
-        score(u"SCORE1"_s, 1830);
-        score(u"SCORE2"_s, 2190);
-        club(u"equipe2"_s, 2520);
+        club(u"equipe1"_s, kScorerSquadX[0]);
+        score(u"SCORE1"_s, 1860);
+        score(u"SCORE2"_s, kScorerSquadX[1]);
+        club(u"equipe2"_s, kScorerSquadX[1] + 345);
         for (int side = 1; side <= 2; ++side) {
-            const int x = side == 1 ? 30 : 2190;
-            auto &head = b.add(u"ENTRAINEUR"_s, side, K::Label, P, x, 420, 2100, 240, u"ENTRAINEUR"_s);
+            const int x = kScorerSquadX[side - 1];
+            auto &head = b.add(u"ENTRAINEUR"_s, side, K::Label, P, x, 420, kScorerSquadW, 240, u"ENTRAINEUR"_s);
             head.fore = colour::Yellow;
             head.fontPt = 7;
-            auto &coach = b.add(u"NOMENTRAINEUR"_s, side, K::Label, P, x, 660, 2100, 255);
+            auto &coach = b.add(u"NOMENTRAINEUR"_s, side, K::Label, P, x, 660, kScorerSquadW, 255);
             coach.fore = colour::White;
             coach.fontPt = 7.5;
             for (int s = 1; s <= kPlayersPerClub; ++s) {
                 const int slot = (side - 1) * kPlayersPerClub + s;
-                const int y = 945 + (s - 1) * 225;
-                auto &num = b.add(u"joueurnum"_s, slot, K::Label, P, x, y, 300, 215, QString::number(s));
+                const int y = kScorerSquadTop + (s - 1) * kScorerSlotH;
+                auto &num = b.add(u"joueurnum"_s, slot, K::Label, P, x, y, kScorerNumberW, 215, QString::number(s));
                 num.back = colour::Green;
                 num.fore = colour::White;
                 num.fontPt = 7;
-                auto &name = b.add(u"NOMJOUEUR"_s, slot, K::Label, P, x + 315, y, 1785, 215);
+                auto &name = b.add(u"NOMJOUEUR"_s, slot, K::Label, P, x + kScorerNumberW + 15, y,
+                                   kScorerSquadW - kScorerNumberW - 15, 215);
                 name.back = colour::Salmon;
-                name.fontPt = 6.75;
+                name.fontPt = 6;
+                name.fontFamily = narrow;
                 name.bold = false;
                 name.align = Align::Left;
             }
         }
-        auto &csc1 = b.add(u"csc1"_s, 0, K::Label, P, 1770, 945, 330, 215, u"csc"_s);
-        csc1.back = colour::Red;
-        csc1.fore = colour::White;
-        csc1.fontPt = 7;
-        csc1.visible = false;
-        auto &csc2 = b.add(u"csc2"_s, 0, K::Label, P, 3930, 945, 330, 215, u"csc"_s);
-        csc2.back = colour::Red;
-        csc2.fore = colour::White;
-        csc2.fontPt = 7;
-        csc2.visible = false;
-        auto &annul2 = b.add(u"annulbuteur2"_s, 0, K::Picture, P, 4320, 945, 1680, 210);
+        // The own-goal mark covers the shirt number of the chosen name and leaves the name readable.
+        for (int side = 1; side <= 2; ++side) {
+            auto &csc = b.add(side == 1 ? u"csc1"_s : u"csc2"_s, 0, K::Label, P, kScorerSquadX[side - 1],
+                              kScorerSquadTop, kScorerNumberW, 215, u"csc"_s);
+            csc.back = colour::Red;
+            csc.fore = colour::White;
+            csc.fontPt = 6;
+            csc.fontFamily = narrow;
+            csc.visible = false;
+        }
+        auto &annul2 = b.add(u"annulbuteur2"_s, 0, K::Picture, P, kScorerSideX, kScorerSquadTop, kScorerSideW, 210);
         annul2.action = u"Annuler"_s;
         annul2.visible = false;
         annul2.fontPt = 7;
 
-        b.add(u"messagebuteur"_s, 0, K::Panel, P, 4320, 420, 1680, 3300, scorerInstruction()).wrap = true;
-        b.table.last().fontPt = 8.25;
+        // Never shown with the goal-kind frame: it may take the column's height for its wrapped lines.
+        auto &m = b.add(u"messagebuteur"_s, 0, K::Panel, P, kScorerSideX, 420, kScorerSideW, 4500, scorerInstruction());
+        m.wrap = true;
+        m.fontPt = 8.25;
+        m.visible = false;
+        b.add(u"annulbuteur"_s, 0, K::Picture, u"messagebuteur"_s, (kScorerSideW - 1200) / 2, 3780, 1200, 480).action =
+            u"Annuler"_s;
         b.table.last().visible = false;
-        b.add(u"annulbuteur"_s, 0, K::Picture, u"messagebuteur"_s, 240, 2700, 1200, 480).action = u"Annuler"_s;
-        b.table.last().visible = false;
-        b.add(u"Framebuteur"_s, 0, K::Container, P, 4320, 3840, 1680, 4020).visible = false;
+        b.add(u"Framebuteur"_s, 0, K::Container, P, kScorerSideX, kScorerFrameLowY, kScorerSideW, kScorerFrameH)
+            .visible = false;
         b.table.last().back = 0xE0E0E0;
-        auto &stats = b.add(u"STATSBUTEUR"_s, 0, K::Panel, u"Framebuteur"_s, 0, 0, 1680, 420, u"STATS Gomerill "_s);
+        auto &stats = b.add(u"STATSBUTEUR"_s, 0, K::Panel, u"Framebuteur"_s, 0, 0, kScorerSideW, 420, u"STATS Gomerill "_s);
         stats.fontPt = 7;
         stats.wrap = true;
         const QStringList kinds = goalKindCaptions();
         for (int i = 1; i <= 10; ++i) {
-            auto &o = b.add(u"Options"_s, i, K::Option, u"Framebuteur"_s, 60, 450 + (i - 1) * 330, 1590, 315,
+            auto &o = b.add(u"Options"_s, i, K::Option, u"Framebuteur"_s, 60, 450 + (i - 1) * 300, kScorerSideW - 90, 285,
                             kinds[i - 1]);
             o.fontPt = 7;
+            o.fontFamily = narrow;
             o.bold = false;
             o.align = Align::Left;
         }
-        b.add(u"Classbuteurs"_s, 0, K::Picture, u"Framebuteur"_s, 60, 3780, 1590, 225).action = u"Buteurs"_s;
+        b.add(u"Classbuteurs"_s, 0, K::Picture, u"Framebuteur"_s, 60, 3480, kScorerSideW - 120, 225).action =
+            u"Buteurs"_s;
         b.table.last().fontPt = 7;
     }
 
     // ---- control bar and help line ----
     b.add(u"MenuContrôle"_s, 0, K::Container, {}, kRightX, 7965, kRightW, 435).back = 0x404040;
     {
-        const QVector<QPair<QString, QString>> bar = {
-            {u"IMP"_s, u"Imprimer"_s},          {u"MINIMISER"_s, u"Icônifier"_s},
-            {u"Calendrier"_s, u"Calendrier"_s}, {u"Tableau"_s, u"Scores"_s},
-            {u"CONSULTERCLASSEMENTS"_s, u"Classements"_s},
-            {u"INFOSCLUBS"_s, u"Clubs"_s},      {u"SaisieDesJoueurs"_s, u"Joueurs"_s},
-            {u"listedesmatchsreportes"_s, u"Reports"_s},
+        // Widths follow the words, so that the longest one is not cut.
+        struct BarButton {
+            QString name, action;
+            int w;
         };
-        const int w = kRightW / int(bar.size());
+        const QVector<BarButton> bar = {
+            {u"IMP"_s, u"Imprimer"_s, 735},           {u"MINIMISER"_s, u"Icônifier"_s, 735},
+            {u"Calendrier"_s, u"Calendrier"_s, 780},  {u"Tableau"_s, u"Scores"_s, 675},
+            {u"CONSULTERCLASSEMENTS"_s, u"Classements"_s, 900},
+            {u"INFOSCLUBS"_s, u"Clubs"_s, 660},       {u"SaisieDesJoueurs"_s, u"Joueurs"_s, 780},
+            {u"listedesmatchsreportes"_s, u"Reports"_s, 780},
+        };
         int x = 0;
-        for (const auto &[name, action] : bar) {
+        for (const auto &[name, action, w] : bar) {
             auto &e = b.add(name, 0, K::Picture, u"MenuContrôle"_s, x + 15, 15, w - 30, 405);
             e.action = action;
             e.fontPt = 6;
@@ -502,8 +518,9 @@ QString scoreHelpText()
 
 QString scorerInstruction()
 {
-    return u"Cliquez sur le nom du buteur.   S'il se trouve dans l'autre liste,   il serra tenu compte que ce but"
-           u"   à été marqué \"Contre son camp\""_s;
+    // Line breaks where the sentences part: the panel wraps words but would keep runs of blanks inside a line.
+    return u"Cliquez sur le nom du buteur.\n\nS'il se trouve dans l'autre liste,\nil serra tenu compte que ce but\n"
+           u"à été marqué \"Contre son camp\""_s;
 }
 
 const LayoutTable &consoleLayout()

@@ -16,9 +16,34 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
 
 const LayoutTable &ConsoleModel::layout() const { return consoleLayout(); }
 
-void ConsoleModel::start() { m_parts.startUp.run(); }
+template <class Handler> void ConsoleModel::handle(Handler &&handler)
+{
+    struct Depth {
+        int &depth;
+        explicit Depth(int &d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth depth(m_handlerDepth);
+        handler();
+    }
+    if (m_handlerDepth == 0 && m_endPending) {
+        m_endPending = false;
+        m_parts.launchQuit.endWithoutQuit();
+    }
+}
+
+void ConsoleModel::start()
+{
+    handle([this] { m_parts.startUp.run(); });
+}
 
 void ConsoleModel::click(const QString &name, int index)
+{
+    handle([&] { dispatchClick(name, index); });
+}
+
+void ConsoleModel::dispatchClick(const QString &name, int index)
 {
     ConsoleParts &p = m_parts;
     if (name == u"EQUIPE"_s)
@@ -49,11 +74,17 @@ void ConsoleModel::click(const QString &name, int index)
         p.menus.click(name, index);
 }
 
-void ConsoleModel::hover(const QString &name, int index) { m_parts.hover.hover(name, index); }
+void ConsoleModel::hover(const QString &name, int index)
+{
+    handle([&] { m_parts.hover.hover(name, index); });
+}
 
 QString ConsoleModel::hoverText(const QString &name, int index) const { return m_parts.hover.text(name, index); }
 
-void ConsoleModel::tick(bool windowNormal) { m_parts.startUp.tick(windowNormal); }
+void ConsoleModel::tick(bool windowNormal)
+{
+    handle([&] { m_parts.startUp.tick(windowNormal); });
+}
 
 QString ConsoleModel::accessibleName(const QString &name, int index) const
 {
@@ -76,6 +107,14 @@ bool ConsoleModel::closeByWindowManager()
     return true;
 }
 
-void ConsoleModel::endWithoutQuit() { m_parts.launchQuit.endWithoutQuit(); }
+void ConsoleModel::endWithoutQuit()
+{
+    // A handler cut in its middle would go on writing after the files were settled.
+    if (m_handlerDepth > 0) {
+        m_endPending = true;
+        return;
+    }
+    m_parts.launchQuit.endWithoutQuit();
+}
 
 } // namespace golazium

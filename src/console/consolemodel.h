@@ -23,15 +23,22 @@ public:
 
     // The program should end now (Quit answered OK, or an end by signal was handled).
     bool programEnds() const { return m_x.s.programEnds; }
-    // Ends without Quit: the window manager, a signal, a logout.
+    // Ends without Quit: the window manager, a signal, a logout. Asked for while a handler
+    // runs (during its sound or its box), it waits for the handler's end.
     void endWithoutQuit();
 
     ConsoleContext &context() { return m_x; }
     ConsoleParts &parts() { return m_parts; }
 
 private:
+    // Runs one handler; an end asked for meanwhile is carried out once it returns.
+    template <class Handler> void handle(Handler &&handler);
+    void dispatchClick(const QString &name, int index);
+
     ConsoleContext m_x;
     ConsoleParts m_parts;
+    int m_handlerDepth = 0;
+    bool m_endPending = false;
 };
 
 } // namespace golazium

@@ -106,10 +106,32 @@ public:
         bool wholeDayPostponed = false;
     };
     QuitBox composeQuit();
-    // An end other than Quit: undo what the start-up's save would make the next start believe.
+    // An orderly end other than Quit (window manager, signal, logout): the files are left as an
+    // OK on the quit box leaves them, without box or sound, and the screen size is restored.
     void endWithoutQuit();
 
+    // The marker SESSION records a run in progress, so that the next start can tell a run that
+    // ended without any orderly end (kill, crash, power cut) and settle its files.
+    enum class RunProgress { NotLaunched = 0, DayCloses = 1, AdvancedOnly = 2 };
+    struct RunMarker {
+        int storedDayNumber = 0; // what a quit without launch writes back to CLASSE
+        RunProgress progress = RunProgress::NotLaunched;
+        int dayNumber = 0; // the match day the run saved into CLASSE
+    };
+    static QString runMarkerName();
+    // Rewrites the marker from the state now; whatever changes launched or the advanced marks calls it.
+    void recordProgress();
+    // At start-up, before anything is read: settles the files a dead run left. The notice for
+    // the user, empty when there is nothing to tell.
+    QString settleInterruptedRun();
+
 private:
+    RunProgress progressNow() const;
+    bool someAdvancedOpen() const;
+    void resetHandOverFiles();
+    void clearScreenHandOver();
+    void settleAsOk(const QuitBox &box);
+    void restoreScreenSize();
     int countAdvancedOrPostponed() const;
     bool wholeDayPostponed() const;
     bool wholeDayAdvanced() const;

@@ -47,10 +47,13 @@ struct ConsoleState {
     int chosenSlot = 1;       // 1..60
     int previousSlot = 0;     // 0 when none
     int lastChange = 0;       // +1 / -1, what messagebuteur remembers
+    bool clubFilesDamageTold = false; // a damaged squad file is told once a run, not at every goal
 
     // The program is ending: by Quit (orderlyEnd) or otherwise.
     bool programEnds = false;
     bool orderlyEnd = false;
+    // The start-up has recorded this run (marker SESSION): from then on an end must settle the files.
+    bool runRecorded = false;
 
     // Window conventions.
     bool minimisedTitleShown = false;

@@ -1,4 +1,5 @@
 #include "console/consoleparts.h"
+#include "shell/windowconventions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,8 +34,8 @@ void Conventions::resolution(int width, int height)
         x.window.widthTwips = 10740;
         x.window.heightTwips = 8745;
     }
-    x.window.centreRequested = true;
-    x.window.centreOffsetTwips = 0;
+    // Centred without the opening offset.
+    windowconventions::place(x.window, 0);
     x.c(u"RésolAffichage").enabled = true;
 }
 
@@ -72,15 +73,14 @@ bool Conventions::click(const QString &name, int index)
     if (name == u"IMP"_s) {
         x.click();
         parts.scorer.requestReturn();
-        x.services.printWindow(u"DEMARRE"_s);
+        windowconventions::print(x.services, u"DEMARRE"_s);
         return true;
     }
     if (name == u"MINIMISER"_s) {
         x.click();
         parts.scorer.requestReturn();
-        x.window.minimiseRequested = true;
-        x.s.minimisedTitleShown = true;
-        x.window.title = u" G    O    L    A     Z    I    U    M"_s;
+        windowconventions::minimise(x.window, x.s.minimisedTitleShown,
+                                    windowconventions::minimisedTitle(u"DEMARRE"));
         return true;
     }
     return false;

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -136,18 +138,20 @@ QString HoverHelp::figureText(const QString &column, int rank) const
     return value + QStringView(v < 2 ? words.singular : words.plural).toString() + x.c(u"CLUBS", rank).caption;
 }
 
-QString HoverHelp::text(const QString &name, int index) const
+namespace {
+
+// The help line of a control of the table, or nothing for a control the table does not list.
+std::optional<QString> listed(const ConsoleContext &x, bool scorerOpen, const QString &name, int index)
 {
     const ControlTable &c = x.c;
-    const bool scorerOpen = parts.scorer.isOpen();
     const QString n = QString::number(x.s.dayNumber);
 
-    if (isContainer(name))
-        return {};
     if (auto it = kFixed.constFind(name); it != kFixed.cend())
         return it.value();
     if (kOwnCaption.contains(name))
         return c(name, index).caption;
+    if (name == u"LISTEREPORT"_s || name == u"NOMBREREP"_s)
+        return c(name, index).caption + u'.';
     if (name == u"LANCEMENT"_s)
         return u"Pour lancer la journée n° "_s + n;
     if (name == u"MATCH_REPORTES"_s)
@@ -172,8 +176,6 @@ QString HoverHelp::text(const QString &name, int index) const
         return standings::placeZoneText(index);
     if (name == u"CLUBS"_s)
         return scorerOpen ? kUnfinished : u"Infos "_s + c(u"CLUBS", index).caption;
-    if (kFigureWords.contains(name))
-        return scorerOpen ? kUnfinished : figureText(name, index);
     if (name == u"EQUIPE"_s) {
         if (scorerOpen)
             return kUnfinished;
@@ -183,7 +185,7 @@ QString HoverHelp::text(const QString &name, int index) const
     }
     if (name == u"BUT"_s) {
         if (c(u"BUT", index).caption.toInt() < 1)
-            return {};
+            return QString();
         return scorerOpen ? kUnfinished : u"Soustraire 1 but à "_s + c(u"EQUIPE", index).caption;
     }
     if (name == u"REMIS"_s)
@@ -193,7 +195,7 @@ QString HoverHelp::text(const QString &name, int index) const
         return c(u"EQUIPE", 2 * index).caption + u" mène à l'extérieur "_s;
     if (name == u"RETOURMENU"_s)
         return c(u"ListeDesJoueurs").visible ? kUnfinished : u"Retour au menu"_s;
-    if (name == u"Options"_s)
+    if (name == u"Options"_s && index >= 1 && index <= kGoalKindHelp.size())
         return kGoalKindHelp.value(index - 1);
     if (name == u"joueurnum"_s || name == u"NOMJOUEUR"_s)
         return c(u"NOMJOUEUR", index).caption;
@@ -208,7 +210,31 @@ QString HoverHelp::text(const QString &name, int index) const
         return goalsFor(c(u"SCORE1").caption.toInt(), c(u"equipe1").caption);
     if (name == u"equipe2"_s || name == u"SCORE2"_s)
         return goalsFor(c(u"SCORE2").caption.toInt(), c(u"equipe2").caption);
-    return {};
+    // The rows of the postponed list: one text for every cell of row i.
+    if (name == u"JOUR"_s || name == u"MATCH"_s || name == u"joupas"_s || name == u"ETOILES"_s ||
+        name == u"MARQUE"_s) {
+        const int row = name == u"MARQUE"_s ? (index + 1) / 2 : index;
+        if (!c.contains(u"MATCH", row) || !c.contains(u"JOUR", row) || !c.contains(u"joupas", row))
+            return std::nullopt;
+        return c(u"MATCH", row).caption + (c(u"joupas", row).visible ? u" reporté"_s : u" arreté"_s) +
+               u" journée n° "_s + c(u"JOUR", row).caption;
+    }
+    if (name == u"AVADOM"_s || name == u"AVAEXT"_s || name == u"AVADOM2"_s || name == u"AVAEXT2"_s)
+        return u"Consulter les matchs avancés de "_s + c(name, index).caption;
+    if (name == u"REPDOM"_s || name == u"REPEXT"_s || name == u"REPDOM2"_s || name == u"REPEXT2"_s)
+        return u"Consulter les matchs reportés de "_s + c(name, index).caption;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString HoverHelp::text(const QString &name, int index) const
+{
+    if (isContainer(name))
+        return {};
+    if (kFigureWords.contains(name))
+        return parts.scorer.isOpen() ? kUnfinished : figureText(name, index);
+    return listed(x, parts.scorer.isOpen(), name, index).value_or(QString());
 }
 
 void HoverHelp::hover(const QString &name, int index)
@@ -217,18 +243,23 @@ void HoverHelp::hover(const QString &name, int index)
         parts.launchQuit.previewQuit();
         return;
     }
-    // The rows of the marks panels name their clubs elsewhere and leave the help line alone.
-    if (name == u"AVAMATCH"_s || name == u"AVANCE"_s || name == u"REPMATCH"_s || name == u"REPORT"_s)
+    // The rows of the marks panels name their clubs elsewhere and leave the help line alone;
+    // the match-day number tells what it is on a click only.
+    if (name == u"AVAMATCH"_s || name == u"AVANCE"_s || name == u"REPMATCH"_s || name == u"REPORT"_s ||
+        name == u"NUMJOUR"_s)
         return;
+    Control &message = x.c(u"Message");
     if (isContainer(name)) {
-        x.c(u"Message").caption.clear();
+        message.caption.clear();
         return;
     }
-    const QString t = text(name, index);
-    // A control outside the help table leaves the line as it is.
-    if (t.isEmpty() && !(name == u"BUT"_s))
+    if (kFigureWords.contains(name)) {
+        message.caption = text(name, index);
         return;
-    x.c(u"Message").caption = t;
+    }
+    // A control outside the help table leaves the line as it is.
+    if (const std::optional<QString> t = listed(x, parts.scorer.isOpen(), name, index))
+        message.caption = *t;
 }
 
 } // namespace golazium

@@ -34,6 +34,7 @@ bool LaunchQuit::wholeDayAdvanced() const
     return std::all_of(x.s.marks.cbegin(), x.s.marks.cend(), [](const FixtureMarks &m) { return m.advanced; });
 }
 
+// An advanced fixture the user can still change: the quit leaves the day open for it.
 bool LaunchQuit::someAdvancedChangeable() const
 {
     for (int k = 1; k <= kFixtures; ++k) {
@@ -41,6 +42,15 @@ bool LaunchQuit::someAdvancedChangeable() const
         if (m.advanced && (x.c(u"AVANCE", k).enabled || (m.postponed && x.c(u"REPORT", k).enabled)))
             return true;
     }
+    return false;
+}
+
+// An advanced fixture whose box is still enabled: what advancedPending means.
+bool LaunchQuit::someAdvancedOpen() const
+{
+    for (int k = 1; k <= kFixtures; ++k)
+        if (x.s.marks[k - 1].advanced && x.c(u"AVANCE", k).enabled)
+            return true;
     return false;
 }
 
@@ -104,6 +114,10 @@ void LaunchQuit::launch()
     }
     c(u"Menu").visible = false;
     s.launched = true;
+    // The stand-by command follows the launch; the layout may not carry it yet.
+    if (c.contains(u"VEILLE"))
+        c(u"VEILLE").enabled = true;
+    recordProgress();
 }
 
 void LaunchQuit::previewQuit()
@@ -166,7 +180,7 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit()
                 u" pourront êtres saisis lors d'un prochain lancement."_s;
         box.resumeFlag = 1;
     } else {
-        s.advancedPending = someAdvancedChangeable();
+        s.advancedPending = someAdvancedOpen();
         const int finalRun = s.advancedPending ? 37 : 56;
         if (x.c(u"LANCEMENT").caption != launchCaption()) {
             text += (s.advancedPending ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
@@ -183,6 +197,47 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit()
     return box;
 }
 
+// The files a closed match day no longer needs: advanced marks, postponed table, hand-overs.
+void LaunchQuit::resetHandOverFiles()
+{
+    x.season.writeAdvancedMarks(AdvancedMarks{});
+    x.season.writePostponedTable(StoredTable{});
+    x.season.writeReturnCode({0});
+    x.season.writeInProgress(0);
+    x.season.writeShownFixtures({});
+}
+
+// What the views are told once the console moves on to the next match day.
+void LaunchQuit::clearScreenHandOver()
+{
+    x.season.writeShownFixtures({});
+    x.season.writeReturnCode({0, 0, 0});
+}
+
+void LaunchQuit::restoreScreenSize()
+{
+    const QSize size = x.s.rememberedScreen;
+    if (!size.isEmpty())
+        x.services.setScreenSize(size.width(), size.height());
+}
+
+// The writes of an OK on the quit box: after them nothing of the run is left to settle.
+void LaunchQuit::settleAsOk(const QuitBox &box)
+{
+    ConsoleState &s = x.s;
+    const bool skip = box.wholeDayPostponed || (s.launched && wholeDayAdvanced());
+    if (!skip && countAdvancedOrPostponed() != kFixtures && !s.advancedPending) {
+        if (s.launched) {
+            if (s.nextDayNumber != s.dayNumber)
+                clearScreenHandOver();
+        } else {
+            // Takes back the provisional number that the start-up's save wrote.
+            x.season.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
+        }
+    }
+    x.store.remove(runMarkerName());
+}
+
 void LaunchQuit::quit()
 {
     ConsoleState &s = x.s;
@@ -192,34 +247,18 @@ void LaunchQuit::quit()
     s.resumeFlag = box.resumeFlag;
     if (box.endsSeason)
         x.season.writeNumber(u"BUTWAV"_s, 0);
-    if (box.resets) {
-        x.season.writeAdvancedMarks(AdvancedMarks{});
-        x.season.writePostponedTable(StoredTable{});
-        x.season.writeReturnCode({0});
-        x.season.writeInProgress(0);
-        x.season.writeShownFixtures({});
-    }
+    if (box.resets)
+        resetHandOverFiles();
     const Answer answer = x.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
     x.season.writeNumber(u"ACTUEL"_s, s.resumeFlag);
-    if (answer != Answer::Ok)
+    // An end carried out during the box has settled the files already.
+    if (answer != Answer::Ok || s.programEnds)
         return;
 
-    const bool skip = box.wholeDayPostponed || (s.launched && wholeDayAdvanced());
-    if (!skip && countAdvancedOrPostponed() != kFixtures && !s.advancedPending) {
-        if (s.launched) {
-            if (s.nextDayNumber != s.dayNumber) {
-                x.season.writeShownFixtures({});
-                x.season.writeReturnCode({0, 0, 0});
-            }
-        } else {
-            // Takes back the provisional number that the start-up's save wrote.
-            x.season.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
-        }
-    }
+    settleAsOk(box);
     s.orderlyEnd = true;
     x.services.playSound(u"APPLAUDI"_s);
-    if (s.rememberedScreen.isValid())
-        x.services.setScreenSize(s.rememberedScreen.width(), s.rememberedScreen.height());
+    restoreScreenSize();
     x.window.closeRequested = true;
     s.programEnds = true;
 }
@@ -229,11 +268,87 @@ void LaunchQuit::endWithoutQuit()
     ConsoleState &s = x.s;
     if (s.programEnds)
         return;
-    if (!s.launched && !s.advancedPending)
-        x.season.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
-    if (s.rememberedScreen.isValid())
-        x.services.setScreenSize(s.rememberedScreen.width(), s.rememberedScreen.height());
     s.programEnds = true;
+    if (s.runRecorded) {
+        // The files are left as an OK on the quit box would leave them, without box or sound.
+        previewQuit();
+        const QuitBox box = composeQuit();
+        s.resumeFlag = box.resumeFlag;
+        if (box.endsSeason)
+            x.season.writeNumber(u"BUTWAV"_s, 0);
+        if (box.resets)
+            resetHandOverFiles();
+        x.season.writeNumber(u"ACTUEL"_s, s.resumeFlag);
+        settleAsOk(box);
+    }
+    restoreScreenSize();
+}
+
+QString LaunchQuit::runMarkerName() { return u"SESSION"_s; }
+
+LaunchQuit::RunProgress LaunchQuit::progressNow() const
+{
+    if (!x.s.launched)
+        return RunProgress::NotLaunched;
+    // The quit would leave the day open for the advanced matches still changeable.
+    if (countAdvancedOrPostponed() != kFixtures && someAdvancedChangeable())
+        return RunProgress::AdvancedOnly;
+    return RunProgress::DayCloses;
+}
+
+void LaunchQuit::recordProgress()
+{
+    const ConsoleState &s = x.s;
+    x.season.writeNumbers(runMarkerName(), {s.storedDayNumber, int(progressNow()), s.dayNumber});
+}
+
+QString LaunchQuit::settleInterruptedRun()
+{
+    const QString name = runMarkerName();
+    if (!x.store.exists(name))
+        return {};
+    DamageLog damage;
+    const QVector<int> v = layout::parseNumbers(x.store.readBytes(name).value_or(QByteArray()), 3, name, &damage);
+    const RunMarker marker{v[0], RunProgress(v[1]), v[2]};
+    const bool sound = damage.isEmpty() && marker.storedDayNumber >= 0 && marker.storedDayNumber <= kMatchDays &&
+                       marker.dayNumber >= 1 && marker.dayNumber <= kMatchDays && v[1] >= 0 && v[1] <= 2;
+    // CLASSE still holds the number the dead run saved, or someone else has written it since.
+    StoredTable stored = x.season.readStandings();
+    const int day = marker.dayNumber;
+    QString notice;
+    if (sound && stored.matchDay == day) {
+        if (marker.progress == RunProgress::NotLaunched) {
+            // The day was not launched: it must not count as played.
+            if (marker.storedDayNumber != day) {
+                stored.matchDay = marker.storedDayNumber;
+                x.season.writeStandings(stored);
+            }
+        } else {
+            const QString dayText = QString::number(day);
+            notice = blanks(20) + u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° "_s +
+                     dayText + u"."_s;
+            if (marker.progress == RunProgress::AdvancedOnly && x.season.readAdvancedMarks().matchDay == day) {
+                // The advanced matches entered are kept; the rest of the day waits, as after their quit.
+                x.season.writeNumber(u"ACTUEL"_s, 1);
+                notice += blanks(40) + u"Les scores des matchs avancés saisis sont conservés."_s + blanks(30) +
+                          u"Les autres matchs de cette journée pourront être saisis lors d'un prochain lancement."_s;
+            } else {
+                // The goals are kept: the day counts as played, as after its quit.
+                if (day == kMatchDays)
+                    x.season.writeNumber(u"BUTWAV"_s, 0);
+                resetHandOverFiles();
+                x.season.writeNumber(u"ACTUEL"_s, 0);
+                clearScreenHandOver();
+                notice += blanks(40) + u"Les scores saisis sont conservés : la journée n ° "_s + dayText +
+                          u" est terminée."_s + blanks(40) +
+                          (day == kMatchDays ? u"Fin de la saison."_s
+                                             : u"La journée n ° "_s + QString::number(day + 1) +
+                                                   u" est en attente de lancement."_s);
+            }
+        }
+    }
+    x.store.remove(name);
+    return notice;
 }
 
 } // namespace golazium

@@ -1,5 +1,7 @@
 #include "console/consoleparts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -30,7 +32,8 @@ const QSet<QString> kPlaceholders = {
     u"Masque"_s, u"AutresChampionnats"_s, u"Corbeille"_s, u"AideInit"_s, u"InfoInit"_s,
     u"Propositions"_s, u"Découvertes"_s, u"Demande"_s, u"SourcesDeDonnées"_s, u"JournalDesSaisies"_s,
     u"ModifsButeurs"_s, u"Litiges"_s, u"TransfersJokersArrets"_s, u"Création"_s, u"InfosLisezMoi"_s,
-    u"Classbuteurs"_s, u"STATSBUTEUR"_s, u"InfosIinfosButs"_s,
+    u"Classbuteurs"_s, u"STATSBUTEUR"_s, u"InfosIinfosButs"_s, u"InfosListeReporté"_s, u"infosmatchsavancés"_s,
+    u"infosReportés"_s,
     u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
     u"DIFFERENCE"_s,
     // Built by other screens of the program; until then they answer the notice.
@@ -61,7 +64,9 @@ void Menus::showPanel(const QString &panel)
 
 bool Menus::click(const QString &name, int index)
 {
-    Q_UNUSED(index);
+    // The view never forwards a click on a disabled entry; neither does the model act on one.
+    if (x.c.contains(name, index) && !x.c(name, index).enabled)
+        return true;
     if (kOpensScreen.contains(name))
         parts.scorer.requestReturn();
     if (auto it = kOpens.constFind(name); it != kOpens.cend()) {
@@ -112,8 +117,12 @@ bool Menus::click(const QString &name, int index)
     }
     if (name == u"BlocNotes"_s) {
         x.click();
-        // Nothing to tell when no editor starts: the notes are a convenience.
-        x.services.startTextEditor(x.store.directory() + u"/NOTES.txt"_s);
+        // An editor handed a file that does not exist may refuse it: the notes file is created empty
+        // the first time, never truncated. Nothing to tell when no editor starts: notes are a convenience.
+        const QString notes = QDir(x.store.directory()).filePath(u"NOTES.txt"_s);
+        if (QFile file(notes); !file.exists())
+            file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        x.services.startTextEditor(notes);
         return true;
     }
     return false;

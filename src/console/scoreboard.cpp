@@ -19,7 +19,7 @@ void ScoreBoard::addGoal(int place)
                              QString(65, u' ') + u"car de nos jour ce genre de carton est trés rare."_s +
                              QString(46, u' ') +
                              u"Le module ' MODIFICATION DES SCORES ' vous permet de corriger cela."_s +
-                             QString(60, u' ') + u"Max : 15 buts par équipe (???)"_s;
+                             QString(60, u' ') + u"Max : 15 buts par équipe (?\?\?)"_s;
         x.services.messageBox(x.boxTitle(68), text, Icon::Information, Buttons::Ok);
         return;
     }

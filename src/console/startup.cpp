@@ -1,4 +1,5 @@
 #include "console/consoleparts.h"
+#include "shell/windowconventions.h"
 
 #include <QTime>
 
@@ -14,8 +15,10 @@ void StartUp::run()
     // The display size is remembered first so that every end can put it back.
     s.rememberedScreen = x.services.screenSize();
     x.services.setScreenSize(800, 600);
-    x.window.centreRequested = true;
-    x.window.centreOffsetTwips = 120;
+    windowconventions::place(x.window);
+
+    // A run that died leaves its marker: its files are settled before anything is read.
+    const QString interruptedNotice = parts.launchQuit.settleInterruptedRun();
 
     s.editionTitle = x.season.readText(u"VERSION"_s);
     c(u"GOLAZIUM").caption = s.editionTitle;
@@ -42,6 +45,9 @@ void StartUp::run()
             c(QStringView(name)).enabled = false;
     }
     s.openedDayNumber = s.dayNumber;
+    // Recorded before the first save, which writes dayNumber into CLASSE.
+    parts.launchQuit.recordProgress();
+    s.runRecorded = true;
     c(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(s.dayNumber);
 
     for (int k = 1; k <= kFixtures; ++k) {
@@ -156,6 +162,8 @@ void StartUp::run()
         c(u"REPLISTE").enabled = false;
 
     reportDamage();
+    if (!interruptedNotice.isEmpty())
+        x.services.messageBox(x.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);
     x.services.playSound(u"APPLAUDI"_s);
 }
 
@@ -189,11 +197,11 @@ void StartUp::refreshTitle()
 void StartUp::tick(bool windowNormal)
 {
     x.c(u"HORLOGE").caption = x.services.now().time().toString(u"HH:mm:ss"_s);
-    if (windowNormal && x.s.minimisedTitleShown) {
-        x.s.minimisedTitleShown = false;
+    // The console greets its return from the task bar with a click.
+    windowconventions::restoreTitle(x.s.minimisedTitleShown, windowNormal, [this] {
         x.click();
         refreshTitle();
-    }
+    });
 }
 
 } // namespace golazium

@@ -234,9 +234,10 @@ PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileNam
         e.homeClub = r.readText();
         e.homeGoals = readGoals(r);
         e.awayClub = r.readText();
+        const bool cut = r.atEnd(); // an entry cut short by the end of the file is not an entry
         e.awayGoals = readGoals(r);
-        if (r.damaged() && r.atEnd())
-            break; // an entry cut short by the end of the file is not an entry
+        if (cut)
+            break;
         list.entries.append(e);
     }
     return list;
@@ -293,8 +294,9 @@ PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QStrin
         m.homeClub = r.readText();
         m.homeGoals = readGoals(r);
         m.awayClub = r.readText();
+        const bool cut = r.atEnd();
         m.awayGoals = readGoals(r);
-        if (r.damaged() && r.atEnd())
+        if (cut)
             break;
         s.matches.append(m);
     }
@@ -459,6 +461,8 @@ int Season::readStandingsDay() const
     RecordReader r = m_store.reader(u"CLASSE"_s);
     bool ok = false;
     const int n = record::parseNumber(r.readText(), &ok);
+    if (!ok && !r.damaged())
+        m_store.damage().add(u"CLASSE"_s, 1, u"numéro de journée illisible"_s);
     return n;
 }
 

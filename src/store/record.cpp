@@ -81,7 +81,8 @@ namespace record {
 QString storedForm(const QString &text)
 {
     qsizetype first = 0;
-    while (first < text.size() && text[first] == u' ')
+    // The reader skips tabs as well as blanks before it looks for a quote.
+    while (first < text.size() && (text[first] == u' ' || text[first] == u'\t'))
         ++first;
     const bool needsQuotes = text.contains(u',') || (first < text.size() && text[first] == u'"');
     if (!needsQuotes)
@@ -89,6 +90,15 @@ QString storedForm(const QString &text)
     QString quoted = text;
     quoted.replace(u"\""_s, u"\"\""_s);
     return u'"' + quoted + u'"';
+}
+
+QString unstorableReason(const QString &text)
+{
+    const qsizetype at = cp1252::firstUnencodable(text);
+    if (at < 0)
+        return {};
+    return u"Le caractère « "_s + text.mid(at, text[at].isHighSurrogate() ? 2 : 1) +
+           u" » ne peut pas être enregistré : modifiez la saisie."_s;
 }
 
 int parseNumber(const QString &text, bool *ok)
@@ -188,7 +198,11 @@ bool RecordReader::nextRaw(QString *value, bool *quoted)
         }
         if (!closed)
             damage(u"guillemet non fermé"_s);
-        *value = out;
+        // Leading blanks never survive a read, quoted or not, so a rewrite is stable.
+        qsizetype lead = 0;
+        while (lead < out.size() && (out[lead] == u' ' || out[lead] == u'\t'))
+            ++lead;
+        *value = out.mid(lead);
         // Whatever follows the closing quote up to a comma belongs to nothing.
         const qsizetype comma = line.indexOf(u',', i);
         if (comma >= 0)

@@ -90,6 +90,9 @@ namespace record {
 // Text as written: plain unless it holds a comma or starts with a double quote (after
 // blanks), in which case it is quoted and inner quotes doubled, so that it reads back whole.
 QString storedForm(const QString &text);
+// Empty when the text can be stored; otherwise the French message an entry screen shows to
+// refuse it (a character the code page cannot hold would be lost on disk).
+QString unstorableReason(const QString &text);
 // Numeric value of a text with blanks skipped; ok false when it holds no number.
 int parseNumber(const QString &text, bool *ok);
 } // namespace record

@@ -81,13 +81,14 @@ int runApplication(QApplication &app)
         if (console.programEnds())
             app.quit();
     };
+    // exit, not quit: a signal leaves no window the chance to refuse. Inside a handler the end
+    // waits for the handler, whose sound or box the exit cuts short.
     watchSignals([&] {
         console.endWithoutQuit();
-        app.quit();
+        app.exit(0);
     });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) {
-        console.endWithoutQuit();
-    });
+    // A logout ends through the session's quit, which closes the window like the window manager
+    // does; a session that kills the program instead leaves the marker for the next start.
 
     view.show();
     view.place(120);

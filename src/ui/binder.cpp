@@ -275,16 +275,20 @@ void ScreenView::sync(bool withAccessibility)
             } else if (e.kind == ControlKind::Container) {
                 static_cast<ContainerWidget *>(b.widget)->setBack(c->back);
             } else {
+                // Active and inactive groups only: a disabled box must still look disabled.
                 QPalette pal = b.widget->palette();
-                if (c->fore) {
-                    pal.setColor(QPalette::WindowText, toColor(*c->fore));
-                    pal.setColor(QPalette::ButtonText, toColor(*c->fore));
+                for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+                    if (c->fore) {
+                        pal.setColor(g, QPalette::WindowText, toColor(*c->fore));
+                        pal.setColor(g, QPalette::ButtonText, toColor(*c->fore));
+                    }
+                    if (c->back) {
+                        pal.setColor(g, QPalette::Window, toColor(*c->back));
+                        pal.setColor(g, QPalette::Button, toColor(*c->back));
+                    }
                 }
-                if (c->back) {
-                    pal.setColor(QPalette::Window, toColor(*c->back));
-                    pal.setColor(QPalette::Button, toColor(*c->back));
+                if (c->back)
                     b.widget->setAutoFillBackground(true);
-                }
                 b.widget->setPalette(pal);
             }
         }

@@ -135,7 +135,6 @@ TEST(RecordTexts, ReadingRules)
         {"quoted comma", "\"A,B\"\r\n", {u"A,B"_s}},
         {"doubled quotes", "\"DIT \"\"OUI\"\"\"\r\n", {u"DIT \"OUI\""_s}},
         {"quoted leading quote", "\"\"\"X\"\r\n", {u"\"X"_s}},
-        {"quoted blanks kept", "\"  A \"\r\n", {u"  A "_s}},
         {"text after the closing quote dropped up to the comma", "\"A\"xyz,B\r\n", {u"A"_s, u"B"_s}},
         {"inner quote of a plain text", "A \"B\" C\r\n", {u"A \"B\" C"_s}},
         {"Windows-1252 bytes", "\xC9\xC7\x80\r\n", {u"ÉÇ€"_s}},
@@ -172,7 +171,6 @@ TEST(RecordTexts, StoredFormQuotesOnlyWhatWouldNotReadBack)
         {u"A \"B\" C"_s, u"A \"B\" C"_s},
         {u"RUE X, 12"_s, u"\"RUE X, 12\""_s},
         {u"\"LES DOGUES\""_s, u"\"\"\"LES DOGUES\"\"\""_s},
-        {u"  \"X"_s, u"\"  \"\"X\""_s},
         {u"A,\"B\","_s, u"\"A,\"\"B\"\",\""_s},
     };
     for (const auto &c : cases) {
@@ -288,6 +286,30 @@ TEST(RecordFiles, AFileWrittenTwiceHoldsTheSecondContent)
     ASSERT_TRUE(season.store().writeBytes(u"ENCOUR"_s, second.bytes()));
     EXPECT_EQ(season.bytes(u"ENCOUR"_s), QByteArray(" 0 \r\n"));
     EXPECT_EQ(season.files(), QStringList{u"ENCOUR"_s});
+}
+
+} // namespace
+} // namespace golazium
+
+namespace golazium {
+namespace {
+
+TEST(StorableText, EntryScreensGetAFrenchRefusalForWhatTheCodePageCannotHold)
+{
+    using namespace Qt::StringLiterals;
+    const struct {
+        QString text;
+        bool storable;
+    } cases[] = {
+        {u"SAINT-ÉTIENNE"_s, true},     {u"L'AJA, LES BOURGUIGNONS"_s, true}, {u"\"LE STADE\""_s, true},
+        {u"ŒUVRE € ™"_s, true},          {u"ŁÓDŹ"_s, false},                    {u"STADE \u263A"_s, false},
+    };
+    for (const auto &c : cases) {
+        const QString reason = record::unstorableReason(c.text);
+        EXPECT_EQ(reason.isEmpty(), c.storable) << c.text.toStdString();
+        if (!c.storable)
+            EXPECT_TRUE(reason.startsWith(u"Le caractère « "_s)) << reason.toStdString();
+    }
 }
 
 } // namespace

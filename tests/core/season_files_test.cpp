@@ -101,9 +101,11 @@ TEST(ShippedSeason, EveryFileWritesBackByteForByte)
     }
     // A record file added to the season without a layout here would go unchecked.
     const QStringList shipped = QDir(test::shippedSeasonDir()).entryList(QDir::Files);
-    for (const QString &file : shipped)
-        if (!file.endsWith(u".wav"_s))
+    for (const QString &file : shipped) {
+        if (!file.endsWith(u".wav"_s)) {
             EXPECT_TRUE(covered.contains(file)) << file.toStdString();
+        }
+    }
 }
 
 // --- Calendar ---
@@ -205,8 +207,9 @@ TEST_F(ShippedCalendar, DatesFitTheDayGrid)
         EXPECT_NE(date.month(), 6);
         EXPECT_FALSE(date.month() == 7 && date.day() <= 15) << "locked";
         EXPECT_FALSE(date >= QDate(endYear - 1, 12, 24) && date <= QDate(endYear, 1, 9)) << "locked";
-        if (previous.isValid())
+        if (previous.isValid()) {
             EXPECT_GE(previous.daysTo(date), 3);
+        }
         previous = date;
     }
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include <csignal>
@@ -27,8 +29,6 @@ QStringList temporariesIn(const test::TempSeason &season)
     return QDir(season.path()).entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)},
                                          QDir::AllEntries | QDir::Hidden);
 }
-
-QByteArray numbers(std::initializer_list<int> values) { return layout::formatNumbers(QVector<int>(values)); }
 
 QByteArray lines(int count, const QByteArray &line)
 {
@@ -208,59 +208,117 @@ TEST(SeasonStore, MissingFileReadsEmptyAndIsNoted)
 
 // --- Damaged inputs through the typed parsers ---
 
-using Parser = std::function<void(const QByteArray &, const QString &, DamageLog *)>;
+// Reads the bytes with one layout and writes back what it read.
+using Rewrite = std::function<QByteArray(const QByteArray &, const QString &, DamageLog *)>;
 
-struct NamedParser {
+struct Layout {
     const char *file;
-    Parser parse;
+    Rewrite rewrite;
 };
 
 // Every reader of the store, with the name of a file it serves.
-const std::vector<NamedParser> &allParsers()
+const std::vector<Layout> &allLayouts()
 {
-    static const std::vector<NamedParser> parsers = {
-        {"JOUR7", [](auto &b, auto &n, auto *l) { layout::parseMatchDay(b, 7, n, l); }},
-        {"JOUR8", [](auto &b, auto &n, auto *l) { layout::parseMatchDay(b, 8, n, l, false); }},
-        {"CLASSE", [](auto &b, auto &n, auto *l) { layout::parseStoredTable(b, n, l); }},
-        {"ACTUEL", [](auto &b, auto &n, auto *l) { layout::parseSingleNumber(b, n, l); }},
-        {"VERSION", [](auto &b, auto &n, auto *l) { layout::parseSingleText(b, n, l); }},
-        {"ENCOUR", [](auto &b, auto &n, auto *l) { layout::parseNumbers(b, kFixtures, n, l); }},
-        {"JOUEURS", [](auto &b, auto &n, auto *l) { layout::parseTexts(b, kClubs * kPlayersPerClub, n, l); }},
-        {"REPORT", [](auto &b, auto &n, auto *l) { layout::parsePostponedList(b, n, l); }},
-        {"AVANCE", [](auto &b, auto &n, auto *l) { layout::parseAdvancedMarks(b, n, l); }},
-        {"REPORTE", [](auto &b, auto &n, auto *l) { layout::parsePostponedSelection(b, n, l); }},
-        {"MODIFREP", [](auto &b, auto &n, auto *l) { layout::parseCorrectionHandover(b, n, l); }},
-        {"CLA96-97", [](auto &b, auto &n, auto *l) { layout::parseArchivedTable(b, n, l); }},
-        {"SCO96-97", [](auto &b, auto &n, auto *l) { layout::parseScoreArchive(b, n, l); }},
-        {"TOTO", [](auto &b, auto &n, auto *l) { layout::parseIntertoto(b, n, l); }},
-        {"C3", [](auto &b, auto &n, auto *l) { layout::parseCountedNames(b, 8, n, l); }},
+    using namespace layout;
+    static const std::vector<Layout> layouts = {
+        {"JOUR7", [](auto &b, auto &n, auto *l) { return formatMatchDay(parseMatchDay(b, 7, n, l), FigureForm::Bare); }},
+        {"JOUR8",
+         [](auto &b, auto &n, auto *l) { return formatMatchDay(parseMatchDay(b, 8, n, l, false), FigureForm::Bare); }},
+        {"CLASSE", [](auto &b, auto &n, auto *l) { return formatStoredTable(parseStoredTable(b, n, l)); }},
+        {"ACTUEL", [](auto &b, auto &n, auto *l) { return formatNumbers({parseSingleNumber(b, n, l)}); }},
+        {"VERSION", [](auto &b, auto &n, auto *l) { return formatTexts({parseSingleText(b, n, l)}); }},
+        {"ENCOUR", [](auto &b, auto &n, auto *l) { return formatNumbers(parseNumbers(b, kFixtures, n, l)); }},
+        {"JOUEURS",
+         [](auto &b, auto &n, auto *l) { return formatTexts(parseTexts(b, kClubs * kPlayersPerClub, n, l)); }},
+        {"REPORT", [](auto &b, auto &n, auto *l) { return formatPostponedList(parsePostponedList(b, n, l)); }},
+        {"AVANCE", [](auto &b, auto &n, auto *l) { return formatAdvancedMarks(parseAdvancedMarks(b, n, l)); }},
+        {"REPORTE",
+         [](auto &b, auto &n, auto *l) { return formatPostponedSelection(parsePostponedSelection(b, n, l)); }},
+        {"MODIFREP",
+         [](auto &b, auto &n, auto *l) { return formatCorrectionHandover(parseCorrectionHandover(b, n, l)); }},
+        {"CLA96-97", [](auto &b, auto &n, auto *l) { return formatArchivedTable(parseArchivedTable(b, n, l)); }},
+        {"SCO96-97", [](auto &b, auto &n, auto *l) { return formatScoreArchive(parseScoreArchive(b, n, l)); }},
+        {"TOTO", [](auto &b, auto &n, auto *l) { return formatIntertoto(parseIntertoto(b, n, l)); }},
+        {"C3", [](auto &b, auto &n, auto *l) { return formatCountedNames(parseCountedNames(b, 8, n, l)); }},
     };
-    return parsers;
+    return layouts;
+}
+
+const Layout &layoutFor(const QString &file)
+{
+    const auto it = std::find_if(allLayouts().begin(), allLayouts().end(),
+                                 [&](const Layout &l) { return file == QLatin1StringView(l.file); });
+    if (it == allLayouts().end())
+        std::abort();
+    return *it;
 }
 
 TEST(DamagedFiles, EmptyInputIsNotedByEveryParser)
 {
-    for (const NamedParser &p : allParsers()) {
-        SCOPED_TRACE(p.file);
+    for (const Layout &l : allLayouts()) {
+        SCOPED_TRACE(l.file);
         DamageLog log;
-        p.parse(QByteArray(), QString::fromLatin1(p.file), &log);
-        EXPECT_EQ(log.takeFiles(), QStringList{QString::fromLatin1(p.file)});
+        l.rewrite(QByteArray(), QString::fromLatin1(l.file), &log);
+        EXPECT_EQ(log.takeFiles(), QStringList{QString::fromLatin1(l.file)});
     }
 }
 
-TEST(DamagedFiles, GarbageNeverStopsAParser)
+// Whatever a damaged file held, what the program writes back from it is a clean file that
+// reads back to itself.
+TEST(DamagedFiles, GarbageIsReadAndWrittenBackCleanly)
 {
     const QByteArray inputs[] = {
-        QByteArray(5000, ','), QByteArray(5000, '"'), QByteArray(3000, '\n'), QByteArray(3000, '\r'),
-        "\"\"\"\r\n,\"\r\n\",,\r\n", lines(600, "-99999,\"x\r\n"), QByteArray("\0\0\0\r\n", 5),
-        lines(400, " 40 \r\n"), lines(400, "-32768\r\n"),
+        QByteArray(5000, ','),
+        QByteArray(5000, '"'),
+        QByteArray(3000, '\n'),
+        QByteArray(3000, '\r'),
+        "\"\"\"\r\n,\"\r\n\",,\r\n",
+        lines(600, "-99999,\"x\r\n"),
+        QByteArray("\0\0\0\r\n", 5),
+        lines(400, " 40 \r\n"),
+        lines(400, "-32768\r\n"),
+        lines(400, "A\"B,\"\"C\r"),
     };
-    for (const NamedParser &p : allParsers())
+    for (const Layout &l : allLayouts())
         for (const QByteArray &in : inputs) {
+            SCOPED_TRACE(l.file);
+            const QString file = QString::fromLatin1(l.file);
             DamageLog log;
-            p.parse(in, QString::fromLatin1(p.file), &log);
-            EXPECT_LE(log.entries().size(), 2) << p.file;
+            const QByteArray written = l.rewrite(in, file, &log);
+            EXPECT_LE(log.entries().size(), 2);
+            DamageLog again;
+            EXPECT_EQ(l.rewrite(written, file, &again), written);
+            EXPECT_TRUE(again.isEmpty());
         }
+}
+
+// Found by fuzz_layouts: a quoted value that opens with blanks reads with them, is written plain
+// and reads back without them, so the second rewrite differs from the first.
+TEST(DamagedFiles, QuotedValueOpeningWithBlanksRewritesStably)
+{
+    for (const QByteArray in : {"\" ", "\"  AB\"\r\n", "\"\tAB\"\r\n"}) {
+        SCOPED_TRACE(in.toStdString());
+        const Layout &l = layoutFor(u"VERSION"_s);
+        const QByteArray written = l.rewrite(in, u"VERSION"_s, nullptr);
+        EXPECT_EQ(l.rewrite(written, u"VERSION"_s, nullptr), written);
+    }
+}
+
+// Found by fuzz_record: blanks that hold a tab, then a double quote. The stored form looks past
+// blanks only, so the text is written plain, and the reader, which also skips tabs, takes the
+// quote for the opening of a quoted value.
+TEST(DamagedFiles, TextOpeningWithTabThenQuoteReadsBack)
+{
+    for (const QString &text : {u"\t\"X"_s, u" \t\"X"_s, u"\t\""_s}) {
+        SCOPED_TRACE(text.toStdString());
+        RecordWriter w;
+        w.writeText(text);
+        DamageLog log;
+        RecordReader r(w.bytes(), u"TEST"_s, &log);
+        const QString back = r.readText();
+        EXPECT_TRUE(back == text || back == text.trimmed()) << back.toStdString();
+        EXPECT_TRUE(log.isEmpty());
+    }
 }
 
 QByteArray matchDayFixtures(const QByteArray &status5 = " 0 \r\n")
@@ -328,11 +386,8 @@ TEST(DamagedFiles, NotedWithTheFirstBadLine)
     for (const DamageCase &c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = QString::fromLatin1(c.file);
-        const auto parser = std::find_if(allParsers().begin(), allParsers().end(),
-                                         [&](const NamedParser &p) { return file == QLatin1StringView(p.file); });
-        ASSERT_NE(parser, allParsers().end());
         DamageLog log;
-        parser->parse(c.bytes, file, &log);
+        layoutFor(file).rewrite(c.bytes, file, &log);
         if (c.damagedLine == 0) {
             EXPECT_TRUE(log.isEmpty()) << log.entries()[0].line << " " << log.entries()[0].what.toStdString();
             continue;
@@ -402,7 +457,7 @@ TEST(DamagedFiles, WhatTheReadersMakeOfThem)
 
 // A complete last entry is kept even when an earlier value of the file was unreadable: only an
 // entry cut short by the end of the file is no entry.
-TEST(DamagedFiles, DISABLED_CompleteLastPostponedEntryKeptAfterAnUnreadableValue)
+TEST(DamagedFiles, CompleteLastPostponedEntryKeptAfterAnUnreadableValue)
 {
     DamageLog log;
     const PostponedList list =

@@ -1,0 +1,58 @@
+#include "shell/windowconventions.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium::windowconventions {
+
+QString minimisedTitle(QStringView screenName)
+{
+    static const QHash<QString, QString> titles = {
+        {u"DEMARRE"_s, u" G    O    L    A     Z    I    U    M"_s},
+        {u"CLASSE"_s, u"   C  L  A  S  S  E  M  E  N  T  S"_s},
+        {u"GENERAL"_s, u"     G    E    N    E    R    A    L    "_s},
+        {u"TABSCORES"_s, u"     S     C     O     R     E     S     "_s},
+        {u"SCORES"_s, u"     S     C     O     R     E     S     "_s},
+        {u"VOIR"_s, u"C   A   L   E   N   D   R   I   E   R"_s},
+        {u"MODIFIER"_s, u"   M O D I F S  -  S C O R E S  "_s},
+        {u"REPJOUR"_s, u"  R    E    P    O    R    T    E    S"_s},
+        {u"REPORTER"_s, u" S A I S I E S    R E P O R T S "_s},
+        {u"SAISON"_s, u"S A I S I E S     J O U R N E E S"_s},
+        {u"INFOS"_s, u"  S A I S I E S     I  N  F  O  S  "_s},
+        {u"JOUEURS"_s, u"  S A I S I E S     J O U E U R S  "_s},
+    };
+    return titles.value(screenName.toString());
+}
+
+void place(WindowState &window, int offsetTwips)
+{
+    window.centreRequested = true;
+    window.centreOffsetTwips = offsetTwips;
+}
+
+void minimise(WindowState &window, bool &minimisedTitleShown, const QString &title)
+{
+    window.minimiseRequested = true;
+    minimisedTitleShown = true;
+    window.title = title;
+}
+
+bool restoreTitle(bool &minimisedTitleShown, bool windowNormal, const std::function<void()> &rebuildTitle)
+{
+    if (!windowNormal || !minimisedTitleShown)
+        return false;
+    minimisedTitleShown = false;
+    if (rebuildTitle)
+        rebuildTitle();
+    return true;
+}
+
+void print(DesktopServices &services, const QString &screenName)
+{
+    services.setBusyPointer(true);
+    services.printWindow(screenName);
+    services.setBusyPointer(false);
+}
+
+} // namespace golazium::windowconventions

@@ -1,0 +1,387 @@
+// The console's menus: the captions of every entry, the sub-menus and back buttons, the read-me,
+// the entries that answer the notice, the notes and the close refusal.
+#include "console/consolelayout.h"
+#include "console/consolemodel.h"
+#include "support/fakeservices.h"
+#include "support/seasonfixture.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
+const QStringList kMenuPanels = {u"Menu"_s,          u"STATS"_s,  u"AIDES"_s, u"LISEZMOI"_s,
+                                 u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s,   u"modifications"_s};
+
+class ConsoleMenus : public ::testing::Test {
+protected:
+    ConsoleMenus() : season(TempSeason::shipped()), console(season.store(), services) {
+        console.start();
+        services.clear();
+    }
+    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    void clicks(const QStringList &names) {
+        for (const QString &n : names)
+            console.click(n, 0);
+    }
+    QStringList shownPanels() {
+        QStringList shown;
+        for (const QString &p : kMenuPanels)
+            if (c(p).visible)
+                shown.append(p);
+        return shown;
+    }
+    // Every control state of the screen, the window and every file: what "nothing changes" means.
+    QStringList everything() {
+        QStringList all;
+        for (const LayoutEntry &e : consoleLayout()) {
+            const Control &k = c(e.name, e.index);
+            all.append(controlKey(e.name, e.index) + u'|' + k.caption + u'|' + QString::number(k.visible) +
+                       QString::number(k.enabled) + QString::number(k.checked) + u'|' +
+                       QString::number(k.fore.value_or(1u << 24)) + u'|' +
+                       QString::number(k.back.value_or(1u << 24)) + u'|' + QString::number(k.x) + u',' +
+                       QString::number(k.y));
+        }
+        const WindowState &w = console.window();
+        all.append(w.title + QString::number(w.minimiseRequested) + QString::number(w.closeRequested) +
+                   QString::number(w.widthTwips) + u'x' + QString::number(w.heightTwips));
+        for (const QString &f : season.files())
+            all.append(f + u'=' +
+                       QString::fromLatin1(
+                           QCryptographicHash::hash(season.bytes(f), QCryptographicHash::Sha1).toHex()));
+        return all;
+    }
+
+    TempSeason season;
+    FakeServices services;
+    ConsoleModel console;
+};
+
+TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
+    const QList<std::pair<QString, QString>> captions = {
+        {u"SSMenus"_s, u"MENU"_s},
+        {u"AVANCER"_s, u"Matchs avancés de la journée n° 1"_s},
+        {u"MATCH_REPORTES"_s, u"Matchs reportés de la journée n° 1"_s},
+        {u"LANCEMENT"_s, u"Lancement de la journée n° 1"_s},
+        {u"INCIDENCES"_s, u"Coupes d'europe"_s},
+        {u"Modif"_s, u"Modifications"_s},
+        {u"Statistiques"_s, u"Statistiques"_s},
+        {u"config"_s, u"Configuration"_s},
+        {u"class"_s, u"Les Classements"_s},
+        {u"LesButeurs"_s, u"Les buteurs"_s},
+        {u"Séries"_s, u"Les Séries"_s},
+        {u"Records"_s, u"Les Records"_s},
+        {u"Palmarès"_s, u"Les Palmarès"_s},
+        {u"dernièresSaisons"_s, u"Les 10 dernières saisons"_s},
+        {u"StatsFavori"_s, u"Stats sur votre Favori"_s},
+        {u"EstimationLotoSportif"_s, u"Estimation Loto Foot"_s},
+        {u"EstimationChampionnat"_s, u"Estimation du championnat"_s},
+        {u"réussites"_s, u"Les Pourcentages de réussites"_s},
+        {u"bilans"_s, u"Les bilans provisoires"_s},
+        {u"indices"_s, u"Les indices"_s},
+        {u"AIDESsurGOLAZIUM"_s, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
+        {u"Pourquoi"_s, u"Pour qui et pourquoi GOLAZIUM ?"_s},
+        {u"Utilisation"_s, u"Utilisation en Temps réel"_s},
+        {u"RadioTélévision"_s, u"Radio / télévision"_s},
+        {u"indexAides"_s, u"Sommaire / Index / Aide sur ..."_s},
+        {u"ChargeLisezMoi"_s, u"Lisez-moi"_s},
+        {u"Couleurs"_s, u"Couleurs"_s},
+        {u"Sauvegardes"_s, u"Sauvegardes / Chargements"_s},
+        {u"Démarrage"_s, u"Démarrage / Mot de passe"_s},
+        {u"BasesDeDonnées"_s, u"Bases de données / Quorvel / Archives"_s},
+        {u"INITIALISATION"_s, u"Initialisation"_s},
+        {u"ChoixDuChampionnat"_s, u"Choix du championnat / Votre favori"_s},
+        {u"Masque"_s, u"Masque de recherche"_s},
+        {u"AutresChampionnats"_s, u"Création d'autres championnats"_s},
+        {u"creagenda"_s, u"Création du calendrier"_s},
+        {u"initgeneral"_s, u"Initialisation générale"_s},
+        {u"initpartielle"_s, u"Initialisation partielle"_s},
+        {u"ANULJOURNEE"_s, u"Annulation de la journée n ° 1"_s}, // completed by the start-up
+        {u"BUTWAVSON"_s, u"Son a chaque but"_s},
+        {u"Corbeille"_s, u"Corbeille"_s},
+        {u"RésolAffichage"_s, u"Résolution de l'affichage"_s},
+        {u"RES800x600"_s, u"800 X 600"_s},
+        {u"RES1024x768"_s, u"1024 X 768"_s},
+        {u"Propositions"_s, u"Propositions de modifications / Ajouts / Retraits"_s},
+        {u"Découvertes"_s, u"Découvertes d'érreurs / Bugs / Plantages"_s},
+        {u"Demande"_s, u"Demande d'informations suplémentaires"_s},
+        {u"SourcesDeDonnées"_s, u"Sources de données / Lirandel / Pavorine"_s},
+        {u"JournalDesSaisies"_s, u"Journal des saisies"_s},
+        {u"saisieserrones"_s, u"Modifications des scores"_s},
+        {u"ModifsButeurs"_s, u"Modifications des buteurs"_s},
+        {u"modifcal"_s, u"Modifications du calendrier"_s},
+        {u"REPLISTE"_s, u"Mise à jour de matchs reportés"_s},
+        {u"Litiges"_s, u"Litiges / Sanctions / Tapis vert"_s},
+        {u"TransfersJokersArrets"_s, u"Transfers / Jokers / Arrêts"_s},
+        {u"Création"_s, u"Création / Modification bases de données"_s},
+        {u"Message"_s, u"M E S S A G E S"_s},
+    };
+    for (const auto &[name, caption] : captions)
+        EXPECT_EQ(c(name).caption, caption) << name.toStdString();
+
+    // The read-me: its lines in order, centred, each on its own line.
+    const QStringList readMe = {u"GOLAZIUM est un gestionnaire"_s,
+                                u"de suivi de tous championnats"_s,
+                                u"de football  a 18 clubs."_s,
+                                u"Il fonctionne en direct"_s,
+                                u"(but par but en temps réel) ou en différé."_s,
+                                u"CONFIGURATION mini :"_s,
+                                u"486 ou > ; 8 MB ram ; WINDOWS 95 ;"_s,
+                                u"Res 800x600x65536."_s,
+                                u"Une radio ou tv multifoot de votre choix."_s,
+                                u"Les critiques et suggestions seront"_s,
+                                u"prises en comptes pour les futures"_s,
+                                u"modifications ou mises à jour."_s};
+    EXPECT_EQ(c(u"LISEZMOI").caption.split(u'\n'), readMe);
+    const auto entry = std::find_if(consoleLayout().cbegin(), consoleLayout().cend(),
+                                    [](const LayoutEntry &e) { return e.name == u"LISEZMOI"_s; });
+    ASSERT_NE(entry, consoleLayout().cend());
+    EXPECT_EQ(entry->align, Align::Centre);
+
+    // All the panels share the menu rectangle; the main menu is the one shown at start.
+    for (const QString &p : kMenuPanels) {
+        const auto e = std::find_if(consoleLayout().cbegin(), consoleLayout().cend(),
+                                    [&](const LayoutEntry &l) { return l.name == p; });
+        ASSERT_NE(e, consoleLayout().cend()) << p.toStdString();
+        EXPECT_EQ(QRect(e->x, e->y, e->w, e->h), QRect(15, 1275, 4575, 6255)) << p.toStdString();
+    }
+    EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
+    EXPECT_FALSE(c(u"Résolution").visible);
+}
+
+TEST_F(ConsoleMenus, SubMenusOpenWithAClickAndTheirBackButtonsLeadHome) {
+    struct Road {
+        QString entry, panel, back;
+    };
+    const Road roads[] = {
+        {u"Modif"_s, u"modifications"_s, u"RETMOD"_s},     {u"Statistiques"_s, u"STATS"_s, u"RETSTATS"_s},
+        {u"config"_s, u"CONFIGURATION"_s, u"RETCONFIG"_s}, {u"AIDE"_s, u"AIDES"_s, u"RETOURAIDES"_s},
+        {u"DIVERS"_s, u"DIV"_s, u"RETOURDIVERS"_s},
+    };
+    for (const Road &r : roads) {
+        SCOPED_TRACE(r.entry.toStdString());
+        services.clear();
+        console.click(r.entry, 0);
+        EXPECT_EQ(shownPanels(), QStringList{r.panel});
+        console.click(r.back, 0);
+        EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
+        EXPECT_EQ(services.sounds, QStringList(2, u"CLICK"_s));
+        EXPECT_TRUE(services.messages.isEmpty());
+    }
+
+    // The initialisation panel sits under the configuration one, and its back button returns there,
+    // putting the resolution choice away.
+    clicks({u"config"_s, u"INITIALISATION"_s});
+    EXPECT_EQ(shownPanels(), QStringList{u"initge"_s});
+    console.click(u"RésolAffichage"_s, 0);
+    EXPECT_TRUE(c(u"Résolution").visible);
+    EXPECT_FALSE(c(u"RésolAffichage").enabled);
+    console.click(u"retourinitge"_s, 0);
+    EXPECT_EQ(shownPanels(), QStringList{u"CONFIGURATION"_s});
+    EXPECT_FALSE(c(u"Résolution").visible);
+    EXPECT_TRUE(c(u"RésolAffichage").enabled);
+}
+
+TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
+    for (const QString &leave : {u"RetourLisezMoi"_s, u"LISEZMOI"_s}) {
+        SCOPED_TRACE(leave.toStdString());
+        clicks({u"AIDE"_s});
+        services.clear();
+        console.click(u"ChargeLisezMoi"_s, 0);
+        EXPECT_EQ(shownPanels(), QStringList{u"LISEZMOI"_s});
+        EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+
+        // What the read-me restores, whatever left it changed.
+        console.window().title = u"autre titre"_s;
+        c(u"NUMJOUR").caption.clear();
+        for (const char16_t *n :
+             {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle", u"RETOURAIDES"})
+            c(n).visible = false;
+        services.clear();
+        console.click(leave, 0);
+        EXPECT_EQ(shownPanels(), QStringList{u"AIDES"_s});
+        EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+        EXPECT_EQ(console.window().title, console.parts().startUp.normalTitle());
+        EXPECT_EQ(c(u"NUMJOUR").caption, u"1"_s);
+        for (const char16_t *n :
+             {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle", u"RETOURAIDES"})
+            EXPECT_TRUE(c(n).visible) << QStringView(n).toString().toStdString();
+        console.click(u"RETOURAIDES"_s, 0);
+        EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
+    }
+}
+
+TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNothing) {
+    struct Case {
+        QStringList road; // the clicks that bring the entry on screen
+        QString entry;
+        int index = 0;
+    };
+    const QStringList stats = {u"Statistiques"_s}, help = {u"AIDE"_s}, config = {u"config"_s},
+                      init = {u"config"_s, u"INITIALISATION"_s}, misc = {u"DIVERS"_s}, modif = {u"Modif"_s},
+                      readMe = {u"AIDE"_s, u"ChargeLisezMoi"_s}, board = {u"LANCEMENT"_s};
+    const Case cases[] = {
+        {{}, u"ClassementDesButeurs"_s},
+        {stats, u"LesButeurs"_s},
+        {stats, u"Séries"_s},
+        {stats, u"Records"_s},
+        {stats, u"Palmarès"_s},
+        {stats, u"dernièresSaisons"_s},
+        {stats, u"StatsFavori"_s},
+        {stats, u"EstimationLotoSportif"_s},
+        {stats, u"EstimationChampionnat"_s},
+        {stats, u"réussites"_s},
+        {stats, u"bilans"_s},
+        {stats, u"indices"_s},
+        {stats, u"AideStats"_s},
+        {stats, u"InfoStats"_s},
+        {help, u"AIDESsurGOLAZIUM"_s},
+        {help, u"Pourquoi"_s},
+        {help, u"Utilisation"_s},
+        {help, u"RadioTélévision"_s},
+        {help, u"indexAides"_s},
+        {config, u"Couleurs"_s},
+        {config, u"Sauvegardes"_s},
+        {config, u"Démarrage"_s},
+        {config, u"BasesDeDonnées"_s},
+        {config, u"ChoixDuChampionnat"_s},
+        {config, u"Masque"_s},
+        {init, u"AutresChampionnats"_s},
+        {init, u"Corbeille"_s},
+        {init, u"AideInit"_s},
+        {init, u"InfoInit"_s},
+        {misc, u"Propositions"_s},
+        {misc, u"Découvertes"_s},
+        {misc, u"Demande"_s},
+        {misc, u"SourcesDeDonnées"_s},
+        {misc, u"JournalDesSaisies"_s},
+        {modif, u"ModifsButeurs"_s},
+        {modif, u"Litiges"_s},
+        {modif, u"TransfersJokersArrets"_s},
+        {modif, u"Création"_s},
+        {readMe, u"InfosLisezMoi"_s},
+        {{}, u"CLUBS"_s, 1},
+        {{}, u"POINTS"_s, 2},
+        {{}, u"JOUES"_s, 3},
+        {{}, u"GAGNES"_s, 4},
+        {{}, u"NULS"_s, 5},
+        {{}, u"PERDUS"_s, 6},
+        {{}, u"POURS"_s, 7},
+        {{}, u"CONTRES"_s, 8},
+        {{}, u"DIFFERENCE"_s, 18},
+        // Entries of screens and panels built later: the notice until then.
+        {{}, u"AVANCER"_s},
+        {{}, u"MATCH_REPORTES"_s},
+        {{}, u"INCIDENCES"_s},
+        {stats, u"class"_s},
+        {init, u"creagenda"_s},
+        {init, u"initgeneral"_s},
+        {init, u"initpartielle"_s},
+        {init, u"ANULJOURNEE"_s},
+        {modif, u"modifcal"_s},
+        {{}, u"Calendrier"_s},
+        {{}, u"Tableau"_s},
+        {{}, u"CONSULTERCLASSEMENTS"_s},
+        {{}, u"INFOSCLUBS"_s},
+        {{}, u"SaisieDesJoueurs"_s},
+        {{}, u"listedesmatchsreportes"_s},
+        {board, u"SCORES"_s},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.entry.toStdString());
+        clicks(k.road);
+        services.clear();
+        const QStringList before = everything();
+        console.click(k.entry, k.index);
+        EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+        ASSERT_EQ(services.messages.size(), 1);
+        EXPECT_EQ(services.messages[0].title, QString(40, u' ') + u"GOLAZIUM 98"_s);
+        EXPECT_EQ(services.messages[0].text, kNotice);
+        EXPECT_EQ(services.messages[0].icon, Icon::Information);
+        EXPECT_EQ(services.messages[0].buttons, Buttons::Ok);
+        EXPECT_EQ(everything(), before);
+        // Home again for the next entry, by the way the user would go.
+        if (k.road == board)
+            console.click(u"RETOURMENU"_s, 0);
+        else if (k.road == readMe)
+            clicks({u"RetourLisezMoi"_s, u"RETOURAIDES"_s});
+        else if (k.road == init)
+            clicks({u"retourinitge"_s, u"RETCONFIG"_s});
+        else if (!k.road.isEmpty())
+            console.click(k.road == stats    ? u"RETSTATS"_s
+                          : k.road == help   ? u"RETOURAIDES"_s
+                          : k.road == config ? u"RETCONFIG"_s
+                          : k.road == misc   ? u"RETOURDIVERS"_s
+                                             : u"RETMOD"_s,
+                          0);
+        ASSERT_EQ(shownPanels(), QStringList{u"Menu"_s});
+    }
+
+    // The score-help panel's info button answers the notice too.
+    clicks({u"LANCEMENT"_s, u"InfosButs"_s});
+    services.clear();
+    console.click(u"InfosIinfosButs"_s, 0);
+    EXPECT_EQ(services.messageTexts(), QStringList{kNotice});
+}
+
+TEST_F(ConsoleMenus, ADisabledEntryDoesNothing) {
+    // Match day 1 has no closed match day to correct, and the shipped season no postponed match.
+    ASSERT_FALSE(c(u"saisieserrones").enabled);
+    ASSERT_FALSE(c(u"REPLISTE").enabled);
+    console.click(u"Modif"_s, 0);
+    services.clear();
+    const QStringList before = everything();
+    for (const QString &entry : {u"saisieserrones"_s, u"REPLISTE"_s})
+        console.click(entry, 0);
+    EXPECT_TRUE(services.sounds.isEmpty());
+    EXPECT_TRUE(services.messages.isEmpty());
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
+    const QString notes = QDir(season.path()).filePath(u"NOTES.txt"_s);
+    ASSERT_FALSE(QFile::exists(notes));
+    console.click(u"BlocNotes"_s, 0);
+    EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+    EXPECT_EQ(services.editorFiles, QStringList{notes});
+    EXPECT_TRUE(QFile::exists(notes)) << "an editor is given a file it can open";
+    EXPECT_TRUE(services.messages.isEmpty());
+
+    // What was written in them stays; no editor at all is no news either.
+    season.write(u"NOTES.txt"_s, "Penser au match en retard\r\n");
+    services.clear();
+    services.editorAvailable = false;
+    const QStringList before = everything();
+    console.click(u"BlocNotes"_s, 0);
+    EXPECT_EQ(services.editorFiles, QStringList{notes});
+    EXPECT_TRUE(services.messages.isEmpty());
+    EXPECT_EQ(everything(), before);
+    EXPECT_EQ(season.bytes(u"NOTES.txt"_s), QByteArray("Penser au match en retard\r\n"));
+}
+
+TEST_F(ConsoleMenus, CloseIsRefusedWhileAdvancedMatchesAreSelected) {
+    const QStringList before = everything();
+    console.click(u"FERMER"_s, 0);
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_EQ(services.messages[0].title, QString(56, u' ') + u"GOLAZIUM 98"_s);
+    EXPECT_EQ(services.messages[0].text,
+              u"La sélection de matchs avancés non joués doit être annulée pour quitter."_s);
+    EXPECT_EQ(services.messages[0].icon, Icon::Stop);
+    EXPECT_EQ(services.messages[0].buttons, Buttons::Ok);
+    EXPECT_TRUE(services.sounds.isEmpty());
+    EXPECT_EQ(everything(), before);
+}
+
+} // namespace
+} // namespace golazium

@@ -1,0 +1,159 @@
+// The console's menus and scorer entry on real widgets: clicks on entries reach the model and
+// the panels the model shows are the ones on screen.
+#include "console/consolemodel.h"
+#include "support/fakeservices.h"
+#include "support/seasonfixture.h"
+#include "ui/binder.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
+
+class ConsoleMenusView : public ::testing::Test {
+protected:
+    ConsoleMenusView()
+        : season(TempSeason::shipped()), console(season.store(), services), view(console, services) {
+        view.show();
+        console.start();
+        view.sync();
+        services.clear();
+    }
+
+    void clickOn(const QString &name, int index = 0) {
+        QWidget *w = view.control(name, index);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    bool onScreen(const QString &name, int index = 0) { return view.control(name, index)->isVisible(); }
+    QString text(const QString &name, int index = 0) {
+        return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
+    }
+    // Screenshots to look at, only when asked for.
+    void snapshot(const QString &file) {
+        const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
+        if (!dir.isEmpty())
+            view.grab().save(QDir(dir).filePath(file));
+    }
+
+    TempSeason season;
+    FakeServices services;
+    ConsoleModel console;
+    ScreenView view;
+};
+
+TEST_F(ConsoleMenusView, SubMenuEntriesOpenAndLeaveTheirPanels) {
+    clickOn(u"Statistiques"_s);
+    EXPECT_TRUE(onScreen(u"STATS"_s));
+    EXPECT_FALSE(onScreen(u"Menu"_s));
+    EXPECT_EQ(text(u"indices"_s), u"Les indices"_s);
+    EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+    clickOn(u"RETSTATS"_s);
+    EXPECT_TRUE(onScreen(u"Menu"_s));
+    EXPECT_FALSE(onScreen(u"STATS"_s));
+
+    // The read-me leads back to the help sub-menu, also by a click on its text.
+    clickOn(u"AIDE"_s);
+    clickOn(u"ChargeLisezMoi"_s);
+    EXPECT_TRUE(onScreen(u"LISEZMOI"_s));
+    EXPECT_FALSE(onScreen(u"AIDES"_s));
+    snapshot(u"console-readme.png"_s);
+    clickOn(u"LISEZMOI"_s);
+    EXPECT_TRUE(onScreen(u"AIDES"_s));
+    EXPECT_FALSE(onScreen(u"Menu"_s));
+}
+
+TEST_F(ConsoleMenusView, APlaceholderEntryAnswersTheNoticeAndStaysPut) {
+    clickOn(u"DIVERS"_s);
+    services.clear();
+    clickOn(u"JournalDesSaisies"_s);
+    ASSERT_EQ(services.messageTexts(), QStringList{kNotice});
+    EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+    EXPECT_TRUE(onScreen(u"DIV"_s));
+    EXPECT_FALSE(onScreen(u"Menu"_s));
+}
+
+TEST_F(ConsoleMenusView, EveryMenuPanelFitsTheMenuArea) {
+    const QRect area = view.control(u"Menu"_s)->geometry();
+    struct Road {
+        QStringList clicks; // from the main menu to the panel
+        QString panel;
+        QStringList back; // from the panel to the main menu
+    };
+    const QList<Road> roads = {
+        {{u"Modif"_s}, u"modifications"_s, {u"RETMOD"_s}},
+        {{u"Statistiques"_s}, u"STATS"_s, {u"RETSTATS"_s}},
+        {{u"config"_s}, u"CONFIGURATION"_s, {u"RETCONFIG"_s}},
+        {{u"config"_s, u"INITIALISATION"_s, u"RésolAffichage"_s},
+         u"initge"_s,
+         {u"retourinitge"_s, u"RETCONFIG"_s}},
+        {{u"AIDE"_s}, u"AIDES"_s, {u"RETOURAIDES"_s}},
+        {{u"DIVERS"_s}, u"DIV"_s, {u"RETOURDIVERS"_s}},
+        {{}, u"Menu"_s, {}},
+    };
+    for (const Road &road : roads) {
+        for (const QString &c : road.clicks)
+            clickOn(c);
+        QWidget *p = view.control(road.panel);
+        ASSERT_TRUE(p->isVisible()) << road.panel.toStdString();
+        EXPECT_EQ(p->geometry(), area) << road.panel.toStdString();
+        // Every control of the panel lies inside it and none covers another.
+        QList<QWidget *> shown;
+        for (QWidget *w : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                shown.append(w);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const std::string a = shown[i]->objectName().toStdString();
+            EXPECT_TRUE(p->rect().contains(shown[i]->geometry())) << a;
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << a << " / " << shown[j]->objectName().toStdString();
+        }
+        snapshot(u"console-menu-"_s + road.panel + u".png"_s);
+        for (const QString &c : road.back)
+            clickOn(c);
+        ASSERT_TRUE(onScreen(u"Menu"_s)) << road.panel.toStdString();
+    }
+}
+
+TEST_F(ConsoleMenusView, TheScorerEntryShowsBothSquads) {
+    clickOn(u"LANCEMENT"_s);
+    clickOn(u"EQUIPE"_s, 11); // CHATEAUROUX - TOULOUSE: club 18 plays away
+    ASSERT_TRUE(onScreen(u"ListeDesJoueurs"_s));
+    EXPECT_EQ(text(u"NOMJOUEUR"_s, 31), u"PIERRE-YVES QUEROUQUIN"_s);
+    snapshot(u"console-scorer-open.png"_s);
+    clickOn(u"NOMJOUEUR"_s, 33); // an away player for a home goal: own goal
+    EXPECT_TRUE(onScreen(u"csc2"_s));
+    EXPECT_TRUE(onScreen(u"annulbuteur2"_s));
+    EXPECT_FALSE(view.control(u"Options"_s, 1)->isEnabled());
+    EXPECT_TRUE(view.control(u"Options"_s, 2)->isEnabled());
+    snapshot(u"console-scorer-own-goal.png"_s);
+    // The second cancel button rides with the chosen name and never lands on the goal kinds.
+    for (int slot : {1, 15, 16, 30, 31, 45, 46, 49}) {
+        if (!view.control(u"NOMJOUEUR"_s, slot)->isEnabled())
+            continue;
+        clickOn(u"NOMJOUEUR"_s, slot);
+        const QRect cancel = view.control(u"annulbuteur2"_s)->geometry();
+        EXPECT_FALSE(cancel.intersects(view.control(u"Framebuteur"_s)->geometry())) << slot;
+        EXPECT_EQ(cancel.bottom() + 1, view.control(u"NOMJOUEUR"_s, slot)->geometry().top()) << slot;
+    }
+    snapshot(u"console-scorer-lower-half.png"_s);
+    clickOn(u"annulbuteur2"_s);
+    EXPECT_FALSE(onScreen(u"ListeDesJoueurs"_s));
+    EXPECT_TRUE(onScreen(u"TableauClassement"_s));
+}
+
+} // namespace
+} // namespace golazium
