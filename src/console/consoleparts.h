@@ -106,6 +106,9 @@ public:
         bool wholeDayPostponed = false;
     };
     QuitBox composeQuit();
+    // What every end writes before the quit box would show: the preview, the box's case,
+    // BUTWAV at the end of the season, the resets.
+    QuitBox prepareEnd();
     // An orderly end other than Quit (window manager, signal, logout): the files are left as an
     // OK on the quit box leaves them, without box or sound, and the screen size is restored.
     void endWithoutQuit();

@@ -238,17 +238,23 @@ void LaunchQuit::settleAsOk(const QuitBox &box)
     x.store.remove(runMarkerName());
 }
 
-void LaunchQuit::quit()
+LaunchQuit::QuitBox LaunchQuit::prepareEnd()
 {
-    ConsoleState &s = x.s;
-    x.click();
     previewQuit();
     const QuitBox box = composeQuit();
-    s.resumeFlag = box.resumeFlag;
+    x.s.resumeFlag = box.resumeFlag;
     if (box.endsSeason)
         x.season.writeNumber(u"BUTWAV"_s, 0);
     if (box.resets)
         resetHandOverFiles();
+    return box;
+}
+
+void LaunchQuit::quit()
+{
+    ConsoleState &s = x.s;
+    x.click();
+    const QuitBox box = prepareEnd();
     const Answer answer = x.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
     x.season.writeNumber(u"ACTUEL"_s, s.resumeFlag);
     // An end carried out during the box has settled the files already.
@@ -271,13 +277,7 @@ void LaunchQuit::endWithoutQuit()
     s.programEnds = true;
     if (s.runRecorded) {
         // The files are left as an OK on the quit box would leave them, without box or sound.
-        previewQuit();
-        const QuitBox box = composeQuit();
-        s.resumeFlag = box.resumeFlag;
-        if (box.endsSeason)
-            x.season.writeNumber(u"BUTWAV"_s, 0);
-        if (box.resets)
-            resetHandOverFiles();
+        const QuitBox box = prepareEnd();
         x.season.writeNumber(u"ACTUEL"_s, s.resumeFlag);
         settleAsOk(box);
     }

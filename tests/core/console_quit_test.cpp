@@ -1,6 +1,7 @@
 // The quit of the console: the preview under the pointer, the six boxes to the character, the
 // resets before the box, ACTUEL whatever the answer, and what OK and Cancel leave behind.
 #include "console/consolemodel.h"
+#include "support/consolemarks.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 
@@ -38,26 +39,8 @@ public:
     ConsoleState &state() { return console->context().s; }
     Control &c(QStringView name, int index = 0) { return console->controls()(name, index); }
 
-    // The marks that the marking panels will set; their effects on screen are left out.
-    void postpone(int k)
-    {
-        state().marks[k - 1].postponed = true;
-        c(u"REPORT", k).checked = true;
-        c(u"REMIS", k).visible = true;
-    }
-    // An advanced selection validated on its panel, which also records it in AVANCE.
-    void selectAdvanced(std::initializer_list<int> fixtures)
-    {
-        AdvancedMarks marks{state().dayNumber, {}};
-        for (int k : fixtures) {
-            state().marks[k - 1].advanced = true;
-            c(u"AVANCE", k).checked = true;
-            marks.flags[k - 1] = 1;
-        }
-        state().advancedMode = true;
-        state().advancedCount = int(fixtures.size());
-        season.season().writeAdvancedMarks(marks);
-    }
+    void postpone(int k) { test::markPostponed(*console, k); }
+    void selectAdvanced(std::initializer_list<int> fixtures) { test::markAdvanced(*console, fixtures); }
     void launch() { console->click(u"LANCEMENT"_s, 0); }
     void goal(int place)
     {

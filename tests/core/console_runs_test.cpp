@@ -1,6 +1,7 @@
 // A season across runs: what one run of the console leaves, the next start opens on. Each row
 // plays a start, a launch, goals and an end, then starts again on the same data directory.
 #include "console/consolemodel.h"
+#include "support/consolemarks.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 
@@ -31,25 +32,8 @@ public:
         if (console.parts().scorer.isOpen())
             console.click(u"annulbuteur"_s, 0);
     }
-    void postpone(int k)
-    {
-        state().marks[k - 1].postponed = true;
-        c(u"REPORT", k).checked = true;
-        c(u"REMIS", k).visible = true;
-    }
-    // An advanced selection as its panel leaves it once validated: marks, mode and AVANCE.
-    void selectAdvanced(std::initializer_list<int> fixtures)
-    {
-        AdvancedMarks marks{state().dayNumber, {}};
-        for (int k : fixtures) {
-            state().marks[k - 1].advanced = true;
-            c(u"AVANCE", k).checked = true;
-            marks.flags[k - 1] = 1;
-        }
-        state().advancedMode = true;
-        state().advancedCount = int(fixtures.size());
-        season.season().writeAdvancedMarks(marks);
-    }
+    void postpone(int k) { test::markPostponed(console, k); }
+    void selectAdvanced(std::initializer_list<int> fixtures) { test::markAdvanced(console, fixtures); }
     void quit()
     {
         services.answers = {Answer::Ok};
