@@ -123,13 +123,18 @@ LayoutTable build()
         b.add(u"BlocNotes"_s, 0, K::Picture, u"Menu"_s, 120, 3870, 1350, 900).action = u"Bloc-notes"_s;
         b.add(u"SSQuitteVeille"_s, 0, K::Container, u"Menu"_s, 1575, 3870, 1425, 900);
         {
-            auto &q = b.add(u"QUIT"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 900);
+            auto &q = b.add(u"QUIT"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 615);
             q.action = u"Quitter"_s;
             q.back = 0xC00000;
             q.fore = colour::White;
-            auto &f = b.add(u"FERMER"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 900);
+            auto &f = b.add(u"FERMER"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 615);
             f.action = u"Fermer"_s;
             f.visible = false;
+            // The stand-by command: usable once the match day is launched.
+            auto &v = b.add(u"VEILLE"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 645, 1425, 255);
+            v.action = u"Veille"_s;
+            v.fontPt = 7;
+            v.enabled = false;
         }
         b.add(u"ClassementDesButeurs"_s, 0, K::Picture, u"Menu"_s, 3105, 3870, 1350, 900).action =
             u"Buteurs"_s;

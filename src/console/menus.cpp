@@ -32,7 +32,7 @@ const QSet<QString> kPlaceholders = {
     u"Masque"_s, u"AutresChampionnats"_s, u"Corbeille"_s, u"AideInit"_s, u"InfoInit"_s,
     u"Propositions"_s, u"Découvertes"_s, u"Demande"_s, u"SourcesDeDonnées"_s, u"JournalDesSaisies"_s,
     u"ModifsButeurs"_s, u"Litiges"_s, u"TransfersJokersArrets"_s, u"Création"_s, u"InfosLisezMoi"_s,
-    u"Classbuteurs"_s, u"STATSBUTEUR"_s, u"InfosIinfosButs"_s, u"InfosListeReporté"_s, u"infosmatchsavancés"_s,
+    u"Classbuteurs"_s, u"STATSBUTEUR"_s, u"VEILLE"_s, u"InfosIinfosButs"_s, u"InfosListeReporté"_s, u"infosmatchsavancés"_s,
     u"infosReportés"_s,
     u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
     u"DIFFERENCE"_s,

@@ -65,9 +65,11 @@ TEST_F(ConsoleGoal, LaunchGivesEveryPlayingClubTheProvisionalDraw)
             l << r.club;
         return l;
     }();
+    EXPECT_FALSE(c(u"VEILLE").enabled);
     console.click(u"LANCEMENT"_s, 0);
     EXPECT_TRUE(c(u"TableauScores").visible);
     EXPECT_FALSE(c(u"Menu").visible);
+    EXPECT_TRUE(c(u"VEILLE").enabled) << "the stand-by command comes with the launch";
     EXPECT_EQ(c(u"LANCEMENT").caption, u"Retour à la journée n° 1"_s);
     const StoredTable t = stored();
     ASSERT_EQ(t.rows.size(), 18);
