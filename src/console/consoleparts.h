@@ -29,8 +29,12 @@ public:
     void reportWriteFailure();
 
 private:
+    // Column 0 is the club, 1..8 the figures.
+    Control &cell(int column, int rank);
+
     ConsoleContext &x;
     ConsoleParts &parts;
+    std::array<std::array<Control *, kFigureColumns + 1>, kClubs> m_cells{};
 };
 
 class StartUp {

@@ -21,25 +21,37 @@ int figure(const StandingsRow &r, int column)
 }
 } // namespace
 
+Control &LiveTable::cell(int column, int rank)
+{
+    // The 162 labels of the table are looked up once: they are rewritten after every goal.
+    if (!m_cells[0][0]) {
+        static const QStringList columns = figureColumns();
+        for (int r = 1; r <= kClubs; ++r) {
+            m_cells[r - 1][0] = &x.c(u"CLUBS", r);
+            for (int col = 0; col < kFigureColumns; ++col)
+                m_cells[r - 1][col + 1] = &x.c(columns[col], r);
+        }
+    }
+    return *m_cells[rank - 1][column];
+}
+
 void LiveTable::show()
 {
-    static const QStringList columns = figureColumns();
     for (int r = 1; r <= kClubs; ++r) {
         const bool present = r <= x.table.lines.size();
         const StandingsRow row = present ? x.table.lines[r - 1].current : StandingsRow{};
-        x.c(u"CLUBS", r).caption = row.club;
+        cell(0, r).caption = row.club;
         for (int col = 0; col < kFigureColumns; ++col)
-            x.c(columns[col], r).caption = present ? QString::number(figure(row, col)) : QString();
+            cell(col + 1, r).caption = present ? QString::number(figure(row, col)) : QString();
     }
 }
 
 void LiveTable::colour()
 {
-    static const QStringList columns = figureColumns();
     const QVector<RowColours> colours = standings::colourExtremes(x.table.currentRows(), x.s.dayNumber);
     for (int r = 1; r <= std::min<int>(kClubs, colours.size()); ++r)
         for (int col = 0; col < kFigureColumns; ++col)
-            x.c(columns[col], r).back = colours[r - 1][col];
+            cell(col + 1, r).back = colours[r - 1][col];
 }
 
 MatchDay LiveTable::currentMatchDay() const

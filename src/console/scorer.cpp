@@ -71,16 +71,21 @@ void ScorerEntry::open(int fixture) {
     const QString homeClub = c(u"EQUIPE", 2 * fixture - 1).caption;
     const QString awayClub = c(u"EQUIPE", 2 * fixture).caption;
     const qsizetype index[2] = {clubs.indexOf(homeClub), clubs.indexOf(awayClub)};
-    // The squad files are read only as far as the later of the two clubs.
-    const int last = int(std::max(index[0], index[1]));
-    const QStringList players = x.season.readClubFile(u"JOUEURS"_s, (last + 1) * kPlayersPerClub);
-    const QStringList coaches = x.season.readClubFile(u"ENTRAINE"_s, last + 1);
+    // Only the two clubs' own lines are read: 30 players and one coach each.
+    QVector<int> squadStarts, coachLines;
+    for (qsizetype club : index) {
+        squadStarts.append(club >= 0 ? int(club) * kPlayersPerClub : 0);
+        coachLines.append(club >= 0 ? int(club) : 0);
+    }
+    const QVector<QStringList> squads = x.season.readClubFileSlices(u"JOUEURS"_s, squadStarts, kPlayersPerClub);
+    const QVector<QStringList> coaches = x.season.readClubFileSlices(u"ENTRAINE"_s, coachLines, 1);
     QStringList missing;
     for (int side = 1; side <= 2; ++side) {
         const qsizetype club = index[side - 1];
+        const QStringList players = club >= 0 ? squads[side - 1] : QStringList();
         for (int s = 1; s <= kPlayersPerClub; ++s) {
             const int slot = (side - 1) * kPlayersPerClub + s;
-            const QString name = club >= 0 ? players.value(club * kPlayersPerClub + s - 1) : QString();
+            const QString name = players.value(s - 1);
             // A line lost from a short file is no more a player than "?".
             const bool selectable = !name.isEmpty() && name != u"?"_s;
             c(u"NOMJOUEUR", slot).caption = name;
@@ -88,7 +93,7 @@ void ScorerEntry::open(int fixture) {
             c(u"joueurnum", slot).enabled = selectable;
             resetSlotColours(slot);
         }
-        c(u"NOMENTRAINEUR", side).caption = club >= 0 ? coaches.value(club) : QString();
+        c(u"NOMENTRAINEUR", side).caption = club >= 0 ? coaches[side - 1].value(0) : QString();
         if (club < 0) {
             // An empty squad says why; the entry can still be cancelled, or the goal given to the other side.
             c(u"NOMJOUEUR", (side - 1) * kPlayersPerClub + 1).caption = u"Effectif inconnu"_s;

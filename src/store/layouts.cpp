@@ -1,6 +1,7 @@
 #include "store/layouts.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -200,6 +201,41 @@ QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileNa
     for (int i = 0; i < count; ++i)
         values.append(r.readText());
     return values;
+}
+
+QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int> &firsts, int count,
+                                     const QString &fileName, DamageLog *log)
+{
+    QVector<int> order(firsts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return firsts[a] < firsts[b]; });
+    QVector<QStringList> slices(firsts.size());
+    QStringList lastRead;
+    int lastFirst = -1;
+    RecordReader r(bytes, fileName, log);
+    int at = 0; // values consumed so far
+    for (int i : order) {
+        const int first = std::max(0, firsts[i]);
+        if (first == lastFirst) { // the same club asked twice
+            slices[i] = lastRead;
+            continue;
+        }
+        // Slices that overlap an earlier one start from a fresh reader.
+        if (first < at) {
+            r = RecordReader(bytes, fileName, nullptr);
+            at = 0;
+        }
+        r.skip(first - at);
+        QStringList values;
+        values.reserve(count);
+        for (int k = 0; k < count; ++k)
+            values.append(r.readText());
+        at = first + count;
+        slices[i] = values;
+        lastRead = values;
+        lastFirst = first;
+    }
+    return slices;
 }
 
 QByteArray formatNumbers(const QVector<int> &values)
@@ -558,6 +594,12 @@ QStringList Season::readClubFile(const QString &name, int count) const
 {
     const QString n = SeasonStore::canonicalName(name);
     return layout::parseTexts(bytesOf(m_store, n), count, n, &m_store.damage());
+}
+
+QVector<QStringList> Season::readClubFileSlices(const QString &name, const QVector<int> &firsts, int count) const
+{
+    const QString n = SeasonStore::canonicalName(name);
+    return layout::parseTextSlices(bytesOf(m_store, n), firsts, count, n, &m_store.damage());
 }
 
 WriteResult Season::writeClubFile(const QString &name, const QStringList &values) const

@@ -30,6 +30,9 @@ int parseSingleNumber(const QByteArray &bytes, const QString &fileName, DamageLo
 QString parseSingleText(const QByteArray &bytes, const QString &fileName, DamageLog *log);
 QVector<int> parseNumbers(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log);
 QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log);
+// For each start (0-based), count values from there on; one pass over the file.
+QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int> &firsts, int count,
+                                     const QString &fileName, DamageLog *log);
 QByteArray formatNumbers(const QVector<int> &values);
 QByteArray formatTexts(const QStringList &values);
 
@@ -98,6 +101,9 @@ public:
 
     ClubDirectory readClubDirectory() const;
     QStringList readClubFile(const QString &name, int count) const;
+    // Some clubs' lines of a directory file: count values from each start (0-based), the file
+    // read once.
+    QVector<QStringList> readClubFileSlices(const QString &name, const QVector<int> &firsts, int count) const;
     WriteResult writeClubFile(const QString &name, const QStringList &values) const;
 
     ArchivedTable readArchivedTable(const QString &name) const;

@@ -170,7 +170,8 @@ bool RecordReader::nextRaw(QString *value, bool *quoted)
     *quoted = false;
     if (atEnd()) {
         damage(u"fin de fichier prématurée"_s);
-        value->clear();
+        if (value)
+            value->clear();
         return false;
     }
     const QStringView line = currentLine();
@@ -194,7 +195,9 @@ bool RecordReader::nextRaw(QString *value, bool *quoted)
                 ++i;
                 break;
             }
-            out.append(line[i++]);
+            if (value)
+                out.append(line[i]);
+            ++i;
         }
         if (!closed)
             damage(u"guillemet non fermé"_s);
@@ -202,7 +205,8 @@ bool RecordReader::nextRaw(QString *value, bool *quoted)
         qsizetype lead = 0;
         while (lead < out.size() && (out[lead] == u' ' || out[lead] == u'\t'))
             ++lead;
-        *value = out.mid(lead);
+        if (value)
+            *value = out.mid(lead);
         // Whatever follows the closing quote up to a comma belongs to nothing.
         const qsizetype comma = line.indexOf(u',', i);
         if (comma >= 0)
@@ -213,13 +217,22 @@ bool RecordReader::nextRaw(QString *value, bool *quoted)
     }
     const qsizetype comma = line.indexOf(u',', i);
     if (comma >= 0) {
-        *value = line.mid(i, comma - i).toString();
+        if (value)
+            *value = line.mid(i, comma - i).toString();
         m_column = int(comma + 1);
     } else {
-        *value = line.mid(i).toString();
+        if (value)
+            *value = line.mid(i).toString();
         nextLine();
     }
     return true;
+}
+
+void RecordReader::skip(int count)
+{
+    bool quoted = false;
+    for (int i = 0; i < count && nextRaw(nullptr, &quoted); ++i) {
+    }
 }
 
 QString RecordReader::readText()
@@ -255,18 +268,36 @@ void RecordWriter::writeText(const QString &text)
     m_bytes += "\r\n";
 }
 
+namespace {
+// Digits of a number, sign included: the writers run after every goal.
+void appendDigits(QByteArray &out, int value)
+{
+    char buf[12];
+    int n = 0;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        buf[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0)
+        out.append('-');
+    while (n)
+        out.append(buf[--n]);
+}
+} // namespace
+
 void RecordWriter::writeNumber(int value)
 {
     if (value >= 0)
-        m_bytes += ' ';
-    m_bytes += QByteArray::number(value);
-    m_bytes += " \r\n";
+        m_bytes.append(' ');
+    appendDigits(m_bytes, value);
+    m_bytes.append(" \r\n", 3);
 }
 
 void RecordWriter::writeBare(int value)
 {
-    m_bytes += QByteArray::number(value);
-    m_bytes += "\r\n";
+    appendDigits(m_bytes, value);
+    m_bytes.append("\r\n", 2);
 }
 
 } // namespace golazium

@@ -48,6 +48,8 @@ public:
 
     QString readText();
     int readNumber();
+    // Passes over values without building them (a reader that wants one club's lines).
+    void skip(int count);
     // True when every value of the file has been consumed.
     bool atEnd() const;
     // Line the next value comes from (1-based).
@@ -55,6 +57,7 @@ public:
     bool damaged() const { return m_damaged; }
 
 private:
+    // value may be null: the value is passed over.
     bool nextRaw(QString *value, bool *quoted);
     void damage(const QString &what);
 

@@ -469,3 +469,32 @@ TEST(DamagedFiles, CompleteLastPostponedEntryKeptAfterAnUnreadableValue)
 
 } // namespace
 } // namespace golazium
+
+namespace golazium {
+namespace {
+
+TEST(ClubSlices, EachStartGetsItsOwnLinesWhateverTheOrder)
+{
+    using namespace Qt::StringLiterals;
+    QStringList players;
+    for (int i = 1; i <= 540; ++i)
+        players << u"P"_s + QString::number(i);
+    const QByteArray bytes = layout::formatTexts(players);
+    // Club 18 then club 1, and the same club twice: lines 511-540, 1-30, 511-540.
+    const QVector<QStringList> slices = layout::parseTextSlices(bytes, {510, 0, 510}, 30, u"JOUEURS"_s, nullptr);
+    ASSERT_EQ(slices.size(), 3);
+    EXPECT_EQ(slices[0].first(), u"P511"_s);
+    EXPECT_EQ(slices[0].last(), u"P540"_s);
+    EXPECT_EQ(slices[1].first(), u"P1"_s);
+    EXPECT_EQ(slices[1].last(), u"P30"_s);
+    EXPECT_EQ(slices[2], slices[0]);
+
+    DamageLog log;
+    const QVector<QStringList> past = layout::parseTextSlices(bytes, {530}, 30, u"JOUEURS"_s, &log);
+    EXPECT_EQ(past[0].value(9), u"P540"_s);
+    EXPECT_TRUE(past[0].value(10).isEmpty()) << "past the end reads empty";
+    EXPECT_FALSE(log.isEmpty());
+}
+
+} // namespace
+} // namespace golazium
