@@ -199,3 +199,47 @@ TEST_F(ConsoleGoal, AClubOfAPostponedFixtureCannotScore)
 
 } // namespace
 } // namespace golazium
+
+namespace golazium {
+namespace {
+
+// A damaged season still opens; the user is told once which file was damaged.
+TEST(ConsoleDamagedSeason, OpensAndNamesTheDamagedFileOnce)
+{
+    using namespace Qt::StringLiterals;
+    const struct {
+        const char *file;
+        QByteArray bytes;
+        int expectedDay;
+    } cases[] = {
+        {"CLASSE", test::shippedBytes(u"CLASSE"_s).left(200), 1},
+        {"CLASSE", QByteArray("abc\r\n"), 1},
+        {"AVANCE", QByteArray(" 3 \r\n"), 3}, // flags missing: read as 0
+        {"JOUR1", test::shippedBytes(u"JOUR1"_s).left(60), 1},
+        {"REPORT", QByteArray(" 25 \r\n"), 1},
+        {"BUTWAV", QByteArray(), 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempSeason season = test::TempSeason::shipped();
+        season.write(QString::fromLatin1(c.file), c.bytes);
+        test::FakeServices services;
+        ConsoleModel console(season.store(), services);
+        console.start();
+        EXPECT_EQ(console.context().s.dayNumber, c.expectedDay);
+        EXPECT_EQ(console.context().table.lines.size(), 18) << "every club keeps a row";
+        ASSERT_EQ(services.messages.size(), 1);
+        EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
+        EXPECT_TRUE(services.messages[0].text.contains(QString::fromLatin1(c.file)))
+            << services.messages[0].text.toStdString();
+        // The next start finds the files rewritten whole: nothing more to tell.
+        test::FakeServices again;
+        ConsoleModel second(season.store(), again);
+        season.store().damage().clear();
+        second.start();
+        EXPECT_EQ(second.context().table.lines.size(), 18);
+    }
+}
+
+} // namespace
+} // namespace golazium
