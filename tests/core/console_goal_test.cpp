@@ -126,6 +126,41 @@ TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues)
     EXPECT_EQ(day.fixtures[0].awayGoals, 0);
 }
 
+TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows)
+{
+    start();
+    console.click(u"LANCEMENT"_s, 0);
+    static const QStringList columns = {u"POINTS"_s, u"JOUES"_s,  u"GAGNES"_s,  u"NULS"_s,
+                                        u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
+    // Goals added and taken back across the board, in an order that reshuffles the table.
+    const int clicks[] = {1, 4, 4, -4, 7, 10, 10, 13, 16, 2, -1, 18, 18, 18, -18, 5, 6, 6, 9, -10, 12, 11, 15, 3};
+    for (int click : clicks) {
+        SCOPED_TRACE(click);
+        if (click > 0)
+            goal(click);
+        else
+            console.click(u"BUT"_s, -click);
+        const StoredTable t = stored();
+        const MatchDay day = file(1);
+        ASSERT_EQ(t.matchDay, 1);
+        ASSERT_EQ(t.rows.size(), 18);
+        ASSERT_TRUE(day.table.has_value());
+        EXPECT_EQ(*day.table, t.rows);
+        for (int r = 1; r <= 18; ++r) {
+            const StandingsRow &row = t.rows[r - 1];
+            EXPECT_EQ(c(u"CLUBS", r).caption, row.club);
+            const int figures[] = {row.points, row.played, row.won, row.drawn, row.lost,
+                                   row.goalsFor, row.goalsAgainst, row.difference};
+            for (int col = 0; col < 8; ++col)
+                EXPECT_EQ(c(columns[col], r).caption, QString::number(figures[col]));
+        }
+        for (int p = 1; p <= 18; ++p) {
+            EXPECT_EQ(day.clubAt(p), c(u"EQUIPE", p).caption);
+            EXPECT_EQ(QString::number(day.goalsAt(p)), c(u"BUT", p).caption);
+        }
+    }
+}
+
 TEST_F(ConsoleGoal, TheStarFollowsTheAwayLead)
 {
     start();
