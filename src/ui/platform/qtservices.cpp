@@ -278,32 +278,23 @@ void QtDesktopServices::playSound(const QString &word) {
         loop.quit();
     };
 
-    // A broken device may report "playing" for ever: the file's own length bounds the wait.
-    QTimer playGuard;
-    playGuard.setSingleShot(true);
-    QObject::connect(&playGuard, &QTimer::timeout, &loop, finish);
-    QTimer loadGuard;
-    loadGuard.setSingleShot(true);
-    QObject::connect(&loadGuard, &QTimer::timeout, &loop, [&started, finish] {
-        if (!started)
-            finish();
-    });
+    // A broken device may report "playing" for ever, or never start: the file's own length,
+    // counted from the call, bounds the whole wait.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, finish);
     QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&effect, finish] {
         if (effect.status() == QSoundEffect::Error)
             finish();
     });
     QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&, finish] {
-        if (effect.isPlaying()) {
-            if (!started) {
-                started = true;
-                playGuard.start(*duration + 300);
-            }
-        } else if (started) {
+        if (effect.isPlaying())
+            started = true;
+        else if (started)
             finish();
-        }
     });
 
-    loadGuard.start(1000);
+    guard.start(*duration + 150);
     effect.setSource(QUrl::fromLocalFile(path));
     if (!done)
         effect.play();
