@@ -1,13 +1,8 @@
 // The console's menus and scorer entry on real widgets: clicks on entries reach the model and
 // the panels the model shows are the ones on screen.
-#include "console/consolemodel.h"
-#include "support/fakeservices.h"
-#include "support/seasonfixture.h"
-#include "ui/binder.h"
+#include "consolescreen.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,44 +16,13 @@ using test::TempSeason;
 
 const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
 
-class ConsoleMenusView : public ::testing::Test {
-protected:
-    ConsoleMenusView()
-        : season(TempSeason::shipped()), console(season.store(), services), view(console, services) {
-        view.show();
-        console.start();
-        view.sync();
-        services.clear();
-    }
-
-    void clickOn(const QString &name, int index = 0) {
-        QWidget *w = view.control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
-    bool onScreen(const QString &name, int index = 0) { return view.control(name, index)->isVisible(); }
-    QString text(const QString &name, int index = 0) {
-        return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
-    }
-    // Screenshots to look at, only when asked for.
-    void snapshot(const QString &file) {
-        const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
-        if (!dir.isEmpty())
-            view.grab().save(QDir(dir).filePath(file));
-    }
-
-    TempSeason season;
-    FakeServices services;
-    ConsoleModel console;
-    ScreenView view;
-};
+using ConsoleMenusView = test::ConsoleScreen;
 
 TEST_F(ConsoleMenusView, SubMenuEntriesOpenAndLeaveTheirPanels) {
     clickOn(u"Statistiques"_s);
     EXPECT_TRUE(onScreen(u"STATS"_s));
     EXPECT_FALSE(onScreen(u"Menu"_s));
-    EXPECT_EQ(text(u"indices"_s), u"Les indices"_s);
+    EXPECT_EQ(shown(u"indices"_s), u"Les indices"_s);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     clickOn(u"RETSTATS"_s);
     EXPECT_TRUE(onScreen(u"Menu"_s));
@@ -132,7 +96,7 @@ TEST_F(ConsoleMenusView, TheScorerEntryShowsBothSquads) {
     clickOn(u"LANCEMENT"_s);
     clickOn(u"EQUIPE"_s, 11); // CHATEAUROUX - TOULOUSE: club 18 plays away
     ASSERT_TRUE(onScreen(u"ListeDesJoueurs"_s));
-    EXPECT_EQ(text(u"NOMJOUEUR"_s, 31), u"PIERRE-YVES QUEROUQUIN"_s);
+    EXPECT_EQ(shown(u"NOMJOUEUR"_s, 31), u"PIERRE-YVES QUEROUQUIN"_s);
     snapshot(u"console-scorer-open.png"_s);
     clickOn(u"NOMJOUEUR"_s, 33); // an away player for a home goal: own goal
     EXPECT_TRUE(onScreen(u"csc2"_s));

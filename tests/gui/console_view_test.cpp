@@ -1,8 +1,5 @@
 // The console's real widgets: a click reaches the model, the files change, the widgets show it.
-#include "console/consolemodel.h"
-#include "support/fakeservices.h"
-#include "support/seasonfixture.h"
-#include "ui/binder.h"
+#include "consolescreen.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,39 +16,7 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-class ConsoleView : public ::testing::Test {
-protected:
-    ConsoleView() : season(TempSeason::shipped()), console(season.store(), services), view(console, services)
-    {
-        view.show();
-        console.start();
-        view.sync();
-    }
-
-    QAbstractButton *button(const QString &name, int index = 0)
-    {
-        return qobject_cast<QAbstractButton *>(view.control(name, index));
-    }
-    QString shown(const QString &name, int index = 0) { return button(name, index)->text(); }
-    void clickOn(const QString &name, int index = 0)
-    {
-        QWidget *w = view.control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
-    // Screenshots for the documentation, only when asked for.
-    void snapshot(const QString &file)
-    {
-        const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
-        if (!dir.isEmpty())
-            view.grab().save(QDir(dir).filePath(file));
-    }
-
-    TempSeason season;
-    FakeServices services;
-    ConsoleModel console;
-    ScreenView view;
-};
+using ConsoleView = test::ConsoleScreen;
 
 TEST_F(ConsoleView, IdleConsoleShowsTheTableAndTheMenu)
 {
