@@ -11,8 +11,6 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-using test::FakeServices;
-using test::TempSeason;
 
 const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
 

@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-using test::FakeServices;
-using test::TempSeason;
 
 using ConsoleView = test::ConsoleScreen;
 
