@@ -42,8 +42,11 @@ protected:
     void snapshot(const QString &file)
     {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
-        if (!dir.isEmpty())
-            view.grab().save(QDir(dir).filePath(file));
+        if (dir.isEmpty())
+            return;
+        console.tick(true); // the clock, as the first timer tick shows it
+        view.sync(false);
+        view.grab().save(QDir(dir).filePath(file));
     }
 
     TempSeason season;
