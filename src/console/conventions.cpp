@@ -56,15 +56,10 @@ bool Conventions::click(const QString &name, int index)
         resolution(1024, 768);
         return true;
     }
-    if (name == u"BUTWAVSON"_s) {
-        if (!x.s.goalSoundChangedOnce)
+    if (name == u"BUTWAVSON"_s || name == u"BUTWAV"_s) {
+        // The panel around the box clicks for the first change, which the box itself keeps silent.
+        if (name == u"BUTWAVSON"_s && !x.s.goalSoundChangedOnce)
             x.click();
-        Control &box = x.c(u"BUTWAV");
-        box.checked = !box.checked;
-        goalSoundChanged(box.checked);
-        return true;
-    }
-    if (name == u"BUTWAV"_s) {
         Control &box = x.c(u"BUTWAV");
         box.checked = !box.checked;
         goalSoundChanged(box.checked);

@@ -93,10 +93,10 @@ int runApplication(QApplication &app)
     view.show();
     view.place(120);
     // The start-up plays sounds and may show boxes: run it once the window is on screen.
+    // Its placement request is carried out by the sync.
     QTimer::singleShot(0, &view, [&] {
         console.start();
         view.sync();
-        view.place(120);
     });
     const int rc = app.exec();
     console.endWithoutQuit();

@@ -333,7 +333,6 @@ void ScreenView::applyWindow()
     }
     if (w.closeRequested) {
         w.closeRequested = false;
-        m_model.window().closeRequested = false;
         hide();
     }
 }
@@ -384,11 +383,6 @@ void ScreenView::onTick()
     sync(false);
     if (afterHandler)
         afterHandler();
-}
-
-void ScreenView::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
 }
 
 void ScreenView::closeEvent(QCloseEvent *e)

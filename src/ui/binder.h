@@ -62,7 +62,6 @@ public:
 
 protected:
     void enterEvent(QEnterEvent *) override;
-    void changeEvent(QEvent *) override;
     void closeEvent(QCloseEvent *) override;
 
 private:
