@@ -1,7 +1,7 @@
 // The state of one run of the console, shared by every concern of the console model.
 #pragma once
 
-#include "console/standings.h"
+#include "standings/standings.h"
 #include "shell/controls.h"
 #include "shell/services.h"
 #include "store/layouts.h"

@@ -1,4 +1,4 @@
-#include "console/standings.h"
+#include "standings/standings.h"
 
 #include <utility>
 
