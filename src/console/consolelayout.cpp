@@ -1,5 +1,7 @@
 #include "console/consolelayout.h"
 
+#include "shell/layoutbuilder.h"
+#include "standings/standingsgrid.h"
 #include "store/types.h"
 
 using namespace Qt::StringLiterals;
@@ -8,31 +10,7 @@ namespace golazium {
 
 namespace {
 
-// Keeps the table readable: each call names the control, where it sits and how it looks.
-class Builder {
-public:
-    LayoutEntry &add(const QString &name, int index, ControlKind kind, const QString &parent, int x, int y, int w,
-                     int h, const QString &caption = {})
-    {
-        LayoutEntry e;
-        e.name = name;
-        e.index = index;
-        e.kind = kind;
-        e.parent = parent;
-        e.x = x;
-        e.y = y;
-        e.w = w;
-        e.h = h;
-        e.caption = caption;
-        if (kind == ControlKind::Panel || kind == ControlKind::Command || kind == ControlKind::Picture)
-            e.bevel = Bevel::Raised;
-        if (kind == ControlKind::Picture)
-            e.wrap = true;
-        table.append(e);
-        return table.last();
-    }
-    LayoutTable table;
-};
+using Builder = LayoutBuilder;
 
 // Menu area and help line of the left column.
 constexpr int kAreaX = 15, kAreaY = 1275, kAreaW = 4575, kAreaH = 6255;
@@ -314,30 +292,13 @@ LayoutTable build()
     {
         auto &h = b.add(u"CLASSEMENT"_s, 0, K::Label, u"TableauClassement"_s, 0, 0, 2205, 360, u"CLASSEMENT"_s);
         h.back = colour::Green;
-        const QStringList heads = {u"PT"_s, u"JO"_s, u"GA"_s, u"NU"_s, u"PE"_s, u"PO"_s, u"CO"_s, u"DI"_s};
-        const QStringList captions = {u"Pts"_s, u"J"_s, u"G"_s, u"N"_s, u"P"_s, u"+"_s, u"-"_s, u"+/-"_s};
-        for (int c = 0; c < 8; ++c) {
-            auto &e = b.add(heads[c], 0, K::Label, u"TableauClassement"_s, 2205 + c * 480, 0, 480, 360,
-                            captions[c]);
-            e.back = colour::Green;
-        }
-        const QStringList columns = figureColumns();
-        for (int r = 1; r <= kClubs; ++r) {
-            const int y = 375 + (r - 1) * 383;
-            auto &place = b.add(u"PLACE"_s, r, K::Label, u"TableauClassement"_s, 0, y, 360, 368,
-                                QString::number(r));
-            place.back = placeColour(r);
-            auto &club = b.add(u"CLUBS"_s, r, K::Label, u"TableauClassement"_s, 375, y, 1815, 368);
-            club.back = colour::Teal;
-            club.fore = colour::Black;
-            club.fontPt = 9.75;
-            for (int c = 0; c < 8; ++c) {
-                auto &f = b.add(columns[c], r, K::Label, u"TableauClassement"_s, 2205 + c * 480 + 15, y, 450,
-                                368, u"0"_s);
-                f.back = colour::Orange;
-                f.fontPt = 9.75;
-            }
-        }
+        GridGeometry g;
+        g.x = 0;
+        g.y = 0;
+        StandingsGrid::declare(b, u"TableauClassement"_s, GridNames{}, kClubs, g, GridNames::headerNames());
+        for (LayoutEntry &e : b.table)
+            if (e.name == u"PLACE"_s)
+                e.back = placeColour(e.index);
     }
 
     // ---- scorer entry ----
@@ -468,24 +429,10 @@ LayoutTable build()
 
 QStringList figureColumns()
 {
-    return {u"POINTS"_s, u"JOUES"_s,  u"GAGNES"_s,  u"NULS"_s,
-            u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
+    return GridNames::figureNames();
 }
 
-Rgb placeColour(int rank)
-{
-    if (rank == 1)
-        return colour::White;
-    if (rank == 2)
-        return colour::LightYellow;
-    if (rank <= 5)
-        return colour::LightGreen;
-    if (rank <= 9)
-        return colour::Cyan;
-    if (rank <= 15)
-        return colour::Orange;
-    return colour::Red;
-}
+Rgb placeColour(int rank) { return StandingsGrid::zoneColour(rank, 16); }
 
 QStringList goalKindCaptions()
 {

@@ -7,98 +7,75 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
-    : m_x(store, services, m_controls, m_window), m_parts(m_x)
+    : Screen(store, services, u"DEMARRE"_s, consoleLayout(), kConsoleWidthTwips, kConsoleHeightTwips),
+      m_x(store, services, m_controls, m_window), m_parts(m_x), m_grid(m_controls, GridNames{}, kClubs)
 {
-    m_controls.declare(consoleLayout());
-    m_window.widthTwips = kConsoleWidthTwips;
-    m_window.heightTwips = kConsoleHeightTwips;
+    setClock(u"HORLOGE"_s);
+    ConsoleParts &p = m_parts;
+    route(u"EQUIPE"_s, [&p](int i) { p.scoreBoard.addGoal(i); });
+    route(u"BUT"_s, [&p](int i) { p.scoreBoard.removeGoal(i); });
+    route(u"RETOURMENU"_s, [&p](int) { p.scoreBoard.backToMenu(); });
+    route(u"InfosButs"_s, [&p](int) { p.scoreBoard.openHelp(); });
+    route({u"RetourInfosbut"_s, u"FRAMEINFOSBUTS"_s}, [&p](int) { p.scoreBoard.closeHelp(); });
+    route(u"LANCEMENT"_s, [&p](int) { p.launchQuit.launch(); });
+    route(u"QUIT"_s, [&p](int) { p.launchQuit.quit(); });
+    route({u"NOMJOUEUR"_s, u"joueurnum"_s}, [&p](int i) { p.scorer.chooseScorer(i); });
+    route(u"Options"_s, [&p](int i) { p.scorer.chooseKind(i); });
+    route({u"annulbuteur"_s, u"annulbuteur2"_s, u"messagebuteur"_s}, [&p](int) { p.scorer.cancel(); });
+    route({u"NOMENTRAINEUR"_s, u"ENTRAINEUR"_s}, [&p](int) { p.scorer.clickCoach(); });
+    // While the scorer list is shown, print and minimise make the next goal-kind click only clear.
+    route(u"IMP"_s, [this](int) {
+        m_x.click();
+        m_parts.scorer.requestReturn();
+        print();
+    });
+    route(u"MINIMISER"_s, [this](int) {
+        m_x.click();
+        m_parts.scorer.requestReturn();
+        minimise();
+    });
+    route(u"NUMJOUR"_s, [this](int) { m_x.c(u"Message").caption = u"Journée actuelle"_s; });
 }
 
-const LayoutTable &ConsoleModel::layout() const { return consoleLayout(); }
+void ConsoleModel::onOpen() { m_parts.startUp.run(); }
 
-template <class Handler> void ConsoleModel::handle(Handler &&handler)
+QString ConsoleModel::normalTitle() const { return m_parts.startUp.normalTitle(); }
+
+void ConsoleModel::onTitleRestored()
 {
-    struct Depth {
-        int &depth;
-        explicit Depth(int &d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    };
-    {
-        Depth depth(m_handlerDepth);
-        handler();
-    }
-    if (m_handlerDepth == 0 && m_endPending) {
+    // The console greets its return from the task bar with a click.
+    m_x.click();
+    m_parts.startUp.refreshTitle();
+}
+
+void ConsoleModel::unrouted(const QString &name, int index)
+{
+    if (!m_parts.conventions.click(name, index))
+        m_parts.menus.click(name, index);
+}
+
+void ConsoleModel::afterHandlers()
+{
+    if (m_endPending) {
         m_endPending = false;
         m_parts.launchQuit.endWithoutQuit();
     }
 }
 
-void ConsoleModel::start()
-{
-    handle([this] { m_parts.startUp.run(); });
-}
-
-void ConsoleModel::click(const QString &name, int index)
-{
-    handle([&] { dispatchClick(name, index); });
-}
-
-void ConsoleModel::dispatchClick(const QString &name, int index)
-{
-    ConsoleParts &p = m_parts;
-    if (name == u"EQUIPE"_s)
-        p.scoreBoard.addGoal(index);
-    else if (name == u"BUT"_s)
-        p.scoreBoard.removeGoal(index);
-    else if (name == u"RETOURMENU"_s)
-        p.scoreBoard.backToMenu();
-    else if (name == u"InfosButs"_s)
-        p.scoreBoard.openHelp();
-    else if (name == u"RetourInfosbut"_s || name == u"FRAMEINFOSBUTS"_s)
-        p.scoreBoard.closeHelp();
-    else if (name == u"LANCEMENT"_s)
-        p.launchQuit.launch();
-    else if (name == u"QUIT"_s)
-        p.launchQuit.quit();
-    else if (name == u"NOMJOUEUR"_s || name == u"joueurnum"_s)
-        p.scorer.chooseScorer(index);
-    else if (name == u"Options"_s)
-        p.scorer.chooseKind(index);
-    else if (name == u"annulbuteur"_s || name == u"annulbuteur2"_s || name == u"messagebuteur"_s)
-        p.scorer.cancel();
-    else if (name == u"NOMENTRAINEUR"_s || name == u"ENTRAINEUR"_s)
-        p.scorer.clickCoach();
-    else if (name == u"NUMJOUR"_s)
-        m_x.c(u"Message").caption = u"Journée actuelle"_s;
-    else if (!p.conventions.click(name, index))
-        p.menus.click(name, index);
-}
-
 void ConsoleModel::hover(const QString &name, int index)
 {
-    handle([&] { m_parts.hover.hover(name, index); });
+    if (handling())
+        return;
+    guarded([&] { m_parts.hover.hover(name, index); });
 }
 
 QString ConsoleModel::hoverText(const QString &name, int index) const { return m_parts.hover.text(name, index); }
 
-void ConsoleModel::tick(bool windowNormal)
-{
-    handle([&] { m_parts.startUp.tick(windowNormal); });
-}
-
 QString ConsoleModel::accessibleName(const QString &name, int index) const
 {
-    static const QStringList columns = figureColumns();
-    static const QStringList words = {u"points"_s, u"matchs joués"_s, u"victoires"_s, u"nuls"_s,
-                                      u"défaites"_s, u"buts pour"_s, u"buts contre"_s, u"différence de buts"_s};
-    const qsizetype col = columns.indexOf(name);
-    if (col >= 0)
-        return m_x.c(u"CLUBS", index).caption + u", "_s + words[col] + u" : "_s + m_x.c(name, index).caption;
     if (name == u"BUT"_s)
         return m_x.c(u"EQUIPE", index).caption + u", buts : "_s + m_x.c(name, index).caption;
-    if (name == u"PLACE"_s)
-        return u"Place "_s + QString::number(index);
-    return {};
+    return m_grid.accessibleName(name, index);
 }
 
 bool ConsoleModel::closeByWindowManager()
@@ -110,7 +87,7 @@ bool ConsoleModel::closeByWindowManager()
 void ConsoleModel::endWithoutQuit()
 {
     // A handler cut in its middle would go on writing after the files were settled.
-    if (m_handlerDepth > 0) {
+    if (handling()) {
         m_endPending = true;
         return;
     }

@@ -1,23 +1,20 @@
-// The console DEMARRE: owns its controls, its state and its concerns, and routes events to them.
+// The console DEMARRE: owns its state and its concerns, and routes events to them.
 #pragma once
 
 #include "console/consoleparts.h"
+#include "shell/screen.h"
 
 namespace golazium {
 
-class ConsoleModel : public ScreenModel {
+class ConsoleModel : public Screen {
 public:
     ConsoleModel(const SeasonStore &store, DesktopServices &services);
 
-    // The start-up sequence; run once the view exists (it plays sounds and may show boxes).
-    void start();
+    // The start-up sequence (the navigator's open); it plays sounds and may show boxes.
+    void start() { open(); }
 
-    const LayoutTable &layout() const override;
-    QString screenName() const override { return QStringLiteral("DEMARRE"); }
-    void click(const QString &name, int index) override;
     void hover(const QString &name, int index) override;
     QString hoverText(const QString &name, int index) const override;
-    void tick(bool windowNormal) override;
     QString accessibleName(const QString &name, int index) const override;
     bool closeByWindowManager() override;
 
@@ -30,14 +27,17 @@ public:
     ConsoleContext &context() { return m_x; }
     ConsoleParts &parts() { return m_parts; }
 
-private:
-    // Runs one handler; an end asked for meanwhile is carried out once it returns.
-    template <class Handler> void handle(Handler &&handler);
-    void dispatchClick(const QString &name, int index);
+protected:
+    void onOpen() override;
+    QString normalTitle() const override;
+    void onTitleRestored() override;
+    void unrouted(const QString &name, int index) override;
+    void afterHandlers() override;
 
+private:
     ConsoleContext m_x;
     ConsoleParts m_parts;
-    int m_handlerDepth = 0;
+    StandingsGrid m_grid;
     bool m_endPending = false;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/consolestate.h"
+#include "standings/standingsgrid.h"
 
 namespace golazium {
 
@@ -10,7 +11,7 @@ class ConsoleParts;
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
 public:
-    LiveTable(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    LiveTable(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts), m_grid(x.c, GridNames{}, kClubs) {}
     // Copies the rows into the PLACE/CLUBS/figure labels.
     void show();
     // Sort, save the match day and CLASSE (when the day shown is the console's own), colour.
@@ -29,12 +30,9 @@ public:
     void reportWriteFailure();
 
 private:
-    // Column 0 is the club, 1..8 the figures.
-    Control &cell(int column, int rank);
-
     ConsoleContext &x;
     ConsoleParts &parts;
-    std::array<std::array<Control *, kFigureColumns + 1>, kClubs> m_cells{};
+    StandingsGrid m_grid;
 };
 
 class StartUp {
@@ -42,7 +40,6 @@ public:
     StartUp(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
     void run();
     void refreshTitle();
-    void tick(bool windowNormal);
     QString normalTitle() const;
     // Tells the user once which files were found damaged.
     void reportDamage();

@@ -56,7 +56,6 @@ struct ConsoleState {
     bool runRecorded = false;
 
     // Window conventions.
-    bool minimisedTitleShown = false;
     bool goalSoundChangedOnce = false;
     QSize rememberedScreen;
 };

@@ -65,19 +65,6 @@ bool Conventions::click(const QString &name, int index)
         goalSoundChanged(box.checked);
         return true;
     }
-    if (name == u"IMP"_s) {
-        x.click();
-        parts.scorer.requestReturn();
-        windowconventions::print(x.services, u"DEMARRE"_s);
-        return true;
-    }
-    if (name == u"MINIMISER"_s) {
-        x.click();
-        parts.scorer.requestReturn();
-        windowconventions::minimise(x.window, x.s.minimisedTitleShown,
-                                    windowconventions::minimisedTitle(u"DEMARRE"));
-        return true;
-    }
     return false;
 }
 

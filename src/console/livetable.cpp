@@ -5,54 +5,9 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace {
-int figure(const StandingsRow &r, int column)
-{
-    switch (column) {
-    case 0: return r.points;
-    case 1: return r.played;
-    case 2: return r.won;
-    case 3: return r.drawn;
-    case 4: return r.lost;
-    case 5: return r.goalsFor;
-    case 6: return r.goalsAgainst;
-    default: return r.difference;
-    }
-}
-} // namespace
+void LiveTable::show() { m_grid.show(x.table.currentRows()); }
 
-Control &LiveTable::cell(int column, int rank)
-{
-    // The 162 labels of the table are looked up once: they are rewritten after every goal.
-    if (!m_cells[0][0]) {
-        static const QStringList columns = figureColumns();
-        for (int r = 1; r <= kClubs; ++r) {
-            m_cells[r - 1][0] = &x.c(u"CLUBS", r);
-            for (int col = 0; col < kFigureColumns; ++col)
-                m_cells[r - 1][col + 1] = &x.c(columns[col], r);
-        }
-    }
-    return *m_cells[rank - 1][column];
-}
-
-void LiveTable::show()
-{
-    for (int r = 1; r <= kClubs; ++r) {
-        const bool present = r <= x.table.lines.size();
-        const StandingsRow row = present ? x.table.lines[r - 1].current : StandingsRow{};
-        cell(0, r).caption = row.club;
-        for (int col = 0; col < kFigureColumns; ++col)
-            cell(col + 1, r).caption = present ? QString::number(figure(row, col)) : QString();
-    }
-}
-
-void LiveTable::colour()
-{
-    const QVector<RowColours> colours = standings::colourExtremes(x.table.currentRows(), x.s.dayNumber);
-    for (int r = 1; r <= std::min<int>(kClubs, colours.size()); ++r)
-        for (int col = 0; col < kFigureColumns; ++col)
-            cell(col + 1, r).back = colours[r - 1][col];
-}
+void LiveTable::colour() { m_grid.colour(standings::colourExtremes(x.table.currentRows(), x.s.dayNumber)); }
 
 MatchDay LiveTable::currentMatchDay() const
 {
@@ -153,15 +108,8 @@ void LiveTable::applyScore(int place)
     if (mk.storedStatus != 0)
         mk.storedStatus = 0;
 
+    standings::applyScore(x.table, home, away, h, a);
     const int hi = x.table.indexOf(home), ai = x.table.indexOf(away);
-    if (hi >= 0) {
-        standings::applyResultEffect(x.table.lines[hi], h, a);
-        standings::applyGoalsEffect(x.table.lines[hi], h, a);
-    }
-    if (ai >= 0) {
-        standings::applyResultEffect(x.table.lines[ai], a, h);
-        standings::applyGoalsEffect(x.table.lines[ai], a, h);
-    }
 
     // The provisional draw no longer holds for fixtures the marks took out of play.
     const bool touched = mk.advancedActive || mk.advanced || mk.postponed || x.s.advancedCount > 0;

@@ -172,11 +172,7 @@ void StartUp::reportDamage()
     const QStringList files = x.store.damage().takeFiles();
     if (files.isEmpty())
         return;
-    const QString list = files.join(u", "_s);
-    const QString text = (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
-                                            : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +
-                         u"   Les valeurs manquantes ont été lues comme 0 ou vides."_s;
-    x.services.messageBox(x.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
+    x.services.messageBox(x.boxTitle(40), windowconventions::damageNotice(files), Icon::Exclamation, Buttons::Ok);
 }
 
 QString StartUp::normalTitle() const
@@ -194,14 +190,5 @@ void StartUp::refreshTitle()
     x.window.title = normalTitle();
 }
 
-void StartUp::tick(bool windowNormal)
-{
-    x.c(u"HORLOGE").caption = x.services.now().time().toString(u"HH:mm:ss"_s);
-    // The console greets its return from the task bar with a click.
-    windowconventions::restoreTitle(x.s.minimisedTitleShown, windowNormal, [this] {
-        x.click();
-        refreshTitle();
-    });
-}
 
 } // namespace golazium

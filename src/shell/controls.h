@@ -19,6 +19,8 @@ enum class ControlKind {
     Check,     // check box
     Option,    // option button
     Picture,   // picture button without caption
+    TextEntry, // one-line text the user types (caption = the text)
+    List,      // rows of text, one per line of the caption; a click gives the row (1-based) as index
 };
 
 enum class Align { Left, Centre, Right };
@@ -165,6 +167,13 @@ public:
     virtual QString screenName() const = 0;
 
     virtual void click(const QString &name, int index) = 0;
+    // The text of an entry control was changed by the user (Return or leaving the field).
+    virtual void edit(const QString &name, int index, const QString &text)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(index);
+        Q_UNUSED(text);
+    }
     // Pointer enters a control (or a container, or the window background with an empty name).
     virtual void hover(const QString &name, int index) = 0;
     // The help text the control would show now, for assistive technology.

@@ -55,4 +55,12 @@ void print(DesktopServices &services, const QString &screenName)
     services.setBusyPointer(false);
 }
 
+QString damageNotice(const QStringList &files)
+{
+    const QString list = files.join(u", "_s);
+    return (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
+                              : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +
+           u"   Les valeurs manquantes ont été lues comme 0 ou vides."_s;
+}
+
 } // namespace golazium::windowconventions

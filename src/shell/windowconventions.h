@@ -7,6 +7,7 @@
 #include "shell/services.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -32,5 +33,8 @@ bool restoreTitle(bool &minimisedTitleShown, bool windowNormal, const std::funct
 
 // The screen's IMP: an image of the window on the default printer, the busy pointer meanwhile.
 void print(DesktopServices &services, const QString &screenName);
+
+// The French notice that names the files found damaged or missing.
+QString damageNotice(const QStringList &files);
 
 } // namespace golazium::windowconventions

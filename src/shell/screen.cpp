@@ -1,0 +1,178 @@
+#include "shell/screen.h"
+
+#include "shell/windowconventions.h"
+
+#include <QSet>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+QSet<QString> declaredNames(const LayoutTable &layout)
+{
+    QSet<QString> names;
+    for (const LayoutEntry &e : layout)
+        names.insert(e.name);
+    return names;
+}
+} // namespace
+
+Screen::Screen(const SeasonStore &store, DesktopServices &services, QString name, const LayoutTable &layout,
+               int widthTwips, int heightTwips)
+    : m_store(store), m_season(store), m_services(services), m_name(std::move(name)), m_layout(layout),
+      m_declared(declaredNames(layout))
+{
+    m_controls.declare(layout);
+    m_window.widthTwips = widthTwips;
+    m_window.heightTwips = heightTwips;
+}
+
+QString Screen::noticeText()
+{
+    return u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
+}
+
+void Screen::route(const QString &name, Handler handler)
+{
+    if (!m_declared.contains(name))
+        throw std::invalid_argument("route to a control the layout does not declare: " + name.toStdString());
+    m_routes.insert(name, std::move(handler));
+}
+
+void Screen::route(std::initializer_list<QString> names, const Handler &handler)
+{
+    for (const QString &n : names)
+        route(n, handler);
+}
+
+void Screen::routeEdit(const QString &name, EditHandler handler)
+{
+    if (!m_declared.contains(name))
+        throw std::invalid_argument("edit route to a control the layout does not declare: " + name.toStdString());
+    m_editRoutes.insert(name, std::move(handler));
+}
+
+void Screen::helpText(const QString &name, const QString &text) { m_helpTexts.insert(name, text); }
+
+void Screen::guarded(const std::function<void()> &handler)
+{
+    struct Depth {
+        int &depth;
+        explicit Depth(int &d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    {
+        Depth depth(m_depth);
+        handler();
+    }
+    if (m_depth == 0)
+        afterHandlers();
+}
+
+void Screen::open()
+{
+    guarded([this] {
+        place();
+        onOpen();
+    });
+}
+
+void Screen::showAgain()
+{
+    guarded([this] { onShowAgain(); });
+}
+
+void Screen::click(const QString &name, int index)
+{
+    // A click that arrives while a sound or a box of another handler is under way is dropped.
+    if (handling())
+        return;
+    // Nor is a click on a disabled control acted on, whoever sends it.
+    if (m_controls.contains(name, index) && !m_controls(name, index).enabled)
+        return;
+    guarded([&] {
+        if (auto it = m_routes.constFind(name); it != m_routes.cend())
+            it.value()(index);
+        else
+            unrouted(name, index);
+    });
+}
+
+void Screen::edit(const QString &name, int index, const QString &text)
+{
+    if (handling())
+        return;
+    guarded([&] {
+        if (auto it = m_editRoutes.constFind(name); it != m_editRoutes.cend())
+            it.value()(index, text);
+    });
+}
+
+void Screen::unrouted(const QString &name, int index)
+{
+    Q_UNUSED(name);
+    Q_UNUSED(index);
+}
+
+void Screen::hover(const QString &name, int index)
+{
+    if (handling() || m_helpLine.isEmpty())
+        return;
+    guarded([&] { c(m_helpLine).caption = hoverText(name, index); });
+}
+
+QString Screen::hoverText(const QString &name, int index) const
+{
+    Q_UNUSED(index);
+    return m_helpTexts.value(name);
+}
+
+void Screen::tick(bool windowNormal)
+{
+    if (handling())
+        return;
+    guarded([&] {
+        if (!m_clock.isEmpty())
+            c(m_clock).caption = m_services.now().time().toString(m_clockFormat);
+        if (windowconventions::restoreTitle(m_minimisedTitleShown, windowNormal, [this] { refreshTitle(); }))
+            onTitleRestored();
+        onTick();
+    });
+}
+
+std::optional<Navigation> Screen::takeNavigation()
+{
+    std::optional<Navigation> n;
+    n.swap(m_navigation);
+    return n;
+}
+
+void Screen::place(int offsetTwips) { windowconventions::place(m_window, offsetTwips); }
+
+void Screen::minimise()
+{
+    windowconventions::minimise(m_window, m_minimisedTitleShown, windowconventions::minimisedTitle(m_name));
+}
+
+void Screen::print() { windowconventions::print(m_services, m_name); }
+
+QString Screen::editionTitle() const { return m_season.readText(u"VERSION"_s); }
+
+void Screen::notice(int blanks)
+{
+    clickSound();
+    box(blanks, noticeText(), Icon::Information);
+}
+
+void Screen::reportDamage()
+{
+    const QStringList files = m_store.damage().takeFiles();
+    if (files.isEmpty())
+        return;
+    box(40, windowconventions::damageNotice(files), Icon::Exclamation);
+}
+
+} // namespace golazium
