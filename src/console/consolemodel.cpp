@@ -11,6 +11,7 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
       m_x(store, services, m_controls, m_window), m_parts(m_x), m_grid(m_controls, GridNames{}, kClubs)
 {
     setClock(u"HORLOGE"_s);
+    m_x.openScreen = [this](const QString &target, Leave leave) { openScreen(target, leave); };
     ConsoleParts &p = m_parts;
     route(u"EQUIPE"_s, [&p](int i) { p.scoreBoard.addGoal(i); });
     route(u"BUT"_s, [&p](int i) { p.scoreBoard.removeGoal(i); });
@@ -80,8 +81,13 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
 
 bool ConsoleModel::closeByWindowManager()
 {
-    endWithoutQuit();
-    return true;
+    if (!handling() && !programEnds()) {
+        // While advanced matches are selected, the close box is refused as Quit is.
+        const bool guard = m_x.c(u"FERMER").visible;
+        if (m_x.c(guard ? u"FERMER" : u"QUIT").enabled)
+            click(guard ? u"FERMER"_s : u"QUIT"_s, 0);
+    }
+    return programEnds();
 }
 
 void ConsoleModel::endWithoutQuit()

@@ -16,7 +16,9 @@ public:
     void hover(const QString &name, int index) override;
     QString hoverText(const QString &name, int index) const override;
     QString accessibleName(const QString &name, int index) const override;
+    // The close box does what Quit does: the quit box, with its Cancel.
     bool closeByWindowManager() override;
+    bool hasCloseBox() const override { return true; }
 
     // The program should end now (Quit answered OK, or an end by signal was handled).
     bool programEnds() const { return m_x.s.programEnds; }

@@ -172,6 +172,26 @@ private:
     ConsoleParts &parts;
 };
 
+// Opening the other screens from the console: what it writes for them, and whether it hides
+// itself (views, clubs, cups) or closes (screens that change stored results or the calendar).
+class HandOver {
+public:
+    HandOver(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    // True when the control opens a screen the program has; the screen is then asked for.
+    bool click(const QString &name);
+    // SUITE: 1 while the current match day is launched and in progress.
+    void writeInProgress();
+    // ENCOUR: the fixtures whose result the views may show; forGrid adds the last fixture touched
+    // in the marks panels.
+    void writeShownFixtures(bool forGrid);
+    // The console closes itself: the run is no longer in progress on screen.
+    void closeConsole(const QString &target);
+
+private:
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
 class HoverHelp {
 public:
     HoverHelp(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
@@ -189,7 +209,7 @@ class ConsoleParts {
 public:
     explicit ConsoleParts(ConsoleContext &x)
         : table(x, *this), startUp(x, *this), scoreBoard(x, *this), scorer(x, *this), launchQuit(x, *this),
-          menus(x, *this), conventions(x, *this), hover(x, *this)
+          menus(x, *this), conventions(x, *this), handOver(x, *this), hover(x, *this)
     {
     }
     LiveTable table;
@@ -199,6 +219,7 @@ public:
     LaunchQuit launchQuit;
     Menus menus;
     Conventions conventions;
+    HandOver handOver;
     HoverHelp hover;
 };
 

@@ -3,12 +3,14 @@
 
 #include "standings/standings.h"
 #include "shell/controls.h"
+#include "shell/screen.h"
 #include "shell/services.h"
 #include "store/layouts.h"
 
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace golazium {
 
@@ -75,6 +77,9 @@ struct ConsoleContext {
     WindowState &window;
     ConsoleState s;
     StandingsTable table;
+
+    // Asks the navigator for another screen (set by the console model).
+    std::function<void(const QString &target, Leave leave)> openScreen;
 
     // Message box titles: the edition title after a run of blanks.
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + s.editionTitle; }

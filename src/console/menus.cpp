@@ -79,6 +79,8 @@ bool Menus::click(const QString &name, int index)
         showPanel(u"Menu"_s);
         return true;
     }
+    if (parts.handOver.click(name))
+        return true;
     if (kPlaceholders.contains(name)) {
         placeholder();
         return true;

@@ -182,6 +182,8 @@ public:
     virtual void tick(bool windowNormal) = 0;
     // The window manager asks to close the window; true lets it close.
     virtual bool closeByWindowManager() { return false; }
+    // Screens other than the console have no close box: they are left by their back button.
+    virtual bool hasCloseBox() const { return false; }
     // Accessible name of figure labels and the like; empty: caption or the layout's action word.
     virtual QString accessibleName(const QString &name, int index) const
     {

@@ -3,6 +3,7 @@
 #include "console/consolemodel.h"
 #include "store/layouts.h"
 #include "ui/binder.h"
+#include "ui/navigator.h"
 #include "ui/platform/qtservices.h"
 
 #include <QApplication>
@@ -73,34 +74,27 @@ int runApplication(QApplication &app)
 
     store.removeStaleTemporaries();
 
-    ConsoleModel console(store, services);
-    ScreenView view(console, services);
-    services.registerWindow(console.screenName(), &view);
-
-    view.afterHandler = [&] {
-        if (console.programEnds())
+    Navigator navigator(store, services);
+    auto console = [&navigator] { return navigator.screenAs<ConsoleModel>(u"DEMARRE"_s); };
+    navigator.afterHandler = [&] {
+        if (ConsoleModel *c = console(); c && c->programEnds())
             app.quit();
     };
     // exit, not quit: a signal leaves no window the chance to refuse. Inside a handler the end
-    // waits for the handler, whose sound or box the exit cuts short.
+    // waits for the handler, whose sound or box the exit cuts short. With the console closed
+    // (another screen changes the files) there is no run of it to settle.
     watchSignals([&] {
-        console.endWithoutQuit();
+        if (ConsoleModel *c = console())
+            c->endWithoutQuit();
         app.exit(0);
     });
     // A logout ends through the session's quit, which closes the window like the window manager
     // does; a session that kills the program instead leaves the marker for the next start.
 
-    view.show();
-    view.place(120);
-    // The start-up plays sounds and may show boxes: run it once the window is on screen.
-    // Its placement request is carried out by the sync.
-    QTimer::singleShot(0, &view, [&] {
-        console.start();
-        view.sync();
-    });
+    QTimer::singleShot(0, &navigator, [&] { navigator.show(u"DEMARRE"_s); });
     const int rc = app.exec();
-    console.endWithoutQuit();
-    services.unregisterWindow(console.screenName());
+    if (ConsoleModel *c = console())
+        c->endWithoutQuit();
     return rc;
 }
 

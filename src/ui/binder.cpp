@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
@@ -69,6 +71,21 @@ private:
     LayoutEntry m_entry;
     std::function<void()> m_onEnter;
     OptRgb m_back;
+};
+
+template <class Base> class HoverWidget : public Base {
+public:
+    HoverWidget(QWidget *parent, std::function<void()> onEnter) : Base(parent), m_onEnter(std::move(onEnter)) {}
+
+protected:
+    void enterEvent(QEnterEvent *e) override
+    {
+        Base::enterEvent(e);
+        m_onEnter();
+    }
+
+private:
+    std::function<void()> m_onEnter;
 };
 
 template <class Base> class HoverButton : public Base {
@@ -180,6 +197,10 @@ ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *p
     : QWidget(parent), m_model(model), m_services(services)
 {
     setObjectName(model.screenName());
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    if (model.hasCloseBox())
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
     build();
     m_timer = new QTimer(this);
     m_timer->setInterval(50);
@@ -229,6 +250,28 @@ void ScreenView::build()
             widget = b;
             break;
         }
+        case ControlKind::TextEntry: {
+            auto *edit = new HoverWidget<QLineEdit>(parent, onEnter);
+            edit->setFont(fontOf(e));
+            edit->setFrame(true);
+            connect(edit, &QLineEdit::editingFinished, this,
+                    [this, edit, name, index] { forwardEdit(name, index, edit->text()); });
+            widget = edit;
+            break;
+        }
+        case ControlKind::List: {
+            auto *list = new HoverWidget<QListWidget>(parent, onEnter);
+            list->setFont(fontOf(e));
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem *item) {
+                forwardClick(name, list->row(item) + 1);
+            });
+            connect(list, &QListWidget::itemActivated, this, [this, list, name](QListWidgetItem *item) {
+                forwardClick(name, list->row(item) + 1);
+            });
+            widget = list;
+            break;
+        }
         default: {
             auto *b = new ControlWidget(e, parent);
             connect(b, &QAbstractButton::clicked, this, [this, name, index] { forwardClick(name, index); });
@@ -261,6 +304,14 @@ void ScreenView::sync(bool withAccessibility)
         if (b.first || c->caption != b.applied.caption) {
             if (auto *cw = qobject_cast<ControlWidget *>(b.widget))
                 cw->setText(c->caption);
+            else if (auto *edit = qobject_cast<QLineEdit *>(b.widget)) {
+                if (edit->text() != c->caption)
+                    edit->setText(c->caption);
+            } else if (auto *list = qobject_cast<QListWidget *>(b.widget)) {
+                const QStringList rows = c->caption.isEmpty() ? QStringList() : c->caption.split(u'\n');
+                list->clear();
+                list->addItems(rows);
+            }
             else if (auto *ab = qobject_cast<QAbstractButton *>(b.widget))
                 ab->setText(c->caption);
         }
@@ -355,6 +406,18 @@ void ScreenView::forwardClick(const QString &name, int index)
         return; // a sound or a dialog of the previous handler is still running
     m_inHandler = true;
     m_model.click(name, index);
+    m_inHandler = false;
+    sync();
+    if (afterHandler)
+        afterHandler();
+}
+
+void ScreenView::forwardEdit(const QString &name, int index, const QString &text)
+{
+    if (m_inHandler)
+        return;
+    m_inHandler = true;
+    m_model.edit(name, index, text);
     m_inHandler = false;
     sync();
     if (afterHandler)

@@ -68,6 +68,7 @@ private:
     void build();
     void forwardClick(const QString &name, int index);
     void forwardHover(const QString &name, int index);
+    void forwardEdit(const QString &name, int index, const QString &text);
     void onTick();
     void applyWindow();
 

@@ -1,0 +1,83 @@
+#include "console/consoleparts.h"
+#include "screens/registry.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+struct Target {
+    QString screen;
+    Leave leave;
+};
+
+const QHash<QString, Target> &targets()
+{
+    static const QHash<QString, Target> all = {
+        {u"class"_s, {u"GENERAL"_s, Leave::Hide}},
+        {u"CONSULTERCLASSEMENTS"_s, {u"GENERAL"_s, Leave::Hide}},
+        {u"Calendrier"_s, {u"VOIR"_s, Leave::Hide}},
+        {u"Tableau"_s, {u"TABSCORES"_s, Leave::Hide}},
+        {u"INCIDENCES"_s, {u"EUROPE"_s, Leave::Hide}},
+        {u"INFOSCLUBS"_s, {u"INFOS"_s, Leave::Hide}},
+        {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
+    };
+    return all;
+}
+} // namespace
+
+bool HandOver::click(const QString &name)
+{
+    const auto it = targets().constFind(name);
+    if (it == targets().cend() || !screens::built(it->screen) || !x.openScreen)
+        return false;
+    const QString &screen = it->screen;
+    x.click();
+    if (screen == u"GENERAL"_s) {
+        x.season.writeReturnCode({1, x.s.dayNumber});
+        writeInProgress();
+    } else if (screen == u"VOIR"_s) {
+        if (x.s.launched)
+            writeShownFixtures(false);
+    } else if (screen == u"TABSCORES"_s) {
+        writeInProgress();
+        if (x.s.launched)
+            writeShownFixtures(true);
+    }
+    if (it->leave == Leave::Close)
+        closeConsole(screen);
+    else
+        x.openScreen(screen, Leave::Hide);
+    return true;
+}
+
+void HandOver::writeInProgress()
+{
+    const bool inProgress = x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+    x.season.writeInProgress(inProgress ? 1 : 0);
+}
+
+void HandOver::writeShownFixtures(bool forGrid)
+{
+    const MatchDay day = parts.table.currentMatchDay();
+    std::array<int, kFixtures> flags{};
+    for (int i = 1; i <= kFixtures; ++i) {
+        bool shown = x.c(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
+        if (forGrid && x.s.lastTouched > 0 && (i == x.s.lastTouched || 2 * i == x.s.lastTouched))
+            shown = true;
+        flags[i - 1] = shown ? 1 : 0;
+    }
+    x.season.writeShownFixtures(flags);
+}
+
+void HandOver::closeConsole(const QString &target)
+{
+    // The console runs its whole start-up when it opens again; no run of it is in progress meanwhile.
+    x.store.remove(LaunchQuit::runMarkerName());
+    x.s.runRecorded = false;
+    x.openScreen(target, Leave::Close);
+}
+
+} // namespace golazium

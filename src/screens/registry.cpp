@@ -1,0 +1,40 @@
+#include "screens/registry.h"
+
+#include "console/consolemodel.h"
+#include "views/archivedtables.h"
+#include "views/rankings.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium::screens {
+
+namespace {
+using Factory = std::unique_ptr<Screen> (*)(const SeasonStore &, DesktopServices &);
+
+template <class T> std::unique_ptr<Screen> makeOf(const SeasonStore &store, DesktopServices &services)
+{
+    return std::make_unique<T>(store, services);
+}
+
+const QHash<QString, Factory> &factories()
+{
+    static const QHash<QString, Factory> all = {
+        {u"DEMARRE"_s, &makeOf<ConsoleModel>},
+        {u"GENERAL"_s, &makeOf<RankingsModel>},
+        {u"CLASSE"_s, &makeOf<ArchivedTablesModel>},
+    };
+    return all;
+}
+} // namespace
+
+std::unique_ptr<Screen> make(const QString &name, const SeasonStore &store, DesktopServices &services)
+{
+    const Factory f = factories().value(name, nullptr);
+    return f ? f(store, services) : nullptr;
+}
+
+bool built(const QString &name) { return factories().contains(name); }
+
+} // namespace golazium::screens

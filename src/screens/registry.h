@@ -1,0 +1,14 @@
+// Every screen of the program by its name: the one place a new screen is registered.
+#pragma once
+
+#include "shell/screen.h"
+
+#include <memory>
+
+namespace golazium::screens {
+
+// A new instance of the screen, or null when the program has no such screen yet.
+std::unique_ptr<Screen> make(const QString &name, const SeasonStore &store, DesktopServices &services);
+bool built(const QString &name);
+
+} // namespace golazium::screens

@@ -1,0 +1,95 @@
+#include "ui/navigator.h"
+
+#include "screens/registry.h"
+#include "ui/platform/qtservices.h"
+
+#include <QTimer>
+
+namespace golazium {
+
+Navigator::Navigator(const SeasonStore &store, QtDesktopServices &services) : m_store(store), m_services(services) {}
+
+Navigator::~Navigator()
+{
+    for (auto &[name, live] : m_live)
+        m_services.unregisterWindow(name);
+}
+
+Screen *Navigator::screen(const QString &name) const
+{
+    auto it = m_live.find(name);
+    return it == m_live.end() ? nullptr : it->second.model.get();
+}
+
+ScreenView *Navigator::view(const QString &name) const
+{
+    auto it = m_live.find(name);
+    return it == m_live.end() ? nullptr : it->second.view.get();
+}
+
+void Navigator::show(const QString &name)
+{
+    m_current = name;
+    if (auto it = m_live.find(name); it != m_live.end()) {
+        ScreenView &shown = *it->second.view;
+        shown.showNormal();
+        shown.raise();
+        shown.activateWindow();
+        it->second.model->showAgain();
+        shown.sync();
+        handled(name);
+        return;
+    }
+    Live live;
+    live.model = screens::make(name, m_store, m_services);
+    if (!live.model)
+        return;
+    live.view = std::make_unique<ScreenView>(*live.model, m_services);
+    live.view->afterHandler = [this, name] { handled(name); };
+    ScreenView *view = live.view.get();
+    Screen *model = live.model.get();
+    m_services.registerWindow(name, view);
+    m_live.emplace(name, std::move(live));
+    view->show();
+    // The opening steps play sounds and may show boxes: once the window is on screen.
+    model->open();
+    view->sync();
+    handled(name);
+}
+
+void Navigator::handled(const QString &name)
+{
+    Screen *model = screen(name);
+    if (!model)
+        return;
+    if (std::optional<Navigation> nav = model->takeNavigation()) {
+        if (nav->leave == Leave::Hide)
+            view(name)->hide();
+        else
+            close(name);
+        // Shown from the event loop: the handler that asked is still on the stack.
+        QTimer::singleShot(0, this, [this, target = nav->target] { show(target); });
+    }
+    if (afterHandler)
+        afterHandler();
+}
+
+void Navigator::close(const QString &name)
+{
+    auto it = m_live.find(name);
+    if (it == m_live.end())
+        return;
+    Live live = std::move(it->second);
+    m_live.erase(it);
+    m_services.unregisterWindow(name);
+    live.view->hide();
+    // The window's own handler is still running: both go once it has returned.
+    ScreenView *view = live.view.release();
+    Screen *model = live.model.release();
+    QTimer::singleShot(0, this, [view, model] {
+        delete view;
+        delete model;
+    });
+}
+
+} // namespace golazium

@@ -1,0 +1,50 @@
+// Owns the screens and their windows: one visible at a time, hidden ones kept with their state,
+// closed ones destroyed and opened afresh; carries out the requests a screen makes after a handler.
+#pragma once
+
+#include "shell/screen.h"
+#include "ui/binder.h"
+
+#include <map>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace golazium {
+
+class QtDesktopServices;
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    Navigator(const SeasonStore &store, QtDesktopServices &services);
+    ~Navigator() override;
+
+    // Shows the screen: again as it was when it is hidden, else a new one opened afresh.
+    void show(const QString &name);
+
+    // The live instance of a screen (shown or hidden), or null.
+    Screen *screen(const QString &name) const;
+    ScreenView *view(const QString &name) const;
+    template <class T> T *screenAs(const QString &name) const { return dynamic_cast<T *>(screen(name)); }
+    QString current() const { return m_current; }
+
+    // After every handler of any screen (the application watches for the end of the program).
+    std::function<void()> afterHandler;
+
+private:
+    struct Live {
+        std::unique_ptr<Screen> model;
+        std::unique_ptr<ScreenView> view;
+    };
+    void handled(const QString &name);
+    void close(const QString &name);
+
+    const SeasonStore &m_store;
+    QtDesktopServices &m_services;
+    std::map<QString, Live> m_live;
+    QString m_current;
+};
+
+} // namespace golazium
