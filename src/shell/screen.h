@@ -107,7 +107,7 @@ protected:
         return m_services.messageBox(boxTitle(blanks), text, icon, buttons);
     }
     void notice(int blanks = 40);
-    // Tells the user once per screen life which files were found damaged since the last call.
+    // Tells the user which files were found damaged since the last call, each once a screen's life.
     void reportDamage();
 
     void openScreen(const QString &target, Leave leave) { m_navigation = Navigation{target, leave}; }
@@ -131,6 +131,7 @@ private:
     QString m_clockFormat;
     std::optional<Navigation> m_navigation;
     QSet<QString> m_declared;
+    QSet<QString> m_damageTold;
     int m_depth = 0;
 };
 

@@ -50,14 +50,15 @@ int halveRoundingToEven(int n) {
 }
 
 // One sort for bare rows and for console lines, so every screen ranks alike.
-template <typename T, typename Projection> void shellSort(QVector<T> &items, Projection row) {
+template <typename T, typename Projection, typename Before = bool (*)(const StandingsRow &, const StandingsRow &)>
+void shellSort(QVector<T> &items, Projection row, Before before = &ranksHigher) {
     const int n = int(items.size());
     for (const int gap : gapSequence(n)) {
         bool swapped = true;
         while (swapped) {
             swapped = false;
             for (int i = 0; i + gap < n; ++i) {
-                if (ranksHigher(row(items[i + gap]), row(items[i]))) {
+                if (before(row(items[i + gap]), row(items[i]))) {
                     std::swap(items[i], items[i + gap]);
                     swapped = true;
                 }
@@ -142,9 +143,10 @@ void applyScore(StandingsTable &table, const QString &homeClub, const QString &a
     }
 }
 
-void addResultToBefore(TableLine &line, int ownGoals, int opponentGoals) {
+void addResultToBefore(TableLine &line, int ownGoals, int opponentGoals) { addResult(line.before, ownGoals, opponentGoals); }
+
+void addResult(StandingsRow &bef, int ownGoals, int opponentGoals) {
     const Effect effect = resultEffect(ownGoals, opponentGoals);
-    StandingsRow &bef = line.before;
     bef.points += effect.points;
     bef.played += 1;
     bef.won += effect.won;
@@ -192,6 +194,41 @@ bool ranksHigher(const StandingsRow &candidate, const StandingsRow &than) {
     if (candidate.goalsFor != than.goalsFor)
         return candidate.goalsFor > than.goalsFor;
     return candidate.won > than.won;
+}
+
+bool ranksHigherBy(Ranking ranking, const StandingsRow &a, const StandingsRow &b) {
+    // Each key: a's value, b's value, larger is better.
+    struct Key {
+        int a, b;
+        bool larger;
+    };
+    const Key league[] = {{a.points, b.points, true}, {a.difference, b.difference, true},
+                          {a.goalsFor, b.goalsFor, true}, {a.won, b.won, true}};
+    const Key attack[] = {{a.goalsFor, b.goalsFor, true}, {a.points, b.points, true},
+                          {a.difference, b.difference, true}, {a.won, b.won, true}};
+    const Key defence[] = {{a.goalsAgainst, b.goalsAgainst, false}, {a.points, b.points, true},
+                           {a.difference, b.difference, true}, {a.goalsFor, b.goalsFor, true},
+                           {a.won, b.won, true}};
+    const Key wins[] = {{a.won, b.won, true}, {a.points, b.points, true}, {a.difference, b.difference, true},
+                        {a.goalsFor, b.goalsFor, true}};
+    const auto decide = [](const auto &keys) {
+        for (const Key &k : keys)
+            if (k.a != k.b)
+                return k.larger ? k.a > k.b : k.a < k.b;
+        return false;
+    };
+    switch (ranking) {
+    case Ranking::Attack: return decide(attack);
+    case Ranking::Defence: return decide(defence);
+    case Ranking::Wins: return decide(wins);
+    case Ranking::League: break;
+    }
+    return decide(league);
+}
+
+void sortRowsBy(QVector<StandingsRow> &rows, Ranking ranking) {
+    shellSort(rows, [](const StandingsRow &row) -> const StandingsRow & { return row; },
+              [ranking](const StandingsRow &a, const StandingsRow &b) { return ranksHigherBy(ranking, a, b); });
 }
 
 void sortRows(QVector<StandingsRow> &rows) {

@@ -64,6 +64,15 @@ void restoreRow(TableLine &line);              // current := before, difference 
 QVector<int> gapSequence(int rowCount);
 bool ranksHigher(const StandingsRow &candidate, const StandingsRow &than);
 void sortRows(QVector<StandingsRow> &rows);
+
+// The keys of the rankings screen: league order; attack (+ first); defence (- smallest first);
+// wins (G first). The same gap sort, rows equal on every key stay in place.
+enum class Ranking { League, Attack, Defence, Wins };
+bool ranksHigherBy(Ranking ranking, const StandingsRow &a, const StandingsRow &b);
+void sortRowsBy(QVector<StandingsRow> &rows, Ranking ranking);
+
+// Adds one result to a bare row: points, played, won / drawn / lost, goals and difference.
+void addResult(StandingsRow &row, int ownGoals, int opponentGoals);
 void sortTable(StandingsTable &table);
 
 // Background colour of every figure; matchDayCount seeds the minima of J, G, N and P.

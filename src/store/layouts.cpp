@@ -420,7 +420,9 @@ QByteArray formatScoreArchive(const ScoreArchive &archive)
 
 QString archiveFileName(const QString &prefix, int startYear2, int endYear2)
 {
-    return prefix + QString::number(startYear2) + u'-' + QString::number(endYear2);
+    // Two digits each: seasons ending in 2000 or later keep the form ("CLA99-00", "CLA03-04").
+    return prefix + QStringLiteral("%1").arg(startYear2 % 100, 2, 10, QChar(u'0')) + u'-' +
+           QStringLiteral("%1").arg(endYear2 % 100, 2, 10, QChar(u'0'));
 }
 
 QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &fileName, DamageLog *log)

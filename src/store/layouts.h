@@ -51,7 +51,7 @@ ArchivedTable parseArchivedTable(const QByteArray &bytes, const QString &fileNam
 QByteArray formatArchivedTable(const ArchivedTable &table);
 ScoreArchive parseScoreArchive(const QByteArray &bytes, const QString &fileName, DamageLog *log);
 QByteArray formatScoreArchive(const ScoreArchive &archive);
-// "CLA96-97" from the years 96 and 97; digits without leading zeros.
+// "CLA96-97" from the years 96 and 97; "CLA99-00" across the century, always two digits.
 QString archiveFileName(const QString &prefix, int startYear2, int endYear2);
 
 // ---- cups ----

@@ -74,7 +74,7 @@ int runApplication(QApplication &app)
 
     store.removeStaleTemporaries();
 
-    Navigator navigator(store, services);
+    Navigator navigator(store, services, &services);
     auto console = [&navigator] { return navigator.screenAs<ConsoleModel>(u"DEMARRE"_s); };
     navigator.afterHandler = [&] {
         if (ConsoleModel *c = console(); c && c->programEnds())

@@ -7,12 +7,16 @@
 
 namespace golazium {
 
-Navigator::Navigator(const SeasonStore &store, QtDesktopServices &services) : m_store(store), m_services(services) {}
+Navigator::Navigator(const SeasonStore &store, DesktopServices &services, QtDesktopServices *windows)
+    : m_store(store), m_services(services), m_windows(windows)
+{
+}
 
 Navigator::~Navigator()
 {
-    for (auto &[name, live] : m_live)
-        m_services.unregisterWindow(name);
+    if (m_windows)
+        for (auto &[name, live] : m_live)
+            m_windows->unregisterWindow(name);
 }
 
 Screen *Navigator::screen(const QString &name) const
@@ -42,13 +46,18 @@ void Navigator::show(const QString &name)
     }
     Live live;
     live.model = screens::make(name, m_store, m_services);
-    if (!live.model)
+    if (!live.model) {
+        // A screen the program does not have: never leave the user without a window.
+        if (name != QStringLiteral("DEMARRE"))
+            show(QStringLiteral("DEMARRE"));
         return;
+    }
     live.view = std::make_unique<ScreenView>(*live.model, m_services);
     live.view->afterHandler = [this, name] { handled(name); };
     ScreenView *view = live.view.get();
     Screen *model = live.model.get();
-    m_services.registerWindow(name, view);
+    if (m_windows)
+        m_windows->registerWindow(name, view);
     m_live.emplace(name, std::move(live));
     view->show();
     // The opening steps play sounds and may show boxes: once the window is on screen.
@@ -81,7 +90,8 @@ void Navigator::close(const QString &name)
         return;
     Live live = std::move(it->second);
     m_live.erase(it);
-    m_services.unregisterWindow(name);
+    if (m_windows)
+        m_windows->unregisterWindow(name);
     live.view->hide();
     // The window's own handler is still running: both go once it has returned.
     ScreenView *view = live.view.release();

@@ -18,7 +18,8 @@ class QtDesktopServices;
 class Navigator : public QObject {
     Q_OBJECT
 public:
-    Navigator(const SeasonStore &store, QtDesktopServices &services);
+    // windows: where printed windows and dialog parents are registered (null in tests).
+    Navigator(const SeasonStore &store, DesktopServices &services, QtDesktopServices *windows = nullptr);
     ~Navigator() override;
 
     // Shows the screen: again as it was when it is hidden, else a new one opened afresh.
@@ -42,7 +43,8 @@ private:
     void close(const QString &name);
 
     const SeasonStore &m_store;
-    QtDesktopServices &m_services;
+    DesktopServices &m_services;
+    QtDesktopServices *m_windows;
     std::map<QString, Live> m_live;
     QString m_current;
 };

@@ -1,20 +1,156 @@
 #include "views/archivedtables.h"
 
+#include "shell/layoutbuilder.h"
+#include "shell/windowconventions.h"
+#include "store/seasonyears.h"
+
+#include <QDate>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
 
 namespace {
-const LayoutTable &layoutOf()
+
+constexpr int kWidth = 5535, kHeight = 6645;
+constexpr int kEarliestEnd = 1997; // "SAISON 1996 / 1997" is the earliest season
+
+const LayoutTable &archivedLayout()
 {
-    static const LayoutTable table;
+    static const LayoutTable table = [] {
+        LayoutBuilder b;
+        using K = ControlKind;
+        GridGeometry g;
+        g.x = 15;
+        g.y = 15;
+        g.placeW = 330;
+        g.clubW = 1830;
+        g.figureW = 415;
+        g.headerH = 300;
+        g.rowPitch = 255;
+        g.rowH = 240;
+        g.figurePt = 9;
+        g.clubPt = 8.25;
+        g.figureFamily = u"DejaVu Serif"_s;
+        auto &head = b.add(u"CLASSEMENT"_s, 0, K::Label, {}, 15, 15, 330 + 15 + 1830, 300, u"CLASSEMENT"_s);
+        head.back = colour::Green;
+        head.fore = colour::Black;
+        StandingsGrid::declare(b, {}, GridNames{}, kArchiveClubs, g, GridNames::headerNames());
+
+        // The bottom bar, left to right; tall enough for the clock above the date.
+        const int y = 5490, h = 1050;
+        int x = 15;
+        const auto next = [&x](int w) {
+            const int at = x;
+            x += w + 30;
+            return at;
+        };
+        const auto picture = [&](const QString &name, int w, const QString &action) {
+            auto &e = b.add(name, 0, K::Picture, {}, next(w), y, w, h);
+            e.action = action;
+            e.fontPt = 6.75;
+            e.bold = false;
+        };
+        picture(u"MENU"_s, 600, u"Menu"_s);
+        const int clockX = next(1050);
+        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, clockX, y + 60, 1050, 450);
+        clock.fore = colour::Cyan;
+        clock.fontPt = 9;
+        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, clockX, y + 510, 1050, 450);
+        date.fore = colour::Cyan;
+        date.fontPt = 8.25;
+        picture(u"IMP"_s, 705, u"Imprimer"_s);
+        b.add(u"BAS"_s, 0, K::Picture, {}, next(270), y, 270, h, u"<"_s).action = u"Saison précédente"_s;
+        auto &cla = b.add(u"CLA"_s, 0, K::Panel, {}, next(1650), y, 1650, h, u"SAISON 1996 / 1997"_s);
+        cla.back = colour::Teal;
+        cla.fore = colour::Yellow;
+        cla.fontPt = 6.75;
+        b.add(u"HAUT"_s, 0, K::Picture, {}, next(270), y, 270, h, u">"_s).action = u"Saison suivante"_s;
+        picture(u"MINIMISER"_s, 705, u"Icônifier"_s);
+        return b.table;
+    }();
     return table;
 }
+
 } // namespace
 
 ArchivedTablesModel::ArchivedTablesModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"CLASSE"_s, layoutOf(), 5535, 6645)
+    : Screen(store, services, u"CLASSE"_s, archivedLayout(), kWidth, kHeight),
+      m_grid(m_controls, GridNames{}, kArchiveClubs)
 {
+    setClock(u"HORLOGE"_s);
+    route(u"HAUT"_s, [this](int) { haut(); });
+    route(u"BAS"_s, [this](int) { bas(); });
+    route(u"CLA"_s, [this](int) { load(panelEndYear() - 1); });
+    route(u"IMP"_s, [this](int) { print(); });
+    route(u"MENU"_s, [this](int) { openScreen(u"GENERAL"_s, Leave::Close); });
+    route(u"MINIMISER"_s, [this](int) { minimise(); });
+}
+
+QString ArchivedTablesModel::seasonCaption(int start)
+{
+    return u"SAISON "_s + QString::number(start) + u" / "_s + QString::number(start + 1);
+}
+
+int ArchivedTablesModel::panelEndYear() const { return c(u"CLA"_s).caption.right(4).toInt(); }
+
+void ArchivedTablesModel::onOpen()
+{
+    c(u"JOURDATE"_s).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
+    // The season before the current one; its years by the program's one century rule.
+    const SeasonYears current = seasonYears(m_season.readText(u"SAISON"_s));
+    const int start = current.start > 0 ? current.start - 1 : kEarliestEnd - 1;
+    c(u"CLA"_s).caption = seasonCaption(start);
+    load(start);
+}
+
+void ArchivedTablesModel::load(int startYear)
+{
+    m_start = startYear;
+    const QString file = layout::archiveFileName(u"CLA"_s, startYear % 100, (startYear + 1) % 100);
+    const bool present = m_store.exists(file);
+    ArchivedTable t = m_season.readArchivedTable(file);
+    QVector<StandingsRow> rows = present ? t.rows : QVector<StandingsRow>{};
+    refreshTitle();
+    standings::sortRows(rows);
+    m_grid.showAndColour(rows, t.matchDayCount);
+    m_grid.colourPlaceZones(17);
+    // A missing or short archive: the user is told which file, the table is shown as read.
+    QStringList damaged = m_store.damage().takeFiles();
+    const bool archiveDamaged = damaged.removeAll(file) > 0 || !present;
+    if (!damaged.isEmpty())
+        box(40, windowconventions::damageNotice(damaged), Icon::Exclamation);
+    if (archiveDamaged)
+        box(40, present ? u"Le fichier "_s + file +
+                              u" est endommagé ou incomplet.   Les valeurs manquantes sont affichées à 0."_s
+                        : u"Le classement de la "_s + seasonCaption(startYear).toLower() + u" n'est pas disponible ("_s +
+                              file + u" absent)."_s,
+            Icon::Exclamation);
+}
+
+QString ArchivedTablesModel::normalTitle() const
+{
+    return QString(14, u' ') + editionTitle() + QString(25, u' ') + seasonCaption(m_start);
+}
+
+void ArchivedTablesModel::haut()
+{
+    const int e = panelEndYear() + 1;
+    // No season beyond the year we are in.
+    if (e < m_services.now().date().year())
+        c(u"CLA"_s).caption = seasonCaption(e - 1);
+}
+
+void ArchivedTablesModel::bas()
+{
+    const int e = panelEndYear() - 1;
+    if (e > kEarliestEnd - 1)
+        c(u"CLA"_s).caption = seasonCaption(e - 1);
+}
+
+QString ArchivedTablesModel::accessibleName(const QString &name, int index) const
+{
+    return m_grid.accessibleName(name, index);
 }
 
 } // namespace golazium
