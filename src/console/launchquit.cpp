@@ -299,7 +299,9 @@ LaunchQuit::RunProgress LaunchQuit::progressNow() const
 void LaunchQuit::recordProgress()
 {
     const ConsoleState &s = x.s;
-    x.season.writeNumbers(runMarkerName(), {s.storedDayNumber, int(progressNow()), s.dayNumber});
+    // The desktop's size too: a run that dies leaves the display at 800 x 600 for the next start to put back.
+    x.season.writeNumbers(runMarkerName(), {s.storedDayNumber, int(progressNow()), s.dayNumber,
+                                            s.rememberedScreen.width(), s.rememberedScreen.height()});
 }
 
 QString LaunchQuit::settleInterruptedRun()
@@ -308,7 +310,13 @@ QString LaunchQuit::settleInterruptedRun()
     if (!x.store.exists(name))
         return {};
     DamageLog damage;
-    const QVector<int> v = layout::parseNumbers(x.store.readBytes(name).value_or(QByteArray()), 3, name, &damage);
+    const QByteArray bytes = x.store.readBytes(name).value_or(QByteArray());
+    const QVector<int> v = layout::parseNumbers(bytes, 3, name, &damage);
+    // Markers of older runs hold no size.
+    DamageLog noSize;
+    const QVector<int> size = layout::parseNumbers(bytes, 5, name, &noSize);
+    if (size[3] > 0 && size[4] > 0)
+        x.s.rememberedScreen = QSize(size[3], size[4]);
     const RunMarker marker{v[0], RunProgress(v[1]), v[2]};
     const bool sound = damage.isEmpty() && marker.storedDayNumber >= 0 && marker.storedDayNumber <= kMatchDays &&
                        marker.dayNumber >= 1 && marker.dayNumber <= kMatchDays && v[1] >= 0 && v[1] <= 2;

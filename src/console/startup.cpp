@@ -13,7 +13,8 @@ void StartUp::run()
     ControlTable &c = x.c;
 
     // The display size is remembered first so that every end can put it back.
-    s.rememberedScreen = x.services.screenSize();
+    // A console opened again after another screen finds the desktop at 800 x 600 already.
+    s.rememberedScreen = x.services.desktopSize();
     x.services.setScreenSize(800, 600);
     windowconventions::place(x.window);
 

@@ -30,6 +30,9 @@ public:
     virtual QSize screenSize() = 0;
     // Asks for a temporary display mode; false when refused or unsupported (the caller goes on).
     virtual bool setScreenSize(int width, int height) = 0;
+    // The desktop's size before this program first changed it (the size every end puts back),
+    // whichever screen of the program asks.
+    virtual QSize desktopSize() { return screenSize(); }
 
     // Prints an image of the window registered under screenName on the default printer.
     // With no printer configured a French message is shown and nothing else changes.

@@ -394,9 +394,14 @@ void ScreenView::place(int offsetTwips)
     if (!screen)
         return;
     const QRect area = screen->geometry();
-    const QSize frame = frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : size();
-    const int left = area.x() + (area.width() - frame.width()) / 2;
-    const int top = area.y() + (area.height() - frame.height()) / 2 + px(offsetTwips);
+    // The size in force now, as the display service reports it: Qt hears of a mode change only
+    // later, and would centre the window on the old size.
+    QSize size = m_services.screenSize();
+    const qreal ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
+    size = size.isValid() ? QSize(qRound(size.width() / ratio), qRound(size.height() / ratio)) : area.size();
+    const QSize frame = frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : this->size();
+    const int left = area.x() + (size.width() - frame.width()) / 2;
+    const int top = area.y() + (size.height() - frame.height()) / 2 + px(offsetTwips);
     move(left, top);
 }
 

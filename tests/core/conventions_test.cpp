@@ -282,3 +282,55 @@ INSTANTIATE_TEST_SUITE_P(DisplayMode, Resolution, ::testing::ValuesIn(kResolutio
 
 } // namespace
 } // namespace golazium
+
+namespace golazium {
+namespace {
+
+// The close box asks as Quit does: Cancel keeps the evening going, OK ends it.
+TEST_F(Conventions, TheCloseBoxShowsTheQuitBox)
+{
+    start();
+    console->click(u"LANCEMENT"_s, 0);
+    services.clear();
+    services.answers = {Answer::Cancel};
+    EXPECT_FALSE(console->closeByWindowManager());
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].text.contains(u"Vous quittez GOLAZIUM."_s));
+    EXPECT_FALSE(console->programEnds());
+    EXPECT_TRUE(console->context().s.launched);
+
+    services.answers = {Answer::Ok};
+    EXPECT_TRUE(console->closeByWindowManager());
+    EXPECT_TRUE(console->programEnds());
+}
+
+// A console opened again after another screen puts back the desktop's own size, not 800 x 600;
+// and a killed run's marker carries the size to the next start.
+TEST_F(Conventions, TheDesktopSizeSurvivesReopeningsAndKills)
+{
+    services.screen = QSize(1920, 1080);
+    start();
+    EXPECT_EQ(services.screen, QSize(800, 600));
+    const QVector<int> marker = season.season().readNumbers(u"SESSION"_s, 5);
+    EXPECT_EQ(marker.mid(3), (QVector<int>{1920, 1080}));
+
+    // Reopened in the same run (the console closed itself for another screen).
+    console.reset();
+    start();
+    console->endWithoutQuit();
+    EXPECT_EQ(services.sizeRequests.last(), QSize(1920, 1080));
+
+    // A run killed at 800 x 600: the next program's services only ever saw 800 x 600.
+    start();
+    console.reset(); // no orderly end: the marker stays
+    ASSERT_TRUE(season.exists(u"SESSION"_s));
+    FakeServices fresh;
+    fresh.screen = QSize(800, 600);
+    ConsoleModel next(season.store(), fresh);
+    next.start();
+    next.endWithoutQuit();
+    EXPECT_EQ(fresh.sizeRequests.last(), QSize(1920, 1080));
+}
+
+} // namespace
+} // namespace golazium

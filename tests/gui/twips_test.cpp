@@ -63,3 +63,43 @@ TEST(Twips, RoundedToTheNearestPixelOnARealWidget) {
 
 } // namespace
 } // namespace golazium
+
+#include "support/fakeservices.h"
+
+namespace golazium {
+namespace {
+
+// The window is centred on the size the display service reports now, not on the size Qt last heard of.
+TEST(Placement, CentresOnTheSizeInForce)
+{
+    class Small : public ScreenModel {
+    public:
+        Small()
+        {
+            m_window.widthTwips = 6000;
+            m_window.heightTwips = 4500;
+        }
+        const LayoutTable &layout() const override
+        {
+            static const LayoutTable none;
+            return none;
+        }
+        QString screenName() const override { return QStringLiteral("TEST"); }
+        void click(const QString &, int) override {}
+        void hover(const QString &, int) override {}
+        QString hoverText(const QString &, int) const override { return {}; }
+        void tick(bool) override {}
+    };
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768)}) {
+        test::FakeServices services;
+        services.screen = size;
+        Small model;
+        ScreenView view(model, services);
+        view.place(120);
+        EXPECT_EQ(view.pos().x(), (size.width() - 400) / 2);
+        EXPECT_EQ(view.pos().y(), (size.height() - 300) / 2 + 8);
+    }
+}
+
+} // namespace
+} // namespace golazium

@@ -38,6 +38,8 @@ QString FakeServices::inputBox(const QString &title, const QString &prompt, cons
 }
 
 bool FakeServices::setScreenSize(int width, int height) {
+    if (!desktop.isValid())
+        desktop = screen;
     sizeRequests.append(QSize(width, height));
     if (acceptSizes)
         screen = QSize(width, height);

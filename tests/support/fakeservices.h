@@ -56,6 +56,8 @@ public:
     bool soundPlaying() const override { return playing; }
     QSize screenSize() override { return screen; }
     bool setScreenSize(int width, int height) override;
+    QSize desktopSize() override { return desktop.isValid() ? desktop : screen; }
+    QSize desktop; // recorded by the first size request
     void printWindow(const QString &screenName) override { printed.append(screenName); }
     QDateTime now() override { return clock; }
     bool startTextEditor(const QString &filePath) override;

@@ -320,6 +320,8 @@ QSize QtDesktopServices::screenSize() {
 }
 
 bool QtDesktopServices::setScreenSize(int width, int height) {
+    if (!m_desktopSize.isValid())
+        m_desktopSize = screenSize();
     if (QGuiApplication::platformName() == u"xcb"_s)
         return xrandr::setOutputSize(width, height);
     return false;

@@ -32,6 +32,7 @@ public:
 
     QSize screenSize() override;
     bool setScreenSize(int width, int height) override;
+    QSize desktopSize() override { return m_desktopSize.isValid() ? m_desktopSize : screenSize(); }
 
     void printWindow(const QString &screenName) override;
 
@@ -48,6 +49,7 @@ private:
     QHash<QString, QPointer<QWidget>> m_windows;
     QStringList m_order; // registration order, latest last
     bool m_playing = false;
+    QSize m_desktopSize; // before the first change
     int m_busyDepth = 0; // override cursors of ours on Qt's stack
 };
 
