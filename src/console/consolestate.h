@@ -45,15 +45,12 @@ struct ConsoleState {
     // Scorer entry: a return was asked while it was open; the next goal-kind click only clears.
     bool scorerReturnRequested = false;
     int scorerSide = 0;       // 1 home, 2 away
-    int scorerFixture = 0;    // fixture of the goal being described
     int chosenSlot = 1;       // 1..60
     int previousSlot = 0;     // 0 when none
-    int lastChange = 0;       // +1 / -1, what messagebuteur remembers
     bool clubFilesDamageTold = false; // a damaged squad file is told once a run, not at every goal
 
-    // The program is ending: by Quit (orderlyEnd) or otherwise.
+    // The program is ending, by Quit or otherwise.
     bool programEnds = false;
-    bool orderlyEnd = false;
     // The start-up has recorded this run (marker SESSION): from then on an end must settle the files.
     bool runRecorded = false;
 

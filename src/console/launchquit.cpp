@@ -262,7 +262,6 @@ void LaunchQuit::quit()
         return;
 
     settleAsOk(box);
-    s.orderlyEnd = true;
     x.services.playSound(u"APPLAUDI"_s);
     restoreScreenSize();
     x.window.closeRequested = true;

@@ -75,7 +75,6 @@ void ScoreBoard::changeScore(int place, int delta)
     stats.caption = u"STATS Gomerill "_s + x.c(u"EQUIPE", place).caption;
     for (int i = 1; i <= 10; ++i)
         x.c(u"Options", i).fore = side.back;
-    x.s.lastChange = delta;
     x.s.scorerSide = home ? 1 : 2;
 
     parts.table.applyScore(place);

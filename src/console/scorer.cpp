@@ -64,7 +64,6 @@ void ScorerEntry::open(int fixture) {
     c(u"Framebuteur").visible = false;
     c(u"TableauClassement").visible = false;
     c(u"GOLAZIUM").visible = false;
-    x.s.scorerFixture = fixture;
     x.s.scorerReturnRequested = false;
 
     const QStringList clubs = x.season.readClubFile(u"EQUIPES"_s, kClubs);
