@@ -32,7 +32,8 @@ public:
     virtual bool setScreenSize(int width, int height) = 0;
 
     // Prints an image of the window registered under screenName on the default printer.
-    // With no printer configured a French message is shown and nothing else changes.
+    // With no printer configured the image goes to a PDF in the user's documents folder instead,
+    // and a French message names the file.
     virtual void printWindow(const QString &screenName) = 0;
 
     virtual QDateTime now() = 0;
