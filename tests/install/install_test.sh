@@ -33,4 +33,12 @@ for shot in "$source"/docs/*.png; do
 done
 
 check_installed_program "$root" "$prefix" "$scratch"
+
+# The installed program copied into a folder with a season: that folder stays its data.
+portable=$scratch/portable
+mkdir -p "$portable"
+cp "$root$prefix/bin/golazium" "$source"/season/* "$portable/"
+start_idle "$scratch/portable-home" "$portable" "$portable/golazium"
+end_orderly "$portable"
+[ ! -e "$scratch/portable-home/.local/share/golazium" ] || fail "a portable folder's program used the user's folder"
 echo "install test: ok"
