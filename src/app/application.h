@@ -1,4 +1,4 @@
-// Runs the program on the data directory that holds it; returns the exit code.
+// Runs the program on its data directory (app/datadir.h); returns the exit code.
 #pragma once
 
 class QApplication;

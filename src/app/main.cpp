@@ -1,4 +1,5 @@
-// Program entry: one copy per data directory, the data directory is the program's own, the console first.
+// Program entry: one copy per data directory (the program's own when it holds a season, else the
+// user's), the console first.
 #include "app/application.h"
 
 #include <QApplication>

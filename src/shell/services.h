@@ -35,7 +35,8 @@ public:
     virtual QSize desktopSize() { return screenSize(); }
 
     // Prints an image of the window registered under screenName on the default printer.
-    // With no printer configured a French message is shown and nothing else changes.
+    // With no printer configured the image goes to a PDF in the user's documents folder instead,
+    // and a French message names the file.
     virtual void printWindow(const QString &screenName) = 0;
 
     virtual QDateTime now() = 0;

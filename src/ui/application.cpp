@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/datadir.h"
+
 #include "console/consolemodel.h"
 #include "store/layouts.h"
 #include "ui/binder.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -55,9 +58,17 @@ void watchSignals(std::function<void()> onEnd)
 
 int runApplication(QApplication &app)
 {
-    const QString dataDir = QCoreApplication::applicationDirPath();
-    QDir::setCurrent(dataDir);
     app.setApplicationName(u"golazium"_s);
+    app.setDesktopFileName(u"fr.golazium.Golazium"_s);
+    app.setWindowIcon(QIcon::fromTheme(u"fr.golazium.Golazium"_s));
+    const DataDirChoice choice = chooseDataDirectory(dataDirPlaces());
+    if (choice.directory.isEmpty()) {
+        QtDesktopServices(QString()).messageBox(QString(40, u' ') + choice.editionTitle, choice.error,
+                                                Icon::Stop, Buttons::Ok);
+        return 1;
+    }
+    const QString dataDir = choice.directory;
+    QDir::setCurrent(dataDir);
 
     SeasonStore store(dataDir);
     QtDesktopServices services(dataDir);

@@ -1,6 +1,9 @@
+#include "consolescreen.h"
 #include "shell/messagelayout.h"
+#include "shell/windowconventions.h"
 #include "ui/platform/qtservices.h"
 #include "ui/platform/wavheader.h"
+#include "ui/platform/windowimage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace golazium;
@@ -311,20 +318,156 @@ TEST_F(ServicesTest, InputBoxOkGivesTheEditedText) {
     EXPECT_EQ(services.inputBox(u"Club"_s, u"Saisie du symbole"_s, u"CANARIS"_s), u"LES CANARIS"_s);
 }
 
-TEST_F(ServicesTest, PrintWithoutPrinterSaysSo) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is configured: the test would print";
+// The user's folders moved into a home of the test's own, so that no PDF lands in the real one.
+class TemporaryHome {
+public:
+    TemporaryHome() : m_home(qgetenv("HOME")), m_config(qgetenv("XDG_CONFIG_HOME")) {
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(u".config"_s)));
+    }
+    ~TemporaryHome() {
+        qputenv("HOME", m_home);
+        if (m_config.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", m_config);
+    }
+    QString documents() const { return m_dir.filePath(u"Documents"_s); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+};
+
+// Output of a poppler tool; empty when it is missing or fails.
+QString runTool(const QString &tool, const QStringList &arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        ADD_FAILURE() << tool.toStdString() << " is missing (Debian package poppler-utils)";
+        return {};
+    }
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The mean colour of a part of an image.
+QColor meanColour(const QImage &image, const QRect &area) {
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+            ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+// The console on its widgets, printed through the real services with no printer configured.
+class PrintWithoutPrinter : public test::ConsoleScreen {
+protected:
+    void SetUp() override {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            GTEST_SKIP() << "a printer is configured: the test would print";
+        desktop.registerWindow(u"DEMARRE"_s, &view);
+    }
+    void TearDown() override { desktop.unregisterWindow(u"DEMARRE"_s); }
+
+    TemporaryHome home;
+    QtDesktopServices desktop{season.path()};
+};
+
+TEST_F(PrintWithoutPrinter, TheScreenGoesToAnA4LandscapePdfInTheDocumentsFolder) {
+    QString title;
     QStringList lines;
+    std::optional<Qt::CursorShape> pointer; // the override while the box is open, if any
     whenModal([&](QDialog *d) {
+        title = d->windowTitle();
         lines = shownLines(d);
+        if (const QCursor *c = QGuiApplication::overrideCursor())
+            pointer = c->shape();
+        if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
+            d->grab().save(QDir(dir).filePath(u"print-fallback-box.png"_s));
         d->reject();
     });
-    QWidget window;
-    services.registerWindow(u"DEMARRE"_s, &window);
-    services.printWindow(u"DEMARRE"_s);
-    EXPECT_EQ(lines,
-              QStringList({u"Aucune imprimante n'est configurée : l'écran ne peut pas être imprimé."_s}));
+    windowconventions::print(desktop, u"DEMARRE"_s);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_NE(pointer, Qt::WaitCursor) << "the box is open under the busy pointer";
+    EXPECT_EQ(title, u"GOLAZIUM 98"_s) << "titled with the edition title";
+
+    const QStringList written = QDir(home.documents()).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1) << written.join(u", "_s).toStdString();
+    EXPECT_TRUE(QRegularExpression(u"^GOLAZIUM DEMARRE \\d{4}-\\d\\d-\\d\\d \\d\\dh\\d\\dm\\d\\d\\.pdf$"_s)
+                    .match(written.first())
+                    .hasMatch())
+        << written.first().toStdString();
+    const QString pdf = QDir(home.documents()).filePath(written.first());
+    EXPECT_EQ(lines, QStringList({u"Aucune imprimante n'est configurée."_s,
+                                  u"L'écran a été enregistré en PDF dans le fichier :"_s, pdf}));
+
+    const QString info = runTool(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"^Pages:\\s+1$"_s, QRegularExpression::MultilineOption)))
+        << info.toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression(u"^Page size:\\s+([\\d.]+) x ([\\d.]+) pts \\(A4\\)"_s,
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape";
+
+    // The page as a picture: the window's image, proportions kept, as high as the page allows
+    // inside its margins, centred, in the window's colours.
+    QTemporaryDir pages;
+    const QString stem = pages.filePath(u"page"_s);
+    runTool(u"pdftoppm"_s, {u"-r"_s, u"50"_s, u"-png"_s, u"-singlefile"_s, pdf, stem});
+    const QImage page(stem + u".png"_s);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    QRect drawn;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 240)
+                drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty()) << "a blank page";
+    const QImage window = view.grab().toImage();
+    const double windowRatio = double(window.width()) / window.height();
+    EXPECT_NEAR(double(drawn.width()) / drawn.height(), windowRatio, 0.03);
+    const int margin = qRound(10 / 25.4 * 50); // 10 mm at 50 dpi
+    EXPECT_NEAR(drawn.height(), page.height() - 2 * margin, 3);
+    EXPECT_NEAR(drawn.left(), page.width() - 1 - drawn.right(), 2);
+    const QColor onPage = meanColour(page, drawn);
+    const QColor onScreen = meanColour(window, window.rect());
+    EXPECT_NEAR(onPage.red(), onScreen.red(), 20);
+    EXPECT_NEAR(onPage.green(), onScreen.green(), 20);
+    EXPECT_NEAR(onPage.blue(), onScreen.blue(), 20);
+    if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
+        page.save(QDir(dir).filePath(u"print-fallback-page.png"_s));
+}
+
+TEST_F(ServicesTest, APdfCopyNeverReplacesAnotherAndAFolderItCannotWriteIsSaid) {
+    QPixmap image(300, 200);
+    image.fill(Qt::darkCyan);
+    const QDateTime when(QDate(1998, 5, 9), QTime(21, 5, 7));
+    const windowimage::PdfResult first = windowimage::savePdf(image, dir.path(), u"DEMARRE"_s, when);
+    const windowimage::PdfResult second = windowimage::savePdf(image, dir.path(), u"DEMARRE"_s, when);
+    EXPECT_EQ(first.path, dir.filePath(u"GOLAZIUM DEMARRE 1998-05-09 21h05m07.pdf"_s));
+    EXPECT_EQ(second.path, dir.filePath(u"GOLAZIUM DEMARRE 1998-05-09 21h05m07 (2).pdf"_s));
+    EXPECT_TRUE(first.error.isEmpty() && second.error.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    const QString missing = dir.filePath(u"absent/dossier"_s);
+    const windowimage::PdfResult refused = windowimage::savePdf(image, missing, u"DEMARRE"_s, when);
+    EXPECT_TRUE(refused.path.isEmpty());
+    EXPECT_EQ(refused.error,
+              u"L'écran n'a pas pu être enregistré en PDF dans le dossier « %1 »."_s.arg(missing));
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(ServicesTest, BusyPointerLeavesOtherCursorsAlone) {

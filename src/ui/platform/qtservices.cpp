@@ -1,7 +1,9 @@
 #include "ui/platform/qtservices.h"
 
 #include "shell/messagelayout.h"
+#include "store/layouts.h"
 #include "ui/platform/wavheader.h"
+#include "ui/platform/windowimage.h"
 #include "ui/platform/xrandrdisplay.h"
 
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
-#include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -107,10 +108,15 @@ QHBoxLayout *centredRow() {
     return row;
 }
 
-// Runs a dialog that a closing parent may destroy under us.
-int runDialog(QPointer<QDialog> &dialog) {
+// Runs a dialog that a closing parent may destroy under us. A box waits for a click: while it is
+// open the pointer is the normal one, even inside a busy stretch such as a print.
+int runDialog(QPointer<QDialog> &dialog, bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const int result = dialog->exec();
     delete dialog.data();
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
     return result;
 }
 
@@ -204,7 +210,7 @@ Answer QtDesktopServices::messageBox(const QString &title, const QString &text, 
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fitTitle(dialog, layout, shownTitle, 0);
 
-    runDialog(dialog);
+    runDialog(dialog, m_busyDepth > 0);
     return result;
 }
 
@@ -250,7 +256,7 @@ QString QtDesktopServices::inputBox(const QString &title, const QString &prompt,
     QString answer;
     // The edit dies with the dialog: take its text before the dialog goes.
     QObject::connect(dialog, &QDialog::accepted, dialog, [&answer, edit] { answer = edit->text(); });
-    runDialog(dialog);
+    runDialog(dialog, m_busyDepth > 0);
     return answer;
 }
 
@@ -327,38 +333,48 @@ bool QtDesktopServices::setScreenSize(int width, int height) {
     return false;
 }
 
-void QtDesktopServices::printWindow(const QString &screenName) {
-    const QString boxTitle = QString(40, u' ') + u"GOLAZIUM"_s;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        messageBox(boxTitle, u"Aucune imprimante n'est configurée : l'écran ne peut pas être imprimé."_s,
-                   Icon::Information, Buttons::Ok);
-        return;
+QString QtDesktopServices::boxTitle() const {
+    QString edition;
+    if (!m_dataDir.isEmpty()) {
+        SeasonStore store(m_dataDir);
+        edition = Season(store).readText(u"VERSION"_s);
     }
+    return QString(40, u' ') + (edition.trimmed().isEmpty() ? u"GOLAZIUM"_s : edition);
+}
+
+void QtDesktopServices::printWindow(const QString &screenName) {
     QWidget *window = m_windows.value(screenName);
     if (!window)
         return;
 
     setBusyPointer(true);
     const QPixmap image = window->grab();
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        // What the user would have printed, kept as a page of its own in the documents folder.
+        const windowimage::PdfResult pdf =
+            windowimage::savePdf(image, windowimage::pdfFolder(), screenName, now());
+        setBusyPointer(false);
+        if (pdf.error.isEmpty())
+            messageBox(
+                boxTitle(),
+                u"Aucune imprimante n'est configurée.\nL'écran a été enregistré en PDF dans le fichier :\n"_s +
+                    QDir::toNativeSeparators(pdf.path),
+                Icon::Information, Buttons::Ok);
+        else
+            messageBox(boxTitle(), u"Aucune imprimante n'est configurée.\n"_s + pdf.error, Icon::Exclamation,
+                       Buttons::Ok);
+        return;
+    }
+
     QPrinter printer;
     printer.setDocName(u"GOLAZIUM "_s + screenName);
     // The screens are wider than tall: a landscape page gives the larger image.
     printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
                                                               : QPageLayout::Portrait);
-    bool printed = false;
-    QPainter painter;
-    if (!image.isNull() && painter.begin(&printer)) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRect page = painter.viewport();
-        const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-        const QRect target(page.x() + (page.width() - size.width()) / 2, page.y(), size.width(),
-                           size.height());
-        painter.drawPixmap(target, image);
-        printed = painter.end();
-    }
+    const bool printed = windowimage::drawOnPage(printer, image);
     setBusyPointer(false);
     if (!printed)
-        messageBox(boxTitle, u"L'impression de l'écran a échoué."_s, Icon::Exclamation, Buttons::Ok);
+        messageBox(boxTitle(), u"L'impression de l'écran a échoué."_s, Icon::Exclamation, Buttons::Ok);
 }
 
 QDateTime QtDesktopServices::now() {

@@ -13,7 +13,7 @@ namespace golazium {
 
 class QtDesktopServices : public DesktopServices {
 public:
-    // dataDir holds the wave files.
+    // dataDir holds the wave files and the edition title of the boxes.
     explicit QtDesktopServices(const QString &dataDir);
     ~QtDesktopServices() override;
 
@@ -44,6 +44,8 @@ public:
 
 private:
     QWidget *dialogParent() const;
+    // Blanks, then the edition title of the data directory, read when a box needs it.
+    QString boxTitle() const;
 
     QString m_dataDir;
     QHash<QString, QPointer<QWidget>> m_windows;

@@ -1,0 +1,109 @@
+#include "app/datadir.h"
+
+#include "store/layouts.h"
+#include "store/seasonstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+const QString kTable = u"CLASSE"_s;
+
+QString editionTitleOf(const QString &dir) {
+    if (dir.isEmpty() || !QFileInfo(dir + u"/VERSION"_s).isFile())
+        return u"GOLAZIUM"_s;
+    SeasonStore store(dir);
+    const QString title = Season(store).readText(u"VERSION"_s).trimmed();
+    return title.isEmpty() ? u"GOLAZIUM"_s : title;
+}
+
+// Every file of the installed season that the user's directory lacks, the table last: a copy cut
+// short leaves no table, and the next start completes it without touching what is already there.
+QString copyMissingFiles(const QString &from, const QString &to) {
+    if (!QDir().mkpath(to))
+        return u"Le dossier des données « %1 » ne peut pas être créé."_s.arg(to);
+    QStringList names = QDir(from).entryList(QDir::Files, QDir::Name);
+    const qsizetype table = names.indexOf(kTable);
+    if (table >= 0)
+        names.move(table, names.size() - 1);
+    for (const QString &name : std::as_const(names)) {
+        if (QFileInfo::exists(to + u'/' + name))
+            continue;
+        QFile source(from + u'/' + name);
+        if (!source.open(QIODevice::ReadOnly))
+            return u"Le fichier « %1 » de la saison installée ne peut pas être lu."_s.arg(source.fileName());
+        const WriteResult written = atomicReplace(to, name, source.readAll());
+        if (!written)
+            return u"Le fichier « %1 » ne peut pas être écrit : %2"_s.arg(to + u'/' + name, written.error);
+    }
+    return {};
+}
+
+} // namespace
+
+bool holdsSeason(const QString &dir) {
+    return !dir.isEmpty() && SeasonStore(dir).exists(kTable);
+}
+
+DataDirPlaces dataDirPlaces() {
+    DataDirPlaces places;
+    places.programDir = QCoreApplication::applicationDirPath();
+    places.userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Beside the program first: a package unpacked under another root still finds its own season.
+    places.installedSeasons.append(QDir::cleanPath(places.programDir + u"/../share/golazium/season"_s));
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    for (const QString &dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString season = QDir::cleanPath(dir + u"/golazium/season"_s);
+        if (dir != userData && !places.installedSeasons.contains(season))
+            places.installedSeasons.append(season);
+    }
+    return places;
+}
+
+DataDirChoice chooseDataDirectory(const DataDirPlaces &places) {
+    DataDirChoice choice;
+    if (holdsSeason(places.programDir)) {
+        choice.directory = places.programDir;
+        return choice;
+    }
+    choice.mode = DataDirChoice::Mode::PerUser;
+    if (places.userDir.isEmpty()) {
+        choice.editionTitle = u"GOLAZIUM"_s;
+        choice.error = u"Aucun dossier de données personnel n'est disponible."_s;
+        return choice;
+    }
+    if (holdsSeason(places.userDir)) {
+        choice.directory = places.userDir;
+        return choice;
+    }
+    QString installed;
+    for (const QString &dir : places.installedSeasons)
+        if (holdsSeason(dir)) {
+            installed = dir;
+            break;
+        }
+    choice.editionTitle = editionTitleOf(installed);
+    if (installed.isEmpty()) {
+        choice.error = u"Aucune saison n'a été trouvée, ni dans le dossier du programme « %1 », "
+                       u"ni parmi les saisons installées."_s.arg(places.programDir);
+        return choice;
+    }
+    const QString failure = copyMissingFiles(installed, places.userDir);
+    if (!failure.isEmpty()) {
+        choice.error = failure;
+        return choice;
+    }
+    choice.directory = places.userDir;
+    choice.copiedNow = true;
+    return choice;
+}
+
+} // namespace golazium

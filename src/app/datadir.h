@@ -1,0 +1,40 @@
+// Which directory holds the season of this run, and the first-start copy of the installed season.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace golazium {
+
+// Where a season may be: the program's own directory, the per-user data directory and the
+// seasons installed with the program, best first.
+struct DataDirPlaces {
+    QString programDir;
+    QString userDir;
+    QStringList installedSeasons;
+};
+
+struct DataDirChoice {
+    enum class Mode { ProgramDirectory, PerUser };
+    QString directory; // empty when no season could be set up
+    Mode mode = Mode::ProgramDirectory;
+    bool copiedNow = false; // this start copied the installed season into the user's directory
+    QString editionTitle;   // for the refusal box when directory is empty
+    QString error;          // French, when directory is empty
+};
+
+// A directory holds a season when it holds the stored table: the build tree, a portable folder
+// or a per-user copy once its copy is complete (the table is copied last).
+bool holdsSeason(const QString &dir);
+
+// The places of this program: its own directory, QStandardPaths::AppDataLocation, then the
+// season installed beside it (../share/golazium/season) and under the system data directories.
+// The application name must be set first.
+DataDirPlaces dataDirPlaces();
+
+// The program's directory when it holds a season, so those users' files stay where they are;
+// else the per-user directory, filled from the first installed season found when it holds
+// none yet. Files already there are never replaced.
+DataDirChoice chooseDataDirectory(const DataDirPlaces &places);
+
+} // namespace golazium
