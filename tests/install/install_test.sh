@@ -27,9 +27,11 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appst
 grep -q '^Name=GOLAZIUM$' "$share/applications/$id.desktop" || fail "no French name"
 grep -q '^Comment=Suivre une saison' "$share/applications/$id.desktop" || fail "no French comment"
 grep -q '<summary xml:lang="fr">' "$share/metainfo/$id.metainfo.xml" || fail "no French summary"
-for shot in "$source"/docs/*.png; do
-  grep -q "/docs/$(basename "$shot")</image>" "$share/metainfo/$id.metainfo.xml" ||
-    fail "screenshot $(basename "$shot") missing from the metainfo"
+# Every screenshot the metainfo shows is one of docs/ (docs/ may hold more than the store shows).
+shots=$(grep -o '/docs/[^<]*\.png</image>' "$share/metainfo/$id.metainfo.xml" | sed 's#</image>##; s#^/docs/##')
+[ -n "$shots" ] || fail "no screenshot in the metainfo"
+for shot in $shots; do
+  [ -f "$source/docs/$shot" ] || fail "screenshot $shot of the metainfo is not in docs/"
 done
 
 check_installed_program "$root" "$prefix" "$scratch"
