@@ -1,0 +1,34 @@
+// The cross table of scores on screen, shared by the grid of the season (18 clubs) and the
+// archived grids (20 clubs): cells numbered with a stride of 20, row headers `club`, column
+// headers `EQUIPE` on two alternate lines, the colours by column.
+#pragma once
+
+#include "shell/layoutbuilder.h"
+
+namespace golazium::scoregrid {
+
+inline constexpr int kStride = 20;
+// Cell of the home club in row r against the away club in column x.
+constexpr int cellIndex(int row, int column) { return kStride * (row - 1) + column; }
+
+// Where the grid sits, in twips: column headers from 840, cells from 1080 every 480, rows from
+// 600 every 240.
+inline constexpr int kHeaderLeft = 840, kCellLeft = 1080, kColumnPitch = 480;
+inline constexpr int kTop = 600, kRowPitch = 240;
+inline constexpr int kCellW = 450, kCellH = 210;
+// Right edge of the last cell of a grid of n clubs.
+constexpr int rightEdge(int clubs) { return kCellLeft + (clubs - 1) * kColumnPitch + kCellW; }
+
+// Odd columns orange, even columns light orange; the column headers take the colour of theirs.
+Rgb columnColour(int column);
+
+// Declares the black background of a view: every view of the season sits on black.
+void declareBackground(LayoutBuilder &b, int widthTwips, int heightTwips);
+// Declares the headers and the cells of a grid of n clubs.
+void declare(LayoutBuilder &b, int clubs);
+
+// Every cell back to its resting state: "X" on the grey diagonal, `other` elsewhere in black on
+// the colour of its column.
+void reset(ControlTable &controls, int clubs, const QString &other);
+
+} // namespace golazium::scoregrid
