@@ -25,9 +25,12 @@ const LayoutTable &layoutOf()
     static const LayoutTable table = [] {
         LayoutBuilder b;
         scoregrid::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
-        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, 15, 15, scoregrid::kCellLeft - 45, 540);
+        // Left of the first column header, which sits on the lower line.
+        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, 15, 15, scoregrid::kHeaderLeft - 30, 555);
         date.fore = colour::Cyan;
-        date.fontPt = 7;
+        date.fontPt = 6.5;
+        date.bold = false;
+        date.fontFamily = u"DejaVu Sans Condensed"_s;
         date.wrap = true;
         scoregrid::declare(b, kArchiveClubs);
 
@@ -46,7 +49,8 @@ const LayoutTable &layoutOf()
         auto &panel = add(u"SCO"_s, K::Panel, 450, seasonCaption(ArchivedScoresModel::kFirstEnd));
         panel.fore = colour::Yellow;
         panel.back = 0x000080;
-        panel.fontPt = 7.5;
+        panel.fontPt = 7;
+        panel.fontFamily = u"DejaVu Sans Condensed"_s;
         panel.wrap = true;
         auto &up = add(u"HAUT"_s, K::Picture, 360);
         up.action = u"Saison suivante"_s;

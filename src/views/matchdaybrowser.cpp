@@ -18,7 +18,7 @@ constexpr Rgb kNavy = 0x000080;
 constexpr Rgb kDayBack = 0xC0C0C0;
 
 // Left half: the match day and its fixtures; right half: the table.
-constexpr int kFixturesY = 1680, kFixturePitch = 360, kFixtureH = 330;
+constexpr int kFixturesY = 1800, kFixturePitch = 360, kFixtureH = 330;
 constexpr int kHomeX = 60, kClubW = 1860, kGoalW = 420, kStarW = 240;
 constexpr int kHomeGoalX = kHomeX + kClubW + 30, kAwayGoalX = kHomeGoalX + kGoalW + 30;
 constexpr int kAwayX = kAwayGoalX + kGoalW + 30, kStarX = kAwayX + kClubW + 30;
@@ -52,13 +52,13 @@ const LayoutTable &layoutOf()
         date.fore = colour::White;
         date.fontPt = 12;
         date.align = Align::Left;
-        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, 60, 1080, 2400, 360);
+        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, 60, 1080, 2400, 300);
         clock.fore = colour::LightGreen;
         clock.fontPt = 10;
         clock.align = Align::Left;
 
         // ---- the fixtures ----
-        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 390, kStarX + kStarW - kHomeX, 330,
+        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330,
                            u"SCORES"_s);
         head.back = colour::Green;
         head.fore = colour::Black;
@@ -99,6 +99,7 @@ const LayoutTable &layoutOf()
         }
         b.add(u"MOINS"_s, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action = u"Journée précédente"_s;
         b.table.last().fontPt = 7;
+        b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
         auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX, 420,
                             u"0"_s);
         total.fore = colour::Orange;
@@ -107,12 +108,14 @@ const LayoutTable &layoutOf()
         total.bevel = Bevel::Inset;
         b.add(u"PLUS"_s, 0, K::Picture, {}, kAwayX, kTotalY, 900, 420).action = u"Journée suivante"_s;
         b.table.last().fontPt = 7;
+        b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
 
         // ---- the 34 match days ----
         auto button = [&](const QString &name, int x, int y, const QString &action) {
             auto &e = b.add(name, 0, K::Picture, {}, x, y, kButtonW, kButtonH);
             e.action = action;
             e.fontPt = 7.5;
+            e.fontFamily = u"DejaVu Sans Condensed"_s;
         };
         button(u"MINIMISER"_s, 60, kListY, u"Réduire"_s);
         button(u"MENU"_s, 60, kListY + kListH - kButtonH, u"Menu"_s);

@@ -12,7 +12,7 @@ class MatchDayBrowserModel : public Screen {
 public:
     MatchDayBrowserModel(const SeasonStore &store, DesktopServices &services);
 
-    static constexpr int kWidth = 11310, kHeight = 7290;
+    static constexpr int kWidth = 11310, kHeight = 7380;
 
     // The current match day of the browser (fixed at opening) and the match day PLUS and MOINS
     // move from.

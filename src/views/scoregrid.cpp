@@ -26,7 +26,8 @@ void declare(LayoutBuilder &b, int clubs)
                         kHeaderH);
         h.back = columnColour(x);
         h.fore = colour::Black;
-        h.fontPt = 6.75;
+        h.fontPt = 6.25;
+        h.bold = false;
         h.fontFamily = kNarrow;
     }
     for (int r = 1; r <= clubs; ++r) {
@@ -34,12 +35,12 @@ void declare(LayoutBuilder &b, int clubs)
         auto &club = b.add(u"club"_s, r, ControlKind::Label, {}, 15, y, kCellLeft - 45, kCellH);
         club.back = colour::Teal;
         club.fore = colour::Black;
-        club.fontPt = 7;
+        club.fontPt = 6;
         club.fontFamily = kNarrow;
         for (int x = 1; x <= clubs; ++x) {
             auto &cell = b.add(u"SCORE"_s, cellIndex(r, x), ControlKind::Label, {},
                                kCellLeft + (x - 1) * kColumnPitch, y, kCellW, kCellH);
-            cell.fontPt = 7;
+            cell.fontPt = 6.25;
             cell.fontFamily = kNarrow;
             cell.back = r == x ? colour::Grey : columnColour(x);
             cell.fore = r == x ? colour::Orange : colour::Black;

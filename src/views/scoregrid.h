@@ -15,7 +15,7 @@ constexpr int cellIndex(int row, int column) { return kStride * (row - 1) + colu
 // 600 every 240.
 inline constexpr int kHeaderLeft = 840, kCellLeft = 1080, kColumnPitch = 480;
 inline constexpr int kTop = 600, kRowPitch = 240;
-inline constexpr int kCellW = 450, kCellH = 210;
+inline constexpr int kCellW = 465, kCellH = 210;
 // Right edge of the last cell of a grid of n clubs.
 constexpr int rightEdge(int clubs) { return kCellLeft + (clubs - 1) * kColumnPitch + kCellW; }
 

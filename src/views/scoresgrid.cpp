@@ -23,9 +23,12 @@ const LayoutTable &layoutOf()
     static const LayoutTable table = [] {
         LayoutBuilder b;
         scoregrid::declareBackground(b, ScoresGridModel::kWidth, ScoresGridModel::kHeight);
-        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, 15, 15, scoregrid::kCellLeft - 45, 540);
+        // Left of the first column header, which sits on the lower line.
+        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, 15, 15, scoregrid::kHeaderLeft - 30, 555);
         date.fore = colour::Cyan;
-        date.fontPt = 7;
+        date.fontPt = 6.5;
+        date.bold = false;
+        date.fontFamily = u"DejaVu Sans Condensed"_s;
         date.wrap = true;
         scoregrid::declare(b, kClubs);
 
@@ -52,7 +55,8 @@ const LayoutTable &layoutOf()
                               u"Voir  saisons précédentes"_s);
         earlier.fore = colour::Yellow;
         earlier.back = 0x000080;
-        earlier.fontPt = 7.5;
+        earlier.fontPt = 7;
+        earlier.fontFamily = u"DejaVu Sans Condensed"_s;
         earlier.wrap = true;
         y += 780;
         auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, kRightX, y, kRightW, 300);
