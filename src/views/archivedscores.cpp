@@ -15,13 +15,11 @@ using K = ControlKind;
 constexpr int kRightX = scoregrid::rightEdge(kArchiveClubs) + 60;
 constexpr int kRightW = ArchivedScoresModel::kWidth - kRightX - 15;
 
-QString seasonCaption(int endYear)
-{
+QString seasonCaption(int endYear) {
     return u"SAISON "_s + QString::number(endYear - 1) + u" / "_s + QString::number(endYear);
 }
 
-const LayoutTable &layoutOf()
-{
+const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         scoregrid::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
@@ -70,8 +68,7 @@ const LayoutTable &layoutOf()
 }
 
 // Goals of a cell: its first and its last character, a character that is not a digit counting 0.
-int cellGoals(const QString &text)
-{
+int cellGoals(const QString &text) {
     if (text.isEmpty())
         return 0;
     auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : 0; };
@@ -81,8 +78,7 @@ int cellGoals(const QString &text)
 } // namespace
 
 ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store)
-{
+    : Screen(store, services, u"SCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
     setClock(u"HORLOGE"_s);
     route(u"MENU"_s, [this](int) {
         clickSound();
@@ -108,8 +104,7 @@ ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServic
     route(u"MINIMISER"_s, [this](int) { minimise(); });
 }
 
-void ArchivedScoresModel::onOpen()
-{
+void ArchivedScoresModel::onOpen() {
     m_damage.forgetOthers();
     c(u"JOURDATE"_s).caption = dateLabel(m_services.now().date());
     const QString label = m_season.readText(u"SAISON"_s);
@@ -125,14 +120,12 @@ void ArchivedScoresModel::onOpen()
     tellDamage();
 }
 
-void ArchivedScoresModel::setPanel(int endYear)
-{
+void ArchivedScoresModel::setPanel(int endYear) {
     m_panelEnd = endYear;
     c(u"SCO"_s).caption = seasonCaption(endYear);
 }
 
-void ArchivedScoresModel::load(int endYear)
-{
+void ArchivedScoresModel::load(int endYear) {
     const int start = endYear - 1;
     const QString file = layout::archiveFileName(u"SCO"_s, start % 100, endYear % 100);
     const ScoreArchive archive = m_season.readScoreArchive(file);
@@ -155,14 +148,16 @@ void ArchivedScoresModel::load(int endYear)
     refreshTitle();
 }
 
-QString ArchivedScoresModel::normalTitle() const
-{
+QString ArchivedScoresModel::accessibleName(const QString &name, int index) const {
+    return scoregrid::accessibleName(m_controls, kArchiveClubs, name, index);
+}
+
+QString ArchivedScoresModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(35, u' ') +
            u"TABLEAU DES SCORES"_s + QString(36, u' ') + seasonCaption(m_shownEnd);
 }
 
-void ArchivedScoresModel::tellDamage()
-{
+void ArchivedScoresModel::tellDamage() {
     const QStringList files = m_damage.takeNew();
     if (!files.isEmpty())
         box(40, ViewDamage::notice(files), Icon::Exclamation);

@@ -19,6 +19,8 @@ public:
     int shownEnd() const { return m_shownEnd; }
     int panelEnd() const { return m_panelEnd; }
 
+    QString accessibleName(const QString &name, int index) const override;
+
 protected:
     void onOpen() override;
     QString normalTitle() const override;

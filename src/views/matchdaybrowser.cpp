@@ -31,10 +31,11 @@ constexpr int kTableX = 5340, kTableY = 60;
 constexpr int kDayRows[4][2] = {{1, 7}, {8, 15}, {16, 24}, {25, 34}};
 constexpr int kDayW = 315, kDayPitch = 345, kDayH = 285;
 
-GridNames tableNames() { return GridNames{}; }
+GridNames tableNames() {
+    return GridNames{};
+}
 
-const LayoutTable &layoutOf()
-{
+const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         scoregrid::declareBackground(b, MatchDayBrowserModel::kWidth, MatchDayBrowserModel::kHeight);
@@ -58,8 +59,8 @@ const LayoutTable &layoutOf()
         clock.align = Align::Left;
 
         // ---- the fixtures ----
-        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330,
-                           u"SCORES"_s);
+        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX,
+                           330, u"SCORES"_s);
         head.back = colour::Green;
         head.fore = colour::Black;
         head.fontPt = 10;
@@ -97,11 +98,12 @@ const LayoutTable &layoutOf()
             unplayed.fontPt = 11;
             unplayed.visible = false;
         }
-        b.add(u"MOINS"_s, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action = u"Journée précédente"_s;
+        b.add(u"MOINS"_s, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action =
+            u"Journée précédente"_s;
         b.table.last().fontPt = 7;
         b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
-        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX, 420,
-                            u"0"_s);
+        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX,
+                            420, u"0"_s);
         total.fore = colour::Orange;
         total.back = colour::Black;
         total.fontPt = 14;
@@ -121,7 +123,8 @@ const LayoutTable &layoutOf()
         button(u"MENU"_s, 60, kListY + kListH - kButtonH, u"Menu"_s);
         b.add(u"LISTE"_s, 0, K::Container, {}, kListX, kListY, kListW, kListH).bevel = Bevel::Inset;
         b.table.last().back = 0x000040;
-        auto &list = b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
+        auto &list =
+            b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
         list.fore = colour::Yellow;
         for (int row = 0; row < 4; ++row) {
             const int first = kDayRows[row][0], last = kDayRows[row][1];
@@ -143,8 +146,8 @@ const LayoutTable &layoutOf()
         g.clubW = 1695;
         g.rowPitch = 375;
         g.rowH = 345;
-        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Panel, {}, kTableX, kTableY, g.placeW + 15 + g.clubW, g.headerH,
-                            u"CLASSEMENT"_s);
+        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Panel, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
+                            g.headerH, u"CLASSEMENT"_s);
         title.back = colour::Green;
         title.fore = colour::Black;
         StandingsGrid::declare(b, {}, tableNames(), kClubs, g, GridNames::headerNames());
@@ -160,8 +163,7 @@ const LayoutTable &layoutOf()
 
 MatchDayBrowserModel::MatchDayBrowserModel(const SeasonStore &store, DesktopServices &services)
     : Screen(store, services, u"VOIR"_s, layoutOf(), kWidth, kHeight), m_damage(store),
-      m_grid(m_controls, tableNames(), kClubs)
-{
+      m_grid(m_controls, tableNames(), kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"jour"_s, [this](int i) {
         clickSound();
@@ -197,8 +199,7 @@ MatchDayBrowserModel::MatchDayBrowserModel(const SeasonStore &store, DesktopServ
     route(u"MINIMISER"_s, [this](int) { minimise(); });
 }
 
-void MatchDayBrowserModel::onOpen()
-{
+void MatchDayBrowserModel::onOpen() {
     m_damage.forgetOthers();
     const int advanced = m_season.readAdvancedMarks().matchDay;
     const int stored = advanced > 0 ? advanced : m_season.readStandingsDay();
@@ -208,14 +209,12 @@ void MatchDayBrowserModel::onOpen()
     show(m_day);
 }
 
-void MatchDayBrowserModel::hideScore(int fixture, bool hidden)
-{
+void MatchDayBrowserModel::hideScore(int fixture, bool hidden) {
     c(u"BUT"_s, 2 * fixture - 1).visible = !hidden;
     c(u"BUT"_s, 2 * fixture).visible = !hidden;
 }
 
-void MatchDayBrowserModel::show(int d)
-{
+void MatchDayBrowserModel::show(int d) {
     m_day = d;
     m_shown = d;
     const QString file = layout::matchDayFileName(d);
@@ -231,8 +230,7 @@ void MatchDayBrowserModel::show(int d)
     tellDamage();
 }
 
-void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file)
-{
+void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file) {
     m_goals = 0;
     c(u"dates"_s).caption = m_damage.readable(file, 1) ? day.dateLabel : unreadable();
     for (int k = 1; k <= kFixtures; ++k) {
@@ -293,8 +291,7 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
     c(u"BUTS"_s).caption = QString::number(m_goals);
 }
 
-QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const QString &file)
-{
+QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const QString &file) {
     QVector<StandingsRow> rows;
     if (m_current < m_day) {
         // A match day still to come: the table as it stands now.
@@ -315,24 +312,23 @@ QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const Q
     return rows;
 }
 
-QString MatchDayBrowserModel::normalTitle() const
-{
+QString MatchDayBrowserModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(4, u' ') +
            m_season.readText(u"SAISON"_s) + u"               JOURNEE N ° "_s + QString::number(m_shown) +
            u"      MATCHS  "_s + (m_shown < 18 ? u"ALLER "_s : u"RETOUR"_s);
 }
 
-QString MatchDayBrowserModel::accessibleName(const QString &name, int index) const
-{
+QString MatchDayBrowserModel::accessibleName(const QString &name, int index) const {
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
     if (name == u"jour"_s)
         return u"Journée "_s + QString::number(index);
+    if (name == u"BUT"_s && index >= 1 && index <= kClubs)
+        return c(u"EQUIPE"_s, index).caption + u" : "_s + c(name, index).caption;
     return {};
 }
 
-void MatchDayBrowserModel::tellDamage()
-{
+void MatchDayBrowserModel::tellDamage() {
     const QStringList files = m_damage.takeNew();
     if (!files.isEmpty())
         box(40, ViewDamage::notice(files), Icon::Exclamation);

@@ -18,8 +18,7 @@ constexpr Rgb kBlue = 0x0000FF;
 constexpr int kRightX = scoregrid::rightEdge(kClubs) + 60;
 constexpr int kRightW = ScoresGridModel::kWidth - kRightX - 15;
 
-const LayoutTable &layoutOf()
-{
+const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         scoregrid::declareBackground(b, ScoresGridModel::kWidth, ScoresGridModel::kHeight);
@@ -67,13 +66,14 @@ const LayoutTable &layoutOf()
 }
 
 // "12 Journées", "1 Journée", "0 Journée".
-QString daysText(int played) { return QString::number(played) + (played > 1 ? u" Journées"_s : u" Journée"_s); }
+QString daysText(int played) {
+    return QString::number(played) + (played > 1 ? u" Journées"_s : u" Journée"_s);
+}
 
 } // namespace
 
 ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"TABSCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store)
-{
+    : Screen(store, services, u"TABSCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
     setClock(u"HORLOGE"_s);
     route(u"MENU"_s, [this](int) {
         clickSound();
@@ -87,21 +87,22 @@ ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &serv
     route(u"MINIMISER"_s, [this](int) { minimise(); });
 }
 
-QString ScoresGridModel::normalTitle() const
-{
+QString ScoresGridModel::accessibleName(const QString &name, int index) const {
+    return scoregrid::accessibleName(m_controls, kClubs, name, index);
+}
+
+QString ScoresGridModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(25, u' ') +
            u"TABLEAU DES SCORES"_s + QString(26, u' ') + m_season.readText(u"SAISON"_s);
 }
 
-void ScoresGridModel::onOpen()
-{
+void ScoresGridModel::onOpen() {
     m_damage.forgetOthers();
     load();
     tellDamage();
 }
 
-void ScoresGridModel::load()
-{
+void ScoresGridModel::load() {
     const QString clubsFile = u"EQUIPES"_s;
     const QStringList clubs = m_season.readClubFile(clubsFile, kClubs);
     const bool clubsWhole = m_damage.firstBadLine(clubsFile) == ViewDamage::kWhole;
@@ -162,10 +163,17 @@ void ScoresGridModel::load()
             if (m != current || (k <= shown.size() && shown[k - 1] == 1))
                 cell.caption = QString::number(f.homeGoals) + u" - "_s + QString::number(f.awayGoals);
             switch (kind) {
-            case 2: cell.fore = colour::Red; break;
-            case 3: cell.fore = colour::White; break;
-            case 4: cell.fore = kBlue; break;
-            default: break;
+            case 2:
+                cell.fore = colour::Red;
+                break;
+            case 3:
+                cell.fore = colour::White;
+                break;
+            case 4:
+                cell.fore = kBlue;
+                break;
+            default:
+                break;
             }
         }
     }
@@ -177,8 +185,7 @@ void ScoresGridModel::load()
     refreshTitle();
 }
 
-void ScoresGridModel::tellDamage()
-{
+void ScoresGridModel::tellDamage() {
     const QStringList files = m_damage.takeNew();
     if (!files.isEmpty())
         box(40, ViewDamage::notice(files), Icon::Exclamation);

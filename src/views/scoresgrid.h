@@ -16,6 +16,8 @@ public:
     int goalTotal() const { return m_goals; }
     int daysPlayed() const { return m_played; }
 
+    QString accessibleName(const QString &name, int index) const override;
+
 protected:
     void onOpen() override;
     QString normalTitle() const override;

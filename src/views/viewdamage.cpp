@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-int ViewDamage::firstBadLine(const QString &file) const
-{
+int ViewDamage::firstBadLine(const QString &file) const {
     int first = kWhole;
     for (const Damage &d : m_store.damage().entries())
         if (d.file == file)
@@ -15,8 +14,7 @@ int ViewDamage::firstBadLine(const QString &file) const
     return first;
 }
 
-QStringList ViewDamage::takeNew()
-{
+QStringList ViewDamage::takeNew() {
     QStringList fresh;
     for (const QString &f : m_store.damage().takeFiles())
         if (!m_told.contains(f)) {
@@ -26,8 +24,7 @@ QStringList ViewDamage::takeNew()
     return fresh;
 }
 
-QString ViewDamage::notice(const QStringList &files)
-{
+QString ViewDamage::notice(const QStringList &files) {
     const QString list = files.join(u", "_s);
     return (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
                               : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +

@@ -22,7 +22,9 @@ public:
     int firstBadLine(const QString &file) const;
     // Whether the value on that line of the file was read.
     bool readable(const QString &file, int line) const { return line < firstBadLine(file); }
-    void note(const QString &file, int line, const QString &what) const { m_store.damage().add(file, line, what); }
+    void note(const QString &file, int line, const QString &what) const {
+        m_store.damage().add(file, line, what);
+    }
     // What others left in the log is not this screen's to tell.
     void forgetOthers() const { m_store.damage().clear(); }
     // Files noted since the last call that the screen has not named yet; clears the log.
@@ -39,14 +41,22 @@ private:
 // Lines of a match-day file, to tell which of its values were read.
 namespace matchdaylines {
 // Club name of place p (1..18); its goals are on the next line.
-constexpr int place(int p) { return p <= 9 ? 2 + 3 * (p - 1) : 29 + 2 * (p - 10); }
+constexpr int place(int p) {
+    return p <= 9 ? 2 + 3 * (p - 1) : 29 + 2 * (p - 10);
+}
 // Status of fixture k (after the goals of place k).
-constexpr int status(int k) { return 4 + 3 * (k - 1); }
+constexpr int status(int k) {
+    return 4 + 3 * (k - 1);
+}
 // Last line of rank r of the table block.
-constexpr int tableRowEnd(int r) { return 46 + 9 * r; }
+constexpr int tableRowEnd(int r) {
+    return 46 + 9 * r;
+}
 } // namespace matchdaylines
 
 // The mark of a value that could not be read.
-inline QString unreadable() { return QStringLiteral("?"); }
+inline QString unreadable() {
+    return QStringLiteral("?");
+}
 
 } // namespace golazium

@@ -24,8 +24,24 @@ using test::TempSeason;
 
 // Club indexes in the order of EQUIPES.
 enum Club {
-    AUXERRE = 1, BASTIA, BORDEAUX, CANNES, CHATEAUROUX, GUINGAMP, LE_HAVRE, LENS, LYON,
-    MARSEILLE, METZ, MONACO, MONTPELLIER, NANTES, PARIS, RENNES, STRASBOURG, TOULOUSE
+    AUXERRE = 1,
+    BASTIA,
+    BORDEAUX,
+    CANNES,
+    CHATEAUROUX,
+    GUINGAMP,
+    LE_HAVRE,
+    LENS,
+    LYON,
+    MARSEILLE,
+    METZ,
+    MONACO,
+    MONTPELLIER,
+    NANTES,
+    PARIS,
+    RENNES,
+    STRASBOURG,
+    TOULOUSE
 };
 
 constexpr Rgb kBlue = 0x0000FF;
@@ -36,8 +52,7 @@ template <class Model> class ViewTest : public ::testing::Test {
 protected:
     ViewTest() : season(TempSeason::shipped()) { test::playViewsSeason(season); }
 
-    Model &open()
-    {
+    Model &open() {
         model = std::make_unique<Model>(season.store(), services);
         model->open();
         return *model;
@@ -48,8 +63,7 @@ protected:
     void click(const QString &name, int index = 0) { model->click(name, index); }
     void write(const QString &name, const QByteArray &bytes) { season.write(name, bytes); }
     // A file cut after its first lines.
-    void cut(const QString &name, int lines)
-    {
+    void cut(const QString &name, int lines) {
         const QList<QByteArray> all = season.bytes(name).split('\n');
         write(name, all.mid(0, lines).join('\n') + '\n');
     }
@@ -63,8 +77,7 @@ protected:
 
 using ScoresGrid = ViewTest<ScoresGridModel>;
 
-TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay)
-{
+TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay) {
     open();
     struct Case {
         int home, away;
@@ -72,17 +85,17 @@ TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay)
         Rgb fore;
     };
     const Case cases[] = {
-        {MONACO, LENS, u"2 - 1"_s, colour::Black},          // day 1, ordinary
-        {NANTES, BORDEAUX, u"1 - 3"_s, colour::Black},      // day 1, away win
-        {MARSEILLE, MONTPELLIER, u"REMIS"_s, colour::Red},  // day 1, postponed
-        {TOULOUSE, NANTES, u"1 - 2"_s, colour::Red},        // day 2, entered on a later day
+        {MONACO, LENS, u"2 - 1"_s, colour::Black},             // day 1, ordinary
+        {NANTES, BORDEAUX, u"1 - 3"_s, colour::Black},         // day 1, away win
+        {MARSEILLE, MONTPELLIER, u"REMIS"_s, colour::Red},     // day 1, postponed
+        {TOULOUSE, NANTES, u"1 - 2"_s, colour::Red},           // day 2, entered on a later day
         {MONTPELLIER, CHATEAUROUX, u"0 - 1"_s, colour::White}, // day 2, entered on its own day
-        {MARSEILLE, CANNES, u"1 - 1"_s, colour::Black},     // day 3
-        {LYON, MARSEILLE, u"1 - 1"_s, colour::Black},       // day 4, shown
-        {GUINGAMP, LE_HAVRE, u"2 - 0"_s, kBlue},            // day 4, played in advance
-        {BORDEAUX, MONACO, u"/"_s, colour::Black},          // day 4, not shown yet
-        {METZ, LENS, u"/"_s, colour::Black},                // day 4, not shown yet
-        {LENS, MONACO, u"/"_s, colour::Black},              // the return match, to come
+        {MARSEILLE, CANNES, u"1 - 1"_s, colour::Black},        // day 3
+        {LYON, MARSEILLE, u"1 - 1"_s, colour::Black},          // day 4, shown
+        {GUINGAMP, LE_HAVRE, u"2 - 0"_s, kBlue},               // day 4, played in advance
+        {BORDEAUX, MONACO, u"/"_s, colour::Black},             // day 4, not shown yet
+        {METZ, LENS, u"/"_s, colour::Black},                   // day 4, not shown yet
+        {LENS, MONACO, u"/"_s, colour::Black},                 // the return match, to come
         {MONACO, MONACO, u"X"_s, colour::Orange},
     };
     for (const Case &k : cases) {
@@ -95,12 +108,16 @@ TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay)
         for (int x = 1; x <= kClubs; ++x) {
             scores += cell(r, x).contains(u" - "_s);
             postponed += cell(r, x) == u"REMIS"_s;
-            EXPECT_EQ(cellControl(r, x).back, r == x ? colour::Grey : x % 2 ? colour::Orange : colour::Salmon);
+            EXPECT_EQ(cellControl(r, x).back, r == x  ? colour::Grey
+                                              : x % 2 ? colour::Orange
+                                                      : colour::Salmon);
         }
     EXPECT_EQ(scores, 26 + 2);
     EXPECT_EQ(postponed, 1);
     EXPECT_EQ(c(u"club", MONACO).caption, u"MONACO"_s);
     EXPECT_EQ(c(u"EQUIPE", TOULOUSE).caption, u"TOULOUSE"_s);
+    EXPECT_EQ(model->accessibleName(u"SCORE"_s, scoregrid::cellIndex(MONACO, LENS)),
+              u"MONACO - LENS : 2 - 1"_s);
     EXPECT_EQ(c(u"EQUIPE", 2).back, colour::Salmon);
     EXPECT_EQ(c(u"club", 2).back, colour::Teal);
     // The goals of the current day count as stored, shown or not; the postponed match's do not.
@@ -114,8 +131,7 @@ TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(ScoresGrid, CountsTheDaysPlayedFromTheConsolesState)
-{
+TEST_F(ScoresGrid, CountsTheDaysPlayedFromTheConsolesState) {
     struct Case {
         int stored, inProgress;
         QString days;
@@ -131,8 +147,7 @@ TEST_F(ScoresGrid, CountsTheDaysPlayedFromTheConsolesState)
     }
 }
 
-TEST_F(ScoresGrid, BeforeAnyLaunchTheGridHoldsOnlyCrossesAndSlashes)
-{
+TEST_F(ScoresGrid, BeforeAnyLaunchTheGridHoldsOnlyCrossesAndSlashes) {
     TempSeason fresh = TempSeason::shipped();
     StoredTable t = fresh.season().readStandings();
     t.matchDay = 1;
@@ -147,8 +162,7 @@ TEST_F(ScoresGrid, BeforeAnyLaunchTheGridHoldsOnlyCrossesAndSlashes)
     EXPECT_EQ(c(u"NBUTS").caption, u" BUTS"_s);
 }
 
-TEST_F(ScoresGrid, LeavesByItsTwoWaysAndKeepsTheConventions)
-{
+TEST_F(ScoresGrid, LeavesByItsTwoWaysAndKeepsTheConventions) {
     open();
     EXPECT_TRUE(model->window().centreRequested);
     EXPECT_EQ(model->window().centreOffsetTwips, 120);
@@ -179,8 +193,7 @@ TEST_F(ScoresGrid, LeavesByItsTwoWaysAndKeepsTheConventions)
     EXPECT_EQ(services.sounds, (QStringList{u"CLICK"_s, u"CLICK"_s}));
 }
 
-TEST_F(ScoresGrid, AClubTheDirectoryDoesNotKnowIsToldOnceAndTheRestIsShown)
-{
+TEST_F(ScoresGrid, AClubTheDirectoryDoesNotKnowIsToldOnceAndTheRestIsShown) {
     MatchDay day2 = season.season().readMatchDay(2);
     day2.fixtures[0].homeClub = u"BORDEAUXX"_s; // BORDEAUX - RENNES
     season.season().writeMatchDay(day2);
@@ -193,8 +206,7 @@ TEST_F(ScoresGrid, AClubTheDirectoryDoesNotKnowIsToldOnceAndTheRestIsShown)
     EXPECT_EQ(cell(MONACO, LENS), u"2 - 1"_s);
 }
 
-TEST_F(ScoresGrid, AMissingOrShortMatchDayFileIsToldAndItsMatchesLeftOut)
-{
+TEST_F(ScoresGrid, AMissingOrShortMatchDayFileIsToldAndItsMatchesLeftOut) {
     // Missing, or cut inside fixture 5 (places 1 to 9 hold three lines each).
     for (const bool missing : {true, false}) {
         SCOPED_TRACE(missing ? "missing" : "short");
@@ -215,8 +227,7 @@ TEST_F(ScoresGrid, AMissingOrShortMatchDayFileIsToldAndItsMatchesLeftOut)
     }
 }
 
-TEST_F(ScoresGrid, AShortClubDirectoryMarksTheUnknownClubsCells)
-{
+TEST_F(ScoresGrid, AShortClubDirectoryMarksTheUnknownClubsCells) {
     cut(u"EQUIPES"_s, 17);
     open();
     // Only the directory is blamed: the match-day files name a club it lost.
@@ -235,8 +246,7 @@ TEST_F(ScoresGrid, AShortClubDirectoryMarksTheUnknownClubsCells)
 using ArchivedScores = ViewTest<ArchivedScoresModel>;
 
 // The goals of an archive as its cells hold them.
-int archiveGoals(const QByteArray &bytes)
-{
+int archiveGoals(const QByteArray &bytes) {
     const ScoreArchive a = layout::parseScoreArchive(bytes, u"SCO"_s, nullptr);
     int goals = 0;
     for (const QString &cell : a.cells)
@@ -245,8 +255,7 @@ int archiveGoals(const QByteArray &bytes)
     return goals;
 }
 
-TEST_F(ArchivedScores, OpensOnTheSeasonBeforeTheCurrentOne)
-{
+TEST_F(ArchivedScores, OpensOnTheSeasonBeforeTheCurrentOne) {
     open();
     const ScoreArchive archive = season.season().readScoreArchive(u"SCO96-97"_s);
     for (int i = 1; i <= kArchiveClubs; ++i) {
@@ -273,8 +282,7 @@ TEST_F(ArchivedScores, OpensOnTheSeasonBeforeTheCurrentOne)
     EXPECT_EQ(nav->leave, Leave::Close);
 }
 
-TEST_F(ArchivedScores, TheArrowsMoveThePanelOnlyAndThePanelLoads)
-{
+TEST_F(ArchivedScores, TheArrowsMoveThePanelOnlyAndThePanelLoads) {
     services.clock = QDateTime(QDate(2000, 5, 1), QTime(12, 0));
     open();
     const QString goals = c(u"BUTS").caption;
@@ -312,8 +320,7 @@ TEST_F(ArchivedScores, TheArrowsMoveThePanelOnlyAndThePanelLoads)
     EXPECT_EQ(services.sounds.size(), 9);
 }
 
-TEST_F(ArchivedScores, SeasonsEndingIn2000OrLaterFollowTheCenturyRule)
-{
+TEST_F(ArchivedScores, SeasonsEndingIn2000OrLaterFollowTheCenturyRule) {
     struct Case {
         QString label, file, shown;
     };
@@ -336,8 +343,7 @@ TEST_F(ArchivedScores, SeasonsEndingIn2000OrLaterFollowTheCenturyRule)
     }
 }
 
-TEST_F(ArchivedScores, AShortArchiveOrAMissingSeasonIsToldAndMarked)
-{
+TEST_F(ArchivedScores, AShortArchiveOrAMissingSeasonIsToldAndMarked) {
     cut(u"SCO96-97"_s, 400);
     open();
     ASSERT_EQ(services.messages.size(), 1);
@@ -358,8 +364,7 @@ TEST_F(ArchivedScores, AShortArchiveOrAMissingSeasonIsToldAndMarked)
 
 using Browser = ViewTest<MatchDayBrowserModel>;
 
-TEST_F(Browser, OpensOnTheCurrentDayAndShowsOnlyWhatTheConsoleLetsThrough)
-{
+TEST_F(Browser, OpensOnTheCurrentDayAndShowsOnlyWhatTheConsoleLetsThrough) {
     open();
     EXPECT_EQ(model->currentDay(), 4);
     EXPECT_EQ(c(u"NUMJOUR").caption, u"4"_s);
@@ -393,8 +398,7 @@ TEST_F(Browser, OpensOnTheCurrentDayAndShowsOnlyWhatTheConsoleLetsThrough)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(Browser, AClosedDayShowsItsResultsMarksAndTable)
-{
+TEST_F(Browser, AClosedDayShowsItsResultsMarksAndTable) {
     open();
     click(u"jour"_s, 1);
     EXPECT_EQ(c(u"NUMJOUR").fore, colour::Yellow);
@@ -434,8 +438,7 @@ TEST_F(Browser, AClosedDayShowsItsResultsMarksAndTable)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(Browser, ADayToComeShowsSlashesNoGoalsAndTheCurrentTable)
-{
+TEST_F(Browser, ADayToComeShowsSlashesNoGoalsAndTheCurrentTable) {
     open();
     click(u"jour"_s, 20);
     EXPECT_EQ(c(u"BUTS").caption, u"0"_s);
@@ -454,8 +457,7 @@ TEST_F(Browser, ADayToComeShowsSlashesNoGoalsAndTheCurrentTable)
     EXPECT_TRUE(model->window().title.endsWith(u"JOURNEE N ° 3      MATCHS  ALLER "_s));
 }
 
-TEST_F(Browser, ThePlusAndMinusArrowsGoRound)
-{
+TEST_F(Browser, ThePlusAndMinusArrowsGoRound) {
     open();
     click(u"jour"_s, 34);
     click(u"PLUS"_s);
@@ -468,10 +470,19 @@ TEST_F(Browser, ThePlusAndMinusArrowsGoRound)
     EXPECT_TRUE(model->window().title.endsWith(u"MATCHS  ALLER "_s));
     EXPECT_EQ(c(u"NUMJOUR").caption, u"17"_s);
     EXPECT_EQ(services.sounds.size(), 5);
+
+    // Minimised, then restored: the title of the day shown comes back.
+    const QString title = model->window().title;
+    click(u"MINIMISER"_s);
+    EXPECT_EQ(model->window().title, u"C   A   L   E   N   D   R   I   E   R"_s);
+    model->tick(true);
+    EXPECT_EQ(model->window().title, title);
+    click(u"IMP"_s);
+    EXPECT_EQ(services.printed, QStringList{u"VOIR"_s});
+    EXPECT_EQ(model->accessibleName(u"BUT"_s, 1), c(u"EQUIPE", 1).caption + u" : "_s + c(u"BUT", 1).caption);
 }
 
-TEST_F(Browser, TheCurrentDayComesFromTheAdvancedMatchesOrTheStoredTable)
-{
+TEST_F(Browser, TheCurrentDayComesFromTheAdvancedMatchesOrTheStoredTable) {
     struct Case {
         int advanced, stored, current;
     };
@@ -491,8 +502,7 @@ TEST_F(Browser, TheCurrentDayComesFromTheAdvancedMatchesOrTheStoredTable)
     }
 }
 
-TEST_F(Browser, TheRankingsOpenOnTheDayShownButNeverLaterThanTheCurrentOne)
-{
+TEST_F(Browser, TheRankingsOpenOnTheDayShownButNeverLaterThanTheCurrentOne) {
     open();
     click(u"jour"_s, 2);
     click(u"CLASSEMENT"_s);
@@ -520,11 +530,10 @@ TEST_F(Browser, TheRankingsOpenOnTheDayShownButNeverLaterThanTheCurrentOne)
     EXPECT_EQ(nav->leave, Leave::Close);
 }
 
-TEST_F(Browser, DamagedMatchDayFilesAreMarkedAndEachToldOnce)
-{
+TEST_F(Browser, DamagedMatchDayFilesAreMarkedAndEachToldOnce) {
     QFile::remove(season.filePath(u"JOUR2"_s));
-    cut(u"JOUR3"_s, 19);   // places 1 to 6 with their goals, up to the status of fixture 6
-    cut(u"JOUR1"_s, 46);   // the fixtures without their table
+    cut(u"JOUR3"_s, 19); // places 1 to 6 with their goals, up to the status of fixture 6
+    cut(u"JOUR1"_s, 46); // the fixtures without their table
     open();
     EXPECT_TRUE(services.messages.isEmpty());
 

@@ -27,22 +27,19 @@ class ViewRoads : public ::testing::Test {
 protected:
     ViewRoads()
         : season(TempSeason::shipped()), silenced(silence(season)), services(season.path()),
-          navigator(season.store(), services)
-    {
+          navigator(season.store(), services) {
         navigator.show(u"DEMARRE"_s);
     }
 
     // The shipped season without its sounds: the roads are walked without waiting for them.
-    static bool silence(const TempSeason &s)
-    {
+    static bool silence(const TempSeason &s) {
         for (const QString &wav : {u"CLICK.wav"_s, u"BUT.wav"_s, u"APPLAUDI.wav"_s})
             QFile::remove(s.filePath(wav));
         return true;
     }
 
     // Clicks a control of the screen shown, then lets the navigator carry out what it asked.
-    void clickOn(const QString &name, int index = 0)
-    {
+    void clickOn(const QString &name, int index = 0) {
         ScreenView *view = navigator.view(navigator.current());
         ASSERT_NE(view, nullptr) << navigator.current().toStdString();
         QWidget *w = view->control(name, index);
@@ -51,22 +48,20 @@ protected:
         QTest::mouseClick(w, Qt::LeftButton);
         settle();
     }
-    void settle()
-    {
+    void settle() {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
     // The screen on show: its window visible, every other one hidden or gone.
-    void expectOnShow(const QString &name)
-    {
+    void expectOnShow(const QString &name) {
         EXPECT_EQ(navigator.current(), name);
         for (const QString &s : {u"DEMARRE"_s, u"TABSCORES"_s, u"SCORES"_s, u"VOIR"_s, u"GENERAL"_s})
             if (ScreenView *v = navigator.view(s))
-                EXPECT_EQ(v->isVisible(), s == name) << s.toStdString() << " with " << name.toStdString() << " on show";
+                EXPECT_EQ(v->isVisible(), s == name)
+                    << s.toStdString() << " with " << name.toStdString() << " on show";
     }
     // What differs between two console states, readable in a failure.
-    static std::string changes(const QStringList &before, const QStringList &after)
-    {
+    static std::string changes(const QStringList &before, const QStringList &after) {
         std::string out;
         for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
             if (before[i] != after[i])
@@ -75,8 +70,7 @@ protected:
     }
     ConsoleModel &console() { return *navigator.screenAs<ConsoleModel>(u"DEMARRE"_s); }
     // Every control state of the console: what "as it was" means.
-    QStringList consoleState()
-    {
+    QStringList consoleState() {
         QStringList all;
         for (const LayoutEntry &e : consoleLayout()) {
             const Control &k = console().controls()(e.name, e.index);
@@ -85,7 +79,8 @@ protected:
                        QString::number(k.back.value_or(1u << 24)));
         }
         // The clock runs and the help line follows the pointer.
-        all.removeIf([](const QString &s) { return s.startsWith(u"HORLOGE|"_s) || s.startsWith(u"Message|"_s); });
+        all.removeIf(
+            [](const QString &s) { return s.startsWith(u"HORLOGE|"_s) || s.startsWith(u"Message|"_s); });
         return all;
     }
 
@@ -95,8 +90,7 @@ protected:
     Navigator navigator;
 };
 
-TEST_F(ViewRoads, TheScoresGridAndTheArchivesLeadBackToTheConsole)
-{
+TEST_F(ViewRoads, TheScoresGridAndTheArchivesLeadBackToTheConsole) {
     ASSERT_EQ(navigator.current(), u"DEMARRE"_s);
     clickOn(u"LANCEMENT"_s);
     clickOn(u"EQUIPE"_s, 1); // a goal for MONACO against LENS
@@ -130,8 +124,7 @@ TEST_F(ViewRoads, TheScoresGridAndTheArchivesLeadBackToTheConsole)
     EXPECT_TRUE(navigator.view(u"DEMARRE"_s)->control(u"TableauScores"_s)->isVisible());
 }
 
-TEST_F(ViewRoads, TheBrowserHidesForTheRankingsAndComesBackUnchanged)
-{
+TEST_F(ViewRoads, TheBrowserHidesForTheRankingsAndComesBackUnchanged) {
     const QStringList before = consoleState();
     clickOn(u"Calendrier"_s);
     expectOnShow(u"VOIR"_s);
@@ -152,7 +145,8 @@ TEST_F(ViewRoads, TheBrowserHidesForTheRankingsAndComesBackUnchanged)
     EXPECT_EQ(navigator.current(), u"VOIR"_s);
     EXPECT_TRUE(navigator.view(u"VOIR"_s)->isVisible());
     EXPECT_EQ(browser->shownDay(), 1);
-    EXPECT_EQ(qobject_cast<QAbstractButton *>(navigator.view(u"VOIR"_s)->control(u"NUMJOUR"_s))->text(), u"1"_s);
+    EXPECT_EQ(qobject_cast<QAbstractButton *>(navigator.view(u"VOIR"_s)->control(u"NUMJOUR"_s))->text(),
+              u"1"_s);
 
     clickOn(u"MENU"_s);
     EXPECT_EQ(navigator.current(), u"DEMARRE"_s);

@@ -27,8 +27,7 @@ using test::TempSeason;
 
 template <class Model> class ViewScreen : public ::testing::Test {
 protected:
-    ViewScreen() : season(TempSeason::shipped())
-    {
+    ViewScreen() : season(TempSeason::shipped()) {
         test::playViewsSeason(season);
         model = std::make_unique<Model>(season.store(), services);
         view = std::make_unique<ScreenView>(*model, services);
@@ -37,13 +36,11 @@ protected:
         view->sync();
     }
 
-    QString shown(const QString &name, int index = 0)
-    {
+    QString shown(const QString &name, int index = 0) {
         return qobject_cast<QAbstractButton *>(view->control(name, index))->text();
     }
     bool onScreen(const QString &name, int index = 0) { return view->control(name, index)->isVisible(); }
-    void clickOn(const QString &name, int index = 0)
-    {
+    void clickOn(const QString &name, int index = 0) {
         QWidget *w = view->control(name, index);
         ASSERT_NE(w, nullptr) << name.toStdString();
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
@@ -51,8 +48,7 @@ protected:
     }
 
     // Every text on screen inside its control: on one line unless the control wraps.
-    void expectEveryTextFits()
-    {
+    void expectEveryTextFits() {
         for (ControlWidget *w : view->findChildren<ControlWidget *>()) {
             if (!w->isVisibleTo(view.get()))
                 continue;
@@ -64,14 +60,14 @@ protected:
             const QFontMetrics fm(w->font());
             const QRect needed =
                 fm.boundingRect(room, Qt::AlignCenter | (e.wrap ? Qt::TextWordWrap : 0), text);
-            EXPECT_LE(needed.width(), room.width()) << w->objectName().toStdString() << " '" << text.toStdString() << "'";
+            EXPECT_LE(needed.width(), room.width())
+                << w->objectName().toStdString() << " '" << text.toStdString() << "'";
             EXPECT_LE(needed.height(), room.height() + 2)
                 << w->objectName().toStdString() << " '" << text.toStdString() << "'";
         }
     }
     // Screenshots to look at, only when GOLAZIUM_SCREENSHOTS names a folder.
-    void snapshot(const QString &file)
-    {
+    void snapshot(const QString &file) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
         if (dir.isEmpty())
             return;
@@ -88,15 +84,14 @@ protected:
 
 using ScoresGridView = ViewScreen<ScoresGridModel>;
 
-TEST_F(ScoresGridView, ShowsTheSeasonAndEveryTextFits)
-{
+TEST_F(ScoresGridView, ShowsTheSeasonAndEveryTextFits) {
     EXPECT_EQ(view->size(), QSize(715, 326));
     EXPECT_EQ(shown(u"SCORE"_s, 20 * 11 + 8), u"2 - 1"_s); // MONACO - LENS
-    EXPECT_EQ(shown(u"SCORE"_s, 20 * 9 + 13), u"REMIS"_s);  // MARSEILLE - MONTPELLIER
+    EXPECT_EQ(shown(u"SCORE"_s, 20 * 9 + 13), u"REMIS"_s); // MARSEILLE - MONTPELLIER
     EXPECT_EQ(shown(u"JOUR"_s), u"4 Journées"_s);
     EXPECT_EQ(view->windowTitle(), model->window().title);
     expectEveryTextFits();
-    snapshot(u"tabscores.png"_s);
+    snapshot(u"views-tabscores.png"_s);
     clickOn(u"Précédentes"_s);
     const auto nav = model->takeNavigation();
     ASSERT_TRUE(nav);
@@ -105,13 +100,12 @@ TEST_F(ScoresGridView, ShowsTheSeasonAndEveryTextFits)
 
 using ArchivedScoresView = ViewScreen<ArchivedScoresModel>;
 
-TEST_F(ArchivedScoresView, ShowsTheArchiveAndEveryTextFits)
-{
+TEST_F(ArchivedScoresView, ShowsTheArchiveAndEveryTextFits) {
     EXPECT_EQ(view->size(), QSize(781, 359));
     EXPECT_EQ(shown(u"SCORE"_s, 1), u"X"_s);
     EXPECT_EQ(shown(u"SCO"_s), u"SAISON 1996 / 1997"_s);
     expectEveryTextFits();
-    snapshot(u"scores.png"_s);
+    snapshot(u"views-scores.png"_s);
     clickOn(u"MENU"_s);
     const auto nav = model->takeNavigation();
     ASSERT_TRUE(nav);
@@ -120,31 +114,29 @@ TEST_F(ArchivedScoresView, ShowsTheArchiveAndEveryTextFits)
 
 using BrowserView = ViewScreen<MatchDayBrowserModel>;
 
-TEST_F(BrowserView, ShowsTheDaysAndEveryTextFits)
-{
+TEST_F(BrowserView, ShowsTheDaysAndEveryTextFits) {
     EXPECT_EQ(shown(u"NUMJOUR"_s), u"4"_s);
     EXPECT_TRUE(onScreen(u"PASJOUER"_s, 3));
     EXPECT_FALSE(onScreen(u"BUT"_s, 5));
     expectEveryTextFits();
-    snapshot(u"voir-current.png"_s);
+    snapshot(u"views-voir-current.png"_s);
     clickOn(u"jour"_s, 1);
     EXPECT_EQ(shown(u"NUMJOUR"_s), u"1"_s);
     EXPECT_TRUE(onScreen(u"REMIS"_s, 3));
     EXPECT_TRUE(onScreen(u"ETOILE"_s, 4));
     expectEveryTextFits();
-    snapshot(u"voir-closed.png"_s);
+    snapshot(u"views-voir-day1.png"_s);
     clickOn(u"PLUS"_s);
     EXPECT_EQ(shown(u"NUMJOUR"_s), u"2"_s);
-    snapshot(u"voir-later.png"_s);
+    snapshot(u"views-voir.png"_s);
     clickOn(u"jour"_s, 25);
     EXPECT_TRUE(onScreen(u"PASJOUER"_s, 9));
     expectEveryTextFits();
-    snapshot(u"voir-to-come.png"_s);
+    snapshot(u"views-voir-to-come.png"_s);
 }
 
 // No two controls of a screen cover each other, apart from the panels laid over the goals.
-template <class Model> void expectNoOverlap(ViewScreen<Model> &t, ScreenView &view)
-{
+template <class Model> void expectNoOverlap(ViewScreen<Model> &t, ScreenView &view) {
     Q_UNUSED(t);
     QList<QWidget *> shown;
     for (QWidget *w : view.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -158,9 +150,15 @@ template <class Model> void expectNoOverlap(ViewScreen<Model> &t, ScreenView &vi
     }
 }
 
-TEST_F(ScoresGridView, NoControlCoversAnother) { expectNoOverlap(*this, *view); }
-TEST_F(ArchivedScoresView, NoControlCoversAnother) { expectNoOverlap(*this, *view); }
-TEST_F(BrowserView, NoControlCoversAnother) { expectNoOverlap(*this, *view); }
+TEST_F(ScoresGridView, NoControlCoversAnother) {
+    expectNoOverlap(*this, *view);
+}
+TEST_F(ArchivedScoresView, NoControlCoversAnother) {
+    expectNoOverlap(*this, *view);
+}
+TEST_F(BrowserView, NoControlCoversAnother) {
+    expectNoOverlap(*this, *view);
+}
 
 } // namespace
 } // namespace golazium

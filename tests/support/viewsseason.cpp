@@ -6,26 +6,24 @@
 
 namespace golazium::test {
 
-const QVector<PlayedMatch> &viewsResults()
-{
+const QVector<PlayedMatch> &viewsResults() {
     static const QVector<PlayedMatch> all = {
-        {1, 1, 2, 1}, {1, 2, 0, 0}, {1, 3, 0, 0, 1}, {1, 4, 1, 3}, {1, 5, 2, 2},
-        {1, 6, 1, 0}, {1, 7, 0, 2}, {1, 8, 3, 1},    {1, 9, 1, 1},
+        {1, 1, 2, 1},    {1, 2, 0, 0},    {1, 3, 0, 0, 1}, {1, 4, 1, 3}, {1, 5, 2, 2},
+        {1, 6, 1, 0},    {1, 7, 0, 2},    {1, 8, 3, 1},    {1, 9, 1, 1},
 
-        {2, 1, 1, 0}, {2, 2, 2, 2}, {2, 3, 0, 1}, {2, 4, 3, 0}, {2, 5, 1, 2, 20300},
-        {2, 6, 0, 1, 3}, {2, 7, 1, 1}, {2, 8, 2, 0}, {2, 9, 0, 0},
+        {2, 1, 1, 0},    {2, 2, 2, 2},    {2, 3, 0, 1},    {2, 4, 3, 0}, {2, 5, 1, 2, 20300},
+        {2, 6, 0, 1, 3}, {2, 7, 1, 1},    {2, 8, 2, 0},    {2, 9, 0, 0},
 
-        {3, 1, 0, 0}, {3, 2, 1, 2}, {3, 3, 2, 1}, {3, 4, 4, 0}, {3, 5, 0, 3},
-        {3, 6, 1, 0}, {3, 7, 2, 2}, {3, 8, 1, 0}, {3, 9, 1, 1},
+        {3, 1, 0, 0},    {3, 2, 1, 2},    {3, 3, 2, 1},    {3, 4, 4, 0}, {3, 5, 0, 3},
+        {3, 6, 1, 0},    {3, 7, 2, 2},    {3, 8, 1, 0},    {3, 9, 1, 1},
 
-        {4, 1, 1, 1}, {4, 2, 2, 0, 4}, {4, 3, 0, 1},
+        {4, 1, 1, 1},    {4, 2, 2, 0, 4}, {4, 3, 0, 1},
     };
     return all;
 }
 
 namespace {
-void add(StandingsRow &row, int own, int other)
-{
+void add(StandingsRow &row, int own, int other) {
     ++row.played;
     row.goalsFor += own;
     row.goalsAgainst += other;
@@ -42,8 +40,7 @@ void add(StandingsRow &row, int own, int other)
 }
 } // namespace
 
-void playViewsSeason(const TempSeason &season)
-{
+void playViewsSeason(const TempSeason &season) {
     const Season s = season.season();
     QHash<QString, StandingsRow> rows;
     QVector<StandingsRow> table;
