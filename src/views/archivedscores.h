@@ -1,5 +1,4 @@
-// The SCORES screen: the cross table of scores of a season before the current one, the season
-// panel and its arrows, and the goals of the season shown.
+// The SCORES screen: a previous season's cross table of scores, the season panel and its goals.
 #pragma once
 
 #include "shell/screen.h"

@@ -1,5 +1,4 @@
-// The VOIR screen: any match day of the season with its date, its nine fixtures and their marks,
-// the goals of the day and the table after it; the way to the rankings of the day shown.
+// The VOIR screen: one match day at a time, its fixtures and marks, its goals and the table after it.
 #pragma once
 
 #include "shell/screen.h"

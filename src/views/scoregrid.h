@@ -1,12 +1,11 @@
-// The cross table of scores on screen, shared by the grid of the season (18 clubs) and the
-// archived grids (20 clubs): cells numbered with a stride of 20, row headers `club`, column
-// headers `EQUIPE` on two alternate lines, the colours by column.
+// The cross table of scores that the season grid and the archived grids share: cells, headers, colours.
 #pragma once
 
 #include "shell/layoutbuilder.h"
 
 namespace golazium::scoregrid {
 
+// Cells are numbered 20 to a row whatever the number of clubs; rows are `club`, columns `EQUIPE`.
 inline constexpr int kStride = 20;
 // Cell of the home club in row r against the away club in column x.
 constexpr int cellIndex(int row, int column) {

@@ -1,5 +1,4 @@
-// The TABSCORES screen: the season as a cross table of scores, the goals of the season and the
-// number of match days played, read afresh at every opening.
+// The TABSCORES screen: the season's cross table of scores, its goals and the match days played.
 #pragma once
 
 #include "shell/screen.h"

@@ -1,5 +1,4 @@
-// What a view tells about the files it could not read: where each file stopped being readable,
-// and each damaged file named once in the life of the screen.
+// What a view could not read of its files, and each damaged file told once in the life of the screen.
 #pragma once
 
 #include "store/seasonstore.h"

@@ -1,5 +1,4 @@
-// A season for the views: the shipped calendar with match days 1 to 3 closed and match day 4
-// launched, a postponed match, matches entered later and one played in advance.
+// A season for the views: match days 1 to 3 closed, 4 launched, postponed, later and advanced matches.
 #pragma once
 
 #include "support/seasonfixture.h"
