@@ -20,6 +20,7 @@ const QHash<QString, Target> &targets()
         {u"CONSULTERCLASSEMENTS"_s, {u"GENERAL"_s, Leave::Hide}},
         {u"Calendrier"_s, {u"VOIR"_s, Leave::Hide}},
         {u"Tableau"_s, {u"TABSCORES"_s, Leave::Hide}},
+        {u"SCORES"_s, {u"TABSCORES"_s, Leave::Hide}}, // the score board's way to the grid
         {u"INCIDENCES"_s, {u"EUROPE"_s, Leave::Hide}},
         {u"INFOSCLUBS"_s, {u"INFOS"_s, Leave::Hide}},
         {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},

@@ -1,8 +1,11 @@
 #include "screens/registry.h"
 
 #include "console/consolemodel.h"
+#include "views/archivedscores.h"
 #include "views/archivedtables.h"
+#include "views/matchdaybrowser.h"
 #include "views/rankings.h"
+#include "views/scoresgrid.h"
 
 #include <QHash>
 
@@ -24,6 +27,9 @@ const QHash<QString, Factory> &factories()
         {u"DEMARRE"_s, &makeOf<ConsoleModel>},
         {u"GENERAL"_s, &makeOf<RankingsModel>},
         {u"CLASSE"_s, &makeOf<ArchivedTablesModel>},
+        {u"TABSCORES"_s, &makeOf<ScoresGridModel>},
+        {u"SCORES"_s, &makeOf<ArchivedScoresModel>},
+        {u"VOIR"_s, &makeOf<MatchDayBrowserModel>},
     };
     return all;
 }

@@ -302,7 +302,7 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
     // Entries whose screen the program has open it instead (tested with the hand-overs).
     const QHash<QString, QString> opens = {
         {u"class"_s, u"GENERAL"_s},    {u"CONSULTERCLASSEMENTS"_s, u"GENERAL"_s}, {u"Calendrier"_s, u"VOIR"_s},
-        {u"Tableau"_s, u"TABSCORES"_s}, {u"INCIDENCES"_s, u"EUROPE"_s},           {u"INFOSCLUBS"_s, u"INFOS"_s},
+        {u"Tableau"_s, u"TABSCORES"_s}, {u"SCORES"_s, u"TABSCORES"_s}, {u"INCIDENCES"_s, u"EUROPE"_s},           {u"INFOSCLUBS"_s, u"INFOS"_s},
         {u"SaisieDesJoueurs"_s, u"JOUEURS"_s}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.entry.toStdString());

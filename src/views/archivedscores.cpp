@@ -1,0 +1,166 @@
+#include "views/archivedscores.h"
+
+#include "shell/datelabel.h"
+#include "store/seasonyears.h"
+#include "views/scoregrid.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr int kRightX = scoregrid::rightEdge(kArchiveClubs) + 60;
+constexpr int kRightW = ArchivedScoresModel::kWidth - kRightX - 15;
+
+QString seasonCaption(int endYear) {
+    return u"SAISON "_s + QString::number(endYear - 1) + u" / "_s + QString::number(endYear);
+}
+
+const LayoutTable &layoutOf() {
+    static const LayoutTable table = [] {
+        LayoutBuilder b;
+        scoregrid::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
+        // Left of the first column header, which sits on the lower line.
+        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, 15, 15, scoregrid::kHeaderLeft - 30, 555);
+        date.fore = colour::Cyan;
+        date.fontPt = 6.5;
+        date.bold = false;
+        date.fontFamily = u"DejaVu Sans Condensed"_s;
+        date.wrap = true;
+        scoregrid::declare(b, kArchiveClubs);
+
+        int y = scoregrid::kTop;
+        auto add = [&](const QString &name, K kind, int h, const QString &caption = {}) -> LayoutEntry & {
+            LayoutEntry &e = b.add(name, 0, kind, {}, kRightX, y, kRightW, h, caption);
+            y += h + 45;
+            return e;
+        };
+        add(u"IMP"_s, K::Picture, 390).action = u"Imprimer"_s;
+        add(u"MINIMISER"_s, K::Picture, 390).action = u"Réduire"_s;
+        add(u"MENU"_s, K::Picture, 390).action = u"Menu"_s;
+        auto &down = add(u"BAS"_s, K::Picture, 360);
+        down.action = u"Saison précédente"_s;
+        down.fontPt = 6.5;
+        auto &panel = add(u"SCO"_s, K::Panel, 450, seasonCaption(ArchivedScoresModel::kFirstEnd));
+        panel.fore = colour::Yellow;
+        panel.back = 0x000080;
+        panel.fontPt = 7;
+        panel.fontFamily = u"DejaVu Sans Condensed"_s;
+        panel.wrap = true;
+        auto &up = add(u"HAUT"_s, K::Picture, 360);
+        up.action = u"Saison suivante"_s;
+        up.fontPt = 6.5;
+        auto &days = add(u"JOUR"_s, K::Label, 420, u"38 Journées"_s);
+        days.fore = colour::Yellow;
+        days.wrap = true;
+        auto &goals = add(u"BUTS"_s, K::Label, 390, u"0"_s);
+        goals.fore = colour::Orange;
+        goals.fontPt = 14;
+        auto &word = add(u"NBUTS"_s, K::Label, 240, u" BUTS"_s);
+        word.fore = colour::Orange;
+        add(u"HORLOGE"_s, K::Label, 300).fore = colour::LightGreen;
+        return b.table;
+    }();
+    return table;
+}
+
+// Goals of a cell: its first and its last character, a character that is not a digit counting 0.
+int cellGoals(const QString &text) {
+    if (text.isEmpty())
+        return 0;
+    auto digit = [](QChar ch) { return ch >= u'0' && ch <= u'9' ? ch.unicode() - u'0' : 0; };
+    return digit(text.front()) + digit(text.back());
+}
+
+} // namespace
+
+ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServices &services)
+    : Screen(store, services, u"SCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
+    setClock(u"HORLOGE"_s);
+    route(u"MENU"_s, [this](int) {
+        clickSound();
+        openScreen(u"TABSCORES"_s, Leave::Close);
+    });
+    route(u"HAUT"_s, [this](int) {
+        clickSound();
+        // Archives exist only for seasons already over.
+        if (m_panelEnd + 1 < m_services.now().date().year())
+            setPanel(m_panelEnd + 1);
+    });
+    route(u"BAS"_s, [this](int) {
+        clickSound();
+        if (m_panelEnd - 1 >= kFirstEnd)
+            setPanel(m_panelEnd - 1);
+    });
+    route(u"SCO"_s, [this](int) {
+        clickSound();
+        load(m_panelEnd);
+        tellDamage();
+    });
+    route(u"IMP"_s, [this](int) { print(); });
+    route(u"MINIMISER"_s, [this](int) { minimise(); });
+}
+
+void ArchivedScoresModel::onOpen() {
+    m_damage.forgetOthers();
+    c(u"JOURDATE"_s).caption = dateLabel(m_services.now().date());
+    const QString label = m_season.readText(u"SAISON"_s);
+    const SeasonYears current = seasonYears(label);
+    int end = current.end - 1;
+    if (current.end == 0) {
+        // Without the current season, the panel's season is the one to show.
+        if (m_damage.firstBadLine(u"SAISON"_s) == ViewDamage::kWhole)
+            m_damage.note(u"SAISON"_s, 1, u"saison illisible"_s);
+        end = m_panelEnd;
+    }
+    load(end);
+    tellDamage();
+}
+
+void ArchivedScoresModel::setPanel(int endYear) {
+    m_panelEnd = endYear;
+    c(u"SCO"_s).caption = seasonCaption(endYear);
+}
+
+void ArchivedScoresModel::load(int endYear) {
+    const int start = endYear - 1;
+    const QString file = layout::archiveFileName(u"SCO"_s, start % 100, endYear % 100);
+    const ScoreArchive archive = m_season.readScoreArchive(file);
+    const int firstBad = m_damage.firstBadLine(file);
+    for (int i = 1; i <= kArchiveClubs; ++i) {
+        const QString name = i < firstBad ? archive.clubs.value(i - 1) : unreadable();
+        c(u"club"_s, i).caption = name;
+        c(u"EQUIPE"_s, i).caption = name;
+    }
+    scoregrid::reset(m_controls, kArchiveClubs, {});
+    m_goals = 0;
+    for (int i = 1; i <= kArchiveClubs * kArchiveClubs; ++i) {
+        const int line = kArchiveClubs + i;
+        const QString text = line < firstBad ? archive.cells.value(i - 1) : unreadable();
+        c(u"SCORE"_s, i).caption = text;
+        m_goals += cellGoals(text);
+    }
+    c(u"BUTS"_s).caption = QString::number(m_goals);
+    m_shownEnd = endYear;
+    refreshTitle();
+}
+
+QString ArchivedScoresModel::accessibleName(const QString &name, int index) const {
+    return scoregrid::accessibleName(m_controls, kArchiveClubs, name, index);
+}
+
+QString ArchivedScoresModel::normalTitle() const {
+    return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(35, u' ') +
+           u"TABLEAU DES SCORES"_s + QString(36, u' ') + seasonCaption(m_shownEnd);
+}
+
+void ArchivedScoresModel::tellDamage() {
+    const QStringList files = m_damage.takeNew();
+    if (!files.isEmpty())
+        box(40, ViewDamage::notice(files), Icon::Exclamation);
+}
+
+} // namespace golazium

@@ -1,0 +1,194 @@
+#include "views/scoresgrid.h"
+
+#include "shell/datelabel.h"
+#include "views/scoregrid.h"
+#include "views/viewdamage.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr Rgb kBlue = 0x0000FF;
+constexpr int kRightX = scoregrid::rightEdge(kClubs) + 60;
+constexpr int kRightW = ScoresGridModel::kWidth - kRightX - 15;
+
+const LayoutTable &layoutOf() {
+    static const LayoutTable table = [] {
+        LayoutBuilder b;
+        scoregrid::declareBackground(b, ScoresGridModel::kWidth, ScoresGridModel::kHeight);
+        // Left of the first column header, which sits on the lower line.
+        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, 15, 15, scoregrid::kHeaderLeft - 30, 555);
+        date.fore = colour::Cyan;
+        date.fontPt = 6.5;
+        date.bold = false;
+        date.fontFamily = u"DejaVu Sans Condensed"_s;
+        date.wrap = true;
+        scoregrid::declare(b, kClubs);
+
+        int y = scoregrid::kTop;
+        auto button = [&](const QString &name, const QString &action) {
+            b.add(name, 0, K::Picture, {}, kRightX, y, kRightW, 420).action = action;
+            y += 480;
+        };
+        button(u"IMP"_s, u"Imprimer"_s);
+        button(u"MINIMISER"_s, u"Réduire"_s);
+        button(u"MENU"_s, u"Menu"_s);
+        auto &days = b.add(u"JOUR"_s, 0, K::Label, {}, kRightX, y, kRightW, 420);
+        days.fore = colour::Yellow;
+        days.wrap = true;
+        y += 450;
+        auto &goals = b.add(u"BUTS"_s, 0, K::Label, {}, kRightX, y, kRightW, 420, u"0"_s);
+        goals.fore = colour::Orange;
+        goals.fontPt = 14;
+        y += 420;
+        auto &word = b.add(u"NBUTS"_s, 0, K::Label, {}, kRightX, y, kRightW, 240, u" BUTS"_s);
+        word.fore = colour::Orange;
+        y += 300;
+        auto &earlier = b.add(u"Précédentes"_s, 0, K::Panel, {}, kRightX, y, kRightW, 720,
+                              u"Voir  saisons précédentes"_s);
+        earlier.fore = colour::Yellow;
+        earlier.back = 0x000080;
+        earlier.fontPt = 7;
+        earlier.fontFamily = u"DejaVu Sans Condensed"_s;
+        earlier.wrap = true;
+        y += 780;
+        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, kRightX, y, kRightW, 300);
+        clock.fore = colour::LightGreen;
+        return b.table;
+    }();
+    return table;
+}
+
+// "12 Journées", "1 Journée", "0 Journée".
+QString daysText(int played) {
+    return QString::number(played) + (played > 1 ? u" Journées"_s : u" Journée"_s);
+}
+
+} // namespace
+
+ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &services)
+    : Screen(store, services, u"TABSCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
+    setClock(u"HORLOGE"_s);
+    route(u"MENU"_s, [this](int) {
+        clickSound();
+        openScreen(u"DEMARRE"_s, Leave::Close);
+    });
+    route(u"Précédentes"_s, [this](int) {
+        clickSound();
+        openScreen(u"SCORES"_s, Leave::Close);
+    });
+    route(u"IMP"_s, [this](int) { print(); });
+    route(u"MINIMISER"_s, [this](int) { minimise(); });
+}
+
+QString ScoresGridModel::accessibleName(const QString &name, int index) const {
+    return scoregrid::accessibleName(m_controls, kClubs, name, index);
+}
+
+QString ScoresGridModel::normalTitle() const {
+    return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(25, u' ') +
+           u"TABLEAU DES SCORES"_s + QString(26, u' ') + m_season.readText(u"SAISON"_s);
+}
+
+void ScoresGridModel::onOpen() {
+    m_damage.forgetOthers();
+    load();
+    tellDamage();
+}
+
+void ScoresGridModel::load() {
+    const QString clubsFile = u"EQUIPES"_s;
+    const QStringList clubs = m_season.readClubFile(clubsFile, kClubs);
+    const bool clubsWhole = m_damage.firstBadLine(clubsFile) == ViewDamage::kWhole;
+    QHash<QString, int> indexOf;
+    for (int i = 1; i <= kClubs; ++i) {
+        const bool known = m_damage.readable(clubsFile, i) && !clubs[i - 1].isEmpty();
+        c(u"club"_s, i).caption = known ? clubs[i - 1] : unreadable();
+        c(u"EQUIPE"_s, i).caption = known ? clubs[i - 1] : unreadable();
+        if (known && !indexOf.contains(clubs[i - 1]))
+            indexOf.insert(clubs[i - 1], i);
+    }
+    scoregrid::reset(m_controls, kClubs, u"/"_s);
+    // The cells of a club the directory does not name cannot be known.
+    for (int i = 1; i <= kClubs; ++i) {
+        if (c(u"club"_s, i).caption != unreadable())
+            continue;
+        for (int j = 1; j <= kClubs; ++j)
+            if (i != j) {
+                c(u"SCORE"_s, scoregrid::cellIndex(i, j)).caption = unreadable();
+                c(u"SCORE"_s, scoregrid::cellIndex(j, i)).caption = unreadable();
+            }
+    }
+
+    const QVector<int> shown = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
+    const int inProgress = m_season.readNumber(u"SUITE"_s);
+    const int current = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
+    m_played = std::max(0, inProgress == 1 ? current : current - 1);
+
+    m_goals = 0;
+    for (int m = 1; m <= current; ++m) {
+        const MatchDay day = m_season.readMatchDay(m, false);
+        const QString file = layout::matchDayFileName(m);
+        const int firstBad = m_damage.firstBadLine(file);
+        for (const Fixture &f : day.fixtures) {
+            const int k = f.number;
+            const int homeLine = matchdaylines::place(2 * k - 1);
+            const int awayLine = matchdaylines::place(2 * k);
+            const int lastLine = std::max(awayLine + 1, matchdaylines::status(k));
+            if (lastLine >= firstBad)
+                continue; // a fixture the file does not hold whole is not placed
+            m_goals += f.homeGoals + f.awayGoals;
+            const int r = indexOf.value(f.homeClub, 0);
+            const int x = indexOf.value(f.awayClub, 0);
+            if (r == 0 || x == 0 || r == x) {
+                if (clubsWhole)
+                    m_damage.note(file, r == 0 ? homeLine : awayLine, u"club inconnu"_s);
+                continue;
+            }
+            Control &cell = c(u"SCORE"_s, scoregrid::cellIndex(r, x));
+            const int kind = f.kind();
+            if (kind == 1) {
+                cell.caption = u"REMIS"_s;
+                cell.fore = colour::Red;
+                m_goals -= f.homeGoals + f.awayGoals;
+                continue;
+            }
+            // Scores of the current match day wait for the console's leave to show them.
+            if (m != current || (k <= shown.size() && shown[k - 1] == 1))
+                cell.caption = QString::number(f.homeGoals) + u" - "_s + QString::number(f.awayGoals);
+            switch (kind) {
+            case 2:
+                cell.fore = colour::Red;
+                break;
+            case 3:
+                cell.fore = colour::White;
+                break;
+            case 4:
+                cell.fore = kBlue;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    c(u"JOUR"_s).caption = daysText(m_played);
+    c(u"JOURDATE"_s).caption = dateLabel(m_services.now().date());
+    c(u"BUTS"_s).caption = QString::number(m_goals);
+    c(u"NBUTS"_s).caption = m_goals > 1 ? u"BUTS"_s : u" BUTS"_s;
+    refreshTitle();
+}
+
+void ScoresGridModel::tellDamage() {
+    const QStringList files = m_damage.takeNew();
+    if (!files.isEmpty())
+        box(40, ViewDamage::notice(files), Icon::Exclamation);
+}
+
+} // namespace golazium
