@@ -326,8 +326,8 @@ TEST_F(ArchivedScores, SeasonsEndingIn2000OrLaterFollowTheCenturyRule) {
     };
     const Case cases[] = {
         {u"SAISON 1998-99"_s, u"SCO97-98"_s, u"SAISON 1997 / 1998"_s},
-        {u"SAISON 2000-01"_s, u"SCO99-0"_s, u"SAISON 1999 / 2000"_s},
-        {u"SAISON 2001-02"_s, u"SCO0-1"_s, u"SAISON 2000 / 2001"_s},
+        {u"SAISON 2000-01"_s, u"SCO99-00"_s, u"SAISON 1999 / 2000"_s},
+        {u"SAISON 2001-02"_s, u"SCO00-01"_s, u"SAISON 2000 / 2001"_s},
         {u"SAISON 2024-25"_s, u"SCO23-24"_s, u"SAISON 2023 / 2024"_s},
     };
     const QByteArray archive = season.bytes(u"SCO96-97"_s);

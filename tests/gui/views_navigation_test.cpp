@@ -139,8 +139,10 @@ TEST_F(ViewRoads, TheBrowserHidesForTheRankingsAndComesBackUnchanged) {
     ASSERT_EQ(navigator.screenAs<MatchDayBrowserModel>(u"VOIR"_s), browser) << "hidden, not closed";
 
     // GENERAL's MENU reads code 2 and shows the hidden browser again.
-    navigator.show(u"VOIR"_s);
-    settle();
+    EXPECT_EQ(qobject_cast<QAbstractButton *>(navigator.view(u"GENERAL"_s)->control(u"journees"_s))->text(),
+              u"Journée n ° 1"_s);
+    clickOn(u"MENU"_s);
+    expectOnShow(u"VOIR"_s);
     ASSERT_EQ(navigator.screenAs<MatchDayBrowserModel>(u"VOIR"_s), browser);
     EXPECT_EQ(navigator.current(), u"VOIR"_s);
     EXPECT_TRUE(navigator.view(u"VOIR"_s)->isVisible());
