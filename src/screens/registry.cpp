@@ -1,5 +1,6 @@
 #include "screens/registry.h"
 
+#include "calendar/calendarmodel.h"
 #include "console/consolemodel.h"
 #include "views/archivedtables.h"
 #include "views/rankings.h"
@@ -24,6 +25,7 @@ const QHash<QString, Factory> &factories()
         {u"DEMARRE"_s, &makeOf<ConsoleModel>},
         {u"GENERAL"_s, &makeOf<RankingsModel>},
         {u"CLASSE"_s, &makeOf<ArchivedTablesModel>},
+        {u"SAISON"_s, &makeOf<CalendarModel>},
     };
     return all;
 }
