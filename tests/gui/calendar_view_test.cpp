@@ -62,9 +62,31 @@ TEST_F(CalendarView, ShowsTheFirstOpenDayAndEditsItByClicks)
     clickOn(u"EQUIPE"_s, 7);
     EXPECT_EQ(shown(u"EQUIPE"_s, 3), u"?"_s);
     EXPECT_TRUE(view.control(u"ANNULER"_s)->isVisible());
-    snapshot(u"calendar-editing.png"_s);
     clickOn(u"PLUS"_s);
     EXPECT_EQ(services.messageTexts(), QStringList{u"Saisissez entièrement la journée."_s});
+}
+
+TEST(CalendarViewLater, ADateChoiceShowsItsRange)
+{
+    test::TempSeason season = test::TempSeason::shipped();
+    StoredTable t = season.season().readStandings();
+    t.matchDay = 23;
+    season.season().writeStandings(t);
+    test::FakeServices services;
+    CalendarModel model(season.store(), services);
+    ScreenView view(model, services);
+    view.show();
+    model.open();
+    view.sync();
+    QTest::mouseClick(view.control(u"PLUS"_s), Qt::LeftButton);
+    QTest::mouseClick(view.control(u"dates"_s), Qt::LeftButton);
+    EXPECT_TRUE(model.choosingDate());
+    EXPECT_EQ(qobject_cast<QAbstractButton *>(view.control(u"dates"_s))->text(), u"DATE ?"_s);
+    if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty()) {
+        model.tick(true);
+        view.sync(false);
+        view.grab().save(QDir(dir).filePath(u"calendar-date-choice.png"_s));
+    }
 }
 
 // Every caption the screen can show fits its control.
