@@ -23,6 +23,9 @@ public:
     int markedSlot() const { return m_marked; }
     const QStringList &palette() const { return m_palette; }
 
+    // The day of a grid cell, and the match day of a list entry, in words.
+    QString accessibleName(const QString &name, int index) const override;
+
     static constexpr Rgb kFirstLeg = 0x80FF80;
     static constexpr Rgb kReturnLeg = colour::Cyan;
 
@@ -36,8 +39,8 @@ private:
     void render();
 
     void readDates();
-    void showDay();         // the day's file onto the screen
-    bool save();            // false when refused (told to the user)
+    void showDay(); // the day's file onto the screen
+    bool save();    // false when refused (told to the user)
     void select(int m);
     void placeClub(int i);
     void takeOut(int slot);
@@ -56,9 +59,9 @@ private:
 
     SeasonYears m_years;
     QString m_seasonLabel;
-    QStringList m_palette; // the season's clubs, alphabetical
-    int m_first = 1;       // C: the first open match day
-    int m_n = 1;           // the match day on screen
+    QStringList m_palette;               // the season's clubs, alphabetical
+    int m_first = 1;                     // C: the first open match day
+    int m_n = 1;                         // the match day on screen
     Array1<QString, kMatchDays> m_label; // date labels as read or chosen
     Array1<int, kMatchDays> m_cell{};    // grid cell of each day's date, 0 when it has none
     Array1<QString, kClubs> m_slot;

@@ -9,7 +9,7 @@ namespace golazium {
 
 // What the console holds of the match day on screen.
 struct ConsoleDay {
-    int current = 1;      // c, 1..34
+    int current = 1; // c, 1..34
     bool launched = false;
     QString dateLabel;
     Array1<QString, kClubs> places; // club of each place, as shown

@@ -20,21 +20,18 @@ namespace {
 
 using test::TempSeason;
 
-QString referenceDir(const QString &name)
-{
+QString referenceDir(const QString &name) {
     return QDir(QStringLiteral(GOLAZIUM_TEST_DATA_DIR)).filePath(u"reinit/"_s + name);
 }
 
-QHash<QString, QByteArray> snapshot(const TempSeason &season)
-{
+QHash<QString, QByteArray> snapshot(const TempSeason &season) {
     QHash<QString, QByteArray> all;
     for (const QString &f : season.files())
         all.insert(f, season.bytes(f));
     return all;
 }
 
-ConsoleDay consoleDay(const Season &s, int current, bool launched)
-{
+ConsoleDay consoleDay(const Season &s, int current, bool launched) {
     ConsoleDay d;
     d.current = current;
     d.launched = launched;
@@ -71,8 +68,7 @@ const Case kCases[] = {
 
 class Reference : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
-{
+TEST_P(Reference, EveryFileAsTheReferenceFolderSays) {
     const Case &k = GetParam();
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, k.plan);
@@ -84,9 +80,15 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
 
     ReinitOutcome out;
     switch (k.command) {
-    case Command::General: out = generalReinitialisation(s, day); break;
-    case Command::Partial: out = partialReinitialisation(s, day, k.k); break;
-    case Command::Cancel: out = cancelMatchDay(s, day); break;
+    case Command::General:
+        out = generalReinitialisation(s, day);
+        break;
+    case Command::Partial:
+        out = partialReinitialisation(s, day, k.k);
+        break;
+    case Command::Cancel:
+        out = cancelMatchDay(s, day);
+        break;
     }
     ASSERT_TRUE(out.done()) << out.refusal.toStdString() << out.written.error.toStdString();
 
@@ -117,23 +119,21 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reinit, Reference, ::testing::ValuesIn(kCases),
-                         [](const auto &info) {
-                             std::string n = info.param.folder;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Reinit, Reference, ::testing::ValuesIn(kCases), [](const auto &info) {
+    std::string n = info.param.folder;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+});
 
 // What the reference folders show, said in plain terms for the cases the issue names.
-TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt)
-{
+TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt) {
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, {9, true, 8});
     const Season s = season.season();
     ASSERT_TRUE(partialReinitialisation(s, consoleDay(s, 9, true), 6).done());
 
     const MatchDay three = s.readMatchDay(3);
-    EXPECT_EQ(three.fixtures[0].status, 1);   // entered after 7: reopened at its 0-0
+    EXPECT_EQ(three.fixtures[0].status, 1); // entered after 7: reopened at its 0-0
     EXPECT_EQ(three.fixtures[0].homeGoals, 0);
     EXPECT_EQ(three.fixtures[0].awayGoals, 0);
     EXPECT_EQ(three.fixtures[4].status, 20412); // entered after 4: stays played
@@ -160,8 +160,7 @@ TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt)
     EXPECT_EQ(entries[1].homeClub, three.fixtures[0].homeClub);
 }
 
-TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay)
-{
+TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay) {
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, {9, true, 8});
     const Season s = season.season();
@@ -178,8 +177,7 @@ TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay)
 }
 
 // Refusals leave every file as it was.
-TEST(Reinit, RefusalsChangeNoFile)
-{
+TEST(Reinit, RefusalsChangeNoFile) {
     struct Refusal {
         const char *what;
         std::function<void(const Season &)> prepare;
@@ -218,8 +216,7 @@ TEST(Reinit, RefusalsChangeNoFile)
     }
 }
 
-TEST(FileChange, ALaterPutReplacesTheEarlierInPlace)
-{
+TEST(FileChange, ALaterPutReplacesTheEarlierInPlace) {
     FileChange change;
     change.putNumber(u"REPORT"_s, 3);
     change.putNumber(u"ACTUEL"_s, 1);

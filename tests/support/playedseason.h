@@ -7,8 +7,8 @@
 namespace golazium::test {
 
 struct PlayedSeasonPlan {
-    int current = 9;       // the console's match day
-    bool launched = true;  // goals entered on it and its fixture 4 stopped and postponed at 1-0
+    int current = 9;           // the console's match day
+    bool launched = true;      // goals entered on it and its fixture 4 stopped and postponed at 1-0
     int postponedTableDay = 8; // first value of CLASREP (its rows: the table after 8 plus a late result)
 };
 
