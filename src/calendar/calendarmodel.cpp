@@ -233,11 +233,12 @@ void CalendarModel::placeClub(int i) {
     if (club.isEmpty() || std::find(m_slot.begin(), m_slot.end(), club) != m_slot.end())
         return;
     clickSound();
-    for (int s = 1; s <= kClubs; ++s)
-        if (m_slot[s].isEmpty() || s == m_marked) {
-            m_slot[s] = club;
-            break;
-        }
+    // The "?" slot is always empty: the first empty slot is the one.
+    const auto free =
+        std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
+    if (free == m_slot.end())
+        return;
+    *free = club;
     m_marked = kClubs;
     for (int s = 1; s < kClubs; ++s)
         if (m_slot[s].isEmpty()) {
@@ -254,7 +255,7 @@ void CalendarModel::placeClub(int i) {
 }
 
 void CalendarModel::takeOut(int slot) {
-    if (m_slot[slot].isEmpty() || slot == m_marked)
+    if (m_slot[slot].isEmpty())
         return;
     clickSound();
     m_slot[slot].clear();
@@ -325,8 +326,7 @@ void CalendarModel::dropEdits() {
     showDay();
 }
 
-QString CalendarModel::accessibleName(const QString &name, int index) const
-{
+QString CalendarModel::accessibleName(const QString &name, int index) const {
     if (name == u"JOURS"_s) {
         const QString day = datelabel::format(datelabel::dateOfCell(index, m_years.start, m_years.end));
         const int owner = dayAtCell(index);
@@ -377,7 +377,7 @@ void CalendarModel::render() {
 
     for (int s = 1; s <= kClubs; ++s) {
         Control &slot = c(u"EQUIPE"_s, s);
-        const bool marked = s == m_marked && m_slot[s].isEmpty();
+        const bool marked = s == m_marked && s < kClubs && m_slot[s].isEmpty();
         slot.caption = marked ? u"?"_s : m_slot[s];
         slot.fore = marked ? colour::White : colour::Yellow;
         slot.back = marked ? colour::Orange : colour::Teal;

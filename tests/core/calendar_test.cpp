@@ -209,6 +209,19 @@ TEST_F(Calendar, BuildingTheFixtures) {
     EXPECT_EQ(c(u"EQUIPE"_s, 9).caption, five);
     EXPECT_EQ(model->markedSlot(), kClubs);
 
+    // The last slot is never marked; a club taken out of it comes back there.
+    const QString last = c(u"EQUIPE"_s, 18).caption;
+    click(u"EQUIPE"_s, 18);
+    EXPECT_EQ(c(u"EQUIPE"_s, 18).caption, QString());
+    EXPECT_EQ(c(u"EQUIPE"_s, 18).back, colour::Teal);
+    EXPECT_EQ(model->markedSlot(), kClubs);
+    click(u"EQUIPE"_s, 3);
+    EXPECT_EQ(model->markedSlot(), 3);
+    const QString third = season.season().readMatchDay(1).clubAt(3);
+    clickClub(last); // into slot 3; the club of slot 3 then fills slot 18
+    EXPECT_EQ(c(u"EQUIPE"_s, 3).caption, last);
+    EXPECT_EQ(c(u"EQUIPE"_s, 18).caption, third);
+
     // Seventeen clubs placed by hand: the eighteenth goes in by itself.
     for (int s = 1; s <= kClubs; ++s)
         click(u"EQUIPE"_s, s);

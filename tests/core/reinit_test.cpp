@@ -1,6 +1,7 @@
 // The two operations that throw results away and the three commands built on them, file by file
 // against reference folders: each folder holds every file the case rewrites as it must be
-// afterwards; every other file must be left byte for byte as it was.
+// afterwards; every other file must be left byte for byte as it was. GOLAZIUM_WRITE_REFERENCE=1
+// writes the program's output into the folders: read the diff before committing it.
 #include "corrections/reinit.h"
 #include "support/playedseason.h"
 
