@@ -12,7 +12,8 @@ namespace golazium {
 namespace {
 
 // Names in alphabetical order whatever their accents: "ÉVIAN" among the E.
-QString sortKey(const QString &name) {
+QString sortKey(const QString &name)
+{
     QString d = name.normalized(QString::NormalizationForm_D);
     d.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
     return d.toUpper();
@@ -24,7 +25,8 @@ const QString kNoDate = u"DATE ?"_s;
 } // namespace
 
 CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips) {
+    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips)
+{
     setClock(u"HORLOGE"_s);
     on(u"club"_s, [this](int i) { placeClub(i); });
     on(u"EQUIPE"_s, [this](int i) { takeOut(i); });
@@ -76,7 +78,8 @@ CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services
     });
 }
 
-void CalendarModel::on(const QString &name, std::function<void(int)> handler) {
+void CalendarModel::on(const QString &name, std::function<void(int)> handler)
+{
     route(name, [this, handler = std::move(handler)](int i) {
         handler(i);
         render();
@@ -85,12 +88,14 @@ void CalendarModel::on(const QString &name, std::function<void(int)> handler) {
     });
 }
 
-QString CalendarModel::normalTitle() const {
+QString CalendarModel::normalTitle() const
+{
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                        SAISIES DU CALENDRIER DE LA "_s +
            m_season.readText(u"SAISON"_s);
 }
 
-void CalendarModel::onOpen() {
+void CalendarModel::onOpen()
+{
     const int last = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
     m_first = last + 1;
     if (m_first > kMatchDays) {
@@ -126,7 +131,8 @@ void CalendarModel::onOpen() {
     reportDamage();
 }
 
-void CalendarModel::readDates() {
+void CalendarModel::readDates()
+{
     for (int k = 1; k <= kMatchDays; ++k) {
         const QString name = layout::matchDayFileName(k);
         const MatchDay day = m_season.readMatchDay(k, false);
@@ -142,21 +148,24 @@ void CalendarModel::readDates() {
     }
 }
 
-int CalendarModel::dayAtCell(int cell) const {
+int CalendarModel::dayAtCell(int cell) const
+{
     for (int k = 1; k <= kMatchDays; ++k)
         if (m_cell[k] == cell)
             return k;
     return 0;
 }
 
-int CalendarModel::lockedUpTo() const {
+int CalendarModel::lockedUpTo() const
+{
     for (int k = m_first - 1; k >= 1; --k)
         if (m_cell[k] > 0)
             return m_cell[k] + 2;
     return 0;
 }
 
-void CalendarModel::showDay() {
+void CalendarModel::showDay()
+{
     m_annulerShown = false;
     const MatchDay day = m_season.readMatchDay(m_n, false);
     m_label[m_n] = day.dateLabel;
@@ -165,18 +174,18 @@ void CalendarModel::showDay() {
     m_marked = kClubs;
 }
 
-bool CalendarModel::complete() const {
+bool CalendarModel::complete() const
+{
     for (const QString &club : m_palette)
         if (!club.isEmpty() && std::find(m_slot.begin(), m_slot.end(), club) == m_slot.end())
             return false;
     return std::none_of(m_slot.begin(), m_slot.end(), [](const QString &s) { return s.isEmpty(); });
 }
 
-void CalendarModel::refuseIncomplete() {
-    box(24, kIncomplete, Icon::Question);
-}
+void CalendarModel::refuseIncomplete() { box(24, kIncomplete, Icon::Question); }
 
-bool CalendarModel::save() {
+bool CalendarModel::save()
+{
     if (m_choosing || !complete()) {
         refuseIncomplete();
         return false;
@@ -185,7 +194,8 @@ bool CalendarModel::save() {
     return !m_writeFailed;
 }
 
-void CalendarModel::writeShownDay() {
+void CalendarModel::writeShownDay()
+{
     MatchDay day;
     day.number = m_n;
     day.dateLabel = m_label[m_n];
@@ -216,7 +226,8 @@ void CalendarModel::writeShownDay() {
             Icon::Exclamation);
 }
 
-void CalendarModel::select(int m) {
+void CalendarModel::select(int m)
+{
     if (m < m_first || m > kMatchDays)
         return;
     clickSound();
@@ -226,7 +237,8 @@ void CalendarModel::select(int m) {
     showDay();
 }
 
-void CalendarModel::placeClub(int i) {
+void CalendarModel::placeClub(int i)
+{
     if (i < 1 || i > m_palette.size())
         return;
     const QString club = m_palette.at(i - 1);
@@ -234,8 +246,7 @@ void CalendarModel::placeClub(int i) {
         return;
     clickSound();
     // The "?" slot is always empty: the first empty slot is the one.
-    const auto free =
-        std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
+    const auto free = std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
     if (free == m_slot.end())
         return;
     *free = club;
@@ -254,7 +265,8 @@ void CalendarModel::placeClub(int i) {
         placeClub(int(m_palette.indexOf(left.first())) + 1);
 }
 
-void CalendarModel::takeOut(int slot) {
+void CalendarModel::takeOut(int slot)
+{
     if (m_slot[slot].isEmpty())
         return;
     clickSound();
@@ -264,7 +276,8 @@ void CalendarModel::takeOut(int slot) {
     m_annulerShown = true;
 }
 
-void CalendarModel::startChoice() {
+void CalendarModel::startChoice()
+{
     clickSound();
     // A file never holds an empty or "?" club: the date waits for a complete match day.
     if (!complete()) {
@@ -287,13 +300,15 @@ void CalendarModel::startChoice() {
         }
 }
 
-void CalendarModel::cancelChoice() {
+void CalendarModel::cancelChoice()
+{
     clickSound();
     m_choosing = false;
     m_label[m_n] = m_season.readMatchDay(m_n, false).dateLabel;
 }
 
-void CalendarModel::clickCell(int cell) {
+void CalendarModel::clickCell(int cell)
+{
     const int owner = dayAtCell(cell);
     if (!m_choosing) {
         if (owner == m_n)
@@ -311,7 +326,8 @@ void CalendarModel::clickCell(int cell) {
         chooseCell(cell);
 }
 
-void CalendarModel::chooseCell(int cell) {
+void CalendarModel::chooseCell(int cell)
+{
     clickSound();
     m_choosing = false;
     // The year is the season's: July to December in its start year, January to May in its end year.
@@ -320,13 +336,15 @@ void CalendarModel::chooseCell(int cell) {
     writeShownDay();
 }
 
-void CalendarModel::dropEdits() {
+void CalendarModel::dropEdits()
+{
     clickSound();
     m_choosing = false;
     showDay();
 }
 
-QString CalendarModel::accessibleName(const QString &name, int index) const {
+QString CalendarModel::accessibleName(const QString &name, int index) const
+{
     if (name == u"JOURS"_s) {
         const QString day = datelabel::format(datelabel::dateOfCell(index, m_years.start, m_years.end));
         const int owner = dayAtCell(index);
@@ -337,14 +355,14 @@ QString CalendarModel::accessibleName(const QString &name, int index) const {
     return {};
 }
 
-void CalendarModel::render() {
+void CalendarModel::render()
+{
     const int n = m_n;
     const auto date = datelabel::parse(m_label[n]);
     const bool dated = m_cell[n] > 0;
     c(u"JOURNEE"_s).caption = u"JOURNEE N ° "_s + QString::number(n);
     c(u"dates"_s).caption = m_choosing || !dated ? kNoDate : m_label[n];
-    c(u"lemoi"_s).caption =
-        dated ? datelabel::monthName(date->month) + u' ' + QString::number(date->year) : QString();
+    c(u"lemoi"_s).caption = dated ? datelabel::monthName(date->month) + u' ' + QString::number(date->year) : QString();
     c(u"ALLERRETOUR"_s).caption = n <= 17 ? u"MATCHS  ALLER"_s : u"MATCHS  RETOUR"_s;
     c(u"ALLERRETOUR"_s).fore = legColour(n);
     c(u"ANNULER"_s).visible = m_annulerShown;

@@ -6,14 +6,15 @@ namespace golazium {
 
 namespace {
 
-QString noTableRefusal(int day) {
-    return u"Le classement de la journée n ° "_s + QString::number(day) +
-           u" est introuvable dans le fichier "_s + layout::matchDayFileName(day) + u"."_s +
-           QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
+QString noTableRefusal(int day)
+{
+    return u"Le classement de la journée n ° "_s + QString::number(day) + u" est introuvable dans le fichier "_s +
+           layout::matchDayFileName(day) + u"."_s + QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
 }
 
 // The match day with every goal and status at 0 and no table block: the fixtures-only form.
-MatchDay clearedDay(int number, const QString &dateLabel, const Array1<QString, kClubs> &places) {
+MatchDay clearedDay(int number, const QString &dateLabel, const Array1<QString, kClubs> &places)
+{
     MatchDay day;
     day.number = number;
     day.dateLabel = dateLabel;
@@ -26,14 +27,16 @@ MatchDay clearedDay(int number, const QString &dateLabel, const Array1<QString, 
     return day;
 }
 
-Array1<QString, kClubs> placesOf(const MatchDay &day) {
+Array1<QString, kClubs> placesOf(const MatchDay &day)
+{
     Array1<QString, kClubs> places;
     for (int p = 1; p <= kClubs; ++p)
         places[p] = day.clubAt(p);
     return places;
 }
 
-QVector<StandingsRow> zeroRows(const Array1<QString, kClubs> &places) {
+QVector<StandingsRow> zeroRows(const Array1<QString, kClubs> &places)
+{
     QVector<StandingsRow> rows;
     for (const QString &club : places) {
         StandingsRow row;
@@ -44,7 +47,8 @@ QVector<StandingsRow> zeroRows(const Array1<QString, kClubs> &places) {
 }
 
 // The table stored after a closed match day, or nothing when its file has none.
-std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day) {
+std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day)
+{
     const MatchDay stored = season.readMatchDay(day);
     if (!stored.table || stored.table->size() != kClubs)
         return std::nullopt;
@@ -58,7 +62,8 @@ struct EnteredLater {
     int homeGoals = 0;
     int awayGoals = 0;
 };
-std::optional<EnteredLater> enteredLater(int status) {
+std::optional<EnteredLater> enteredLater(int status)
+{
     if (status < 20000 || status > 29999)
         return std::nullopt;
     return EnteredLater{status / 100 - 200, status / 10 % 10, status % 10};
@@ -67,7 +72,8 @@ std::optional<EnteredLater> enteredLater(int status) {
 } // namespace
 
 QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, FileChange &change, const ConsoleDay &day,
-                                            QString *refusal) {
+                                            QString *refusal)
+{
     const int last = day.current - 1;
     // Postponed matches entered since L closed are in CLASREP's table, not in JOURL's.
     QVector<StandingsRow> table;
@@ -87,14 +93,14 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, FileChange &ch
     change.putNumber(u"ACTUEL"_s, 0);
 
     PostponedList list = season.readPostponedList();
-    const auto removed =
-        list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == day.current; });
+    const auto removed = list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == day.current; });
     if (removed > 0)
         change.putPostponedList(list);
     return table;
 }
 
-Restart RestartFromMatchDay(const Season &season, FileChange &change, int k, int current, QString *refusal) {
+Restart RestartFromMatchDay(const Season &season, FileChange &change, int k, int current, QString *refusal)
+{
     Restart r;
     // The table is looked for first: a restart that cannot write CLASSE writes nothing.
     if (k > 1) {
@@ -118,7 +124,8 @@ Restart RestartFromMatchDay(const Season &season, FileChange &change, int k, int
     return r;
 }
 
-PostponedList rebuildPostponedList(const Season &season, FileChange &change, int k) {
+PostponedList rebuildPostponedList(const Season &season, FileChange &change, int k)
+{
     PostponedList list;
     for (int n = 1; n < k; ++n) {
         MatchDay day = season.readMatchDay(n);
@@ -141,7 +148,8 @@ PostponedList rebuildPostponedList(const Season &season, FileChange &change, int
     return list;
 }
 
-ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day) {
+ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day)
+{
     if (day.current == 1)
         return cancelMatchDay(season, day);
     ReinitOutcome out;
@@ -156,7 +164,8 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     return out;
 }
 
-ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k) {
+ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k)
+{
     if (k == day.current)
         return cancelMatchDay(season, day);
     ReinitOutcome out;
@@ -167,8 +176,8 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     const PostponedList list = rebuildPostponedList(season, change, k);
     if (list.entries.size() > kPostponedCapacity) {
         out.refusal = u"Cette initialisation remettrait "_s + QString::number(list.entries.size()) +
-                      u" matchs dans la liste des matchs reportés, qui n'en contient que 20."_s +
-                      QString(20, u' ') + u"Choisissez une journée plus récente."_s + QString(20, u' ') +
+                      u" matchs dans la liste des matchs reportés, qui n'en contient que 20."_s + QString(20, u' ') +
+                      u"Choisissez une journée plus récente."_s + QString(20, u' ') +
                       u"Aucun fichier n'a été modifié."_s;
         return out;
     }
@@ -182,7 +191,8 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     return out;
 }
 
-ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day) {
+ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day)
+{
     ReinitOutcome out;
     FileChange change;
     CancelCurrentMatchDay(season, change, day, &out.refusal);

@@ -19,9 +19,7 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-QString b(int n) {
-    return QString(n, u' ');
-}
+QString b(int n) { return QString(n, u' '); }
 const QString kEdition = u"GOLAZIUM 98"_s;
 
 class InitConsole {
@@ -29,7 +27,8 @@ public:
     InitConsole() : season(TempSeason::shipped()) {}
 
     // The console on match day `day` (days before it played), launched or not.
-    void startOn(int day, bool launched) {
+    void startOn(int day, bool launched)
+    {
         if (day > 1)
             test::buildPlayedSeason(season, {day, false, day - 1});
         StoredTable t = season.season().readStandings();
@@ -43,25 +42,29 @@ public:
         }
         services.clear();
     }
-    void openPanel() {
+    void openPanel()
+    {
         console->click(u"config"_s, 0);
         console->click(u"INITIALISATION"_s, 0);
         services.clear();
     }
     Control &c(QStringView name) { return console->controls()(name); }
-    QHash<QString, QByteArray> files() const {
+    QHash<QString, QByteArray> files() const
+    {
         QHash<QString, QByteArray> all;
         for (const QString &f : season.files())
             if (f != u"SESSION"_s)
                 all.insert(f, season.bytes(f));
         return all;
     }
-    bool reopened() {
+    bool reopened()
+    {
         const auto nav = console->takeNavigation();
         return nav && nav->target == u"DEMARRE"_s && nav->leave == Leave::Close;
     }
     // What the console that opens next starts on.
-    int nextStart() {
+    int nextStart()
+    {
         ConsoleModel fresh(season.store(), services);
         fresh.start();
         return fresh.context().s.dayNumber;
@@ -74,7 +77,8 @@ public:
 
 class InitPanelTest : public ::testing::Test, public InitConsole {};
 
-TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense) {
+TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense)
+{
     struct Case {
         int day;
         bool launched;
@@ -101,7 +105,8 @@ TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense) {
     }
 }
 
-TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
+TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne)
+{
     startOn(10, false);
     openPanel();
     const auto before = files();
@@ -110,11 +115,10 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
     ASSERT_EQ(services.messages.size(), 1);
     const auto &m = services.messages[0];
     EXPECT_EQ(m.title, b(49) + kEdition);
-    EXPECT_EQ(m.text,
-              b(49) + u"ATTENTION ???"_s + b(60) +
-                  u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
-                  b(47) + u"Les dates et clubs restent inchangés."_s + b(84) +
-                  u"Golazium démarrera la journée n ° 1"_s);
+    EXPECT_EQ(m.text, b(49) + u"ATTENTION ???"_s + b(60) +
+                          u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
+                          b(47) + u"Les dates et clubs restent inchangés."_s + b(84) +
+                          u"Golazium démarrera la journée n ° 1"_s);
     EXPECT_EQ(m.icon, Icon::Question);
     EXPECT_EQ(m.buttons, Buttons::OkCancel);
     EXPECT_EQ(files(), before);
@@ -131,14 +135,15 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
     EXPECT_EQ(nextStart(), 1);
 }
 
-TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt) {
+TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
+{
     startOn(9, false);
     openPanel();
     const auto before = files();
-    const QString prompt =
-        b(37) + u"ATTENTION ???"_s + b(5) + u"L'initialisation partielle efface les scores et classements"_s +
-        b(31) + u"à partir de la journée choisie."_s + b(38) + u"Les dates et clubs restent inchangés."_s +
-        b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
+    const QString prompt = b(37) + u"ATTENTION ???"_s + b(5) +
+                           u"L'initialisation partielle efface les scores et classements"_s + b(31) +
+                           u"à partir de la journée choisie."_s + b(38) + u"Les dates et clubs restent inchangés."_s +
+                           b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
     // 0, a word, c + 1, and c itself while it is not launched are asked again; empty ends it.
     services.inputAnswers = {u"0"_s, u"six"_s, u"10"_s, u"9"_s, u"-3"_s, u""_s};
     console->click(u"initpartielle"_s, 0);
@@ -160,7 +165,8 @@ TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
     EXPECT_EQ(nextStart(), 6);
 }
 
-TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal) {
+TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal)
+{
     startOn(9, true);
     // More postponed matches than the list holds would come back.
     for (int n : {1, 2, 3}) {
@@ -182,7 +188,8 @@ TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal) {
     EXPECT_FALSE(console->takeNavigation());
 }
 
-TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress) {
+TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress)
+{
     startOn(9, true);
     openPanel();
     services.answers = {Answer::Ok};
@@ -200,7 +207,8 @@ TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress) {
     EXPECT_EQ(nextStart(), 9);
 }
 
-TEST_F(InitPanelTest, CalendarCreationOnlySaysSo) {
+TEST_F(InitPanelTest, CalendarCreationOnlySaysSo)
+{
     startOn(1, false);
     openPanel();
     const auto before = files();
@@ -213,7 +221,8 @@ TEST_F(InitPanelTest, CalendarCreationOnlySaysSo) {
     EXPECT_EQ(files(), before);
 }
 
-TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched) {
+TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched)
+{
     startOn(12, true);
     const auto before = files();
     console->click(u"Modif"_s, 0);
@@ -222,15 +231,15 @@ TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched) {
     EXPECT_TRUE(services.sounds.isEmpty());
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
-    EXPECT_EQ(services.messages[0].text,
-              b(20) + u"La journée n° 12 est actuellement en cours de saisie."_s + b(54) +
-                  u"Le calendrier serra modifiable dès la fin de cette journée."_s);
+    EXPECT_EQ(services.messages[0].text, b(20) + u"La journée n° 12 est actuellement en cours de saisie."_s + b(54) +
+                                             u"Le calendrier serra modifiable dès la fin de cette journée."_s);
     EXPECT_EQ(services.messages[0].icon, Icon::Information);
     EXPECT_EQ(files(), before);
     EXPECT_FALSE(console->takeNavigation());
 }
 
-TEST_F(InitPanelTest, CalendarChangesSaveTheTableWithTheDayFoundAtStartUp) {
+TEST_F(InitPanelTest, CalendarChangesSaveTheTableWithTheDayFoundAtStartUp)
+{
     startOn(12, false);
     ASSERT_EQ(season.season().readStandingsDay(), 12); // the start-up's save
     console->click(u"Modif"_s, 0);

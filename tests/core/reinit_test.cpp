@@ -21,18 +21,21 @@ namespace {
 
 using test::TempSeason;
 
-QString referenceDir(const QString &name) {
+QString referenceDir(const QString &name)
+{
     return QDir(QStringLiteral(GOLAZIUM_TEST_DATA_DIR)).filePath(u"reinit/"_s + name);
 }
 
-QHash<QString, QByteArray> snapshot(const TempSeason &season) {
+QHash<QString, QByteArray> snapshot(const TempSeason &season)
+{
     QHash<QString, QByteArray> all;
     for (const QString &f : season.files())
         all.insert(f, season.bytes(f));
     return all;
 }
 
-ConsoleDay consoleDay(const Season &s, int current, bool launched) {
+ConsoleDay consoleDay(const Season &s, int current, bool launched)
+{
     ConsoleDay d;
     d.current = current;
     d.launched = launched;
@@ -69,7 +72,8 @@ const Case kCases[] = {
 
 class Reference : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Reference, EveryFileAsTheReferenceFolderSays) {
+TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
+{
     const Case &k = GetParam();
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, k.plan);
@@ -127,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Reinit, Reference, ::testing::ValuesIn(kCases), [](cons
 });
 
 // What the reference folders show, said in plain terms for the cases the issue names.
-TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt) {
+TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt)
+{
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, {9, true, 8});
     const Season s = season.season();
@@ -161,7 +166,8 @@ TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt) {
     EXPECT_EQ(entries[1].homeClub, three.fixtures[0].homeClub);
 }
 
-TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay) {
+TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay)
+{
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, {9, true, 8});
     const Season s = season.season();
@@ -178,7 +184,8 @@ TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay) {
 }
 
 // Refusals leave every file as it was.
-TEST(Reinit, RefusalsChangeNoFile) {
+TEST(Reinit, RefusalsChangeNoFile)
+{
     struct Refusal {
         const char *what;
         std::function<void(const Season &)> prepare;
@@ -217,7 +224,8 @@ TEST(Reinit, RefusalsChangeNoFile) {
     }
 }
 
-TEST(FileChange, ALaterPutReplacesTheEarlierInPlace) {
+TEST(FileChange, ALaterPutReplacesTheEarlierInPlace)
+{
     FileChange change;
     change.putNumber(u"REPORT"_s, 3);
     change.putNumber(u"ACTUEL"_s, 1);
