@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QHash>
 
 #include <memory>
@@ -418,8 +419,11 @@ TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce)
 {
     setDate(12, u"14 JUIN 1998"_s);
     season.write(u"JOUR13"_s, QByteArray());
+    QFile::remove(season.filePath(u"JOUR30"_s));
     open(11);
     ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].text.contains(u"JOUR30"_s));
+    EXPECT_EQ(c(u"DATESJOURNEES"_s, 30).caption, u"- 30  -  ?\?/?\?/?\? -"_s);
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR12"_s));
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR13"_s));
     EXPECT_EQ(model->cellOfDay(12), 0);
