@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/consolestate.h"
+#include "console/initpanel.h"
 #include "standings/standingsgrid.h"
 
 namespace golazium {
@@ -188,6 +189,8 @@ public:
     void closeConsole(const QString &target);
 
 private:
+    // modifcal: refused while a match day is launched; CLASSE saved, then the calendar.
+    bool openCalendar();
     ConsoleContext &x;
     ConsoleParts &parts;
 };
@@ -209,7 +212,7 @@ class ConsoleParts {
 public:
     explicit ConsoleParts(ConsoleContext &x)
         : table(x, *this), startUp(x, *this), scoreBoard(x, *this), scorer(x, *this), launchQuit(x, *this),
-          menus(x, *this), conventions(x, *this), handOver(x, *this), hover(x, *this)
+          menus(x, *this), conventions(x, *this), handOver(x, *this), hover(x, *this), init(x, *this)
     {
     }
     LiveTable table;
@@ -221,6 +224,7 @@ public:
     Conventions conventions;
     HandOver handOver;
     HoverHelp hover;
+    InitPanel init;
 };
 
 } // namespace golazium

@@ -24,6 +24,7 @@ const QHash<QString, Target> &targets()
         {u"INCIDENCES"_s, {u"EUROPE"_s, Leave::Hide}},
         {u"INFOSCLUBS"_s, {u"INFOS"_s, Leave::Hide}},
         {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
+        {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
     };
     return all;
 }
@@ -35,6 +36,8 @@ bool HandOver::click(const QString &name)
     if (it == targets().cend() || !screens::built(it->screen) || !x.openScreen)
         return false;
     const QString &screen = it->screen;
+    if (screen == u"SAISON"_s)
+        return openCalendar();
     x.click();
     if (screen == u"GENERAL"_s) {
         x.season.writeReturnCode({1, x.s.dayNumber});
@@ -51,6 +54,28 @@ bool HandOver::click(const QString &name)
         closeConsole(screen);
     else
         x.openScreen(screen, Leave::Hide);
+    return true;
+}
+
+bool HandOver::openCalendar()
+{
+    const QString c = QString::number(x.s.dayNumber);
+    // The calendar rewrites the files of the days not played: never while one is being entered.
+    if (x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
+        x.services.messageBox(x.boxTitle(40),
+                              QString(20, u' ') + u"La journée n° "_s + c +
+                                  u" est actuellement en cours de saisie."_s + QString(54, u' ') +
+                                  u"Le calendrier serra modifiable dès la fin de cette journée."_s,
+                              Icon::Information, Buttons::Ok);
+        return true;
+    }
+    x.click();
+    // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
+    if (!x.season.writeStandings(StoredTable{x.s.storedDayNumber, x.table.currentRows()})) {
+        parts.table.reportWriteFailure();
+        return true;
+    }
+    closeConsole(u"SAISON"_s);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/registry.h"
 
+#include "calendar/calendarmodel.h"
 #include "console/consolemodel.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
@@ -30,6 +31,7 @@ const QHash<QString, Factory> &factories()
         {u"TABSCORES"_s, &makeOf<ScoresGridModel>},
         {u"SCORES"_s, &makeOf<ArchivedScoresModel>},
         {u"VOIR"_s, &makeOf<MatchDayBrowserModel>},
+        {u"SAISON"_s, &makeOf<CalendarModel>},
     };
     return all;
 }

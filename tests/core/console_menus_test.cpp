@@ -286,10 +286,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {{}, u"MATCH_REPORTES"_s},
         {{}, u"INCIDENCES"_s},
         {stats, u"class"_s},
-        {init, u"creagenda"_s},
-        {init, u"initgeneral"_s},
-        {init, u"initpartielle"_s},
-        {init, u"ANULJOURNEE"_s},
         {modif, u"modifcal"_s},
         {{}, u"Calendrier"_s},
         {{}, u"Tableau"_s},
@@ -302,8 +298,8 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
     // Entries whose screen the program has open it instead (tested with the hand-overs).
     const QHash<QString, QString> opens = {
         {u"class"_s, u"GENERAL"_s},    {u"CONSULTERCLASSEMENTS"_s, u"GENERAL"_s}, {u"Calendrier"_s, u"VOIR"_s},
-        {u"Tableau"_s, u"TABSCORES"_s}, {u"SCORES"_s, u"TABSCORES"_s}, {u"INCIDENCES"_s, u"EUROPE"_s},           {u"INFOSCLUBS"_s, u"INFOS"_s},
-        {u"SaisieDesJoueurs"_s, u"JOUEURS"_s}};
+        {u"Tableau"_s, u"TABSCORES"_s}, {u"SCORES"_s, u"TABSCORES"_s}, {u"INCIDENCES"_s, u"EUROPE"_s},
+        {u"INFOSCLUBS"_s, u"INFOS"_s}, {u"SaisieDesJoueurs"_s, u"JOUEURS"_s}, {u"modifcal"_s, u"SAISON"_s}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.entry.toStdString());
         if (opens.contains(k.entry) && screens::built(opens.value(k.entry)))

@@ -1,0 +1,412 @@
+#include "calendar/calendarmodel.h"
+
+#include "calendar/calendarlayout.h"
+#include "corrections/filechange.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+// Names in alphabetical order whatever their accents: "ÉVIAN" among the E.
+QString sortKey(const QString &name)
+{
+    QString d = name.normalized(QString::NormalizationForm_D);
+    d.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
+    return d.toUpper();
+}
+
+const QString kIncomplete = u"Saisissez entièrement la journée."_s;
+const QString kNoDate = u"DATE ?"_s;
+
+} // namespace
+
+CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services)
+    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips)
+{
+    setClock(u"HORLOGE"_s);
+    on(u"club"_s, [this](int i) { placeClub(i); });
+    on(u"EQUIPE"_s, [this](int i) { takeOut(i); });
+    on(u"jour"_s, [this](int i) {
+        if (!m_choosing)
+            select(i);
+        else if (i == m_n)
+            cancelChoice();
+    });
+    on(u"DATESJOURNEES"_s, [this](int i) {
+        if (i != m_n)
+            select(i);
+        else if (m_choosing)
+            cancelChoice();
+        else
+            startChoice();
+    });
+    on(u"JOURS"_s, [this](int i) { clickCell(i); });
+    on(u"PLUS"_s, [this](int) { select(m_n >= kMatchDays ? std::min(m_first + 1, kMatchDays) : m_n + 1); });
+    on(u"MOINS"_s, [this](int) { select(m_n - 1 > m_first ? m_n - 1 : kMatchDays); });
+    on(u"dates"_s, [this](int) {
+        if (m_choosing)
+            cancelChoice();
+        else
+            startChoice();
+    });
+    for (const QString &name : {u"JOURNEE"_s, u"lemoi"_s, u"LISTEJOURNEE"_s})
+        on(name, [this](int) {
+            if (m_choosing)
+                cancelChoice();
+        });
+    on(u"MOI"_s, [this](int m) {
+        if (m_choosing && m_cell[m_n] > 0 && datelabel::monthOfCell(m_cell[m_n]) == m)
+            cancelChoice();
+    });
+    on(u"ANNULER"_s, [this](int) { dropEdits(); });
+    on(u"IMP"_s, [this](int) {
+        clickSound();
+        print();
+    });
+    on(u"MINIMISER"_s, [this](int) {
+        clickSound();
+        minimise();
+    });
+    on(u"RETOURMENU"_s, [this](int) {
+        clickSound();
+        if (save())
+            openScreen(u"DEMARRE"_s, Leave::Close);
+    });
+}
+
+void CalendarModel::on(const QString &name, std::function<void(int)> handler)
+{
+    route(name, [this, handler = std::move(handler)](int i) {
+        handler(i);
+        render();
+        // The damaged files were named once at the opening; reading them again is no news.
+        m_store.damage().clear();
+    });
+}
+
+QString CalendarModel::normalTitle() const
+{
+    return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                        SAISIES DU CALENDRIER DE LA "_s +
+           m_season.readText(u"SAISON"_s);
+}
+
+void CalendarModel::onOpen()
+{
+    const int last = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
+    m_first = last + 1;
+    if (m_first > kMatchDays) {
+        // Every match day is played: nothing left to edit.
+        openScreen(u"DEMARRE"_s, Leave::Close);
+        return;
+    }
+    m_n = m_first;
+    m_seasonLabel = m_season.readText(u"SAISON"_s);
+    m_years = seasonYears(m_seasonLabel);
+    const QDate today = m_services.now().date();
+    c(u"jourdate"_s).caption = datelabel::today(today.day(), today.month(), today.year());
+    refreshTitle();
+    c(u"DEBUT"_s).caption = QString::number(m_years.start);
+    c(u"FIN"_s).caption = QString::number(m_years.end);
+    c(u"JOURS"_s, 244).visible = m_years.end % 4 == 0;
+
+    QStringList clubs = m_season.readClubFile(u"EQUIPES"_s, kClubs);
+    std::stable_sort(clubs.begin(), clubs.end(),
+                     [](const QString &a, const QString &b) { return sortKey(a) < sortKey(b); });
+    m_palette = clubs;
+
+    readDates();
+    showDay();
+    // The past is locked: the list and the date lines up to C, the grid up to two days after C - 1.
+    for (int k = 1; k <= m_first; ++k) {
+        c(u"jour"_s, k).enabled = false;
+        c(u"DATESJOURNEES"_s, k).enabled = false;
+    }
+    for (int cell = 1; cell <= lockedUpTo(); ++cell)
+        c(u"JOURS"_s, cell).enabled = false;
+    render();
+    reportDamage();
+}
+
+void CalendarModel::readDates()
+{
+    for (int k = 1; k <= kMatchDays; ++k) {
+        const QString name = layout::matchDayFileName(k);
+        const MatchDay day = m_season.readMatchDay(k, false);
+        m_label[k] = day.dateLabel;
+        m_cell[k] = 0;
+        const auto date = datelabel::parse(day.dateLabel);
+        const auto cell = date ? datelabel::cellOf(*date, m_years.start, m_years.end) : std::nullopt;
+        // Two match days on one day would make the grid ambiguous: the later one has no date.
+        if (cell && dayAtCell(*cell) == 0)
+            m_cell[k] = *cell;
+        else if (m_store.exists(name))
+            m_store.damage().add(name, 1, u"date hors du calendrier"_s);
+    }
+}
+
+int CalendarModel::dayAtCell(int cell) const
+{
+    for (int k = 1; k <= kMatchDays; ++k)
+        if (m_cell[k] == cell)
+            return k;
+    return 0;
+}
+
+int CalendarModel::lockedUpTo() const
+{
+    for (int k = m_first - 1; k >= 1; --k)
+        if (m_cell[k] > 0)
+            return m_cell[k] + 2;
+    return 0;
+}
+
+void CalendarModel::showDay()
+{
+    m_annulerShown = false;
+    const MatchDay day = m_season.readMatchDay(m_n, false);
+    m_label[m_n] = day.dateLabel;
+    for (int p = 1; p <= kClubs; ++p)
+        m_slot[p] = day.clubAt(p);
+    m_marked = kClubs;
+}
+
+bool CalendarModel::complete() const
+{
+    for (const QString &club : m_palette)
+        if (!club.isEmpty() && std::find(m_slot.begin(), m_slot.end(), club) == m_slot.end())
+            return false;
+    return std::none_of(m_slot.begin(), m_slot.end(), [](const QString &s) { return s.isEmpty(); });
+}
+
+void CalendarModel::refuseIncomplete() { box(24, kIncomplete, Icon::Question); }
+
+bool CalendarModel::save()
+{
+    if (m_choosing || !complete()) {
+        refuseIncomplete();
+        return false;
+    }
+    writeShownDay();
+    return !m_writeFailed;
+}
+
+void CalendarModel::writeShownDay()
+{
+    MatchDay day;
+    day.number = m_n;
+    day.dateLabel = m_label[m_n];
+    QVector<StandingsRow> rows;
+    for (int k = 1; k <= kFixtures; ++k) {
+        Fixture &f = day.fixtures[k - 1];
+        f.number = k;
+        f.homeClub = m_slot[2 * k - 1];
+        f.awayClub = m_slot[2 * k];
+    }
+    for (const QString &club : m_slot) {
+        StandingsRow row;
+        row.club = club;
+        rows.append(row);
+    }
+    day.table = rows;
+    FileChange change;
+    change.putMatchDay(day, FigureForm::Number);
+    if (m_n == 1) {
+        // JOURINIT is the season before match day 1: the same content.
+        day.number = 0;
+        change.putMatchDay(day, FigureForm::Number);
+    }
+    const WriteResult r = change.commit(m_store);
+    m_writeFailed = !r;
+    if (!r)
+        box(40, u"L'enregistrement a échoué ("_s + r.error + u").   Le fichier précédent est conservé."_s,
+            Icon::Exclamation);
+}
+
+void CalendarModel::select(int m)
+{
+    if (m < m_first || m > kMatchDays)
+        return;
+    clickSound();
+    if (!save())
+        return;
+    m_n = m;
+    showDay();
+}
+
+void CalendarModel::placeClub(int i)
+{
+    if (i < 1 || i > m_palette.size())
+        return;
+    const QString club = m_palette.at(i - 1);
+    if (club.isEmpty() || std::find(m_slot.begin(), m_slot.end(), club) != m_slot.end())
+        return;
+    clickSound();
+    // The "?" slot is always empty: the first empty slot is the one.
+    const auto free = std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
+    if (free == m_slot.end())
+        return;
+    *free = club;
+    m_marked = kClubs;
+    for (int s = 1; s < kClubs; ++s)
+        if (m_slot[s].isEmpty()) {
+            m_marked = s;
+            break;
+        }
+    // The last club never needs a click.
+    QStringList left;
+    for (const QString &p : m_palette)
+        if (!p.isEmpty() && std::find(m_slot.begin(), m_slot.end(), p) == m_slot.end())
+            left.append(p);
+    if (left.size() == 1)
+        placeClub(int(m_palette.indexOf(left.first())) + 1);
+}
+
+void CalendarModel::takeOut(int slot)
+{
+    if (m_slot[slot].isEmpty())
+        return;
+    clickSound();
+    m_slot[slot].clear();
+    if (slot < m_marked)
+        m_marked = slot;
+    m_annulerShown = true;
+}
+
+void CalendarModel::startChoice()
+{
+    clickSound();
+    // A file never holds an empty or "?" club: the date waits for a complete match day.
+    if (!complete()) {
+        box(24, u"Placez les 18 clubs de la journée avant de choisir sa date."_s, Icon::Exclamation);
+        return;
+    }
+    m_choosing = true;
+    m_annulerShown = true;
+    m_lo = 1;
+    m_hi = datelabel::kCells;
+    for (int k = m_n - 1; k >= 1; --k)
+        if (m_cell[k] > 0) {
+            m_lo = m_cell[k] + 3;
+            break;
+        }
+    for (int k = m_n + 1; k <= kMatchDays; ++k)
+        if (m_cell[k] > 0) {
+            m_hi = m_cell[k] - 3;
+            break;
+        }
+}
+
+void CalendarModel::cancelChoice()
+{
+    clickSound();
+    m_choosing = false;
+    m_label[m_n] = m_season.readMatchDay(m_n, false).dateLabel;
+}
+
+void CalendarModel::clickCell(int cell)
+{
+    const int owner = dayAtCell(cell);
+    if (!m_choosing) {
+        if (owner == m_n)
+            startChoice();
+        else if (owner > 0)
+            select(owner);
+        return;
+    }
+    if (owner == m_n)
+        cancelChoice();
+    else if (owner > 0) {
+        clickSound();
+        box(17, u"Cette date est déjà prise"_s, Icon::Question);
+    } else if (cell >= m_lo && cell <= m_hi)
+        chooseCell(cell);
+}
+
+void CalendarModel::chooseCell(int cell)
+{
+    clickSound();
+    m_choosing = false;
+    // The year is the season's: July to December in its start year, January to May in its end year.
+    m_label[m_n] = datelabel::format(datelabel::dateOfCell(cell, m_years.start, m_years.end));
+    m_cell[m_n] = cell;
+    writeShownDay();
+}
+
+void CalendarModel::dropEdits()
+{
+    clickSound();
+    m_choosing = false;
+    showDay();
+}
+
+QString CalendarModel::accessibleName(const QString &name, int index) const
+{
+    if (name == u"JOURS"_s) {
+        const QString day = datelabel::format(datelabel::dateOfCell(index, m_years.start, m_years.end));
+        const int owner = dayAtCell(index);
+        return owner > 0 ? day + u", journée "_s + QString::number(owner) : day;
+    }
+    if (name == u"jour"_s)
+        return u"Journée "_s + QString::number(index);
+    return {};
+}
+
+void CalendarModel::render()
+{
+    const int n = m_n;
+    const auto date = datelabel::parse(m_label[n]);
+    const bool dated = m_cell[n] > 0;
+    c(u"JOURNEE"_s).caption = u"JOURNEE N ° "_s + QString::number(n);
+    c(u"dates"_s).caption = m_choosing || !dated ? kNoDate : m_label[n];
+    c(u"lemoi"_s).caption = dated ? datelabel::monthName(date->month) + u' ' + QString::number(date->year) : QString();
+    c(u"ALLERRETOUR"_s).caption = n <= 17 ? u"MATCHS  ALLER"_s : u"MATCHS  RETOUR"_s;
+    c(u"ALLERRETOUR"_s).fore = legColour(n);
+    c(u"ANNULER"_s).visible = m_annulerShown;
+
+    const int shownMonth = dated ? datelabel::monthOfCell(m_cell[n]) : 0;
+    for (const datelabel::MonthColumn &m : datelabel::columns())
+        c(u"MOI"_s, m.month).fore = m.month == shownMonth ? colour::White : colour::Yellow;
+
+    for (int k = 1; k <= kMatchDays; ++k) {
+        c(u"jour"_s, k).back = k == n ? legColour(k) : colour::Orange;
+        Control &line = c(u"DATESJOURNEES"_s, k);
+        const auto d = datelabel::parse(m_label[k]);
+        line.caption = d ? datelabel::dateLine(k, *d)
+                         : u"- "_s + QString::number(k).rightJustified(2, u'0') + u"  -  ?\?/?\?/?\? -"_s;
+        line.back = k == n ? colour::White : legColour(k);
+    }
+
+    for (int cell = 1; cell <= datelabel::kCells; ++cell) {
+        Control &e = c(u"JOURS"_s, cell);
+        const int owner = dayAtCell(cell);
+        if (owner == n)
+            e.back = colour::White;
+        else if (owner > 0)
+            e.back = legColour(owner);
+        else if (m_choosing && cell >= m_lo && cell <= m_hi && e.enabled && e.visible)
+            e.back = colour::Teal;
+        else
+            e.back = colour::Orange;
+    }
+
+    for (int s = 1; s <= kClubs; ++s) {
+        Control &slot = c(u"EQUIPE"_s, s);
+        const bool marked = s == m_marked && s < kClubs && m_slot[s].isEmpty();
+        slot.caption = marked ? u"?"_s : m_slot[s];
+        slot.fore = marked ? colour::White : colour::Yellow;
+        slot.back = marked ? colour::Orange : colour::Teal;
+    }
+    for (int i = 1; i <= kClubs; ++i) {
+        Control &entry = c(u"club"_s, i);
+        const QString club = i <= m_palette.size() ? m_palette.at(i - 1) : QString();
+        entry.caption = club;
+        entry.visible = !club.isEmpty();
+        entry.enabled = !club.isEmpty() && std::find(m_slot.begin(), m_slot.end(), club) == m_slot.end();
+    }
+}
+
+} // namespace golazium

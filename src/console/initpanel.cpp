@@ -1,0 +1,124 @@
+#include "console/initpanel.h"
+
+#include "console/consoleparts.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+QString blanks(int n) { return QString(n, u' '); }
+
+// A typed match-day number; anything that is not one reads as 0 and is asked again.
+int typedNumber(const QString &answer)
+{
+    bool ok = false;
+    const int n = answer.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+} // namespace
+
+bool InitPanel::launched() const { return x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption(); }
+
+ConsoleDay InitPanel::consoleDay() const
+{
+    ConsoleDay d;
+    d.current = x.s.dayNumber;
+    d.launched = launched();
+    d.dateLabel = x.s.dateLabel;
+    for (int p = 1; p <= kClubs; ++p)
+        d.places[p] = x.c(u"EQUIPE", p).caption;
+    return d;
+}
+
+void InitPanel::open()
+{
+    x.click();
+    parts.menus.showPanel(u"initge"_s);
+    const int c = x.s.dayNumber;
+    const bool isLaunched = launched();
+    x.c(u"ANULJOURNEE").enabled = isLaunched;
+    // Nothing to restart before match day 2; at 2 before its launch only 1 would do, which is
+    // the general re-initialisation.
+    x.c(u"initgeneral").enabled = c >= 2;
+    x.c(u"initpartielle").enabled = c >= 3 || (c == 2 && isLaunched);
+}
+
+bool InitPanel::click(const QString &name)
+{
+    if (name == u"initgeneral"_s)
+        general();
+    else if (name == u"initpartielle"_s)
+        partial();
+    else if (name == u"ANULJOURNEE"_s)
+        cancel();
+    else if (name == u"creagenda"_s) {
+        x.click();
+        x.services.messageBox(x.boxTitle(19), u"Le calendrier est déjà créé."_s, Icon::Information, Buttons::Ok);
+    } else
+        return false;
+    return true;
+}
+
+void InitPanel::general()
+{
+    x.click();
+    const QString text = blanks(49) + u"ATTENTION ???"_s + blanks(60) +
+                         u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
+                         blanks(47) + u"Les dates et clubs restent inchangés."_s + blanks(84) +
+                         u"Golazium démarrera la journée n ° 1"_s;
+    if (x.services.messageBox(x.boxTitle(49), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+        return;
+    const ConsoleDay day = consoleDay();
+    carryOut([&] { return generalReinitialisation(x.season, day); });
+}
+
+void InitPanel::partial()
+{
+    x.click();
+    const ConsoleDay day = consoleDay();
+    const QString prompt =
+        blanks(37) + u"ATTENTION ???"_s + blanks(5) + u"L'initialisation partielle efface les scores et classements"_s +
+        blanks(31) + u"à partir de la journée choisie."_s + blanks(38) + u"Les dates et clubs restent inchangés."_s +
+        blanks(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
+    const QString proposed = QString::number(day.launched ? day.current : day.current - 1);
+    int k = 0;
+    for (;;) {
+        const QString answer = x.services.inputBox(x.boxTitle(28), prompt, proposed);
+        if (answer.trimmed().isEmpty())
+            return;
+        k = typedNumber(answer);
+        if (k >= 1 && k <= day.current && (k < day.current || day.launched))
+            break;
+    }
+    carryOut([&] { return partialReinitialisation(x.season, day, k); });
+}
+
+void InitPanel::cancel()
+{
+    x.click();
+    const ConsoleDay day = consoleDay();
+    const QString text = blanks(49) + u"ATTENTION ???"_s + blanks(75) +
+                         u"L'annulation efface les scores et le classement de la journée en cours."_s + blanks(55) +
+                         u"Vous devrez resaisir la journée n ° "_s + QString::number(day.current);
+    if (x.services.messageBox(x.boxTitle(40), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+        return;
+    carryOut([&] { return cancelMatchDay(x.season, day); });
+}
+
+void InitPanel::carryOut(const std::function<ReinitOutcome()> &command)
+{
+    x.services.setBusyPointer(true);
+    const ReinitOutcome out = command();
+    x.services.setBusyPointer(false);
+    if (!out.refusal.isEmpty()) {
+        x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
+        return;
+    }
+    if (!out.written)
+        parts.table.reportWriteFailure();
+    // The console starts again from what the files now hold.
+    parts.handOver.closeConsole(u"DEMARRE"_s);
+}
+
+} // namespace golazium

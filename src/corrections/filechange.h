@@ -1,0 +1,44 @@
+// The files one command rewrites, gathered in memory and written together at its end.
+#pragma once
+
+#include "store/layouts.h"
+
+#include <QByteArray>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+namespace golazium {
+
+class FileChange {
+public:
+    // A later put of the same file replaces the earlier content; the first position is kept.
+    void put(const QString &name, const QByteArray &bytes);
+    void putNumber(const QString &name, int value) { put(name, layout::formatNumbers({value})); }
+    void putNumbers(const QString &name, const QVector<int> &values) { put(name, layout::formatNumbers(values)); }
+    void putMatchDay(const MatchDay &day, FigureForm figures = FigureForm::Bare);
+    void putStandings(const StoredTable &table) { put(QStringLiteral("CLASSE"), layout::formatStoredTable(table)); }
+    void putPostponedTable(const StoredTable &table)
+    {
+        put(QStringLiteral("CLASREP"), layout::formatStoredTable(table));
+    }
+    void putPostponedList(const PostponedList &list)
+    {
+        put(QStringLiteral("REPORT"), layout::formatPostponedList(list));
+    }
+    // RETOUR, SUITE and AVANCE at 0, ENCOUR nine lines of 0: no screen hand-over pending.
+    void putHandOverReset();
+
+    const QVector<QPair<QString, QByteArray>> &files() const { return m_files; }
+    bool contains(const QString &name) const;
+    bool isEmpty() const { return m_files.isEmpty(); }
+
+    // Writes every file. The one place that decides how a change of several files reaches the
+    // disk: until the store can replace several files at once, one after the other.
+    WriteResult commit(const SeasonStore &store) const;
+
+private:
+    QVector<QPair<QString, QByteArray>> m_files;
+};
+
+} // namespace golazium

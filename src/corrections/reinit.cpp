@@ -1,0 +1,204 @@
+#include "corrections/reinit.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+QString noTableRefusal(int day)
+{
+    return u"Le classement de la journée n ° "_s + QString::number(day) + u" est introuvable dans le fichier "_s +
+           layout::matchDayFileName(day) + u"."_s + QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
+}
+
+// The match day with every goal and status at 0 and no table block: the fixtures-only form.
+MatchDay clearedDay(int number, const QString &dateLabel, const Array1<QString, kClubs> &places)
+{
+    MatchDay day;
+    day.number = number;
+    day.dateLabel = dateLabel;
+    for (int k = 1; k <= kFixtures; ++k) {
+        Fixture &f = day.fixtures[k - 1];
+        f.number = k;
+        f.homeClub = places[2 * k - 1];
+        f.awayClub = places[2 * k];
+    }
+    return day;
+}
+
+Array1<QString, kClubs> placesOf(const MatchDay &day)
+{
+    Array1<QString, kClubs> places;
+    for (int p = 1; p <= kClubs; ++p)
+        places[p] = day.clubAt(p);
+    return places;
+}
+
+QVector<StandingsRow> zeroRows(const Array1<QString, kClubs> &places)
+{
+    QVector<StandingsRow> rows;
+    for (const QString &club : places) {
+        StandingsRow row;
+        row.club = club;
+        rows.append(row);
+    }
+    return rows;
+}
+
+// The table stored after a closed match day, or nothing when its file has none.
+std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day)
+{
+    const MatchDay stored = season.readMatchDay(day);
+    if (!stored.table || stored.table->size() != kClubs)
+        return std::nullopt;
+    return stored.table;
+}
+
+// A postponed match entered later: "2", the match day closed at the entry on two digits, then
+// the score it held when it was postponed.
+struct EnteredLater {
+    int closedDay = 0;
+    int homeGoals = 0;
+    int awayGoals = 0;
+};
+std::optional<EnteredLater> enteredLater(int status)
+{
+    if (status < 20000 || status > 29999)
+        return std::nullopt;
+    return EnteredLater{status / 100 - 200, status / 10 % 10, status % 10};
+}
+
+} // namespace
+
+QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, FileChange &change, const ConsoleDay &day,
+                                            QString *refusal)
+{
+    const int last = day.current - 1;
+    // Postponed matches entered since L closed are in CLASREP's table, not in JOURL's.
+    QVector<StandingsRow> table;
+    const StoredTable postponed = season.readPostponedTable();
+    if (postponed.matchDay == last && postponed.rows.size() == kClubs) {
+        table = postponed.rows;
+    } else if (auto stored = tableAfter(season, last)) {
+        table = *stored;
+    } else {
+        if (refusal)
+            *refusal = noTableRefusal(last);
+        return {};
+    }
+    change.putStandings(StoredTable{last, table});
+    change.putMatchDay(clearedDay(day.current, day.dateLabel, day.places));
+    change.putHandOverReset();
+    change.putNumber(u"ACTUEL"_s, 0);
+
+    PostponedList list = season.readPostponedList();
+    const auto removed = list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == day.current; });
+    if (removed > 0)
+        change.putPostponedList(list);
+    return table;
+}
+
+Restart RestartFromMatchDay(const Season &season, FileChange &change, int k, int current, QString *refusal)
+{
+    Restart r;
+    // The table is looked for first: a restart that cannot write CLASSE writes nothing.
+    if (k > 1) {
+        const auto stored = tableAfter(season, k - 1);
+        if (!stored) {
+            if (refusal)
+                *refusal = noTableRefusal(k - 1);
+            return r;
+        }
+        r.table = *stored;
+    }
+    for (int n = k; n <= current; ++n) {
+        const MatchDay read = season.readMatchDay(n, false);
+        r.places = placesOf(read);
+        change.putMatchDay(clearedDay(n, read.dateLabel, r.places));
+    }
+    if (k == 1)
+        r.table = zeroRows(placesOf(season.readMatchDay(1, false)));
+    change.putStandings(StoredTable{k - 1, r.table});
+    change.putHandOverReset();
+    return r;
+}
+
+PostponedList rebuildPostponedList(const Season &season, FileChange &change, int k)
+{
+    PostponedList list;
+    for (int n = 1; n < k; ++n) {
+        MatchDay day = season.readMatchDay(n);
+        bool reopened = false;
+        for (Fixture &f : day.fixtures) {
+            if (f.status == 1) {
+                list.entries.append({n, 1, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
+            } else if (const auto later = enteredLater(f.status); later && later->closedDay >= k) {
+                // Entered after the new starting point: played again, from its score when postponed.
+                list.entries.append({n, 0, f.homeClub, later->homeGoals, f.awayClub, later->awayGoals});
+                f.status = 1;
+                f.homeGoals = later->homeGoals;
+                f.awayGoals = later->awayGoals;
+                reopened = true;
+            }
+        }
+        if (reopened)
+            change.putMatchDay(day);
+    }
+    return list;
+}
+
+ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day)
+{
+    if (day.current == 1)
+        return cancelMatchDay(season, day);
+    ReinitOutcome out;
+    FileChange change;
+    const Restart r = RestartFromMatchDay(season, change, 1, day.current, &out.refusal);
+    if (!out.refusal.isEmpty())
+        return out;
+    change.putPostponedList({});
+    change.putNumber(u"ACTUEL"_s, 0);
+    change.putPostponedTable(StoredTable{0, zeroRows(r.places)});
+    out.written = change.commit(season.store());
+    return out;
+}
+
+ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k)
+{
+    if (k == day.current)
+        return cancelMatchDay(season, day);
+    ReinitOutcome out;
+    FileChange change;
+    const Restart r = RestartFromMatchDay(season, change, k, day.current, &out.refusal);
+    if (!out.refusal.isEmpty())
+        return out;
+    const PostponedList list = rebuildPostponedList(season, change, k);
+    if (list.entries.size() > kPostponedCapacity) {
+        out.refusal = u"Cette initialisation remettrait "_s + QString::number(list.entries.size()) +
+                      u" matchs dans la liste des matchs reportés, qui n'en contient que 20."_s + QString(20, u' ') +
+                      u"Choisissez une journée plus récente."_s + QString(20, u' ') +
+                      u"Aucun fichier n'a été modifié."_s;
+        return out;
+    }
+    change.putPostponedList(list);
+    change.putHandOverReset();
+    change.putNumber(u"ACTUEL"_s, 0);
+    // A table kept from before the restart could hold results it reopened: the one left for a
+    // later cancellation is the table the season restarts from.
+    change.putPostponedTable(StoredTable{k - 1, r.table});
+    out.written = change.commit(season.store());
+    return out;
+}
+
+ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day)
+{
+    ReinitOutcome out;
+    FileChange change;
+    CancelCurrentMatchDay(season, change, day, &out.refusal);
+    if (out.refusal.isEmpty())
+        out.written = change.commit(season.store());
+    return out;
+}
+
+} // namespace golazium

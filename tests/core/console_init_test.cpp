@@ -1,0 +1,259 @@
+// The console's Initialisation panel and calendar entries: which commands it offers, their boxes
+// to the character, the partial restart's question asked again until it makes sense, and the
+// console closed and opened afresh once the files are rewritten.
+#include "console/consolemodel.h"
+#include "support/fakeservices.h"
+#include "support/storedstates.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+QString b(int n) { return QString(n, u' '); }
+const QString kEdition = u"GOLAZIUM 98"_s;
+
+class InitConsole {
+public:
+    InitConsole() : season(TempSeason::shipped()) {}
+
+    // The console on match day `day` (days before it played), launched or not.
+    void startOn(int day, bool launched)
+    {
+        if (day > 1)
+            test::buildPlayedSeason(season, {day, false, day - 1});
+        StoredTable t = season.season().readStandings();
+        t.matchDay = day - 1;
+        season.season().writeStandings(t);
+        console = std::make_unique<ConsoleModel>(season.store(), services);
+        console->start();
+        if (launched) {
+            console->click(u"LANCEMENT"_s, 0);
+            console->click(u"RETOURMENU"_s, 0);
+        }
+        services.clear();
+    }
+    void openPanel()
+    {
+        console->click(u"config"_s, 0);
+        console->click(u"INITIALISATION"_s, 0);
+        services.clear();
+    }
+    Control &c(QStringView name) { return console->controls()(name); }
+    QHash<QString, QByteArray> files() const
+    {
+        QHash<QString, QByteArray> all;
+        for (const QString &f : season.files())
+            if (f != u"SESSION"_s)
+                all.insert(f, season.bytes(f));
+        return all;
+    }
+    bool reopened()
+    {
+        const auto nav = console->takeNavigation();
+        return nav && nav->target == u"DEMARRE"_s && nav->leave == Leave::Close;
+    }
+    // What the console that opens next starts on.
+    int nextStart()
+    {
+        ConsoleModel fresh(season.store(), services);
+        fresh.start();
+        return fresh.context().s.dayNumber;
+    }
+
+    TempSeason season;
+    FakeServices services;
+    std::unique_ptr<ConsoleModel> console;
+};
+
+class InitPanelTest : public ::testing::Test, public InitConsole {};
+
+TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense)
+{
+    struct Case {
+        int day;
+        bool launched;
+        bool cancel, general, partial;
+    };
+    const Case cases[] = {
+        {1, false, false, false, false}, {1, true, true, false, false}, {2, false, false, true, false},
+        {2, true, true, true, true},     {9, false, false, true, true}, {9, true, true, true, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << "day " << k.day << (k.launched ? " launched" : ""));
+        InitConsole x;
+        x.startOn(k.day, k.launched);
+        x.console->click(u"config"_s, 0);
+        x.services.clear();
+        x.console->click(u"INITIALISATION"_s, 0);
+        EXPECT_EQ(x.services.sounds, QStringList{u"CLICK"_s});
+        EXPECT_TRUE(x.c(u"initge").visible);
+        EXPECT_FALSE(x.c(u"CONFIGURATION").visible);
+        EXPECT_EQ(x.c(u"ANULJOURNEE").enabled, k.cancel);
+        EXPECT_EQ(x.c(u"initgeneral").enabled, k.general);
+        EXPECT_EQ(x.c(u"initpartielle").enabled, k.partial);
+        EXPECT_EQ(x.c(u"ANULJOURNEE").caption, u"Annulation de la journée n ° "_s + QString::number(k.day));
+    }
+}
+
+TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne)
+{
+    startOn(10, false);
+    openPanel();
+    const auto before = files();
+    services.answers = {Answer::Cancel};
+    console->click(u"initgeneral"_s, 0);
+    ASSERT_EQ(services.messages.size(), 1);
+    const auto &m = services.messages[0];
+    EXPECT_EQ(m.title, b(49) + kEdition);
+    EXPECT_EQ(m.text, b(49) + u"ATTENTION ???"_s + b(60) +
+                          u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
+                          b(47) + u"Les dates et clubs restent inchangés."_s + b(84) +
+                          u"Golazium démarrera la journée n ° 1"_s);
+    EXPECT_EQ(m.icon, Icon::Question);
+    EXPECT_EQ(m.buttons, Buttons::OkCancel);
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(console->takeNavigation());
+
+    services.clear();
+    services.answers = {Answer::Ok};
+    console->click(u"initgeneral"_s, 0);
+    EXPECT_EQ(services.busyDepth, 0);
+    EXPECT_TRUE(reopened());
+    EXPECT_EQ(season.season().readStandingsDay(), 0);
+    // Days after the console's are not touched.
+    EXPECT_EQ(season.bytes(u"JOUR11"_s), before.value(u"JOUR11"_s));
+    EXPECT_EQ(nextStart(), 1);
+}
+
+TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
+{
+    startOn(9, false);
+    openPanel();
+    const auto before = files();
+    const QString prompt = b(37) + u"ATTENTION ???"_s + b(5) +
+                           u"L'initialisation partielle efface les scores et classements"_s + b(31) +
+                           u"à partir de la journée choisie."_s + b(38) + u"Les dates et clubs restent inchangés."_s +
+                           b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
+    // 0, a word, c + 1, and c itself while it is not launched are asked again; empty ends it.
+    services.inputAnswers = {u"0"_s, u"six"_s, u"10"_s, u"9"_s, u"-3"_s, u""_s};
+    console->click(u"initpartielle"_s, 0);
+    ASSERT_EQ(services.inputs.size(), 6);
+    for (const auto &in : services.inputs) {
+        EXPECT_EQ(in.title, b(28) + kEdition);
+        EXPECT_EQ(in.prompt, prompt);
+        EXPECT_EQ(in.proposed, u"8"_s);
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(console->takeNavigation());
+
+    services.clear();
+    services.inputAnswers = {u"0"_s, u" 6 "_s};
+    console->click(u"initpartielle"_s, 0);
+    EXPECT_EQ(services.inputs.size(), 2);
+    EXPECT_TRUE(reopened());
+    EXPECT_EQ(season.season().readStandingsDay(), 5);
+    EXPECT_EQ(nextStart(), 6);
+}
+
+TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal)
+{
+    startOn(9, true);
+    // More postponed matches than the list holds would come back.
+    for (int n : {1, 2, 3}) {
+        MatchDay d = season.season().readMatchDay(n);
+        for (Fixture &f : d.fixtures)
+            f.status = 1;
+        season.season().writeMatchDay(d);
+    }
+    openPanel();
+    const auto before = files();
+    services.inputAnswers = {u"6"_s};
+    console->click(u"initpartielle"_s, 0);
+    ASSERT_EQ(services.inputs.size(), 1);
+    EXPECT_EQ(services.inputs[0].proposed, u"9"_s);
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].text.contains(u"qui n'en contient que 20."_s));
+    EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(console->takeNavigation());
+}
+
+TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress)
+{
+    startOn(9, true);
+    openPanel();
+    services.answers = {Answer::Ok};
+    console->click(u"ANULJOURNEE"_s, 0);
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
+    EXPECT_EQ(services.messages[0].text,
+              b(49) + u"ATTENTION ???"_s + b(75) +
+                  u"L'annulation efface les scores et le classement de la journée en cours."_s + b(55) +
+                  u"Vous devrez resaisir la journée n ° 9"_s);
+    EXPECT_EQ(services.messages[0].icon, Icon::Question);
+    EXPECT_TRUE(reopened());
+    EXPECT_EQ(season.season().readStandingsDay(), 8);
+    EXPECT_FALSE(season.season().readMatchDay(9).table.has_value());
+    EXPECT_EQ(nextStart(), 9);
+}
+
+TEST_F(InitPanelTest, CalendarCreationOnlySaysSo)
+{
+    startOn(1, false);
+    openPanel();
+    const auto before = files();
+    console->click(u"creagenda"_s, 0);
+    EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_EQ(services.messages[0].title, b(19) + kEdition);
+    EXPECT_EQ(services.messages[0].text, u"Le calendrier est déjà créé."_s);
+    EXPECT_EQ(services.messages[0].icon, Icon::Information);
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched)
+{
+    startOn(12, true);
+    const auto before = files();
+    console->click(u"Modif"_s, 0);
+    services.clear();
+    console->click(u"modifcal"_s, 0);
+    EXPECT_TRUE(services.sounds.isEmpty());
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
+    EXPECT_EQ(services.messages[0].text, b(20) + u"La journée n° 12 est actuellement en cours de saisie."_s + b(54) +
+                                             u"Le calendrier serra modifiable dès la fin de cette journée."_s);
+    EXPECT_EQ(services.messages[0].icon, Icon::Information);
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(console->takeNavigation());
+}
+
+TEST_F(InitPanelTest, CalendarChangesSaveTheTableWithTheDayFoundAtStartUp)
+{
+    startOn(12, false);
+    ASSERT_EQ(season.season().readStandingsDay(), 12); // the start-up's save
+    console->click(u"Modif"_s, 0);
+    services.clear();
+    console->click(u"modifcal"_s, 0);
+    EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
+    const auto nav = console->takeNavigation();
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->target, u"SAISON"_s);
+    EXPECT_EQ(nav->leave, Leave::Close);
+    const StoredTable t = season.season().readStandings();
+    EXPECT_EQ(t.matchDay, 11);
+    EXPECT_EQ(t.rows, console->context().table.currentRows());
+}
+
+} // namespace
+} // namespace golazium

@@ -1,0 +1,239 @@
+// The two operations that throw results away and the three commands built on them, file by file
+// against reference folders: each folder holds every file the case rewrites as it must be
+// afterwards; every other file must be left byte for byte as it was. GOLAZIUM_WRITE_REFERENCE=1
+// writes the program's output into the folders: read the diff before committing it.
+#include "corrections/reinit.h"
+#include "support/storedstates.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::TempSeason;
+
+QString referenceDir(const QString &name)
+{
+    return QDir(QStringLiteral(GOLAZIUM_TEST_DATA_DIR)).filePath(u"reinit/"_s + name);
+}
+
+QHash<QString, QByteArray> snapshot(const TempSeason &season)
+{
+    QHash<QString, QByteArray> all;
+    for (const QString &f : season.files())
+        all.insert(f, season.bytes(f));
+    return all;
+}
+
+ConsoleDay consoleDay(const Season &s, int current, bool launched)
+{
+    ConsoleDay d;
+    d.current = current;
+    d.launched = launched;
+    const MatchDay day = s.readMatchDay(current, false);
+    d.dateLabel = day.dateLabel;
+    for (int p = 1; p <= kClubs; ++p)
+        d.places[p] = day.clubAt(p);
+    return d;
+}
+
+enum class Command { General, Partial, Cancel };
+
+struct Case {
+    const char *folder;
+    test::PlayedSeasonPlan plan;
+    Command command;
+    int k = 0;
+};
+
+const Case kCases[] = {
+    // The issue's examples first.
+    {"general-at-10", {10, false, 8}, Command::General},
+    {"general-at-9-launched", {9, true, 8}, Command::General},
+    {"partial-6-at-9", {9, true, 8}, Command::Partial, 6},
+    // A late result entered exactly after the restart point is reopened too.
+    {"partial-4-at-9", {9, true, 8}, Command::Partial, 4},
+    {"partial-1-at-9", {9, true, 8}, Command::Partial, 1},
+    // At the launched day itself the partial restart is a cancellation.
+    {"partial-9-at-9", {9, true, 8}, Command::Partial, 9},
+    {"cancel-9-table-from-clasrep", {9, true, 8}, Command::Cancel},
+    {"cancel-9-table-from-jour8", {9, true, 5}, Command::Cancel},
+    {"cancel-1", {1, true, 0}, Command::Cancel},
+};
+
+class Reference : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
+{
+    const Case &k = GetParam();
+    TempSeason season = TempSeason::shipped();
+    test::buildPlayedSeason(season, k.plan);
+    const Season s = season.season();
+    // Advanced matches recorded, to see AVANCE reset.
+    s.writeAdvancedMarks(AdvancedMarks{k.plan.current, {0, 1, 0, 0, 0, 0, 0, 0, 0}});
+    const QHash<QString, QByteArray> before = snapshot(season);
+    const ConsoleDay day = consoleDay(s, k.plan.current, k.plan.launched);
+
+    ReinitOutcome out;
+    switch (k.command) {
+    case Command::General:
+        out = generalReinitialisation(s, day);
+        break;
+    case Command::Partial:
+        out = partialReinitialisation(s, day, k.k);
+        break;
+    case Command::Cancel:
+        out = cancelMatchDay(s, day);
+        break;
+    }
+    ASSERT_TRUE(out.done()) << out.refusal.toStdString() << out.written.error.toStdString();
+
+    const QDir ref(referenceDir(QString::fromLatin1(k.folder)));
+    if (qEnvironmentVariableIsSet("GOLAZIUM_WRITE_REFERENCE")) {
+        ref.mkpath(u"."_s);
+        for (const QString &f : season.files())
+            if (season.bytes(f) != before.value(f)) {
+                QFile out(ref.filePath(f));
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                out.write(season.bytes(f));
+            }
+    }
+    const QStringList expectedChanged = ref.entryList(QDir::Files);
+    ASSERT_FALSE(expectedChanged.isEmpty()) << "no reference folder " << ref.path().toStdString();
+    QStringList names = before.keys();
+    names.sort();
+    EXPECT_EQ(season.files(), names) << "files were added or removed";
+    for (const QString &f : season.files()) {
+        SCOPED_TRACE(f.toStdString());
+        if (expectedChanged.contains(f)) {
+            QFile expected(ref.filePath(f));
+            ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+            EXPECT_EQ(season.bytes(f), expected.readAll());
+        } else {
+            EXPECT_EQ(season.bytes(f), before.value(f)) << "changed, and no reference for it";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reinit, Reference, ::testing::ValuesIn(kCases), [](const auto &info) {
+    std::string n = info.param.folder;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+});
+
+// What the reference folders show, said in plain terms for the cases the issue names.
+TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt)
+{
+    TempSeason season = TempSeason::shipped();
+    test::buildPlayedSeason(season, {9, true, 8});
+    const Season s = season.season();
+    ASSERT_TRUE(partialReinitialisation(s, consoleDay(s, 9, true), 6).done());
+
+    const MatchDay three = s.readMatchDay(3);
+    EXPECT_EQ(three.fixtures[0].status, 1); // entered after 7: reopened at its 0-0
+    EXPECT_EQ(three.fixtures[0].homeGoals, 0);
+    EXPECT_EQ(three.fixtures[0].awayGoals, 0);
+    EXPECT_EQ(three.fixtures[4].status, 20412); // entered after 4: stays played
+    EXPECT_EQ(three.fixtures[4].homeGoals, 3);
+    EXPECT_TRUE(three.table.has_value());
+    for (int n = 6; n <= 9; ++n) {
+        const MatchDay d = s.readMatchDay(n);
+        EXPECT_FALSE(d.table.has_value()) << n;
+        for (const Fixture &f : d.fixtures)
+            EXPECT_EQ(f.homeGoals + f.awayGoals + f.status, 0) << n;
+    }
+    const StoredTable classe = s.readStandings();
+    EXPECT_EQ(classe.matchDay, 5);
+    EXPECT_EQ(classe.rows, *s.readMatchDay(5).table);
+    // No table kept from before the restart can come back through a cancellation.
+    EXPECT_EQ(s.readPostponedTable(), classe);
+
+    const QVector<PostponedEntry> entries = s.readPostponedList().entries;
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].matchDay, 2);
+    EXPECT_EQ(entries[0].kind, 1);
+    EXPECT_EQ(entries[1].matchDay, 3);
+    EXPECT_EQ(entries[1].kind, 0);
+    EXPECT_EQ(entries[1].homeClub, three.fixtures[0].homeClub);
+}
+
+TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay)
+{
+    TempSeason season = TempSeason::shipped();
+    test::buildPlayedSeason(season, {9, true, 8});
+    const Season s = season.season();
+    const PostponedList before = s.readPostponedList();
+    ASSERT_EQ(before.entries.size(), 3);
+    ASSERT_TRUE(cancelMatchDay(s, consoleDay(s, 9, true)).done());
+    PostponedList expected = before;
+    expected.entries.removeLast();
+    EXPECT_EQ(s.readPostponedList(), expected);
+    EXPECT_EQ(s.readStandings(), s.readPostponedTable()); // CLASREP held the table after 8
+    const MatchDay nine = s.readMatchDay(9);
+    EXPECT_FALSE(nine.table.has_value());
+    EXPECT_EQ(nine.fixtures[3].status, 0);
+}
+
+// Refusals leave every file as it was.
+TEST(Reinit, RefusalsChangeNoFile)
+{
+    struct Refusal {
+        const char *what;
+        std::function<void(const Season &)> prepare;
+        int k;
+        const char *says;
+    };
+    const Refusal refusals[] = {
+        {"more than 20 matches would go back into the list",
+         [](const Season &s) {
+             for (int n : {1, 2, 4}) {
+                 MatchDay d = s.readMatchDay(n);
+                 for (int k = 1; k <= (n == 4 ? 2 : 9); ++k)
+                     d.fixtures[k - 1].status = 1;
+                 s.writeMatchDay(d);
+             }
+         },
+         6, "21 matchs dans la liste des matchs reportés, qui n'en contient que 20."},
+        {"the table to restart from is missing",
+         [](const Season &s) {
+             MatchDay d = s.readMatchDay(5);
+             d.table.reset();
+             s.writeMatchDay(d);
+         },
+         6, "Le classement de la journée n ° 5 est introuvable dans le fichier JOUR5."},
+    };
+    for (const Refusal &r : refusals) {
+        SCOPED_TRACE(r.what);
+        TempSeason season = TempSeason::shipped();
+        test::buildPlayedSeason(season, {9, true, 8});
+        const Season s = season.season();
+        r.prepare(s);
+        const QHash<QString, QByteArray> before = snapshot(season);
+        const ReinitOutcome out = partialReinitialisation(s, consoleDay(s, 9, true), r.k);
+        EXPECT_TRUE(out.refusal.contains(QString::fromUtf8(r.says))) << out.refusal.toStdString();
+        EXPECT_EQ(snapshot(season), before);
+    }
+}
+
+TEST(FileChange, ALaterPutReplacesTheEarlierInPlace)
+{
+    FileChange change;
+    change.putNumber(u"REPORT"_s, 3);
+    change.putNumber(u"ACTUEL"_s, 1);
+    change.putNumber(u"report"_s, 0);
+    ASSERT_EQ(change.files().size(), 2);
+    EXPECT_EQ(change.files()[0].first, u"REPORT"_s);
+    EXPECT_EQ(change.files()[0].second, layout::formatNumbers({0}));
+}
+
+} // namespace
+} // namespace golazium
