@@ -188,6 +188,8 @@ public:
     void closeConsole(const QString &target);
 
 private:
+    // SaisieDesJoueurs while the scorer entry is open: a notice instead of the squads screen.
+    void squadsWhileScorerOpen();
     ConsoleContext &x;
     ConsoleParts &parts;
 };

@@ -34,6 +34,10 @@ bool HandOver::click(const QString &name)
     if (it == targets().cend() || !screens::built(it->screen) || !x.openScreen)
         return false;
     const QString &screen = it->screen;
+    if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
+        squadsWhileScorerOpen();
+        return true;
+    }
     x.click();
     if (screen == u"GENERAL"_s) {
         x.season.writeReturnCode({1, x.s.dayNumber});
@@ -51,6 +55,16 @@ bool HandOver::click(const QString &name)
     else
         x.openScreen(screen, Leave::Hide);
     return true;
+}
+
+void HandOver::squadsWhileScorerOpen()
+{
+    // The squads cannot change under the scorer entry: it answers instead of opening them.
+    if (x.c(u"annulbuteur2").visible && x.s.previousSlot > 0)
+        parts.menus.placeholder();
+    else
+        x.services.messageBox(x.boxTitle(19), x.c(u"Message").caption, Icon::Information, Buttons::Ok);
+    parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress()

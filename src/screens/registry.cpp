@@ -1,6 +1,9 @@
 #include "screens/registry.h"
 
+#include "clubs/infosmodel.h"
+#include "clubs/playersmodel.h"
 #include "console/consolemodel.h"
+#include "cups/europemodel.h"
 #include "views/archivedtables.h"
 #include "views/rankings.h"
 
@@ -24,6 +27,9 @@ const QHash<QString, Factory> &factories()
         {u"DEMARRE"_s, &makeOf<ConsoleModel>},
         {u"GENERAL"_s, &makeOf<RankingsModel>},
         {u"CLASSE"_s, &makeOf<ArchivedTablesModel>},
+        {u"INFOS"_s, &makeOf<InfosModel>},
+        {u"JOUEURS"_s, &makeOf<PlayersModel>},
+        {u"EUROPE"_s, &makeOf<EuropeModel>},
     };
     return all;
 }
