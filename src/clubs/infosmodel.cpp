@@ -76,14 +76,13 @@ LayoutTable build()
 
     // What the club's history would hold: no function yet.
     for (int k = 0; k < kDisabled.size(); ++k) {
-        auto &e = b.add(kDisabled[k], 0, K::Panel, P, kX + (k % 3) * 1490, 4380 + (k / 3) * 480, 1460, 450,
-                        kDisabled[k]);
+        auto &e = b.add(kDisabled[k], 0, K::Panel, P, kX + (k % 2) * (kW / 2 + 15), 4380 + (k / 2) * 420,
+                        kW / 2 - 15, 390, kDisabled[k]);
         e.back = 0xC0C0C0;
-        e.fontPt = 7.5;
-        e.wrap = true;
+        e.fontPt = 8;
         e.enabled = false;
     }
-    auto &history = b.add(u"HISTORIQUE"_s, 0, K::Panel, P, kX, 5400, kW, 2040);
+    auto &history = b.add(u"HISTORIQUE"_s, 0, K::Panel, P, kX, 5700, kW, 1740);
     history.back = kFieldBack;
     history.bevel = Bevel::Inset;
     history.enabled = false;

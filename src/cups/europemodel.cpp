@@ -173,7 +173,7 @@ LayoutTable build()
             row(P, u"TOTOS"_s, k, y, colour::Cyan);
             b.add(u"ELIMINER"_s, k, K::Check, P, kRowX + kRowW + 180, y + 30, kBoxW, 300);
         }
-        constexpr int kArrowW = 540, kBigW = 2160, kBigY = 4140, kBigH = 600;
+        constexpr int kArrowW = 540, kBigW = 1800, kBigY = 4140, kBigH = 600;
         const int qualifyArrowX = kRowX - 120 - kBoxW / 2 - kArrowW / 2;
         const int eliminateArrowX = kRowX + kRowW + 180 + kBoxW / 2 - kArrowW / 2;
         auto arrow = [&](const QString &name, int x) {
