@@ -8,16 +8,14 @@ namespace golazium::clubs {
 
 namespace {
 
-bool blanksOnly(const QString &text)
-{
+bool blanksOnly(const QString &text) {
     for (QChar c : text)
         if (c != u' ' && c != u'\t')
             return false;
     return true;
 }
 
-QString trailingTrimmed(const QString &text)
-{
+QString trailingTrimmed(const QString &text) {
     qsizetype end = text.size();
     while (end > 0 && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
         --end;
@@ -25,16 +23,18 @@ QString trailingTrimmed(const QString &text)
     return t.isEmpty() ? u"?"_s : t;
 }
 
-bool playerCharacter(QChar c)
-{
+bool playerCharacter(QChar c) {
     return (c >= u'A' && c <= u'Z') || c == u' ' || c == u'\'' || c == u'-';
 }
 
-Outcome accepted(const QString &value) { return {Outcome::Accepted, value, {}}; }
-Outcome refused(const QString &why) { return {Outcome::Refused, {}, why}; }
+Outcome accepted(const QString &value) {
+    return {Outcome::Accepted, value, {}};
+}
+Outcome refused(const QString &why) {
+    return {Outcome::Refused, {}, why};
+}
 
-Outcome settleRule(Field field, const QString &answer, int currentYear)
-{
+Outcome settleRule(Field field, const QString &answer, int currentYear) {
     if (answer.isEmpty())
         return {};
     if (answer == u","_s)
@@ -49,8 +49,9 @@ Outcome settleRule(Field field, const QString &answer, int currentYear)
     case Field::Foundation: {
         if (answer == u"?"_s)
             return accepted(answer);
-        const QString range = u"L'année de fondation est « ? » ou une année de quatre chiffres entre 1800 et "_s +
-                              QString::number(currentYear) + u'.';
+        const QString range =
+            u"L'année de fondation est « ? » ou une année de quatre chiffres entre 1800 et "_s +
+            QString::number(currentYear) + u'.';
         bool ok = false;
         const int year = record::parseNumber(answer, &ok);
         if (answer.size() != 4 || !ok || year < 1800 || year > currentYear)
@@ -82,7 +83,8 @@ Outcome settleRule(Field field, const QString &answer, int currentYear)
             return accepted(value);
         // Blanks alone would read back as an empty line: no player, and no "?" either.
         if (blanksOnly(value))
-            return refused(u"Le nom du joueur ne peut pas être fait que de blancs : tapez « ? » pour un poste vide."_s);
+            return refused(
+                u"Le nom du joueur ne peut pas être fait que de blancs : tapez « ? » pour un poste vide."_s);
         for (QChar c : value)
             if (!playerCharacter(c))
                 return refused(u"Le nom du joueur ne peut contenir que les lettres A à Z, des blancs, des "
@@ -97,31 +99,36 @@ Outcome settleRule(Field field, const QString &answer, int currentYear)
 
 } // namespace
 
-QString fileOf(Field field)
-{
+QString fileOf(Field field) {
     switch (field) {
-    case Field::HeadOffice: return u"SIEGES"_s;
-    case Field::Stadium: return u"STADES"_s;
-    case Field::Phone: return u"TELEPHON"_s;
-    case Field::Fax: return u"FAXS"_s;
-    case Field::Foundation: return u"DATES"_s;
-    case Field::Nickname: return u"SYMBOLES"_s;
-    case Field::Coach: return u"ENTRAINE"_s;
-    case Field::Player: return u"JOUEURS"_s;
+    case Field::HeadOffice:
+        return u"SIEGES"_s;
+    case Field::Stadium:
+        return u"STADES"_s;
+    case Field::Phone:
+        return u"TELEPHON"_s;
+    case Field::Fax:
+        return u"FAXS"_s;
+    case Field::Foundation:
+        return u"DATES"_s;
+    case Field::Nickname:
+        return u"SYMBOLES"_s;
+    case Field::Coach:
+        return u"ENTRAINE"_s;
+    case Field::Player:
+        return u"JOUEURS"_s;
     }
     return {};
 }
 
-QString capitals(const QString &text)
-{
+QString capitals(const QString &text) {
     QString out = text;
     for (QChar &c : out)
         c = c.toUpper();
     return out;
 }
 
-double leadingValue(const QString &text)
-{
+double leadingValue(const QString &text) {
     double value = 0;
     double scale = 0; // after the decimal point: the weight of the next digit
     bool sign = false, negative = false;
@@ -153,8 +160,7 @@ double leadingValue(const QString &text)
     return negative ? -value : value;
 }
 
-Outcome settle(Field field, const QString &answer, int currentYear)
-{
+Outcome settle(Field field, const QString &answer, int currentYear) {
     Outcome o = settleRule(field, answer, currentYear);
     if (o.kind != Outcome::Accepted)
         return o;

@@ -14,34 +14,31 @@ constexpr int kPromptBlanks = 220;
 constexpr int kTitleBlanks = 20;
 constexpr int kBoxBlanks = 40;
 
-QString damageText(const QStringList &files)
-{
-    return (files.size() == 1 ? u"Le fichier "_s + files.first() + u" est endommagé ou absent."_s
-                              : u"Les fichiers "_s + files.join(u", "_s) + u" sont endommagés ou absents."_s) +
+QString damageText(const QStringList &files) {
+    return (files.size() == 1
+                ? u"Le fichier "_s + files.first() + u" est endommagé ou absent."_s
+                : u"Les fichiers "_s + files.join(u", "_s) + u" sont endommagés ou absents."_s) +
            u"   Les valeurs manquantes sont affichées « ? »."_s;
 }
 } // namespace
 
 ClubScreen::ClubScreen(const SeasonStore &store, DesktopServices &services, const QString &name,
                        const LayoutTable &layout, int widthTwips, int heightTwips, QStringList files)
-    : Screen(store, services, name, layout, widthTwips, heightTwips), m_files(std::move(files))
-{
+    : Screen(store, services, name, layout, widthTwips, heightTwips), m_files(std::move(files)) {}
+
+int ClubScreen::countOf(const QString &file) {
+    return file == u"JOUEURS"_s ? kClubs * kPlayersPerClub : kClubs;
 }
 
-int ClubScreen::countOf(const QString &file) { return file == u"JOUEURS"_s ? kClubs * kPlayersPerClub : kClubs; }
-
-int ClubScreen::lineOf(Field field, int club, int slot)
-{
+int ClubScreen::lineOf(Field field, int club, int slot) {
     return field == Field::Player ? (club - 1) * kPlayersPerClub + slot : club;
 }
 
-QString ClubScreen::value(Field field, int club, int slot) const
-{
+QString ClubScreen::value(Field field, int club, int slot) const {
     return m_values.value(clubs::fileOf(field)).value(lineOf(field, club, slot) - 1);
 }
 
-void ClubScreen::readFiles()
-{
+void ClubScreen::readFiles() {
     // Only what this screen reads is told: earlier notes belong to the screens that made them.
     m_store.damage().clear();
     for (const QString &file : std::as_const(m_files))
@@ -53,16 +50,14 @@ void ClubScreen::readFiles()
         box(kBoxBlanks, damageText(damaged), Icon::Exclamation);
 }
 
-void ClubScreen::setClubColours(OptRgb fore, Rgb back, OptRgb selectedFore, Rgb selectedBack)
-{
+void ClubScreen::setClubColours(OptRgb fore, Rgb back, OptRgb selectedFore, Rgb selectedBack) {
     m_fore = fore;
     m_back = back;
     m_selectedFore = selectedFore;
     m_selectedBack = selectedBack;
 }
 
-void ClubScreen::selectClub(int club)
-{
+void ClubScreen::selectClub(int club) {
     if (club < 1 || club > kClubs)
         return;
     clickSound();
@@ -77,32 +72,36 @@ void ClubScreen::selectClub(int club)
     showClub();
 }
 
-void ClubScreen::showPlayers()
-{
+void ClubScreen::showPlayers() {
     for (int s = 1; s <= kPlayersPerClub; ++s)
         c(u"NOMJOUEUR"_s, s).caption = value(Field::Player, m_selected, s);
 }
 
-QString ClubScreen::titleOf(Field field, int slot) const
-{
+QString ClubScreen::titleOf(Field field, int slot) const {
     const QString nickname = value(Field::Nickname, m_selected);
     const QString club = clubName(m_selected);
     switch (field) {
-    case Field::HeadOffice: return u"SAISIE DU SIEGE DU CLUB DE "_s + nickname;
-    case Field::Stadium: return u"SAISIE DU STADE DU CLUB DE "_s + nickname;
-    case Field::Phone: return u"SAISIE DU TELEPHONE DU CLUB DE "_s + nickname;
-    case Field::Fax: return u"SAISIE DU FAX DU CLUB DE "_s + nickname;
+    case Field::HeadOffice:
+        return u"SAISIE DU SIEGE DU CLUB DE "_s + nickname;
+    case Field::Stadium:
+        return u"SAISIE DU STADE DU CLUB DE "_s + nickname;
+    case Field::Phone:
+        return u"SAISIE DU TELEPHONE DU CLUB DE "_s + nickname;
+    case Field::Fax:
+        return u"SAISIE DU FAX DU CLUB DE "_s + nickname;
     case Field::Foundation:
         return QString(kTitleBlanks, u' ') + u"SAISIE DE LA DATE DE FONDATION DU CLUB DE "_s + nickname;
-    case Field::Nickname: return u"Saisie du symbole de "_s + club;
-    case Field::Coach: return u"Saisie de l'entraineur de "_s + club;
-    case Field::Player: return u"Saisie du joueur n° "_s + QString::number(slot) + u" de "_s + club;
+    case Field::Nickname:
+        return u"Saisie du symbole de "_s + club;
+    case Field::Coach:
+        return u"Saisie de l'entraineur de "_s + club;
+    case Field::Player:
+        return u"Saisie du joueur n° "_s + QString::number(slot) + u" de "_s + club;
     }
     return {};
 }
 
-QString ClubScreen::promptOf(Field field, const QString &current) const
-{
+QString ClubScreen::promptOf(Field field, const QString &current) const {
     switch (field) {
     case Field::Nickname:
     case Field::Coach:
@@ -113,8 +112,7 @@ QString ClubScreen::promptOf(Field field, const QString &current) const
     }
 }
 
-void ClubScreen::editField(Field field, int slot)
-{
+void ClubScreen::editField(Field field, int slot) {
     if (m_selected < 1 || (field == Field::Player && (slot < 1 || slot > kPlayersPerClub)))
         return;
     clickSound();

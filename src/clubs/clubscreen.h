@@ -19,8 +19,8 @@ public:
 
 protected:
     // files: the directory files the screen reads when it opens, EQUIPES included.
-    ClubScreen(const SeasonStore &store, DesktopServices &services, const QString &name, const LayoutTable &layout,
-               int widthTwips, int heightTwips, QStringList files);
+    ClubScreen(const SeasonStore &store, DesktopServices &services, const QString &name,
+               const LayoutTable &layout, int widthTwips, int heightTwips, QStringList files);
 
     // Reads every file whole and fills the club labels; a damaged file is told once.
     void readFiles();

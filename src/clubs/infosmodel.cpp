@@ -17,11 +17,11 @@ constexpr Rgb kNavy = 0x000080;
 constexpr Rgb kFieldBack = 0x202020;
 
 // Labels that have no function: shown disabled.
-const QStringList kDisabled = {u"Palmarès"_s,           u"Calendrier"_s,         u"Records à battre"_s,
-                               u"les dix dernières saisons"_s, u"La saison dernière"_s, u"Bilan général"_s};
+const QStringList kDisabled = {u"Palmarès"_s,           u"Calendrier"_s,
+                               u"Records à battre"_s,   u"les dix dernières saisons"_s,
+                               u"La saison dernière"_s, u"Bilan général"_s};
 
-LayoutTable build()
-{
+LayoutTable build() {
     LayoutBuilder b;
     using K = ControlKind;
     b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, kWidth, kHeight).back = colour::Black;
@@ -79,7 +79,9 @@ LayoutTable build()
         auto &e = b.add(kDisabled[k], 0, K::Panel, P, kX + (k % 2) * (kW / 2 + 15), 4380 + (k / 2) * 420,
                         kW / 2 - 15, 390, kDisabled[k]);
         e.back = 0xC0C0C0;
-        e.fontPt = 8;
+        e.fontPt = 7.5;
+        e.bold = false;
+        e.wrap = true;
         e.enabled = false;
     }
     auto &history = b.add(u"HISTORIQUE"_s, 0, K::Panel, P, kX, 5700, kW, 1740);
@@ -95,8 +97,8 @@ LayoutTable build()
         num.back = colour::Green;
         num.fore = colour::White;
         num.fontPt = 7.5;
-        auto &name = b.add(u"NOMJOUEUR"_s, s, K::Label, P, kPX + kNumW + 30, y, kWidth - 120 - kPX - kNumW - 30,
-                           kRowH);
+        auto &name = b.add(u"NOMJOUEUR"_s, s, K::Label, P, kPX + kNumW + 30, y,
+                           kWidth - 120 - kPX - kNumW - 30, kRowH);
         name.back = colour::Salmon;
         name.fontPt = 7.5;
         name.bold = false;
@@ -107,8 +109,7 @@ LayoutTable build()
 
 } // namespace
 
-const LayoutTable &InfosModel::layoutTable()
-{
+const LayoutTable &InfosModel::layoutTable() {
     static const LayoutTable table = build();
     return table;
 }
@@ -116,8 +117,7 @@ const LayoutTable &InfosModel::layoutTable()
 InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
     : ClubScreen(store, services, u"INFOS"_s, layoutTable(), kWidth, kHeight,
                  {u"SIEGES"_s, u"DATES"_s, u"STADES"_s, u"TELEPHON"_s, u"FAXS"_s, u"ENTRAINE"_s, u"EQUIPES"_s,
-                  u"JOUEURS"_s, u"SYMBOLES"_s})
-{
+                  u"JOUEURS"_s, u"SYMBOLES"_s}) {
     setClock(u"HORLOGE"_s);
     setClubColours(colour::Yellow, colour::Teal, colour::White, kNavy);
     m_window.title = title();
@@ -140,15 +140,13 @@ InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
     });
 }
 
-void InfosModel::onOpen()
-{
+void InfosModel::onOpen() {
     c(u"jourdate"_s).caption = dateLabel(m_services.now().date());
     c(u"HORLOGE"_s).caption = m_services.now().time().toString(u"HH:mm:ss"_s);
     readFiles();
 }
 
-void InfosModel::showClub()
-{
+void InfosModel::showClub() {
     const int i = selectedClub();
     c(u"INFOSIEGE"_s).caption = value(Field::HeadOffice, i);
     c(u"DATEFONDATION"_s).caption = u"Date fondation  "_s + value(Field::Foundation, i);

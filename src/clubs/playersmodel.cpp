@@ -14,8 +14,7 @@ namespace {
 constexpr int kWidth = 9240, kHeight = 7800;
 constexpr Rgb kNavy = 0x000080;
 
-LayoutTable build()
-{
+LayoutTable build() {
     LayoutBuilder b;
     using K = ControlKind;
     b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, kWidth, kHeight).back = colour::Black;
@@ -65,16 +64,14 @@ LayoutTable build()
 
 } // namespace
 
-const LayoutTable &PlayersModel::layoutTable()
-{
+const LayoutTable &PlayersModel::layoutTable() {
     static const LayoutTable table = build();
     return table;
 }
 
 PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
     : ClubScreen(store, services, u"JOUEURS"_s, layoutTable(), kWidth, kHeight,
-                 {u"ENTRAINE"_s, u"EQUIPES"_s, u"JOUEURS"_s, u"SYMBOLES"_s})
-{
+                 {u"ENTRAINE"_s, u"EQUIPES"_s, u"JOUEURS"_s, u"SYMBOLES"_s}) {
     // Only the background marks the chosen club here.
     setClubColours(colour::Yellow, colour::Teal, colour::Yellow, kNavy);
     route(u"club"_s, [this](int i) { selectClub(i); });
@@ -91,20 +88,17 @@ PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
     });
 }
 
-void PlayersModel::onOpen()
-{
+void PlayersModel::onOpen() {
     assumePrevious(1);
     readFiles();
     refreshTitle();
 }
 
-QString PlayersModel::normalTitle() const
-{
+QString PlayersModel::normalTitle() const {
     return u"  "_s + editionTitle() + u"  SAISIES DES JOUEURS DE LA "_s + m_season.readText(u"SAISON"_s);
 }
 
-void PlayersModel::showClub()
-{
+void PlayersModel::showClub() {
     const int i = selectedClub();
     c(u"equipe"_s).caption = value(Field::Nickname, i);
     c(u"NomEntraineur"_s).caption = value(Field::Coach, i);

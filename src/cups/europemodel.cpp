@@ -22,8 +22,7 @@ constexpr Rgb kRowBack = 0xC0C0C0;
 constexpr Rgb kTextBack = 0x000040;
 
 // Rows of the UEFA cup panel: the legend's colours.
-Rgb uefaColour(int row)
-{
+Rgb uefaColour(int row) {
     if (row == 1)
         return colour::Red;
     if (row == 2)
@@ -33,13 +32,12 @@ Rgb uefaColour(int row)
     return colour::Cyan;
 }
 
-const QStringList kBackgrounds = {u"FOND"_s,      u"COMPETITION"_s, u"califintertoto"_s, u"COUPELIGUE"_s,
+const QStringList kBackgrounds = {u"FOND"_s,        u"COMPETITION"_s, u"califintertoto"_s, u"COUPELIGUE"_s,
                                   u"coupefrance"_s, u"cdescoupe"_s,   u"UEFAS"_s,          u"CDCHAMPIONS"_s};
 
 } // namespace
 
-const QVector<EuropeModel::Competition> &EuropeModel::competitions()
-{
+const QVector<EuropeModel::Competition> &EuropeModel::competitions() {
     static const QVector<Competition> all = {
         {u"champion"_s, u"CDCHAMPIONS"_s, u"INFOSCHAMPIONS"_s, u"COUPEDESCHAMPIONS"_s, u"CDCHAMPION"_s},
         {u"coupe_des_coupes"_s, u"cdescoupe"_s, u"INFOSCDC"_s, u"COMCDC"_s, u"RETOURCDC"_s},
@@ -51,8 +49,7 @@ const QVector<EuropeModel::Competition> &EuropeModel::competitions()
     return all;
 }
 
-QStringList EuropeModel::competitionPanels()
-{
+QStringList EuropeModel::competitionPanels() {
     QStringList panels;
     for (const Competition &k : competitions())
         panels.append(k.panel);
@@ -61,8 +58,7 @@ QStringList EuropeModel::competitionPanels()
 
 namespace {
 
-LayoutTable build()
-{
+LayoutTable build() {
     LayoutBuilder b;
     using K = ControlKind;
     b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, kWidth, kHeight).back = colour::Black;
@@ -98,22 +94,24 @@ LayoutTable build()
         t.blankRunLines = true;
         t.visible = false;
     };
-    constexpr int kLeftButton = 240, kMiddleButton = (kPanelW - kButtonW) / 2, kRightButton = kPanelW - 240 - kButtonW;
+    constexpr int kLeftButton = 240, kMiddleButton = (kPanelW - kButtonW) / 2,
+                  kRightButton = kPanelW - 240 - kButtonW;
 
     // ---- the main panel ----
     panel(u"COMPETITION"_s, true);
     {
         const QString P = u"COMPETITION"_s;
-        auto &h = b.add(u"incidence"_s, 0, K::Label, P, 240, 240, kPanelW - 480, 720,
-                        u"Compétitions annexes au championnat ayant une incidence sur la participation aux coupes "
-                        u"européennes"_s);
+        auto &h =
+            b.add(u"incidence"_s, 0, K::Label, P, 240, 240, kPanelW - 480, 720,
+                  u"Compétitions annexes au championnat ayant une incidence sur la participation aux coupes "
+                  u"européennes"_s);
         h.fore = colour::Yellow;
         h.fontPt = 11;
         h.wrap = true;
         const QVector<QPair<QString, QString>> entries = {
             {u"champion"_s, u"Ligue des Champions"_s}, {u"coupe_des_coupes"_s, u"Coupe des  Coupes"_s},
-            {u"COUPE_UEFA"_s, u"Coupe de L'UEFA"_s},    {u"Intertoto"_s, u"Coupe Intertoto"_s},
-            {u"france"_s, u"Coupe de France"_s},        {u"ligue"_s, u"Coupe de la Ligue"_s}};
+            {u"COUPE_UEFA"_s, u"Coupe de L'UEFA"_s},   {u"Intertoto"_s, u"Coupe Intertoto"_s},
+            {u"france"_s, u"Coupe de France"_s},       {u"ligue"_s, u"Coupe de la Ligue"_s}};
         int y = 1200;
         for (const auto &[name, caption] : entries) {
             auto &e = b.add(name, 0, K::Panel, P, kRowX, y, kRowW, 480, caption);
@@ -160,7 +158,8 @@ LayoutTable build()
     {
         const QString P = u"califintertoto"_s;
         title(P, u"coupetoto"_s, u"COUPE INTERTOTO"_s);
-        auto &how = b.add(u"comtoto"_s, 0, K::Panel, P, 240, 840, kPanelW - 480, 1140, europe::fixedText(u"comtoto"_s));
+        auto &how = b.add(u"comtoto"_s, 0, K::Panel, P, 240, 840, kPanelW - 480, 1140,
+                          europe::fixedText(u"comtoto"_s));
         how.fore = colour::White;
         how.back = kTextBack;
         how.bevel = Bevel::Inset;
@@ -223,15 +222,13 @@ LayoutTable build()
 
 } // namespace
 
-const LayoutTable &EuropeModel::layoutTable()
-{
+const LayoutTable &EuropeModel::layoutTable() {
     static const LayoutTable table = build();
     return table;
 }
 
 EuropeModel::EuropeModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"EUROPE"_s, layoutTable(), kWidth, kHeight)
-{
+    : Screen(store, services, u"EUROPE"_s, layoutTable(), kWidth, kHeight) {
     setHelpLine(u"Message"_s);
     for (const Competition &k : competitions()) {
         route(k.entry, [this, k](int) { openCompetition(k); });
@@ -265,21 +262,20 @@ EuropeModel::EuropeModel(const SeasonStore &store, DesktopServices &services)
     });
 }
 
-void EuropeModel::onOpen()
-{
+void EuropeModel::onOpen() {
     m_edition = editionTitle();
     refreshTitle();
 }
 
-QString EuropeModel::normalTitle() const { return u"  "_s + m_edition + u"  COUPES D'EUROPE"_s; }
+QString EuropeModel::normalTitle() const {
+    return u"  "_s + m_edition + u"  COUPES D'EUROPE"_s;
+}
 
-Answer EuropeModel::say(int blanks, const QString &text, Icon icon, Buttons buttons)
-{
+Answer EuropeModel::say(int blanks, const QString &text, Icon icon, Buttons buttons) {
     return m_services.messageBox(QString(blanks, u' ') + m_edition, text, icon, buttons);
 }
 
-void EuropeModel::openCompetition(const Competition &k)
-{
+void EuropeModel::openCompetition(const Competition &k) {
     clickSound();
     if (k.panel == u"CDCHAMPIONS"_s)
         readChampions();
@@ -298,8 +294,7 @@ void EuropeModel::openCompetition(const Competition &k)
     tellDamage();
 }
 
-void EuropeModel::leaveCompetition(const Competition &k)
-{
+void EuropeModel::leaveCompetition(const Competition &k) {
     clickSound();
     if (k.panel == u"califintertoto"_s && !writeIntertoto())
         tellWriteFailure(u"TOTO"_s);
@@ -313,17 +308,15 @@ void EuropeModel::leaveCompetition(const Competition &k)
     c(u"COMPETITION"_s).visible = true;
 }
 
-void EuropeModel::readChampions()
-{
+void EuropeModel::readChampions() {
     const QStringList names = m_season.readClubFile(u"C1"_s, 2);
     for (int i = 1; i <= 2; ++i)
         c(u"COCHAMPION"_s, i).caption = names.value(i - 1);
 }
 
-void EuropeModel::readCupWinners()
-{
-    const QStringList names =
-        layout::parseCountedNames(m_store.readBytes(u"C2"_s).value_or(QByteArray()), 2, u"C2"_s, &m_store.damage());
+void EuropeModel::readCupWinners() {
+    const QStringList names = layout::parseCountedNames(m_store.readBytes(u"C2"_s).value_or(QByteArray()), 2,
+                                                        u"C2"_s, &m_store.damage());
     for (int i = 1; i <= 2; ++i) {
         c(u"COCOUPE"_s, i).caption = names.value(i - 1);
         c(u"COCOUPE"_s, i).visible = i <= names.size();
@@ -331,29 +324,25 @@ void EuropeModel::readCupWinners()
     c(u"COMCDC"_s).y = names.size() == 1 ? 1860 : 2190;
 }
 
-QStringList EuropeModel::readUefaNames()
-{
+QStringList EuropeModel::readUefaNames() {
     return layout::parseCountedNames(m_store.readBytes(u"C3"_s).value_or(QByteArray()), kUefaRows, u"C3"_s,
                                      &m_store.damage());
 }
 
-void EuropeModel::readUefa()
-{
+void EuropeModel::readUefa() {
     const QStringList names = readUefaNames();
     for (int i = 1; i <= kUefaRows; ++i)
         c(u"UEFA"_s, i).caption = names.value(i - 1);
 }
 
-void EuropeModel::readSingle(const QString &file, const QString &row)
-{
+void EuropeModel::readSingle(const QString &file, const QString &row) {
     c(row).caption = m_season.readText(file);
 }
 
-void EuropeModel::readIntertoto()
-{
+void EuropeModel::readIntertoto() {
     m_reading = true;
-    const QVector<IntertotoEntry> entries =
-        layout::parseIntertoto(m_store.readBytes(u"TOTO"_s).value_or(QByteArray()), u"TOTO"_s, &m_store.damage());
+    const QVector<IntertotoEntry> entries = layout::parseIntertoto(
+        m_store.readBytes(u"TOTO"_s).value_or(QByteArray()), u"TOTO"_s, &m_store.damage());
     for (int k = 1; k <= kTotoRows; ++k) {
         const IntertotoEntry e = entries.value(k - 1);
         Control &qualify = c(u"QUALIFIER"_s, k);
@@ -372,24 +361,21 @@ void EuropeModel::readIntertoto()
     m_reading = false;
 }
 
-int EuropeModel::tickedCount() const
-{
+int EuropeModel::tickedCount() const {
     int n = 0;
     for (int k = 1; k <= kTotoRows; ++k)
         n += int(c(u"QUALIFIER"_s, k).checked) + int(c(u"ELIMINER"_s, k).checked);
     return n;
 }
 
-void EuropeModel::lockIfAllDecided()
-{
+void EuropeModel::lockIfAllDecided() {
     if (tickedCount() < kTotoRows)
         return;
     for (const char16_t *name : {u"QUALIFIE", u"ELIMINE", u"FlecheQualifié", u"FlecheEliminé"})
         c(QString::fromUtf16(name)).enabled = false;
 }
 
-void EuropeModel::decide(int row, bool qualified)
-{
+void EuropeModel::decide(int row, bool qualified) {
     if (row < 1 || row > kTotoRows)
         return;
     Control &box = c(qualified ? u"QUALIFIER"_s : u"ELIMINER"_s, row);
@@ -438,13 +424,12 @@ void EuropeModel::decide(int row, bool qualified)
             u"Bonne chance à "_s + club + u" en espérant qu'ils aillent aussi loin que BORDEAUX !!!"_s,
             Icon::Exclamation);
     else
-        say(int(club.size()) + 46, u"Dommage pour "_s + club + u", mais on espère les retrouver prochainement."_s,
-            Icon::Question);
+        say(int(club.size()) + 46,
+            u"Dommage pour "_s + club + u", mais on espère les retrouver prochainement."_s, Icon::Question);
     lockIfAllDecided();
 }
 
-bool EuropeModel::writeIntertoto()
-{
+bool EuropeModel::writeIntertoto() {
     QVector<IntertotoEntry> entries;
     for (int k = 1; k <= kTotoRows; ++k) {
         IntertotoEntry e;
@@ -455,8 +440,7 @@ bool EuropeModel::writeIntertoto()
     return bool(m_store.writeBytes(u"TOTO"_s, layout::formatIntertoto(entries)));
 }
 
-void EuropeModel::tellDamage()
-{
+void EuropeModel::tellDamage() {
     QStringList fresh;
     for (const QString &file : m_store.damage().takeFiles())
         if (!m_told.contains(file)) {
@@ -472,14 +456,12 @@ void EuropeModel::tellDamage()
         Icon::Exclamation);
 }
 
-void EuropeModel::tellWriteFailure(const QString &file)
-{
+void EuropeModel::tellWriteFailure(const QString &file) {
     say(40, u"L'enregistrement de "_s + file + u" a échoué ("_s + m_store.lastWriteError() + u")."_s,
         Icon::Exclamation);
 }
 
-QString EuropeModel::hoverText(const QString &name, int index) const
-{
+QString EuropeModel::hoverText(const QString &name, int index) const {
     if (name.isEmpty() || kBackgrounds.contains(name))
         return {};
     if (europe::fixedTextPanels().contains(name))
@@ -527,8 +509,7 @@ QString EuropeModel::hoverText(const QString &name, int index) const
     return m_controls.contains(name, index) ? c(name, index).caption : QString();
 }
 
-QString EuropeModel::accessibleName(const QString &name, int index) const
-{
+QString EuropeModel::accessibleName(const QString &name, int index) const {
     Q_UNUSED(index);
     if (name == u"FlecheQualifié"_s)
         return u"Flèche Qualifié"_s;

@@ -6,10 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-QString dateLabel(const QDate &date)
-{
-    static const QStringList months = {u"JANVIER"_s, u"FEVRIER"_s, u"MARS"_s,      u"AVRIL"_s,
-                                       u"MAI"_s,     u"JUIN"_s,    u"JUILLET"_s,   u"AOUT"_s,
+QString dateLabel(const QDate &date) {
+    static const QStringList months = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
+                                       u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
                                        u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
     if (!date.isValid())
         return {};

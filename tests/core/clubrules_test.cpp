@@ -20,8 +20,7 @@ struct Case {
     QString value; // when accepted
 };
 
-TEST(ClubRules, EveryFieldSettlesItsAnswer)
-{
+TEST(ClubRules, EveryFieldSettlesItsAnswer) {
     const Case cases[] = {
         // An empty answer (Cancel) changes nothing, whatever the field.
         {Field::HeadOffice, u""_s, Outcome::Cancelled, {}},
@@ -97,8 +96,7 @@ TEST(ClubRules, EveryFieldSettlesItsAnswer)
     }
 }
 
-TEST(ClubRules, RefusalsNameTheRule)
-{
+TEST(ClubRules, RefusalsNameTheRule) {
     EXPECT_EQ(clubs::settle(Field::Foundation, u"1799"_s, kYear).why,
               u"L'année de fondation est « ? » ou une année de quatre chiffres entre 1800 et 1997."_s);
     EXPECT_TRUE(clubs::settle(Field::Player, u"A-B-C"_s, kYear).why.contains(u"trait d'union"_s));
@@ -107,8 +105,7 @@ TEST(ClubRules, RefusalsNameTheRule)
     EXPECT_EQ(clubs::settle(Field::Foundation, u"2025"_s, 2026).kind, Outcome::Accepted);
 }
 
-TEST(ClubRules, LeadingValueReadsANumberAtTheStart)
-{
+TEST(ClubRules, LeadingValueReadsANumberAtTheStart) {
     const std::pair<QString, double> cases[] = {
         {u"12 LIONS"_s, 12}, {u" 0 LION"_s, 0}, {u"LES 11"_s, 0}, {u"1 2"_s, 12},
         {u"0.5"_s, 0.5},     {u"-3 X"_s, -3},   {u""_s, 0},       {u"007"_s, 7},

@@ -21,22 +21,22 @@ using test::TempSeason;
 const QString kPrompt(220, u' ');
 
 // The bytes with line n (from 1) replaced; every other byte stays.
-QByteArray withLine(const QByteArray &bytes, int n, const QByteArray &line)
-{
+QByteArray withLine(const QByteArray &bytes, int n, const QByteArray &line) {
     QList<QByteArray> lines = bytes.split('\n');
     lines[n - 1] = line + '\r';
     return lines.join('\n');
 }
 
-QByteArray lineOf(const QByteArray &bytes, int n) { return bytes.split('\n').value(n - 1).chopped(1); }
+QByteArray lineOf(const QByteArray &bytes, int n) {
+    return bytes.split('\n').value(n - 1).chopped(1);
+}
 
 template <class Model> class ClubScreenTest : public ::testing::Test {
 protected:
     ClubScreenTest() : season(TempSeason::shipped()) {}
 
     // The screen opened afresh, as the navigator opens it; the files as they are now.
-    Model &open()
-    {
+    Model &open() {
         services.clear();
         model = std::make_unique<Model>(season.store(), services);
         model->open();
@@ -46,8 +46,7 @@ protected:
     void click(const QString &name, int index = 0) { model->click(name, index); }
     // Answers the next input box with the text.
     void answer(const QString &text) { services.inputAnswers = {text}; }
-    QStringList allFiles()
-    {
+    QStringList allFiles() {
         QStringList all;
         for (const QString &f : {u"EQUIPES"_s, u"JOUEURS"_s, u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s,
                                  u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s, u"DATES"_s})
@@ -73,8 +72,7 @@ struct Edit {
     QByteArray stored; // the line as the file holds it afterwards
 };
 
-TEST_F(Infos, EveryEditWritesItsLineAndLeavesTheOthersByteForByte)
-{
+TEST_F(Infos, EveryEditWritesItsLineAndLeavesTheOthersByteForByte) {
     const Edit edits[] = {
         {u"INFOSIEGE"_s, 0, 14, u"SIEGES"_s, 14, u"1 quai malakoff, nantes"_s, "\"1 QUAI MALAKOFF, NANTES\""},
         {u"DATEFONDATION"_s, 0, 3, u"DATES"_s, 3, u"1882"_s, "1882"},
@@ -114,8 +112,7 @@ TEST_F(Infos, EveryEditWritesItsLineAndLeavesTheOthersByteForByte)
     EXPECT_EQ(c(u"FAXEQUIPE"_s).caption, u"Fax ?"_s);
 }
 
-TEST_F(Players, EveryEditWritesItsLineAndLeavesTheOthersByteForByte)
-{
+TEST_F(Players, EveryEditWritesItsLineAndLeavesTheOthersByteForByte) {
     const Edit edits[] = {
         {u"equipe"_s, 0, 15, u"SYMBOLES"_s, 15, u"le psg"_s, "LE PSG"},
         {u"ENTRAINEUR"_s, 0, 10, u"ENTRAINE"_s, 10, u"rolland courbis"_s, "ROLLAND COURBIS"},
@@ -136,8 +133,7 @@ TEST_F(Players, EveryEditWritesItsLineAndLeavesTheOthersByteForByte)
     EXPECT_EQ(c(u"equipe"_s).caption, season.season().readClubFile(u"SYMBOLES"_s, 7).value(6));
 }
 
-TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer)
-{
+TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer) {
     struct Box {
         QString control;
         int index;
@@ -148,8 +144,9 @@ TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer)
         {u"Stade"_s, 0, u"SAISIE DU STADE DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"STADE DE LA BEAUJOIRE"_s},
         {u"Téléphone"_s, 0, u"SAISIE DU TELEPHONE DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
         {u"FAXEQUIPE"_s, 0, u"SAISIE DU FAX DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
-        {u"DATEFONDATION"_s, 0, QString(20, u' ') + u"SAISIE DE LA DATE DE FONDATION DU CLUB DE LES CANARIS"_s,
-         u"NANTES"_s, u"1943"_s},
+        {u"DATEFONDATION"_s, 0,
+         QString(20, u' ') + u"SAISIE DE LA DATE DE FONDATION DU CLUB DE LES CANARIS"_s, u"NANTES"_s,
+         u"1943"_s},
         {u"equipe"_s, 0, u"Saisie du symbole de NANTES"_s, u"LES CANARIS"_s, u"LES CANARIS"_s},
         {u"ENTRAINEUREQUIPE"_s, 0, u"Saisie de l'entraineur de NANTES"_s, u"GERARD BRESSETASSE"_s,
          u"GERARD BRESSETASSE"_s},
@@ -171,8 +168,7 @@ TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer)
     }
 }
 
-TEST_F(Infos, AChoiceShowsTheClubWithItsPrefixesAndColours)
-{
+TEST_F(Infos, AChoiceShowsTheClubWithItsPrefixesAndColours) {
     open();
     EXPECT_EQ(c(u"jourdate"_s).caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(model->window().title, u"  SAISIES DES INFOS CLUBS"_s);
@@ -194,8 +190,9 @@ TEST_F(Infos, AChoiceShowsTheClubWithItsPrefixesAndColours)
     EXPECT_EQ(c(u"club"_s, 3).back, OptRgb(colour::Teal));
     EXPECT_EQ(c(u"club"_s, 5).back, OptRgb(0x000080));
     // The labels without function are there, disabled, and a click on them does nothing.
-    for (const QString &l : {u"Palmarès"_s, u"Calendrier"_s, u"Records à battre"_s, u"les dix dernières saisons"_s,
-                             u"La saison dernière"_s, u"Bilan général"_s, u"HISTORIQUE"_s}) {
+    for (const QString &l :
+         {u"Palmarès"_s, u"Calendrier"_s, u"Records à battre"_s, u"les dix dernières saisons"_s,
+          u"La saison dernière"_s, u"Bilan général"_s, u"HISTORIQUE"_s}) {
         EXPECT_FALSE(c(l).enabled) << l.toStdString();
         services.clear();
         click(l);
@@ -203,8 +200,7 @@ TEST_F(Infos, AChoiceShowsTheClubWithItsPrefixesAndColours)
     }
 }
 
-TEST_F(Players, TheTitleAndTheFirstChoice)
-{
+TEST_F(Players, TheTitleAndTheFirstChoice) {
     open();
     EXPECT_EQ(model->window().title, u"  GOLAZIUM 98  SAISIES DES JOUEURS DE LA SAISON 1997-98"_s);
     EXPECT_EQ(c(u"equipe"_s).caption, QString());
@@ -217,13 +213,12 @@ TEST_F(Players, TheTitleAndTheFirstChoice)
 }
 
 // Both screens: nothing happens to an edit before a club is chosen.
-TEST_F(Infos, AnEditBeforeAnyClubIsChosenDoesNothing)
-{
+TEST_F(Infos, AnEditBeforeAnyClubIsChosenDoesNothing) {
     open();
     const QStringList files = allFiles();
-    for (const QString &control : {u"INFOSIEGE"_s, u"DATEFONDATION"_s, u"Stade"_s, u"Téléphone"_s, u"FAXEQUIPE"_s,
-                                   u"equipe"_s, u"ENTRAINEUREQUIPE"_s, u"NomEntraineur"_s, u"NOMJOUEUR"_s,
-                                   u"joueurnum"_s}) {
+    for (const QString &control :
+         {u"INFOSIEGE"_s, u"DATEFONDATION"_s, u"Stade"_s, u"Téléphone"_s, u"FAXEQUIPE"_s, u"equipe"_s,
+          u"ENTRAINEUREQUIPE"_s, u"NomEntraineur"_s, u"NOMJOUEUR"_s, u"joueurnum"_s}) {
         click(control, control.startsWith(u'N') && control != u"NomEntraineur"_s ? 4 : 0);
         click(u"joueurnum"_s, 30);
     }
@@ -232,8 +227,7 @@ TEST_F(Infos, AnEditBeforeAnyClubIsChosenDoesNothing)
     EXPECT_EQ(allFiles(), files);
 }
 
-TEST_F(Players, AnEditBeforeAnyClubIsChosenDoesNothing)
-{
+TEST_F(Players, AnEditBeforeAnyClubIsChosenDoesNothing) {
     open();
     const QStringList files = allFiles();
     for (const QString &control : {u"equipe"_s, u"ENTRAINEUR"_s, u"NomEntraineur"_s})
@@ -244,8 +238,7 @@ TEST_F(Players, AnEditBeforeAnyClubIsChosenDoesNothing)
     EXPECT_EQ(allFiles(), files);
 }
 
-TEST_F(Infos, CancelChangesNothingAndARefusalSaysWhy)
-{
+TEST_F(Infos, CancelChangesNothingAndARefusalSaysWhy) {
     open();
     click(u"club"_s, 8);
     const QStringList files = allFiles();
@@ -284,8 +277,7 @@ TEST_F(Infos, CancelChangesNothingAndARefusalSaysWhy)
     EXPECT_EQ(allFiles(), files);
 }
 
-TEST_F(Infos, DamagedFilesOpenWithQuestionMarksAndAnEditWritesThemWhole)
-{
+TEST_F(Infos, DamagedFilesOpenWithQuestionMarksAndAnEditWritesThemWhole) {
     season.store().remove(u"STADES"_s);
     QByteArray dates = season.bytes(u"DATES"_s);
     dates.truncate(10 * 6); // "1905\r\n" ten times: clubs 11 to 18 are missing
@@ -335,8 +327,7 @@ TEST_F(Infos, DamagedFilesOpenWithQuestionMarksAndAnEditWritesThemWhole)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(Infos, LeavingAndMinimising)
-{
+TEST_F(Infos, LeavingAndMinimising) {
     open();
     click(u"MINIMISER"_s);
     EXPECT_EQ(model->window().title, u"  S A I S I E S     I  N  F  O  S  "_s);
@@ -355,8 +346,7 @@ TEST_F(Infos, LeavingAndMinimising)
     EXPECT_EQ(nav->leave, Leave::Close);
 }
 
-TEST_F(Players, LeavingAndMinimising)
-{
+TEST_F(Players, LeavingAndMinimising) {
     open();
     click(u"MINIMISER"_s);
     EXPECT_EQ(model->window().title, u"  S A I S I E S     J O U E U R S  "_s);
@@ -371,8 +361,7 @@ TEST_F(Players, LeavingAndMinimising)
 
 // A player set to "?" on the squads screen shows "?" there and is a slot nobody can pick in the
 // console's scorer entry afterwards.
-TEST_F(Players, APlayerSetToAQuestionMarkIsADisabledSlotInTheScorerEntry)
-{
+TEST_F(Players, APlayerSetToAQuestionMarkIsADisabledSlotInTheScorerEntry) {
     constexpr int kChateauroux = 5, kChateaurouxPlace = 11; // fixture 6 of match day 1, at home
     open();
     click(u"club"_s, kChateauroux);
@@ -403,8 +392,7 @@ TEST_F(Players, APlayerSetToAQuestionMarkIsADisabledSlotInTheScorerEntry)
 
 class ConsoleEntries : public ::testing::Test {
 protected:
-    ConsoleEntries() : season(TempSeason::shipped()), console(season.store(), services)
-    {
+    ConsoleEntries() : season(TempSeason::shipped()), console(season.store(), services) {
         console.start();
         services.clear();
     }
@@ -413,11 +401,10 @@ protected:
     ConsoleModel console;
 };
 
-TEST_F(ConsoleEntries, TheClubAndCupEntriesHideTheConsoleAndOpenTheirScreen)
-{
-    for (const auto &[entry, screen] : {std::pair{u"INFOSCLUBS"_s, u"INFOS"_s},
-                                         std::pair{u"SaisieDesJoueurs"_s, u"JOUEURS"_s},
-                                         std::pair{u"INCIDENCES"_s, u"EUROPE"_s}}) {
+TEST_F(ConsoleEntries, TheClubAndCupEntriesHideTheConsoleAndOpenTheirScreen) {
+    for (const auto &[entry, screen] :
+         {std::pair{u"INFOSCLUBS"_s, u"INFOS"_s}, std::pair{u"SaisieDesJoueurs"_s, u"JOUEURS"_s},
+          std::pair{u"INCIDENCES"_s, u"EUROPE"_s}}) {
         SCOPED_TRACE(entry.toStdString());
         ASSERT_TRUE(screens::built(screen));
         const QStringList before = season.files();
@@ -433,8 +420,7 @@ TEST_F(ConsoleEntries, TheClubAndCupEntriesHideTheConsoleAndOpenTheirScreen)
     }
 }
 
-TEST_F(ConsoleEntries, TheSquadsEntryAnswersInsteadOfOpeningWhileTheScorerEntryIsOpen)
-{
+TEST_F(ConsoleEntries, TheSquadsEntryAnswersInsteadOfOpeningWhileTheScorerEntryIsOpen) {
     console.click(u"LANCEMENT"_s, 0);
     console.click(u"EQUIPE"_s, 11);
     ASSERT_TRUE(console.parts().scorer.isOpen());

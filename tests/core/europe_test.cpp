@@ -22,8 +22,7 @@ class Europe : public ::testing::Test {
 protected:
     Europe() : season(TempSeason::shipped()) {}
 
-    EuropeModel &open()
-    {
+    EuropeModel &open() {
         model = std::make_unique<EuropeModel>(season.store(), services);
         model->open();
         services.clear();
@@ -31,23 +30,22 @@ protected:
     }
     Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
     void click(const QString &name, int index = 0) { model->click(name, index); }
-    QStringList shownPanels()
-    {
+    QStringList shownPanels() {
         QStringList shown;
         for (const QString &p : QStringList{u"COMPETITION"_s} + EuropeModel::competitionPanels())
             if (c(p).visible)
                 shown.append(p);
         return shown;
     }
-    QVector<IntertotoEntry> toto() { return layout::parseIntertoto(season.bytes(u"TOTO"_s), u"TOTO"_s, nullptr); }
+    QVector<IntertotoEntry> toto() {
+        return layout::parseIntertoto(season.bytes(u"TOTO"_s), u"TOTO"_s, nullptr);
+    }
     QStringList c3() { return layout::parseCountedNames(season.bytes(u"C3"_s), 8, u"C3"_s, nullptr); }
-    void writeToto(const QVector<IntertotoEntry> &entries)
-    {
+    void writeToto(const QVector<IntertotoEntry> &entries) {
         season.write(u"TOTO"_s, layout::formatIntertoto(entries));
     }
     void writeC3(const QStringList &names) { season.write(u"C3"_s, layout::formatCountedNames(names)); }
-    QString hover(const QString &name, int index = 0)
-    {
+    QString hover(const QString &name, int index = 0) {
         model->hover(name, index);
         return c(u"Message"_s).caption;
     }
@@ -57,8 +55,7 @@ protected:
     std::unique_ptr<EuropeModel> model;
 };
 
-TEST_F(Europe, EachEntryOpensItsPanelFilledFromItsFile)
-{
+TEST_F(Europe, EachEntryOpensItsPanelFilledFromItsFile) {
     open();
     EXPECT_EQ(shownPanels(), QStringList{u"COMPETITION"_s});
     EXPECT_EQ(c(u"coupe_des_coupes"_s).caption, u"Coupe des  Coupes"_s);
@@ -68,13 +65,20 @@ TEST_F(Europe, EachEntryOpensItsPanelFilledFromItsFile)
         QStringList names;
     };
     const Road roads[] = {
-        {u"champion"_s, u"CDCHAMPIONS"_s, u"CDCHAMPION"_s, {{u"COCHAMPION"_s, 1}, {u"COCHAMPION"_s, 2}},
+        {u"champion"_s,
+         u"CDCHAMPIONS"_s,
+         u"CDCHAMPION"_s,
+         {{u"COCHAMPION"_s, 1}, {u"COCHAMPION"_s, 2}},
          {u"MONACO"_s, u"PARIS"_s}},
         {u"coupe_des_coupes"_s, u"cdescoupe"_s, u"RETOURCDC"_s, {{u"COCOUPE"_s, 1}}, {u"NICE"_s}},
-        {u"COUPE_UEFA"_s, u"UEFAS"_s, u"retouruefa"_s,
+        {u"COUPE_UEFA"_s,
+         u"UEFAS"_s,
+         u"retouruefa"_s,
          {{u"UEFA"_s, 1}, {u"UEFA"_s, 2}, {u"UEFA"_s, 3}, {u"UEFA"_s, 4}, {u"UEFA"_s, 5}},
          {u"STRASBOURG"_s, u"BORDEAUX"_s, u"METZ"_s, u"AUXERRE"_s, QString()}},
-        {u"Intertoto"_s, u"califintertoto"_s, u"RETMENU"_s,
+        {u"Intertoto"_s,
+         u"califintertoto"_s,
+         u"RETMENU"_s,
          {{u"TOTOS"_s, 1}, {u"TOTOS"_s, 2}, {u"TOTOS"_s, 3}, {u"TOTOS"_s, 4}},
          {u"LYON"_s, u"BASTIA"_s, u"MONTPELLIER"_s, u"GUINGAMP"_s}},
         {u"france"_s, u"coupefrance"_s, u"CDFRANCE"_s, {{u"COFRANCE"_s, 0}}, {u"NICE"_s}},
@@ -94,8 +98,7 @@ TEST_F(Europe, EachEntryOpensItsPanelFilledFromItsFile)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(Europe, TheCupWinnersCupShowsOneRowPerClubAndMovesItsText)
-{
+TEST_F(Europe, TheCupWinnersCupShowsOneRowPerClubAndMovesItsText) {
     open();
     click(u"coupe_des_coupes"_s);
     EXPECT_TRUE(c(u"COCOUPE"_s, 1).visible);
@@ -111,8 +114,7 @@ TEST_F(Europe, TheCupWinnersCupShowsOneRowPerClubAndMovesItsText)
     EXPECT_EQ(c(u"COMCDC"_s).y, 2190);
 }
 
-TEST_F(Europe, TheUefaRowsKeepTheLegendsColours)
-{
+TEST_F(Europe, TheUefaRowsKeepTheLegendsColours) {
     open();
     const Rgb colours[] = {colour::Red,        colour::LightYellow, colour::LightGreen, colour::LightGreen,
                            colour::LightGreen, colour::Cyan,        colour::Cyan,       colour::Cyan};
@@ -120,14 +122,14 @@ TEST_F(Europe, TheUefaRowsKeepTheLegendsColours)
         EXPECT_EQ(c(u"UEFA"_s, k).back, OptRgb(colours[k - 1])) << k;
 }
 
-TEST_F(Europe, TheInformationTextsShowInPlaceOfTheirButton)
-{
+TEST_F(Europe, TheInformationTextsShowInPlaceOfTheirButton) {
     open();
-    const QVector<QStringList> roads = {{u"champion"_s, u"INFOSCHAMPIONS"_s, u"COUPEDESCHAMPIONS"_s, u"CDCHAMPION"_s},
-                                        {u"coupe_des_coupes"_s, u"INFOSCDC"_s, u"COMCDC"_s, u"RETOURCDC"_s},
-                                        {u"COUPE_UEFA"_s, u"infosuefa"_s, u"COMMENTAIRE"_s, u"retouruefa"_s},
-                                        {u"france"_s, u"INFOSFRANCE"_s, u"infoscoupedefrance"_s, u"CDFRANCE"_s},
-                                        {u"ligue"_s, u"INFOSLIGUE"_s, u"COMLIGUE"_s, u"RETOURLIGUE"_s}};
+    const QVector<QStringList> roads = {
+        {u"champion"_s, u"INFOSCHAMPIONS"_s, u"COUPEDESCHAMPIONS"_s, u"CDCHAMPION"_s},
+        {u"coupe_des_coupes"_s, u"INFOSCDC"_s, u"COMCDC"_s, u"RETOURCDC"_s},
+        {u"COUPE_UEFA"_s, u"infosuefa"_s, u"COMMENTAIRE"_s, u"retouruefa"_s},
+        {u"france"_s, u"INFOSFRANCE"_s, u"infoscoupedefrance"_s, u"CDFRANCE"_s},
+        {u"ligue"_s, u"INFOSLIGUE"_s, u"COMLIGUE"_s, u"RETOURLIGUE"_s}};
     for (const QStringList &r : roads) {
         SCOPED_TRACE(r[0].toStdString());
         click(r[0]);
@@ -149,17 +151,19 @@ TEST_F(Europe, TheInformationTextsShowInPlaceOfTheirButton)
     }
     EXPECT_TRUE(services.messages.isEmpty());
     // The texts as they stand, runs of blanks and all; the runs part their lines.
-    EXPECT_TRUE(europe::fixedText(u"COMMENTAIRE"_s).startsWith(u"        Fond rouge  :  vainqueur coupe de la ligue."_s));
-    EXPECT_EQ(messageLines(europe::fixedText(u"COMMENTAIRE"_s)),
-              (QStringList{u"Fond rouge  :  vainqueur coupe de la ligue."_s,
-                           u"Fond jaune : 2ème du dernier exercice"_s, u"( s'il n'est pas qualifié pour la C1 )."_s,
-                           u"Fond vert  :  3ème à 5ème du dernier exercice."_s, u"Fond bleu  :  issus de l' Intertoto"_s,
-                           u"(6ème à 9ème pour la France à l'indice U.E.F.A)"_s}));
-    EXPECT_EQ(messageLines(c(u"comtoto"_s).caption).value(2), u"cliquez sur \"Qualifié\"  ou \"Eliminé\" ."_s);
+    EXPECT_TRUE(europe::fixedText(u"COMMENTAIRE"_s)
+                    .startsWith(u"        Fond rouge  :  vainqueur coupe de la ligue."_s));
+    EXPECT_EQ(
+        messageLines(europe::fixedText(u"COMMENTAIRE"_s)),
+        (QStringList{
+            u"Fond rouge  :  vainqueur coupe de la ligue."_s, u"Fond jaune : 2ème du dernier exercice"_s,
+            u"( s'il n'est pas qualifié pour la C1 )."_s, u"Fond vert  :  3ème à 5ème du dernier exercice."_s,
+            u"Fond bleu  :  issus de l' Intertoto"_s, u"(6ème à 9ème pour la France à l'indice U.E.F.A)"_s}));
+    EXPECT_EQ(messageLines(c(u"comtoto"_s).caption).value(2),
+              u"cliquez sur \"Qualifié\"  ou \"Eliminé\" ."_s);
 }
 
-TEST_F(Europe, HintsAndPlaceholders)
-{
+TEST_F(Europe, HintsAndPlaceholders) {
     open();
     click(u"infoscoupes"_s);
     click(u"aidescoupes"_s);
@@ -180,8 +184,7 @@ TEST_F(Europe, HintsAndPlaceholders)
     EXPECT_EQ(services.sounds.size(), 8);
 }
 
-TEST_F(Europe, IntertotoDecisionsAreTakenOnceAndForGood)
-{
+TEST_F(Europe, IntertotoDecisionsAreTakenOnceAndForGood) {
     open();
     const QStringList uefaBefore = c3();
     click(u"Intertoto"_s);
@@ -221,7 +224,8 @@ TEST_F(Europe, IntertotoDecisionsAreTakenOnceAndForGood)
     EXPECT_EQ(services.messages[0].title, QString(6 + 42, u' ') + kEdition);
     EXPECT_EQ(services.messages[0].text, u"Elimination de BASTIA pour l'accéssion en coupe de L'U.E.F.A ?"_s);
     EXPECT_EQ(services.messages[1].title, QString(6 + 46, u' ') + kEdition);
-    EXPECT_EQ(services.messages[1].text, u"Dommage pour BASTIA, mais on espère les retrouver prochainement."_s);
+    EXPECT_EQ(services.messages[1].text,
+              u"Dommage pour BASTIA, mais on espère les retrouver prochainement."_s);
     EXPECT_EQ(services.messages[1].icon, Icon::Question);
     EXPECT_EQ(services.messages[1].buttons, Buttons::Ok);
     EXPECT_EQ(c3(), uefaBefore + QStringList{u"LYON"_s});
@@ -267,8 +271,7 @@ TEST_F(Europe, IntertotoDecisionsAreTakenOnceAndForGood)
     EXPECT_EQ(c3(), uefaBefore + (QStringList{u"LYON"_s, u"MONTPELLIER"_s}));
 }
 
-TEST_F(Europe, TheDecisionReachesTotoAtOnce)
-{
+TEST_F(Europe, TheDecisionReachesTotoAtOnce) {
     // A run that ends before the panel is left must not let the club be qualified twice.
     open();
     click(u"Intertoto"_s);
@@ -276,8 +279,7 @@ TEST_F(Europe, TheDecisionReachesTotoAtOnce)
     EXPECT_EQ(toto().value(3), (IntertotoEntry{u"GUINGAMP"_s, 1}));
 }
 
-TEST_F(Europe, AShortTotoIsWrittenBackWithFourRows)
-{
+TEST_F(Europe, AShortTotoIsWrittenBackWithFourRows) {
     writeToto({{u"LYON"_s, 0}, {u"BASTIA"_s, 1}, {u"MONTPELLIER"_s, 2}});
     open();
     click(u"Intertoto"_s);
@@ -291,11 +293,11 @@ TEST_F(Europe, AShortTotoIsWrittenBackWithFourRows)
     EXPECT_FALSE(c(u"QUALIFIER"_s, 4).enabled);
     EXPECT_FALSE(c(u"ELIMINER"_s, 4).enabled);
     click(u"RETMENU"_s);
-    EXPECT_EQ(season.bytes(u"TOTO"_s), QByteArray(" 4 \r\nLYON\r\n 0 \r\nBASTIA\r\n 1 \r\nMONTPELLIER\r\n 2 \r\n\r\n 0 \r\n"));
+    EXPECT_EQ(season.bytes(u"TOTO"_s),
+              QByteArray(" 4 \r\nLYON\r\n 0 \r\nBASTIA\r\n 1 \r\nMONTPELLIER\r\n 2 \r\n\r\n 0 \r\n"));
 }
 
-TEST_F(Europe, AQualificationIntoAFullUefaCupIsRefusedAndSaysWhy)
-{
+TEST_F(Europe, AQualificationIntoAFullUefaCupIsRefusedAndSaysWhy) {
     const QStringList full = {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s};
     writeC3(full);
     open();
@@ -326,9 +328,10 @@ TEST_F(Europe, AQualificationIntoAFullUefaCupIsRefusedAndSaysWhy)
     EXPECT_FALSE(c(u"QUALIFIER"_s, 2).checked);
 }
 
-TEST_F(Europe, ATotoOfMoreThanFourClubsIsReadAsFourAndTold)
-{
-    season.write(u"TOTO"_s, " 5 \r\nLYON\r\n 0 \r\nBASTIA\r\n 0 \r\nMONTPELLIER\r\n 0 \r\nGUINGAMP\r\n 0 \r\nNICE\r\n 0 \r\n");
+TEST_F(Europe, ATotoOfMoreThanFourClubsIsReadAsFourAndTold) {
+    season.write(
+        u"TOTO"_s,
+        " 5 \r\nLYON\r\n 0 \r\nBASTIA\r\n 0 \r\nMONTPELLIER\r\n 0 \r\nGUINGAMP\r\n 0 \r\nNICE\r\n 0 \r\n");
     open();
     click(u"Intertoto"_s);
     ASSERT_EQ(services.messages.size(), 1);
@@ -341,8 +344,7 @@ TEST_F(Europe, ATotoOfMoreThanFourClubsIsReadAsFourAndTold)
     EXPECT_EQ(services.messages.size(), 1) << "written back whole: nothing more to tell";
 }
 
-TEST_F(Europe, MissingFilesShowEmptyRowsAndAreToldOnce)
-{
+TEST_F(Europe, MissingFilesShowEmptyRowsAndAreToldOnce) {
     for (const QString &f : {u"C1"_s, u"C2"_s, u"COUPEFRA"_s})
         season.store().remove(f);
     open();
@@ -360,8 +362,7 @@ TEST_F(Europe, MissingFilesShowEmptyRowsAndAreToldOnce)
         EXPECT_TRUE(t.contains(u"endommagé"_s)) << t.toStdString();
 }
 
-TEST_F(Europe, HoverTexts)
-{
+TEST_F(Europe, HoverTexts) {
     open();
     const std::pair<QString, QString> fixed[] = {
         {u"COMPETITION"_s, QString()},
@@ -399,8 +400,7 @@ TEST_F(Europe, HoverTexts)
     EXPECT_EQ(hover(u"UEFA"_s, 2), u"BORDEAUX"_s);
 }
 
-TEST_F(Europe, TheReturnHidesTheScreenAndItComesBackAsItWas)
-{
+TEST_F(Europe, TheReturnHidesTheScreenAndItComesBackAsItWas) {
     open();
     click(u"COUPE_UEFA"_s);
     click(u"retouruefa"_s);

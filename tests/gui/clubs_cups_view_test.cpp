@@ -26,27 +26,23 @@ using test::TempSeason;
 
 template <class Model> class OnScreen : public ::testing::Test {
 protected:
-    OnScreen() : season(TempSeason::shipped()), model(season.store(), services), view(model, services)
-    {
+    OnScreen() : season(TempSeason::shipped()), model(season.store(), services), view(model, services) {
         view.show();
         model.open();
         view.sync();
         services.clear();
     }
 
-    void clickOn(const QString &name, int index = 0)
-    {
+    void clickOn(const QString &name, int index = 0) {
         QWidget *w = view.control(name, index);
         ASSERT_NE(w, nullptr) << name.toStdString();
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    QString shown(const QString &name, int index = 0)
-    {
+    QString shown(const QString &name, int index = 0) {
         return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
     }
-    void snapshot(const QString &file)
-    {
+    void snapshot(const QString &file) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
         if (dir.isEmpty())
             return;
@@ -65,20 +61,20 @@ using InfosView = OnScreen<InfosModel>;
 using PlayersView = OnScreen<PlayersModel>;
 using EuropeView = OnScreen<EuropeModel>;
 
-TEST_F(InfosView, AClubAndAnEditOnTheWidgets)
-{
-    clickOn(u"club"_s, 14);
-    EXPECT_EQ(shown(u"equipe"_s), u"LES CANARIS"_s);
-    EXPECT_EQ(shown(u"Stade"_s), u"Stade   STADE DE LA BEAUJOIRE"_s);
-    services.inputAnswers = {u"1 quai malakoff, 44000 nantes"_s};
+TEST_F(InfosView, AClubAndAnEditOnTheWidgets) {
+    clickOn(u"club"_s, 16);
+    EXPECT_EQ(shown(u"equipe"_s), u"LES ROUGE ET NOIR"_s);
+    EXPECT_EQ(shown(u"Stade"_s), u"Stade   STADE DE LA ROUTE DE LORIENT"_s);
+    services.inputAnswers = {u"111 route de lorient, 35000 rennes"_s};
     clickOn(u"INFOSIEGE"_s);
-    EXPECT_EQ(shown(u"INFOSIEGE"_s), u"1 QUAI MALAKOFF, 44000 NANTES"_s);
+    EXPECT_EQ(shown(u"INFOSIEGE"_s), u"111 ROUTE DE LORIENT, 35000 RENNES"_s);
+    EXPECT_EQ(season.season().readClubFile(u"SIEGES"_s, 16).value(15),
+              u"111 ROUTE DE LORIENT, 35000 RENNES"_s);
     EXPECT_FALSE(view.control(u"Palmarès"_s)->isEnabled());
     snapshot(u"infos.png"_s);
 }
 
-TEST_F(PlayersView, TheSquadOfTheChosenClub)
-{
+TEST_F(PlayersView, TheSquadOfTheChosenClub) {
     clickOn(u"club"_s, 3);
     EXPECT_EQ(shown(u"equipe"_s), u"LES GIRONDINS"_s);
     EXPECT_EQ(shown(u"NOMJOUEUR"_s, 1), season.season().readClubFile(u"JOUEURS"_s, 61).value(60));
@@ -86,8 +82,7 @@ TEST_F(PlayersView, TheSquadOfTheChosenClub)
     snapshot(u"joueurs.png"_s);
 }
 
-TEST_F(EuropeView, ThePanelsOneAtATime)
-{
+TEST_F(EuropeView, ThePanelsOneAtATime) {
     snapshot(u"europe.png"_s);
     clickOn(u"COUPE_UEFA"_s);
     EXPECT_FALSE(view.control(u"COMPETITION"_s)->isVisible());
@@ -113,8 +108,7 @@ TEST_F(EuropeView, ThePanelsOneAtATime)
     EXPECT_EQ(toto[1], (IntertotoEntry{u"BASTIA"_s, 2}));
 }
 
-TEST_F(EuropeView, TheInformationTexts)
-{
+TEST_F(EuropeView, TheInformationTexts) {
     const QList<QStringList> roads = {{u"champion"_s, u"INFOSCHAMPIONS"_s, u"CDCHAMPION"_s},
                                       {u"coupe_des_coupes"_s, u"INFOSCDC"_s, u"RETOURCDC"_s},
                                       {u"france"_s, u"INFOSFRANCE"_s, u"CDFRANCE"_s},
