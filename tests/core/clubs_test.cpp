@@ -114,7 +114,7 @@ TEST_F(Infos, EveryEditWritesItsLineAndLeavesTheOthersByteForByte) {
 
 TEST_F(Players, EveryEditWritesItsLineAndLeavesTheOthersByteForByte) {
     const Edit edits[] = {
-        {u"equipe"_s, 0, 15, u"SYMBOLES"_s, 15, u"le psg"_s, "LE PSG"},
+        {u"equipe"_s, 0, 15, u"SYMBOLES"_s, 15, u"\"le psg\""_s, "\"\"\"LE PSG\"\"\""},
         {u"ENTRAINEUR"_s, 0, 10, u"ENTRAINE"_s, 10, u"rolland courbis"_s, "ROLLAND COURBIS"},
         {u"NomEntraineur"_s, 0, 1, u"ENTRAINE"_s, 1, u","_s, "?"},
         {u"NOMJOUEUR"_s, 30, 18, u"JOUEURS"_s, 540, u"fabien barthez"_s, "FABIEN BARTHEZ"},
@@ -131,6 +131,9 @@ TEST_F(Players, EveryEditWritesItsLineAndLeavesTheOthersByteForByte) {
     }
     EXPECT_EQ(c(u"NOMJOUEUR"_s, 16).caption, u"VIKASH D'HOR"_s);
     EXPECT_EQ(c(u"equipe"_s).caption, season.season().readClubFile(u"SYMBOLES"_s, 7).value(6));
+    open();
+    click(u"club"_s, 15);
+    EXPECT_EQ(c(u"equipe"_s).caption, u"\"LE PSG\""_s) << "the quoted form reads back whole";
 }
 
 TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer) {
