@@ -88,8 +88,9 @@ TEST(ClubRules, EveryFieldSettlesItsAnswer) {
         SCOPED_TRACE(testing::Message() << int(k.field) << " \"" << k.answer.toStdString() << '"');
         const Outcome o = clubs::settle(k.field, k.answer, kYear);
         EXPECT_EQ(o.kind, k.kind);
-        if (k.kind == Outcome::Accepted)
+        if (k.kind == Outcome::Accepted) {
             EXPECT_EQ(o.value, k.value);
+        }
         // A refusal always says why, on one line; the others say nothing.
         EXPECT_EQ(o.why.isEmpty(), k.kind != Outcome::Refused);
         EXPECT_FALSE(o.why.contains(u'\n'));
