@@ -243,24 +243,22 @@ QStringList parseDirectoryFile(const QByteArray &bytes, int count, const QString
     RecordReader r(bytes, fileName, log);
     QStringList values;
     values.reserve(count);
-    bool emptyNoted = false;
+    bool noted = false; // one note of ours per file, besides the reader's
     for (int i = 0; i < count; ++i) {
         const bool missing = r.atEnd(); // the reader notes the short file itself
         QString v = r.readText();
         if (v.trimmed().isEmpty()) {
-            noteIf(log, fileName, i + 1, !missing && !emptyNoted, u"valeur vide"_s);
-            emptyNoted = emptyNoted || !missing;
+            noteIf(log, fileName, i + 1, !missing && !noted, u"valeur vide"_s);
+            noted = noted || !missing;
             v = u"?"_s;
         }
         values.append(v);
     }
     // Blank lines after the last value are no values; anything else is one line too many.
-    if (!r.atEnd()) {
-        bool more = false;
-        while (!r.atEnd() && !more)
-            more = !r.readText().trimmed().isEmpty();
-        noteIf(log, fileName, count + 1, more, u"lignes en trop"_s);
-    }
+    bool more = false;
+    while (!r.atEnd() && !more)
+        more = !r.readText().trimmed().isEmpty();
+    noteIf(log, fileName, count + 1, more && !noted, u"lignes en trop"_s);
     return values;
 }
 
