@@ -85,6 +85,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         stable(
             "texts", x, [&](const QByteArray &b, DamageLog *l) { return layout::parseTexts(b, count, name, l); },
             layout::formatTexts);
+    for (int count : {kClubs, kClubs * kPlayersPerClub})
+        stable(
+            "directory file", x,
+            [&](const QByteArray &b, DamageLog *l) {
+                QStringList values = layout::parseDirectoryFile(b, count, name, l);
+                check(values.size() == count && !values.contains(QString()), "directory file", "a value missing");
+                return values;
+            },
+            layout::formatTexts);
     stable(
         "postponed list", x,
         [&](const QByteArray &b, DamageLog *l) {

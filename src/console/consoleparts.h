@@ -191,6 +191,8 @@ public:
 private:
     // modifcal: refused while a match day is launched; CLASSE saved, then the calendar.
     bool openCalendar();
+    // SaisieDesJoueurs while the scorer entry is open: a notice instead of the squads screen.
+    void squadsWhileScorerOpen();
     ConsoleContext &x;
     ConsoleParts &parts;
 };

@@ -36,6 +36,10 @@ bool HandOver::click(const QString &name)
     if (it == targets().cend() || !screens::built(it->screen) || !x.openScreen)
         return false;
     const QString &screen = it->screen;
+    if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
+        squadsWhileScorerOpen();
+        return true;
+    }
     if (screen == u"SAISON"_s)
         return openCalendar();
     x.click();
@@ -77,6 +81,16 @@ bool HandOver::openCalendar()
     }
     closeConsole(u"SAISON"_s);
     return true;
+}
+
+void HandOver::squadsWhileScorerOpen()
+{
+    // The squads cannot change under the scorer entry: it answers instead of opening them.
+    if (x.c(u"annulbuteur2").visible && x.s.previousSlot > 0)
+        parts.menus.placeholder();
+    else
+        x.services.messageBox(x.boxTitle(19), x.c(u"Message").caption, Icon::Information, Buttons::Ok);
+    parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress()

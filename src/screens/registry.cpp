@@ -1,7 +1,10 @@
 #include "screens/registry.h"
 
 #include "calendar/calendarmodel.h"
+#include "clubs/infosmodel.h"
+#include "clubs/playersmodel.h"
 #include "console/consolemodel.h"
+#include "cups/europemodel.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
 #include "views/matchdaybrowser.h"
@@ -32,6 +35,9 @@ const QHash<QString, Factory> &factories()
         {u"SCORES"_s, &makeOf<ArchivedScoresModel>},
         {u"VOIR"_s, &makeOf<MatchDayBrowserModel>},
         {u"SAISON"_s, &makeOf<CalendarModel>},
+        {u"INFOS"_s, &makeOf<InfosModel>},
+        {u"JOUEURS"_s, &makeOf<PlayersModel>},
+        {u"EUROPE"_s, &makeOf<EuropeModel>},
     };
     return all;
 }

@@ -56,6 +56,8 @@ struct LayoutEntry {
     bool visible = true;
     bool enabled = true;
     bool wrap = false;
+    // The caption's runs of blanks break its lines, as in the message boxes (fixed texts of panels).
+    bool blankRunLines = false;
     QString action; // accessible name of a picture button (a French word for what it does)
     QString fontFamily;
 };

@@ -238,6 +238,30 @@ QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int>
     return slices;
 }
 
+QStringList parseDirectoryFile(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log)
+{
+    RecordReader r(bytes, fileName, log);
+    QStringList values;
+    values.reserve(count);
+    bool noted = false; // one note of ours per file, besides the reader's
+    for (int i = 0; i < count; ++i) {
+        const bool missing = r.atEnd(); // the reader notes the short file itself
+        QString v = r.readText();
+        if (v.trimmed().isEmpty()) {
+            noteIf(log, fileName, i + 1, !missing && !noted, u"valeur vide"_s);
+            noted = noted || !missing;
+            v = u"?"_s;
+        }
+        values.append(v);
+    }
+    // Blank lines after the last value are no values; anything else is one line too many.
+    bool more = false;
+    while (!r.atEnd() && !more)
+        more = !r.readText().trimmed().isEmpty();
+    noteIf(log, fileName, count + 1, more && !noted, u"lignes en trop"_s);
+    return values;
+}
+
 QByteArray formatNumbers(const QVector<int> &values)
 {
     RecordWriter w;
@@ -429,7 +453,9 @@ QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &f
 {
     RecordReader r(bytes, fileName, log);
     QVector<IntertotoEntry> entries;
-    const int count = std::clamp(r.readNumber(), 0, 4);
+    const int read = r.readNumber();
+    noteIf(log, fileName, 1, read < 0 || read > 4, u"nombre de clubs hors de 0 à 4"_s);
+    const int count = std::clamp(read, 0, 4);
     for (int i = 0; i < count; ++i) {
         IntertotoEntry e;
         e.club = r.readText();
@@ -454,7 +480,9 @@ QStringList parseCountedNames(const QByteArray &bytes, int maxCount, const QStri
 {
     RecordReader r(bytes, fileName, log);
     QStringList names;
-    const int count = std::clamp(r.readNumber(), 0, maxCount);
+    const int read = r.readNumber();
+    noteIf(log, fileName, 1, read < 0 || read > maxCount, u"nombre de clubs hors limites"_s);
+    const int count = std::clamp(read, 0, maxCount);
     for (int i = 0; i < count; ++i)
         names.append(r.readText());
     return names;
@@ -607,6 +635,12 @@ QVector<QStringList> Season::readClubFileSlices(const QString &name, const QVect
 WriteResult Season::writeClubFile(const QString &name, const QStringList &values) const
 {
     return m_store.writeBytes(name, layout::formatTexts(values));
+}
+
+QStringList Season::readDirectoryFile(const QString &name, int count) const
+{
+    const QString n = SeasonStore::canonicalName(name);
+    return layout::parseDirectoryFile(bytesOf(m_store, n), count, n, &m_store.damage());
 }
 
 ClubDirectory Season::readClubDirectory() const

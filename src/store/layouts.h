@@ -35,6 +35,9 @@ QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int>
                                      const QString &fileName, DamageLog *log);
 QByteArray formatNumbers(const QVector<int> &values);
 QByteArray formatTexts(const QStringList &values);
+// A club directory file: count values, "?" for every one that is missing or empty. A short
+// file, an empty value and values beyond count are noted as damage.
+QStringList parseDirectoryFile(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log);
 
 // ---- postponement files ----
 PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileName, DamageLog *log);
@@ -105,6 +108,8 @@ public:
     // read once.
     QVector<QStringList> readClubFileSlices(const QString &name, const QVector<int> &firsts, int count) const;
     WriteResult writeClubFile(const QString &name, const QStringList &values) const;
+    // The directory file as its editing screens hold it (parseDirectoryFile).
+    QStringList readDirectoryFile(const QString &name, int count) const;
 
     ArchivedTable readArchivedTable(const QString &name) const;
     ScoreArchive readScoreArchive(const QString &name) const;

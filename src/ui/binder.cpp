@@ -1,5 +1,6 @@
 #include "ui/binder.h"
 
+#include "shell/messagelayout.h"
 #include "shell/services.h"
 
 #include <QAccessible>
@@ -173,6 +174,8 @@ void ControlWidget::paintEvent(QPaintEvent *)
     }
 
     QString caption = text();
+    if (m_entry.blankRunLines)
+        caption = messageLines(caption).join(u'\n');
     if (caption.isEmpty() && m_entry.kind == ControlKind::Picture)
         caption = m_entry.action;
     if (caption.isEmpty())
