@@ -276,7 +276,8 @@ void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &fi
     const QDir source(target);
     const SeasonStore store(tmp.path());
     for (const QString &name : source.entryList(QDir::Files | QDir::Hidden)) {
-        if (name == u".golazium.lock"_s || name.endsWith(QLatin1StringView(kTemporarySuffix)) || files.contains(name))
+        // The lock goes along: the folder that takes the season's place is as locked as the old one.
+        if (name.endsWith(QLatin1StringView(kTemporarySuffix)) || files.contains(name))
             continue;
         QFile in(source.filePath(name));
         if (!in.open(QIODevice::ReadOnly))
