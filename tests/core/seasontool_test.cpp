@@ -331,7 +331,7 @@ TEST_F(CsvImport, RoundTripChangesExactlyTheEditedMatches)
     for (int place = 1; place <= 18; ++place)
         (*swapped.table)[place - 1] = StandingsRow{swapped.clubAt(place)};
     EXPECT_EQ(season.readMatchDay(10), swapped);
-    test::expectValidSeason(dir, {.doubleRoundRobin = false});
+    test::expectValidSeason(dir, {.doubleRoundRobin = false, .mirrored = false});
     EXPECT_TRUE(leftovers().isEmpty());
 
     // The same file again changes nothing.

@@ -156,18 +156,18 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape)
                 EXPECT_EQ(day.table->at(place - 1), StandingsRow{day.clubAt(place)});
         }
     }
-    if (shape.doubleRoundRobin) {
+    if (shape.doubleRoundRobin)
         EXPECT_EQ(seen.size(), size_t(kClubs * (kClubs - 1)));
+    if (shape.mirrored) {
         for (int n = 1; n <= kMatchDays / 2; ++n) {
-            std::set<std::pair<QString, QString>> first, back;
+            std::set<std::string> first, back;
             for (const Fixture &f : days[n - 1].fixtures)
-                first.insert({f.awayClub, f.homeClub});
+                first.insert((f.awayClub + u" - "_s + f.homeClub).toStdString());
             for (const Fixture &f : days[n + kMatchDays / 2 - 1].fixtures)
-                back.insert({f.homeClub, f.awayClub});
+                back.insert((f.homeClub + u" - "_s + f.awayClub).toStdString());
             EXPECT_EQ(back, first) << "match day " << n + kMatchDays / 2 << " mirrors " << n;
         }
     }
-
     // Dates: the calendar screen's grid, in order.
     const QString label = layout::parseSingleText(fileBytes(dir, u"SAISON"_s), u"SAISON"_s, nullptr);
     const SeasonYears years = seasonYears(label);
