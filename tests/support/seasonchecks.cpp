@@ -123,10 +123,13 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape)
         EXPECT_TRUE(log.isEmpty()) << log.entries().value(0).what.toStdString();
         covered.append(file);
     }
-    for (const QString &file : QDir(dir).entryList(QDir::Files))
-        if (!file.endsWith(u".wav"_s) && !file.startsWith(u"CLA"_s) && !file.startsWith(u"SCO"_s) &&
-            file != u"golazium"_s)
+    // Archives and the program itself have checks of their own.
+    static const QRegularExpression archive(u"^(CLA|SCO)[0-9]+-[0-9]+$"_s);
+    for (const QString &file : QDir(dir).entryList(QDir::Files)) {
+        if (!file.endsWith(u".wav"_s) && !archive.match(file).hasMatch() && file != u"golazium"_s) {
             EXPECT_TRUE(covered.contains(file)) << file.toStdString() << " has no layout check";
+        }
+    }
     for (const QString &sound : {u"CLICK.wav"_s, u"BUT.wav"_s, u"APPLAUDI.wav"_s})
         EXPECT_TRUE(fileBytes(dir, sound).startsWith("RIFF")) << sound.toStdString();
 
@@ -143,9 +146,10 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape)
         EXPECT_EQ(QSet<QString>(playing.begin(), playing.end()), directory) << "each club once a day";
         for (const Fixture &f : day.fixtures) {
             EXPECT_NE(f.homeClub, f.awayClub);
-            if (shape.doubleRoundRobin)
+            if (shape.doubleRoundRobin) {
                 EXPECT_TRUE(seen.insert({f.homeClub, f.awayClub}).second)
                     << f.homeClub.toStdString() << " - " << f.awayClub.toStdString() << " twice";
+            }
         }
         if (shape.atItsStart) {
             for (const Fixture &f : day.fixtures)
@@ -156,8 +160,9 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape)
                 EXPECT_EQ(day.table->at(place - 1), StandingsRow{day.clubAt(place)});
         }
     }
-    if (shape.doubleRoundRobin)
+    if (shape.doubleRoundRobin) {
         EXPECT_EQ(seen.size(), size_t(kClubs * (kClubs - 1)));
+    }
     if (shape.mirrored) {
         for (int n = 1; n <= kMatchDays / 2; ++n) {
             std::set<std::string> first, back;
@@ -189,8 +194,9 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape)
             EXPECT_FALSE(date.month() == 7 && date.day() <= 15) << "locked";
             EXPECT_FALSE(date >= QDate(years.start, 12, 24) && date <= QDate(years.end, 1, 9)) << "locked";
         }
-        if (previous.isValid())
+        if (previous.isValid()) {
             EXPECT_GE(previous.daysTo(date), 3);
+        }
         previous = date;
     }
 
