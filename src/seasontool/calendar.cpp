@@ -17,8 +17,7 @@ namespace {
 
 // n - 1 rounds by the circle method; venues alternate round by round for every club apart from
 // the one break the method forces.
-QVector<QVector<QPair<int, int>>> circleRounds(int n)
-{
+QVector<QVector<QPair<int, int>>> circleRounds(int n) {
     QVector<QVector<QPair<int, int>>> rounds;
     const int fixed = n - 1;
     const auto mod = [n](int v) { return ((v % (n - 1)) + (n - 1)) % (n - 1); };
@@ -35,8 +34,7 @@ QVector<QVector<QPair<int, int>>> circleRounds(int n)
     return rounds;
 }
 
-QVector<QVector<QPair<int, int>>> mirrored(const QVector<QVector<QPair<int, int>>> &firstLeg)
-{
+QVector<QVector<QPair<int, int>>> mirrored(const QVector<QVector<QPair<int, int>>> &firstLeg) {
     QVector<QVector<QPair<int, int>>> all = firstLeg;
     for (const auto &round : firstLeg) {
         QVector<QPair<int, int>> back;
@@ -47,8 +45,7 @@ QVector<QVector<QPair<int, int>>> mirrored(const QVector<QVector<QPair<int, int>
     return all;
 }
 
-int longestVenueRun(const QVector<QVector<QPair<int, int>>> &rounds, int club)
-{
+int longestVenueRun(const QVector<QVector<QPair<int, int>>> &rounds, int club) {
     int best = 0, run = 0;
     int last = -1;
     for (const auto &round : rounds)
@@ -63,12 +60,15 @@ int longestVenueRun(const QVector<QVector<QPair<int, int>>> &rounds, int club)
     return best;
 }
 
-QString isoDay(const QDate &d) { return d.toString(u"dd/MM/yyyy"_s); }
+QString isoDay(const QDate &d) {
+    return d.toString(u"dd/MM/yyyy"_s);
+}
 
-QString lineRef(const QString &where, int line) { return where + u", ligne "_s + QString::number(line) + u" : "_s; }
+QString lineRef(const QString &where, int line) {
+    return where + u", ligne "_s + QString::number(line) + u" : "_s;
+}
 
-QStringList splitCsvLine(const QString &line, QChar sep)
-{
+QStringList splitCsvLine(const QString &line, QChar sep) {
     QStringList fields;
     QString field;
     bool quoted = false;
@@ -98,8 +98,7 @@ QStringList splitCsvLine(const QString &line, QChar sep)
 
 } // namespace
 
-QVector<Round> doubleRoundRobin(const QStringList &clubs)
-{
+QVector<Round> doubleRoundRobin(const QStringList &clubs) {
     const int n = int(clubs.size());
     const auto rounds = circleRounds(n);
     // Each club has one break in the first leg; starting the cycle at the right round keeps it
@@ -124,11 +123,11 @@ QVector<Round> doubleRoundRobin(const QStringList &clubs)
     fail(u"Aucun calendrier ne respecte l'alternance domicile / extérieur."_s);
 }
 
-QVector<QDate> weekendDates(const QDate &start, const SeasonYears &years, int count)
-{
+QVector<QDate> weekendDates(const QDate &start, const SeasonYears &years, int count) {
     if (!inDayGrid(start, years) || lockedDay(start, years))
-        fail(u"La date de début "_s + isoDay(start) + u" n'est pas dans le calendrier de la saison (du 16/07/"_s +
-             QString::number(years.start) + u" au 31/05/"_s + QString::number(years.end) + u")."_s);
+        fail(u"La date de début "_s + isoDay(start) +
+             u" n'est pas dans le calendrier de la saison (du 16/07/"_s + QString::number(years.start) +
+             u" au 31/05/"_s + QString::number(years.end) + u")."_s);
     QDate d = start;
     while (d.dayOfWeek() < 6)
         d = d.addDays(1);
@@ -143,8 +142,8 @@ QVector<QDate> weekendDates(const QDate &start, const SeasonYears &years, int co
     return dates;
 }
 
-SeasonContent newSeason(const QString &label, const QString &edition, const QStringList &clubs, const QDate &start)
-{
+SeasonContent newSeason(const QString &label, const QString &edition, const QStringList &clubs,
+                        const QDate &start) {
     const SeasonYears years = seasonYears(label);
     const QVector<Round> rounds = doubleRoundRobin(clubs);
     const QVector<QDate> dates = weekendDates(start, years, kMatchDays);
@@ -160,8 +159,7 @@ SeasonContent newSeason(const QString &label, const QString &edition, const QStr
     return c;
 }
 
-QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8)
-{
+QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8) {
     QString text = QString::fromUtf8(utf8);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -179,8 +177,8 @@ QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8)
         if (rows.isEmpty() && capitals(f.value(0)) == u"JOURNEE"_s)
             continue;
         if (f.size() < 4)
-            fail(where + u"il faut quatre colonnes : journee"_s + sep + u"date"_s + sep + u"domicile"_s + sep +
-                 u"exterieur."_s);
+            fail(where + u"il faut quatre colonnes : journee"_s + sep + u"date"_s + sep + u"domicile"_s +
+                 sep + u"exterieur."_s);
         FixtureRow row;
         row.line = i + 1;
         bool ok = false;
@@ -200,8 +198,7 @@ QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8)
 }
 
 QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QVector<FixtureRow> &rows,
-                                          const QString &where)
-{
+                                          const QString &where) {
     QHash<QString, QString> clubOf;
     for (const QString &club : season.clubs)
         clubOf.insert(capitals(club), club);
@@ -228,8 +225,9 @@ QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QV
             if (names[side].isEmpty())
                 fail(at + u"le club « "_s + given[side] + u" » n'est pas de la saison."_s);
             if (d.lineOfClub.contains(names[side]))
-                fail(at + u"« "_s + names[side] + u" » joue déjà lors de la journée "_s + QString::number(row.day) +
-                     u" (ligne "_s + QString::number(d.lineOfClub.value(names[side])) + u")."_s);
+                fail(at + u"« "_s + names[side] + u" » joue déjà lors de la journée "_s +
+                     QString::number(row.day) + u" (ligne "_s +
+                     QString::number(d.lineOfClub.value(names[side])) + u")."_s);
             d.lineOfClub.insert(names[side], row.line);
         }
         d.pairs.append({names[0], names[1]});
@@ -271,9 +269,11 @@ QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QV
         if (dates[n - 2].isValid() && dates[n - 1].isValid() && dates[n - 1] > dates[n - 2])
             continue;
         const int named = replaced.contains(n) ? n : n - 1;
-        const QString at = days.contains(named) ? lineRef(where, days.value(named).firstLine) : where + u" : "_s;
+        const QString at =
+            days.contains(named) ? lineRef(where, days.value(named).firstLine) : where + u" : "_s;
         fail(at + u"la journée "_s + QString::number(n) + u" ("_s + isoDay(dates[n - 1]) +
-             u") doit venir après la journée "_s + QString::number(n - 1) + u" ("_s + isoDay(dates[n - 2]) + u")."_s);
+             u") doit venir après la journée "_s + QString::number(n - 1) + u" ("_s + isoDay(dates[n - 2]) +
+             u")."_s);
     }
 
     QHash<QString, QByteArray> files;

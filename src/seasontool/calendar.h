@@ -21,7 +21,8 @@ QVector<Round> doubleRoundRobin(const QStringList &clubs);
 QVector<QDate> weekendDates(const QDate &start, const SeasonYears &years, int count);
 
 // A season at its start from a list of 18 clubs.
-SeasonContent newSeason(const QString &label, const QString &edition, const QStringList &clubs, const QDate &start);
+SeasonContent newSeason(const QString &label, const QString &edition, const QStringList &clubs,
+                        const QDate &start);
 
 // One fixture of an imported calendar, with the line it came from.
 struct FixtureRow {

@@ -16,8 +16,7 @@ namespace {
 // Wider names do not fit the club panels of the screens.
 constexpr int kLongestName = 20;
 
-QStringList utf8Lines(const QByteArray &utf8)
-{
+QStringList utf8Lines(const QByteArray &utf8) {
     QString text = QString::fromUtf8(utf8);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -25,8 +24,7 @@ QStringList utf8Lines(const QByteArray &utf8)
 }
 
 // Names a rule cannot derive: adjectives of the town, sponsors' and regions' words, two clubs of one town.
-const QHash<QString, QString> &exceptions()
-{
+const QHash<QString, QString> &exceptions() {
     static const QHash<QString, QString> table = {
         {u"PARIS FC"_s, u"PARIS FC"_s},
         {u"PARIS SAINT-GERMAIN"_s, u"PARIS SG"_s},
@@ -46,8 +44,7 @@ const QHash<QString, QString> &exceptions()
     return table;
 }
 
-QString withoutAccents(const QString &text)
-{
+QString withoutAccents(const QString &text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(decomposed.size());
@@ -59,13 +56,11 @@ QString withoutAccents(const QString &text)
 
 } // namespace
 
-QString capitals(const QString &name)
-{
+QString capitals(const QString &name) {
     return withoutAccents(name).toUpper().simplified();
 }
 
-QString clubNameProblem(const QString &name)
-{
+QString clubNameProblem(const QString &name) {
     if (name.isEmpty())
         return u"le nom est vide"_s;
     if (name.size() > kLongestName)
@@ -78,12 +73,12 @@ QString clubNameProblem(const QString &name)
             return u"le nom « "_s + name + u" » contient un caractère de contrôle"_s;
     // Commas and quotes would take the quoted form in the files, and "?" marks an empty slot.
     if (name.contains(u',') || name.contains(u'"') || name.contains(u';') || name == u"?"_s)
-        return u"le nom « "_s + name + u" » contient une virgule, un point-virgule, un guillemet ou n'est qu'un « ? »"_s;
+        return u"le nom « "_s + name +
+               u" » contient une virgule, un point-virgule, un guillemet ou n'est qu'un « ? »"_s;
     return {};
 }
 
-QStringList readClubList(const QByteArray &utf8)
-{
+QStringList readClubList(const QByteArray &utf8) {
     QStringList clubs;
     QHash<QString, int> lineOf;
     const QStringList lines = utf8Lines(utf8);
@@ -108,8 +103,7 @@ QStringList readClubList(const QByteArray &utf8)
     return clubs;
 }
 
-void ClubNamer::readMapping(const QByteArray &utf8)
-{
+void ClubNamer::readMapping(const QByteArray &utf8) {
     const QStringList lines = utf8Lines(utf8);
     for (int i = 0; i < lines.size(); ++i) {
         const QString raw = lines[i].trimmed();
@@ -127,8 +121,7 @@ void ClubNamer::readMapping(const QByteArray &utf8)
     }
 }
 
-QString ClubNamer::ruleName(const QString &fileName)
-{
+QString ClubNamer::ruleName(const QString &fileName) {
     static const QRegularExpression abbreviation(u"^[A-Z]{2,5}$"_s);
     static const QRegularExpression number(u"^[0-9]+$"_s);
     QStringList kept;
@@ -148,8 +141,7 @@ QString ClubNamer::ruleName(const QString &fileName)
     return shortened.isEmpty() ? capitals(kept.join(u' ')) : shortened;
 }
 
-QString ClubNamer::shortName(const QString &fileName) const
-{
+QString ClubNamer::shortName(const QString &fileName) const {
     const QString full = capitals(fileName);
     if (m_mapping.contains(full))
         return m_mapping.value(full);

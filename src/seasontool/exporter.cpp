@@ -10,37 +10,36 @@ namespace golazium::seasontool {
 
 namespace {
 
-bool hasGoals(const ExistingSeason &season, int day, const Fixture &f)
-{
+bool hasGoals(const ExistingSeason &season, int day, const Fixture &f) {
     switch (f.kind()) {
-    case 1: return false;
+    case 1:
+        return false;
     case 2:
     case 3:
-    case 4: return true;
-    default: return day <= season.standings.matchDay;
+    case 4:
+        return true;
+    default:
+        return day <= season.standings.matchDay;
     }
 }
 
-QString csvField(const QString &text)
-{
+QString csvField(const QString &text) {
     if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u','))
         return text;
     return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }
 
-QString isoDate(const MatchDay &day)
-{
+QString isoDate(const MatchDay &day) {
     const QDate d = parseDateLabel(day.dateLabel);
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
-QString yearsText(const ExistingSeason &season)
-{
-    return QString::number(season.years.start) + u'-' + QString::number(season.years.endTwoDigits()).rightJustified(2, u'0');
+QString yearsText(const ExistingSeason &season) {
+    return QString::number(season.years.start) + u'-' +
+           QString::number(season.years.endTwoDigits()).rightJustified(2, u'0');
 }
 
-QString slug(const QString &name)
-{
+QString slug(const QString &name) {
     QString out;
     for (QChar c : name.toLower()) {
         if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
@@ -51,8 +50,7 @@ QString slug(const QString &name)
     return out;
 }
 
-QString icsText(const QString &text)
-{
+QString icsText(const QString &text) {
     QString out;
     for (QChar c : text) {
         if (c == u'\\' || c == u';' || c == u',')
@@ -67,8 +65,7 @@ QString icsText(const QString &text)
 }
 
 // Content lines are folded at 75 octets, never inside a UTF-8 sequence.
-void icsLine(QByteArray &out, const QString &line)
-{
+void icsLine(QByteArray &out, const QString &line) {
     const QByteArray bytes = line.toUtf8();
     qsizetype start = 0;
     qsizetype limit = 75;
@@ -83,29 +80,36 @@ void icsLine(QByteArray &out, const QString &line)
     out += bytes.mid(start) + "\r\n";
 }
 
-QJsonObject rowJson(int rank, const StandingsRow &r)
-{
-    return QJsonObject{{u"rang"_s, rank},          {u"club"_s, r.club},   {u"points"_s, r.points},
-                       {u"joues"_s, r.played},     {u"gagnes"_s, r.won},  {u"nuls"_s, r.drawn},
-                       {u"perdus"_s, r.lost},      {u"butsPour"_s, r.goalsFor},
-                       {u"butsContre"_s, r.goalsAgainst}, {u"difference"_s, r.difference}};
+QJsonObject rowJson(int rank, const StandingsRow &r) {
+    return QJsonObject{{u"rang"_s, rank},
+                       {u"club"_s, r.club},
+                       {u"points"_s, r.points},
+                       {u"joues"_s, r.played},
+                       {u"gagnes"_s, r.won},
+                       {u"nuls"_s, r.drawn},
+                       {u"perdus"_s, r.lost},
+                       {u"butsPour"_s, r.goalsFor},
+                       {u"butsContre"_s, r.goalsAgainst},
+                       {u"difference"_s, r.difference}};
 }
 
 } // namespace
 
-QString statusWords(const ExistingSeason &season, int day, const Fixture &f)
-{
+QString statusWords(const ExistingSeason &season, int day, const Fixture &f) {
     switch (f.kind()) {
-    case 1: return u"reporté"_s;
+    case 1:
+        return u"reporté"_s;
     case 2:
-    case 3: return u"joué plus tard"_s;
-    case 4: return u"avancé"_s;
-    default: return day <= season.standings.matchDay ? u"joué"_s : u"à jouer"_s;
+    case 3:
+        return u"joué plus tard"_s;
+    case 4:
+        return u"avancé"_s;
+    default:
+        return day <= season.standings.matchDay ? u"joué"_s : u"à jouer"_s;
     }
 }
 
-QByteArray exportMatchesCsv(const ExistingSeason &season)
-{
+QByteArray exportMatchesCsv(const ExistingSeason &season) {
     QString out = u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut\r\n"_s;
     for (const MatchDay &day : season.days)
         for (const Fixture &f : day.fixtures) {
@@ -118,8 +122,7 @@ QByteArray exportMatchesCsv(const ExistingSeason &season)
     return out.toUtf8();
 }
 
-QByteArray exportTablesCsv(const ExistingSeason &season)
-{
+QByteArray exportTablesCsv(const ExistingSeason &season) {
     QString out = u"journee;rang;club;pts;j;g;n;p;bp;bc;diff\r\n"_s;
     for (const MatchDay &day : season.days) {
         if (day.number > season.standings.matchDay || !day.table)
@@ -127,7 +130,8 @@ QByteArray exportTablesCsv(const ExistingSeason &season)
         int rank = 0;
         for (const StandingsRow &r : *day.table) {
             QStringList f = {QString::number(day.number), QString::number(++rank), csvField(r.club)};
-            for (int v : {r.points, r.played, r.won, r.drawn, r.lost, r.goalsFor, r.goalsAgainst, r.difference})
+            for (int v :
+                 {r.points, r.played, r.won, r.drawn, r.lost, r.goalsFor, r.goalsAgainst, r.difference})
                 f.append(QString::number(v));
             out += f.join(u';') + u"\r\n"_s;
         }
@@ -135,8 +139,7 @@ QByteArray exportTablesCsv(const ExistingSeason &season)
     return out.toUtf8();
 }
 
-QByteArray exportJson(const ExistingSeason &season)
-{
+QByteArray exportJson(const ExistingSeason &season) {
     QJsonArray days;
     for (const MatchDay &day : season.days) {
         QJsonArray matches;
@@ -181,8 +184,7 @@ QByteArray exportJson(const ExistingSeason &season)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp)
-{
+QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
     QByteArray out;
     const QString years = yearsText(season);
     icsLine(out, u"BEGIN:VCALENDAR"_s);
@@ -201,19 +203,20 @@ QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp)
             const QString status = statusWords(season, day.number, f);
             QString summary = f.homeClub + u" - "_s + f.awayClub;
             if (goals)
-                summary = f.homeClub + u' ' + QString::number(f.homeGoals) + u" - "_s + QString::number(f.awayGoals) +
-                          u' ' + f.awayClub;
+                summary = f.homeClub + u' ' + QString::number(f.homeGoals) + u" - "_s +
+                          QString::number(f.awayGoals) + u' ' + f.awayClub;
             if (f.kind() == 1)
                 summary += u" (reporté)"_s;
             icsLine(out, u"BEGIN:VEVENT"_s);
             // A club plays once a match day: the match day and the two clubs name the match for good.
-            icsLine(out, u"UID:"_s + years + u"-j"_s + QString::number(day.number) + u'-' + slug(f.homeClub) + u"-"_s +
-                             slug(f.awayClub) + u"@golazium"_s);
+            icsLine(out, u"UID:"_s + years + u"-j"_s + QString::number(day.number) + u'-' + slug(f.homeClub) +
+                             u"-"_s + slug(f.awayClub) + u"@golazium"_s);
             icsLine(out, u"DTSTAMP:"_s + dtstamp);
             icsLine(out, u"DTSTART;VALUE=DATE:"_s + date.toString(u"yyyyMMdd"_s));
             icsLine(out, u"DTEND;VALUE=DATE:"_s + date.addDays(1).toString(u"yyyyMMdd"_s));
             icsLine(out, u"SUMMARY:"_s + icsText(summary));
-            icsLine(out, u"DESCRIPTION:"_s + icsText(u"Journée "_s + QString::number(day.number) + u" - "_s + status));
+            icsLine(out, u"DESCRIPTION:"_s +
+                             icsText(u"Journée "_s + QString::number(day.number) + u" - "_s + status));
             icsLine(out, u"TRANSP:TRANSPARENT"_s);
             icsLine(out, u"STATUS:"_s + (f.kind() == 1 ? u"TENTATIVE"_s : u"CONFIRMED"_s));
             icsLine(out, u"END:VEVENT"_s);

@@ -14,10 +14,11 @@ namespace golazium::seasontool {
 
 namespace {
 
-QString at(int line) { return u"Ligne "_s + QString::number(line) + u" : "_s; }
+QString at(int line) {
+    return u"Ligne "_s + QString::number(line) + u" : "_s;
+}
 
-int monthOf(const QString &name)
-{
+int monthOf(const QString &name) {
     static const QStringList months = {u"jan"_s, u"feb"_s, u"mar"_s, u"apr"_s, u"may"_s, u"jun"_s,
                                        u"jul"_s, u"aug"_s, u"sep"_s, u"oct"_s, u"nov"_s, u"dec"_s};
     return int(months.indexOf(name.left(3).toLower())) + 1;
@@ -25,8 +26,7 @@ int monthOf(const QString &name)
 
 // A stand-alone date line ("Sat Aug 22 2026", "[Sat Aug/29]", "2026-08-22"); the year, when left
 // out, follows the previous date.
-std::optional<QDate> readDate(const QString &text, int line, QDate &last)
-{
+std::optional<QDate> readDate(const QString &text, int line, QDate &last) {
     static const QRegularExpression iso(u"^\\[?(\\d{4})-(\\d{2})-(\\d{2})\\]?$"_s);
     static const QRegularExpression words(
         u"^\\[?(?:(?:mon|tue|wed|thu|fri|sat|sun)[a-z]*\\.?,?\\s+)?"
@@ -57,17 +57,16 @@ std::optional<QDate> readDate(const QString &text, int line, QDate &last)
 }
 
 // Words of a note that say the match was not played, unless it was awarded.
-bool notPlayedNote(const QString &notes)
-{
+bool notPlayedNote(const QString &notes) {
     static const QRegularExpression unplayed(
         u"postpon|cancel|abandon|annul|suspend|\\bppd\\b|\\babd\\b|report|remis"_s,
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression awarded(u"award|\\bawd\\b|tapis vert"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression awarded(u"award|\\bawd\\b|tapis vert"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
     return unplayed.match(notes).hasMatch() && !awarded.match(notes).hasMatch();
 }
 
-std::optional<TxtMatch> readMatch(QString text, int line, QDate &last)
-{
+std::optional<TxtMatch> readMatch(QString text, int line, QDate &last) {
     TxtMatch m;
     m.line = line;
     static const QRegularExpression leadingIso(u"^(\\d{4}-\\d{2}-\\d{2})\\s+"_s);
@@ -87,7 +86,8 @@ std::optional<TxtMatch> readMatch(QString text, int line, QDate &last)
     text = text.trimmed();
 
     static const QRegularExpression versus(u"\\s+(?:v|vs\\.?)\\s+"_s);
-    static const QRegularExpression trailingScore(u"^(.*?)\\s+(\\d{1,2})\\s*[-:]\\s*(\\d{1,2})(?:\\s+(.*))?$"_s);
+    static const QRegularExpression trailingScore(
+        u"^(.*?)\\s+(\\d{1,2})\\s*[-:]\\s*(\\d{1,2})(?:\\s+(.*))?$"_s);
     static const QRegularExpression middleScore(
         u"^(.*?)\\s+(\\d{1,2})-(\\d{1,2})(?:\\s*\\([^)]*\\))?\\s+(\\D.*)$"_s);
     const auto v = versus.match(text);
@@ -125,10 +125,9 @@ struct NamedMatch {
 };
 
 // The short names of every club of the file, distinct and storable.
-QHash<QString, QString> shortNames(const TxtFile &file, const ClubNamer &namer)
-{
-    QHash<QString, QString> shortOf;  // file name -> short name
-    QHash<QString, QString> fileOf;   // short name -> first file name giving it
+QHash<QString, QString> shortNames(const TxtFile &file, const ClubNamer &namer) {
+    QHash<QString, QString> shortOf; // file name -> short name
+    QHash<QString, QString> fileOf;  // short name -> first file name giving it
     for (const TxtDay &day : file.days)
         for (const TxtMatch &m : day.matches)
             for (const QString &name : {m.home, m.away}) {
@@ -149,8 +148,7 @@ QHash<QString, QString> shortNames(const TxtFile &file, const ClubNamer &namer)
     return shortOf;
 }
 
-void applyResult(QVector<StandingsRow> &rows, const QString &home, const QString &away, int hg, int ag)
-{
+void applyResult(QVector<StandingsRow> &rows, const QString &home, const QString &away, int hg, int ag) {
     for (StandingsRow &row : rows) {
         if (row.club != home && row.club != away)
             continue;
@@ -166,13 +164,13 @@ void applyResult(QVector<StandingsRow> &rows, const QString &home, const QString
 
 } // namespace
 
-TxtFile parseFootballTxt(const QByteArray &utf8)
-{
+TxtFile parseFootballTxt(const QByteArray &utf8) {
     QString text = QString::fromUtf8(utf8);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     const QStringList lines = text.split(QRegularExpression(u"\r\n|\n|\r"_s));
-    static const QRegularExpression bullets(u"^[\\x{25AA}\\x{25AB}\\x{25CF}\\x{2022}\\x{00BB}\\x{25B8}*]+\\s*"_s);
+    static const QRegularExpression bullets(
+        u"^[\\x{25AA}\\x{25AB}\\x{25CF}\\x{2022}\\x{00BB}\\x{25B8}*]+\\s*"_s);
     static const QRegularExpression heading(
         u"^(?:matchday|journ[ée]e|round|spieltag|jornada|giornata)\\s+(\\d+)\\b"_s,
         QRegularExpression::CaseInsensitiveOption);
@@ -214,12 +212,12 @@ TxtFile parseFootballTxt(const QByteArray &utf8)
         }
         fail(at(line) + u"ligne illisible « "_s + t + u" »."_s);
     }
-    std::sort(file.days.begin(), file.days.end(), [](const TxtDay &a, const TxtDay &b) { return a.number < b.number; });
+    std::sort(file.days.begin(), file.days.end(),
+              [](const TxtDay &a, const TxtDay &b) { return a.number < b.number; });
     return file;
 }
 
-QString seasonOfFile(const TxtFile &file)
-{
+QString seasonOfFile(const TxtFile &file) {
     static const QRegularExpression years(u"(\\d{4})\\s*[/-]\\s*(\\d{2}|\\d{4})\\b"_s);
     if (const auto m = years.match(file.title); m.hasMatch()) {
         const int start = m.captured(1).toInt();
@@ -230,18 +228,19 @@ QString seasonOfFile(const TxtFile &file)
         for (const TxtMatch &m : day.matches)
             if (m.date.isValid()) {
                 const int start = m.date.month() >= 7 ? m.date.year() : m.date.year() - 1;
-                return QString::number(start) + u'-' + QString::number((start + 1) % 100).rightJustified(2, u'0');
+                return QString::number(start) + u'-' +
+                       QString::number((start + 1) % 100).rightJustified(2, u'0');
             }
     fail(u"Le fichier ne dit pas de quelle saison il s'agit : indiquez-la avec --saison."_s);
 }
 
-QVector<FixtureRow> fixtureRows(const TxtFile &file, const ClubNamer &namer)
-{
+QVector<FixtureRow> fixtureRows(const TxtFile &file, const ClubNamer &namer) {
     const QHash<QString, QString> shortOf = shortNames(file, namer);
     QVector<FixtureRow> rows;
     for (const TxtDay &day : file.days) {
         if (day.number < 1 || day.number > kMatchDays)
-            fail(at(day.line) + u"journée "_s + QString::number(day.number) + u" : une saison en compte 34."_s);
+            fail(at(day.line) + u"journée "_s + QString::number(day.number) +
+                 u" : une saison en compte 34."_s);
         for (const TxtMatch &m : day.matches)
             rows.append(FixtureRow{m.line, day.number, m.date, shortOf.value(m.home), shortOf.value(m.away)});
     }
@@ -251,8 +250,7 @@ QVector<FixtureRow> fixtureRows(const TxtFile &file, const ClubNamer &namer)
 }
 
 SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const QString &label,
-                             const QString &edition)
-{
+                             const QString &edition) {
     const SeasonYears years = seasonYears(label);
     const QHash<QString, QString> shortOf = shortNames(file, namer);
 
@@ -263,7 +261,8 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
     QMap<int, const TxtDay *> byNumber;
     for (const TxtDay &day : file.days) {
         if (day.number < 1 || day.number > kMatchDays)
-            fail(at(day.line) + u"journée "_s + QString::number(day.number) + u" : une saison en compte 34."_s);
+            fail(at(day.line) + u"journée "_s + QString::number(day.number) +
+                 u" : une saison en compte 34."_s);
         byNumber.insert(day.number, &day);
     }
     for (int n = 1; n <= kMatchDays; ++n) {
@@ -278,8 +277,9 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
             const NamedMatch named{&m, shortOf.value(m.home), shortOf.value(m.away), m.date};
             for (const QString &club : {named.home, named.away}) {
                 if (lineOfClub.contains(club))
-                    fail(at(m.line) + u"« "_s + club + u" » joue déjà lors de la journée "_s + QString::number(n) +
-                         u" (ligne "_s + QString::number(lineOfClub.value(club)) + u")."_s);
+                    fail(at(m.line) + u"« "_s + club + u" » joue déjà lors de la journée "_s +
+                         QString::number(n) + u" (ligne "_s + QString::number(lineOfClub.value(club)) +
+                         u")."_s);
                 lineOfClub.insert(club, m.line);
                 clubSet.insert(club);
             }
@@ -298,7 +298,8 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
                  u" doit venir après la journée "_s + QString::number(n - 1) + u'.');
     }
     if (clubSet.size() != kClubs)
-        fail(u"Le fichier compte "_s + QString::number(clubSet.size()) + u" clubs ; une saison en compte 18."_s);
+        fail(u"Le fichier compte "_s + QString::number(clubSet.size()) +
+             u" clubs ; une saison en compte 18."_s);
 
     SeasonContent c;
     c.edition = edition;
@@ -357,9 +358,8 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
                 ++after;
             entries.append(LateEntry{n, k, after, &m});
         }
-    std::stable_sort(entries.begin(), entries.end(), [](const LateEntry &a, const LateEntry &b) {
-        return a.m->date < b.m->date;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const LateEntry &a, const LateEntry &b) { return a.m->date < b.m->date; });
 
     QVector<StandingsRow> rows = c.standings.rows;
     for (int n = 1; n <= lastClosed; ++n) {
@@ -388,9 +388,8 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
             applyResult(rows, f.homeClub, f.awayClub, f.homeGoals, f.awayGoals);
             if (e.day == n)
                 c.days[e.day - 1].table = rows;
-            c.postponed.entries.removeIf([&](const PostponedEntry &p) {
-                return p.matchDay == e.day && p.homeClub == f.homeClub;
-            });
+            c.postponed.entries.removeIf(
+                [&](const PostponedEntry &p) { return p.matchDay == e.day && p.homeClub == f.homeClub; });
             if (n == lastClosed)
                 c.postponedTable = StoredTable{n, rows};
         }

@@ -22,28 +22,29 @@ using namespace Qt::StringLiterals;
 
 namespace golazium::seasontool {
 
-void fail(const QString &message) { throw ToolError{message}; }
+void fail(const QString &message) {
+    throw ToolError{message};
+}
 
 namespace {
 
-const QStringList &monthNames()
-{
-    static const QStringList names = {u"JANVIER"_s, u"FEVRIER"_s, u"MARS"_s,      u"AVRIL"_s,   u"MAI"_s,
-                                      u"JUIN"_s,    u"JUILLET"_s, u"AOUT"_s,      u"SEPTEMBRE"_s, u"OCTOBRE"_s,
-                                      u"NOVEMBRE"_s, u"DECEMBRE"_s};
+const QStringList &monthNames() {
+    static const QStringList names = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
+                                      u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
+                                      u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
     return names;
 }
 
-const QStringList &soundFiles()
-{
+const QStringList &soundFiles() {
     static const QStringList names = {u"CLICK.wav"_s, u"BUT.wav"_s, u"APPLAUDI.wav"_s};
     return names;
 }
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
-void syncDirectory(const QString &dir)
-{
+void syncDirectory(const QString &dir) {
     const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         ::fsync(fd);
@@ -51,15 +52,13 @@ void syncDirectory(const QString &dir)
     }
 }
 
-QFileDevice::Permissions folderPermissions()
-{
+QFileDevice::Permissions folderPermissions() {
     return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
            QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 }
 
 // A folder beside target that a failure removes; kept once renamed into place.
-QTemporaryDir temporaryBeside(const QString &target)
-{
+QTemporaryDir temporaryBeside(const QString &target) {
     const QFileInfo info(target);
     QTemporaryDir tmp(info.absolutePath() + u"/."_s + info.fileName() + u".golazium-new-XXXXXX"_s);
     if (!tmp.isValid())
@@ -68,8 +67,7 @@ QTemporaryDir temporaryBeside(const QString &target)
     return tmp;
 }
 
-void writeAll(const QString &dir, const QHash<QString, QByteArray> &files)
-{
+void writeAll(const QString &dir, const QHash<QString, QByteArray> &files) {
     const SeasonStore store(dir);
     QStringList names = files.keys();
     names.sort();
@@ -80,8 +78,7 @@ void writeAll(const QString &dir, const QHash<QString, QByteArray> &files)
     }
 }
 
-QVector<StandingsRow> zeroRows(const MatchDay &day)
-{
+QVector<StandingsRow> zeroRows(const MatchDay &day) {
     QVector<StandingsRow> rows;
     for (int place = 1; place <= kClubs; ++place)
         rows.append(StandingsRow{day.clubAt(place)});
@@ -90,14 +87,12 @@ QVector<StandingsRow> zeroRows(const MatchDay &day)
 
 } // namespace
 
-QString dateLabel(const QDate &date)
-{
+QString dateLabel(const QDate &date) {
     return QString::number(date.day()) + u' ' + monthNames().at(date.month() - 1) + u' ' +
            QString::number(date.year());
 }
 
-QDate parseDateLabel(const QString &label)
-{
+QDate parseDateLabel(const QString &label) {
     static const QRegularExpression form(u"^\\s*([0-9]{1,2}) +([A-Z]+) +([0-9]{4})\\s*$"_s);
     const QRegularExpressionMatch m = form.match(label);
     if (!m.hasMatch())
@@ -108,20 +103,17 @@ QDate parseDateLabel(const QString &label)
     return QDate(m.captured(3).toInt(), month, m.captured(1).toInt());
 }
 
-bool inDayGrid(const QDate &date, const SeasonYears &years)
-{
+bool inDayGrid(const QDate &date, const SeasonYears &years) {
     return date.isValid() && date >= QDate(years.start, 7, 1) && date <= QDate(years.end, 5, 31) &&
            date.month() != 6;
 }
 
-bool lockedDay(const QDate &date, const SeasonYears &years)
-{
+bool lockedDay(const QDate &date, const SeasonYears &years) {
     return (date.month() == 7 && date.day() <= 15) ||
            (date >= QDate(years.start, 12, 24) && date <= QDate(years.end, 1, 9));
 }
 
-MatchDay unplayedDay(int number, const QDate &date, const QVector<QPair<QString, QString>> &fixtures)
-{
+MatchDay unplayedDay(int number, const QDate &date, const QVector<QPair<QString, QString>> &fixtures) {
     MatchDay day;
     day.number = number;
     day.dateLabel = dateLabel(date);
@@ -135,10 +127,11 @@ MatchDay unplayedDay(int number, const QDate &date, const QVector<QPair<QString,
     return day;
 }
 
-StoredTable openingTable(const MatchDay &first) { return StoredTable{0, zeroRows(first)}; }
+StoredTable openingTable(const MatchDay &first) {
+    return StoredTable{0, zeroRows(first)};
+}
 
-QString seasonLabel(const QString &given)
-{
+QString seasonLabel(const QString &given) {
     static const QRegularExpression form(u"^(?:SAISON +)?([0-9]{4})[-/]([0-9]{2})$"_s);
     const QRegularExpressionMatch m = form.match(given.trimmed().toUpper());
     if (!m.hasMatch() || (m.captured(1).toInt() + 1) % 100 != m.captured(2).toInt())
@@ -146,13 +139,11 @@ QString seasonLabel(const QString &given)
     return u"SAISON "_s + m.captured(1) + u'-' + m.captured(2);
 }
 
-QString defaultEdition(const SeasonYears &years)
-{
+QString defaultEdition(const SeasonYears &years) {
     return u"GOLAZIUM "_s + QString::number(years.endTwoDigits()).rightJustified(2, u'0');
 }
 
-QHash<QString, QByteArray> seasonFiles(const SeasonContent &c)
-{
+QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
     QHash<QString, QByteArray> files;
     const auto texts = [&](const QString &name, const QStringList &values) {
         files.insert(name, layout::formatTexts(values));
@@ -165,8 +156,8 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c)
     texts(u"EQUIPES"_s, c.clubs);
     // The club directory starts unknown: no players, "?" everywhere.
     texts(u"JOUEURS"_s, QStringList(kClubs * kPlayersPerClub, u"?"_s));
-    for (const QString &name : {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s,
-                                u"DATES"_s})
+    for (const QString &name :
+         {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s, u"DATES"_s})
         texts(name, QStringList(kClubs, u"?"_s));
 
     const int closed = c.standings.matchDay;
@@ -195,8 +186,9 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c)
     return files;
 }
 
-void createSeasonDirectory(const QString &target, const SeasonContent &content, const QString &soundsFrom)
-{
+void createSeasonDirectory(const QString &given, const SeasonContent &content, const QString &soundsFrom) {
+    // "saison/" names the folder "saison".
+    const QString target = QDir::cleanPath(given);
     const QFileInfo info(target);
     if (info.exists() && !info.isDir())
         fail(u"« "_s + target + u" » existe déjà et n'est pas un dossier."_s);
@@ -229,8 +221,7 @@ void createSeasonDirectory(const QString &target, const SeasonContent &content, 
     syncDirectory(info.absolutePath());
 }
 
-bool ExistingSeason::played(int number) const
-{
+bool ExistingSeason::played(int number) const {
     if (number <= standings.matchDay || number == advancedDay)
         return true;
     for (const Fixture &f : days[number - 1].fixtures)
@@ -239,15 +230,15 @@ bool ExistingSeason::played(int number) const
     return false;
 }
 
-ExistingSeason readSeason(const QString &dir)
-{
+ExistingSeason readSeason(const QString &dir) {
     const QFileInfo info(dir);
     if (!info.isDir())
         fail(u"Le dossier « "_s + dir + u" » n'existe pas."_s);
     const SeasonStore store(info.absoluteFilePath());
     for (const QString &name : {u"SAISON"_s, u"VERSION"_s, u"EQUIPES"_s, u"CLASSE"_s, u"JOUR1"_s})
         if (!store.exists(name))
-            fail(u"Le dossier « "_s + dir + u" » ne contient pas de saison (pas de fichier "_s + name + u")."_s);
+            fail(u"Le dossier « "_s + dir + u" » ne contient pas de saison (pas de fichier "_s + name +
+                 u")."_s);
     const Season season(store);
     ExistingSeason s;
     s.dir = info.absoluteFilePath();
@@ -262,15 +253,15 @@ ExistingSeason readSeason(const QString &dir)
     if (!store.damage().isEmpty()) {
         const Damage d = store.damage().entries().first();
         fail(u"Le fichier "_s + d.file + u" de la saison est endommagé"_s +
-             (d.line > 0 ? u" (ligne "_s + QString::number(d.line) + u')' : QString()) + u" : "_s + d.what + u'.');
+             (d.line > 0 ? u" (ligne "_s + QString::number(d.line) + u')' : QString()) + u" : "_s + d.what +
+             u'.');
     }
     if (s.years.start == 0)
         fail(u"Le libellé de saison « "_s + s.label + u" » ne donne pas ses années."_s);
     return s;
 }
 
-void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files)
-{
+void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files) {
     const QString target = QFileInfo(dir).canonicalFilePath();
     QTemporaryDir tmp = temporaryBeside(target);
     const QDir source(target);
@@ -311,8 +302,7 @@ struct SeasonLock::Impl {
     QLockFile lock;
 };
 
-SeasonLock::SeasonLock(const QString &dir) : m_impl(new Impl(QDir(dir).filePath(u".golazium.lock"_s)))
-{
+SeasonLock::SeasonLock(const QString &dir) : m_impl(new Impl(QDir(dir).filePath(u".golazium.lock"_s))) {
     // A lock left by a killed copy is stale, as the program itself takes it.
     m_impl->lock.setStaleLockTime(0);
     if (!m_impl->lock.tryLock(0)) {
@@ -321,8 +311,7 @@ SeasonLock::SeasonLock(const QString &dir) : m_impl(new Impl(QDir(dir).filePath(
     }
 }
 
-SeasonLock::~SeasonLock()
-{
+SeasonLock::~SeasonLock() {
     delete m_impl;
 }
 

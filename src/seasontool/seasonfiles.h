@@ -21,14 +21,14 @@ struct ToolError {
 
 // Every file that differs from one season to the next; the rest start in their initial form.
 struct SeasonContent {
-    QString edition;                      // VERSION
-    QString label;                        // SAISON
-    QStringList clubs;                    // EQUIPES, directory order
+    QString edition;                       // VERSION
+    QString label;                         // SAISON
+    QStringList clubs;                     // EQUIPES, directory order
     std::array<MatchDay, kMatchDays> days; // JOUR1..JOUR34
-    MatchDay initial;                     // JOURINIT: match day 1 as first entered
-    StoredTable standings;                // CLASSE
-    PostponedList postponed;              // REPORT
-    StoredTable postponedTable;           // CLASREP, one-line form when empty
+    MatchDay initial;                      // JOURINIT: match day 1 as first entered
+    StoredTable standings;                 // CLASSE
+    PostponedList postponed;               // REPORT
+    StoredTable postponedTable;            // CLASREP, one-line form when empty
 };
 
 // "22 AOUT 2026", and back (invalid date when the label names no month of the grid).
@@ -66,7 +66,7 @@ struct ExistingSeason {
     QStringList clubs;
     std::array<MatchDay, kMatchDays> days;
     StoredTable standings;
-    int advancedDay = 0;   // AVANCE line 1
+    int advancedDay = 0; // AVANCE line 1
     // A match day that results, marks or the progress files have reached.
     bool played(int number) const;
 };

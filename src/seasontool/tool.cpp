@@ -31,8 +31,7 @@ struct CommandLine {
     bool has(const QString &name) const { return options.contains(name); }
 };
 
-CommandLine parse(const QStringList &args, const QMap<QString, QStringList> &known)
-{
+CommandLine parse(const QStringList &args, const QMap<QString, QStringList> &known) {
     CommandLine c;
     c.verb = args.value(0);
     if (!known.contains(c.verb))
@@ -62,23 +61,20 @@ CommandLine parse(const QStringList &args, const QMap<QString, QStringList> &kno
     return c;
 }
 
-QByteArray readInput(const QString &path, const QString &what)
-{
+QByteArray readInput(const QString &path, const QString &what) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         fail(u"Impossible de lire "_s + what + u" « "_s + path + u" » : "_s + f.errorString());
     return f.readAll();
 }
 
-void needPositional(const CommandLine &c, int count, const QString &names)
-{
+void needPositional(const CommandLine &c, int count, const QString &names) {
     if (c.positional.size() != count)
         throw UsageError{u"« "_s + c.verb + u" » attend "_s + names + u'.'};
 }
 
 // The season whose sounds a new season takes: the one given, the tool's own folder, the sources'.
-QString soundsFolder(const CommandLine &c, const QString &programDir)
-{
+QString soundsFolder(const CommandLine &c, const QString &programDir) {
     if (c.has(u"modele"_s))
         return c.option(u"modele"_s);
     if (QFileInfo::exists(QDir(programDir).filePath(u"BUT.wav"_s)))
@@ -86,43 +82,43 @@ QString soundsFolder(const CommandLine &c, const QString &programDir)
     return QStringLiteral(GOLAZIUM_SOURCE_SEASON);
 }
 
-ClubNamer namer(const CommandLine &c)
-{
+ClubNamer namer(const CommandLine &c) {
     ClubNamer n;
     if (c.has(u"noms"_s))
         n.readMapping(readInput(c.option(u"noms"_s), u"le fichier des noms"_s));
     return n;
 }
 
-QString frenchDate(const MatchDay &day)
-{
-    return QLocale(QLocale::French, QLocale::France).toString(parseDateLabel(day.dateLabel), u"d MMMM yyyy"_s);
+QString frenchDate(const MatchDay &day) {
+    return QLocale(QLocale::French, QLocale::France)
+        .toString(parseDateLabel(day.dateLabel), u"d MMMM yyyy"_s);
 }
 
-QString seasonSummary(const SeasonContent &s, const QString &target)
-{
+QString seasonSummary(const SeasonContent &s, const QString &target) {
     QString text = s.label + u" créée dans « "_s + target + u" » : 18 clubs, 34 journées du "_s +
                    frenchDate(s.days.front()) + u" au "_s + frenchDate(s.days.back()) + u'.';
     if (s.standings.matchDay > 0) {
         text += u"\nJournées jouées : 1 à "_s + QString::number(s.standings.matchDay) +
-                u" ; le programme ouvrira sur la journée "_s + QString::number(s.standings.matchDay + 1) + u'.';
+                u" ; le programme ouvrira sur la journée "_s + QString::number(s.standings.matchDay + 1) +
+                u'.';
         if (!s.postponed.entries.isEmpty())
             text += u"\nMatchs reportés à jouer : "_s + QString::number(s.postponed.entries.size()) + u'.';
     }
     return text;
 }
 
-int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStream &out)
-{
+int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
     needPositional(c, 1, u"le dossier de la nouvelle saison"_s);
     const QString target = c.positional[0];
     SeasonContent content;
     if (c.has(u"football-txt"_s)) {
         if (c.has(u"clubs"_s) || c.has(u"debut"_s))
-            throw UsageError{u"--clubs et --debut ne vont pas avec --football-txt : le fichier donne les clubs et les dates."_s};
+            throw UsageError{
+                u"--clubs et --debut ne vont pas avec --football-txt : le fichier donne les clubs et les dates."_s};
         const TxtFile file = parseFootballTxt(readInput(c.option(u"football-txt"_s), u"le fichier"_s));
         const QString label = seasonLabel(c.has(u"saison"_s) ? c.option(u"saison"_s) : seasonOfFile(file));
-        const QString edition = c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(seasonYears(label));
+        const QString edition =
+            c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(seasonYears(label));
         content = seasonFromFile(file, namer(c), label, edition);
     } else {
         if (!c.has(u"saison"_s) || !c.has(u"clubs"_s))
@@ -148,8 +144,7 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
     return kExitOk;
 }
 
-int importCommand(const CommandLine &c, QTextStream &out)
-{
+int importCommand(const CommandLine &c, QTextStream &out) {
     needPositional(c, 2, u"le dossier de la saison et le fichier à importer"_s);
     const QString dir = c.positional[0];
     const QString source = c.positional[1];
@@ -162,9 +157,23 @@ int importCommand(const CommandLine &c, QTextStream &out)
     const ExistingSeason season = readSeason(dir);
     const SeasonLock lock(season.dir);
     const QByteArray bytes = readInput(source, u"le fichier"_s);
-    const QVector<FixtureRow> rows =
-        format == u"csv"_s ? parseCalendarCsv(bytes) : fixtureRows(parseFootballTxt(bytes), namer(c));
+    QVector<FixtureRow> rows;
+    int resultsLeft = 0;
+    if (format == u"csv"_s) {
+        rows = parseCalendarCsv(bytes);
+    } else {
+        const TxtFile file = parseFootballTxt(bytes);
+        rows = fixtureRows(file, namer(c));
+        for (const TxtDay &day : file.days)
+            for (const TxtMatch &m : day.matches)
+                resultsLeft +=
+                    m.score && day.number >= 1 && day.number <= kMatchDays && !season.played(day.number);
+    }
     const QHash<QString, QByteArray> files = importFixtures(season, rows, QFileInfo(source).fileName());
+    // Results of match days the season has not played are the program's to enter.
+    if (resultsLeft > 0)
+        out << u"Résultats non repris, leurs journées ne sont pas encore jouées dans la saison : "_s
+            << resultsLeft << u" ; saisissez-les dans le programme.\n"_s;
     if (files.isEmpty()) {
         out << u"Rien à changer : la saison a déjà ce calendrier.\n"_s;
         return kExitOk;
@@ -177,13 +186,12 @@ int importCommand(const CommandLine &c, QTextStream &out)
     QStringList names;
     for (int n : days)
         names.append(QString::number(n));
-    out << (days.size() == 1 ? u"Journée mise à jour : "_s : u"Journées mises à jour : "_s) << names.join(u", "_s)
-        << u".\n"_s;
+    out << (days.size() == 1 ? u"Journée mise à jour : "_s : u"Journées mises à jour : "_s)
+        << names.join(u", "_s) << u".\n"_s;
     return kExitOk;
 }
 
-int exportCommand(const CommandLine &c, QTextStream &out)
-{
+int exportCommand(const CommandLine &c, QTextStream &out) {
     needPositional(c, 1, u"le dossier de la saison"_s);
     const QString format = c.option(u"format"_s);
     const QString content = c.has(u"contenu"_s) ? c.option(u"contenu"_s) : u"matchs"_s;
@@ -220,8 +228,7 @@ int exportCommand(const CommandLine &c, QTextStream &out)
     return kExitOk;
 }
 
-int installCommand(const CommandLine &c, const QString &programDir, QTextStream &out)
-{
+int installCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
     needPositional(c, 1, u"le dossier de la saison"_s);
     const ExistingSeason season = readSeason(c.positional[0]);
     const QString program =
@@ -240,8 +247,8 @@ int installCommand(const CommandLine &c, const QString &programDir, QTextStream 
     if (!r)
         fail(u"Copie du programme impossible : "_s + r.error);
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                      QFileDevice::ExeOther);
+                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
     out << u"Programme installé dans la saison : lancez « "_s << target << u" » pour suivre la "_s
         << season.label << u".\n"_s;
     return kExitOk;
@@ -249,8 +256,7 @@ int installCommand(const CommandLine &c, const QString &programDir, QTextStream 
 
 } // namespace
 
-QString helpText()
-{
+QString helpText() {
     return u"golazium-saison : créer une saison de GOLAZIUM, y importer un calendrier, l'exporter.\n"
            u"\n"
            u"Utilisation :\n"
@@ -281,8 +287,7 @@ QString helpText()
            u"Sortie : 0 si tout s'est bien passé ; sinon une ligne d'erreur, et rien n'est modifié.\n"_s;
 }
 
-int runSeasonTool(const QStringList &args, const QString &programDir, QTextStream &out, QTextStream &err)
-{
+int runSeasonTool(const QStringList &args, const QString &programDir, QTextStream &out, QTextStream &err) {
     if (args.isEmpty()) {
         err << helpText();
         return kExitUsage;
@@ -292,7 +297,8 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
         return kExitOk;
     }
     static const QMap<QString, QStringList> known = {
-        {u"nouvelle"_s, {u"saison"_s, u"clubs"_s, u"debut"_s, u"edition"_s, u"football-txt"_s, u"noms"_s, u"modele"_s}},
+        {u"nouvelle"_s,
+         {u"saison"_s, u"clubs"_s, u"debut"_s, u"edition"_s, u"football-txt"_s, u"noms"_s, u"modele"_s}},
         {u"importer"_s, {u"format"_s, u"noms"_s}},
         {u"exporter"_s, {u"format"_s, u"contenu"_s, u"sortie"_s}},
         {u"installer"_s, {u"programme"_s}},

@@ -25,8 +25,7 @@ using test::fileBytes;
 using test::runTool;
 using test::writeUtf8;
 
-TEST(ClubNames, RuleAndExceptionsGiveTheNamesAFanWrites)
-{
+TEST(ClubNames, RuleAndExceptionsGiveTheNamesAFanWrites) {
     const struct {
         QString file;
         QString name;
@@ -64,8 +63,7 @@ TEST(ClubNames, RuleAndExceptionsGiveTheNamesAFanWrites)
         EXPECT_EQ(namer.shortName(c.file), c.name) << c.file.toStdString();
 }
 
-TEST(ClubNames, TheUsersMappingComesFirstAndMustBeWellFormed)
-{
+TEST(ClubNames, TheUsersMappingComesFirstAndMustBeWellFormed) {
     ClubNamer namer;
     namer.readMapping(u"# mes noms\nParis Saint-Germain FC;PSG\nCS Sedan Ardennes ; Sedan\n"_s.toUtf8());
     EXPECT_EQ(namer.shortName(u"Paris Saint-Germain FC"_s), u"PSG"_s);
@@ -86,27 +84,24 @@ TEST(ClubNames, TheUsersMappingComesFirstAndMustBeWellFormed)
 // A season of 18 clubs written as Football.TXT, results for match days 1 and 2 only.
 class CaughtUp : public ::testing::Test {
 protected:
-    static QString club(int i)
-    {
-        static const QStringList names = {u"AC Ajaccio"_s,  u"SC Bastia"_s,        u"SM Caen"_s,
-                                          u"Dijon FCO"_s,   u"Grenoble Foot 38"_s, u"FC Istres"_s,
-                                          u"FC Lorient"_s,  u"FC Metz"_s,          u"AS Nancy Lorraine"_s,
-                                          u"FC Nantes"_s,   u"OGC Nice"_s,         u"Nîmes Olympique"_s,
-                                          u"Stade de Reims"_s, u"FC Rouen 1899"_s, u"CS Sedan Ardennes"_s,
-                                          u"FC Sochaux-Montbéliard"_s, u"ES Troyes AC"_s, u"Valenciennes FC"_s};
+    static QString club(int i) {
+        static const QStringList names = {
+            u"AC Ajaccio"_s,        u"SC Bastia"_s,      u"SM Caen"_s,           u"Dijon FCO"_s,
+            u"Grenoble Foot 38"_s,  u"FC Istres"_s,      u"FC Lorient"_s,        u"FC Metz"_s,
+            u"AS Nancy Lorraine"_s, u"FC Nantes"_s,      u"OGC Nice"_s,          u"Nîmes Olympique"_s,
+            u"Stade de Reims"_s,    u"FC Rouen 1899"_s,  u"CS Sedan Ardennes"_s, u"FC Sochaux-Montbéliard"_s,
+            u"ES Troyes AC"_s,      u"Valenciennes FC"_s};
         return names[i];
     }
-    static QString shortOf(int i)
-    {
-        static const QStringList names = {u"AJACCIO"_s, u"BASTIA"_s, u"CAEN"_s,   u"DIJON"_s,   u"GRENOBLE"_s,
-                                          u"ISTRES"_s,  u"LORIENT"_s, u"METZ"_s,  u"NANCY"_s,   u"NANTES"_s,
-                                          u"NICE"_s,    u"NIMES"_s,  u"REIMS"_s,  u"ROUEN"_s,   u"SEDAN"_s,
-                                          u"SOCHAUX"_s, u"TROYES"_s, u"VALENCIENNES"_s};
+    static QString shortOf(int i) {
+        static const QStringList names = {
+            u"AJACCIO"_s, u"BASTIA"_s, u"CAEN"_s,  u"DIJON"_s,   u"GRENOBLE"_s, u"ISTRES"_s,
+            u"LORIENT"_s, u"METZ"_s,   u"NANCY"_s, u"NANTES"_s,  u"NICE"_s,     u"NIMES"_s,
+            u"REIMS"_s,   u"ROUEN"_s,  u"SEDAN"_s, u"SOCHAUX"_s, u"TROYES"_s,   u"VALENCIENNES"_s};
         return names[i];
     }
     // Match day 1: 0-1, 2-3, ... 16-17; match day 2: 1-2, 3-4, ... 15-16, 17-0; later ones unplayed.
-    static QString fileText(const QString &lateMatch)
-    {
+    static QString fileText(const QString &lateMatch) {
         QString t = u"= Championnat de France 2026/27\n\n# Matchday 1 and 2 played\n\n"_s;
         const auto line = [](int h, int a, const QString &rest) {
             return u"    "_s + club(h).leftJustified(24) + u" v "_s + club(a) + rest + u'\n';
@@ -137,18 +132,15 @@ protected:
         return t;
     }
 
-    void create(const QString &lateMatch)
-    {
+    void create(const QString &lateMatch) {
         const QString txt = writeUtf8(work.path(), u"saison.txt"_s, fileText(lateMatch));
         const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
         dir = QDir(work.path()).filePath(u"s"_s);
-        const test::ToolRun run =
-            runTool({u"nouvelle"_s, dir, u"--football-txt"_s, txt, u"--noms"_s, names});
+        const test::ToolRun run = runTool({u"nouvelle"_s, dir, u"--football-txt"_s, txt, u"--noms"_s, names});
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         out = run.out;
     }
-    StandingsRow row(const QVector<StandingsRow> &rows, int i)
-    {
+    StandingsRow row(const QVector<StandingsRow> &rows, int i) {
         for (const StandingsRow &r : rows)
             if (r.club == shortOf(i))
                 return r;
@@ -161,8 +153,7 @@ protected:
     QString out;
 };
 
-TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch)
-{
+TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch) {
     // Rescheduled to January and not played yet.
     create(u"    "_s + club(17) + u" v "_s + club(0) + u'\n');
     EXPECT_TRUE(out.contains(u"Journées jouées : 1 à 2"_s)) << out.toStdString();
@@ -171,9 +162,9 @@ TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch)
     const SeasonStore store(dir);
     const Season season(store);
     EXPECT_EQ(season.readClubFile(u"EQUIPES"_s, 18).join(u','),
-              QStringList({shortOf(0),  shortOf(1),  shortOf(2),  shortOf(3),  shortOf(4),  shortOf(5),
-                           shortOf(6),  shortOf(7),  shortOf(8),  shortOf(9),  shortOf(10), shortOf(11),
-                           shortOf(12), shortOf(13), shortOf(14), shortOf(15), shortOf(16), shortOf(17)})
+              QStringList({shortOf(0), shortOf(1), shortOf(2), shortOf(3), shortOf(4), shortOf(5), shortOf(6),
+                           shortOf(7), shortOf(8), shortOf(9), shortOf(10), shortOf(11), shortOf(12),
+                           shortOf(13), shortOf(14), shortOf(15), shortOf(16), shortOf(17)})
                   .join(u','));
 
     // The postponed match, as the console leaves one marked before its match day was launched.
@@ -226,8 +217,7 @@ TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch)
     // The postponed-match road is not built yet: REPORT and the status above are what it will read.
 }
 
-TEST_F(CaughtUp, ARescheduledMatchPlayedLaterIsEnteredAsTheProgramWould)
-{
+TEST_F(CaughtUp, ARescheduledMatchPlayedLaterIsEnteredAsTheProgramWould) {
     create(u"    "_s + club(17) + u" v "_s + club(0) + u"  1-1\n"_s);
     const SeasonStore store(dir);
     const Season season(store);
@@ -243,8 +233,7 @@ TEST_F(CaughtUp, ARescheduledMatchPlayedLaterIsEnteredAsTheProgramWould)
     EXPECT_EQ(season.readPostponedTable(), table);
 }
 
-TEST(FootballTxt, RefusalsNameTheLine)
-{
+TEST(FootballTxt, RefusalsNameTheLine) {
     QTemporaryDir work;
     const QString head = u"= Ligue 2026/27\n▪ Matchday 1\n  Sat Aug 22 2026\n"_s;
     const struct {
@@ -252,7 +241,8 @@ TEST(FootballTxt, RefusalsNameTheLine)
         QString message;
     } cases[] = {
         {head + u"    FC Lorient v FC Metz 12-0\n"_s, u"Ligne 4 : plus de 9 buts"_s},
-        {head + u"    FC Lorient v Lorient FC\n"_s, u"Ligne 4 : « FC Lorient » et « Lorient FC » donnent tous deux"_s},
+        {head + u"    FC Lorient v Lorient FC\n"_s,
+         u"Ligne 4 : « FC Lorient » et « Lorient FC » donnent tous deux"_s},
         {head + u"    ce n'est pas un match\n"_s, u"Ligne 4 : ligne illisible"_s},
         {u"▪ Matchday 1\n  Sat Aug 22\n"_s, u"Ligne 2 : la date « Sat Aug 22 » n'a pas d'année."_s},
         {head + u"    FC Lorient v FC Metz\n"_s, u"Ligne 2 : la journée 1 a 1 matchs ; il en faut 9."_s},
@@ -260,8 +250,8 @@ TEST(FootballTxt, RefusalsNameTheLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        const test::ToolRun run = runTool({u"nouvelle"_s, QDir(work.path()).filePath(u"s"_s), u"--football-txt"_s,
-                                           writeUtf8(work.path(), u"f.txt"_s, c.text)});
+        const test::ToolRun run = runTool({u"nouvelle"_s, QDir(work.path()).filePath(u"s"_s),
+                                           u"--football-txt"_s, writeUtf8(work.path(), u"f.txt"_s, c.text)});
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(QDir(work.path()).filePath(u"s"_s)));
@@ -270,10 +260,11 @@ TEST(FootballTxt, RefusalsNameTheLine)
 
 // --- The real 2026-27 calendar ---
 
-QString sharedFile() { return QDir(test::testDataDir()).filePath(u"ligue1-2026-27.txt"_s); }
+QString sharedFile() {
+    return QDir(test::testDataDir()).filePath(u"ligue1-2026-27.txt"_s);
+}
 
-TEST(Season2026, TheSharedFileGivesTheWholeCalendar)
-{
+TEST(Season2026, TheSharedFileGivesTheWholeCalendar) {
     QTemporaryDir work;
     const QString dir = QDir(work.path()).filePath(u"2026-27"_s);
     const test::ToolRun run = runTool({u"nouvelle"_s, dir, u"--football-txt"_s, sharedFile()});
@@ -305,8 +296,7 @@ TEST(Season2026, TheSharedFileGivesTheWholeCalendar)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST(Season2026, FootballTxtImportIntoTheSeasonChangesNothingThenFollowsTheFile)
-{
+TEST(Season2026, FootballTxtImportIntoTheSeasonChangesNothingThenFollowsTheFile) {
     QTemporaryDir work;
     const QString dir = QDir(work.path()).filePath(u"2026-27"_s);
     ASSERT_EQ(runTool({u"nouvelle"_s, dir, u"--football-txt"_s, sharedFile()}).code, 0);
@@ -318,10 +308,15 @@ TEST(Season2026, FootballTxtImportIntoTheSeasonChangesNothingThenFollowsTheFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString text = QString::fromUtf8(f.readAll());
     text.replace(u"  Sat May 29\n"_s, u"  Sun May 30\n"_s);
-    run = runTool({u"importer"_s, dir, writeUtf8(work.path(), u"moved.txt"_s, text), u"--format"_s,
-                   u"football-txt"_s});
+    text.replace(u"v Stade Brestois 29\n"_s, u"v Stade Brestois 29  2-1\n"_s);
+    run = runTool(
+        {u"importer"_s, dir, writeUtf8(work.path(), u"moved.txt"_s, text), u"--format"_s, u"football-txt"_s});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_EQ(Season(SeasonStore(dir)).readMatchDay(34).dateLabel, u"30 MAI 2027"_s);
+    EXPECT_TRUE(run.out.contains(u"Journée mise à jour : 34."_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(u"Résultats non repris"_s)) << "the season plays its own results";
+    const SeasonStore store(dir);
+    EXPECT_EQ(Season(store).readMatchDay(34).dateLabel, u"30 MAI 2027"_s);
+    EXPECT_EQ(Season(store).readMatchDay(1).fixtures[0].homeGoals, 0);
 }
 
 } // namespace

@@ -31,44 +31,40 @@ using test::fileBytes;
 using test::runTool;
 using test::writeUtf8;
 
-const QStringList kClubNames = {u"Angers"_s,    u"Auxerre"_s,  u"Brest"_s,  u"Le Havre"_s,  u"Le Mans"_s,
-                                u"Lens"_s,      u"Lille"_s,    u"Lorient"_s, u"Lyon"_s,     u"Marseille"_s,
-                                u"Monaco"_s,    u"Nice"_s,     u"Paris FC"_s, u"Paris SG"_s, u"Rennes"_s,
-                                u"Saint-Étienne"_s, u"Strasbourg"_s, u"Toulouse"_s};
+const QStringList kClubNames = {
+    u"Angers"_s,   u"Auxerre"_s,  u"Brest"_s,  u"Le Havre"_s,      u"Le Mans"_s,    u"Lens"_s,
+    u"Lille"_s,    u"Lorient"_s,  u"Lyon"_s,   u"Marseille"_s,     u"Monaco"_s,     u"Nice"_s,
+    u"Paris FC"_s, u"Paris SG"_s, u"Rennes"_s, u"Saint-Étienne"_s, u"Strasbourg"_s, u"Toulouse"_s};
 
 class SeasonTool : public ::testing::Test {
 protected:
     QString path(const QString &name) const { return QDir(work.path()).filePath(name); }
-    QString clubsFile(const QStringList &clubs = kClubNames)
-    {
-        return writeUtf8(work.path(), u"clubs.txt"_s, u"# les clubs de la saison\n"_s + clubs.join(u'\n') + u'\n');
+    QString clubsFile(const QStringList &clubs = kClubNames) {
+        return writeUtf8(work.path(), u"clubs.txt"_s,
+                         u"# les clubs de la saison\n"_s + clubs.join(u'\n') + u'\n');
     }
-    QString newSeason(const QString &name = u"saison"_s)
-    {
-        const test::ToolRun run = runTool({u"nouvelle"_s, path(name), u"--saison"_s, u"2026-27"_s, u"--clubs"_s,
-                                           clubsFile(), u"--debut"_s, u"2026-08-15"_s});
+    QString newSeason(const QString &name = u"saison"_s) {
+        const test::ToolRun run = runTool({u"nouvelle"_s, path(name), u"--saison"_s, u"2026-27"_s,
+                                           u"--clubs"_s, clubsFile(), u"--debut"_s, u"2026-08-15"_s});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         return path(name);
     }
     // Every file of a folder, for "nothing changed" checks.
-    static QHash<QString, QByteArray> snapshot(const QString &dir)
-    {
+    static QHash<QString, QByteArray> snapshot(const QString &dir) {
         QHash<QString, QByteArray> files;
         for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
             files.insert(name, fileBytes(dir, name));
         return files;
     }
-    QStringList leftovers() const
-    {
-        return QDir(work.path()).entryList({u"*golazium-new*"_s, u"*golazium-old*"_s},
-                                           QDir::AllEntries | QDir::Hidden);
+    QStringList leftovers() const {
+        return QDir(work.path())
+            .entryList({u"*golazium-new*"_s, u"*golazium-old*"_s}, QDir::AllEntries | QDir::Hidden);
     }
 
     QTemporaryDir work;
 };
 
-TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt)
-{
+TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt) {
     test::expectValidSeason(test::shippedSeasonDir()); // the same checks, on the shipped season
     const QString dir = newSeason();
     test::expectValidSeason(dir);
@@ -87,8 +83,10 @@ TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt)
         EXPECT_EQ(d.dayOfWeek(), 6) << day.dateLabel.toStdString();
     }
 
-    EXPECT_EQ(layout::parseTexts(fileBytes(dir, u"VERSION"_s), 1, {}, nullptr), QStringList{u"GOLAZIUM 27"_s});
-    EXPECT_EQ(layout::parseTexts(fileBytes(dir, u"SAISON"_s), 1, {}, nullptr), QStringList{u"SAISON 2026-27"_s});
+    EXPECT_EQ(layout::parseTexts(fileBytes(dir, u"VERSION"_s), 1, {}, nullptr),
+              QStringList{u"GOLAZIUM 27"_s});
+    EXPECT_EQ(layout::parseTexts(fileBytes(dir, u"SAISON"_s), 1, {}, nullptr),
+              QStringList{u"SAISON 2026-27"_s});
     EXPECT_EQ(layout::parseTexts(fileBytes(dir, u"JOUEURS"_s), 540, {}, nullptr), QStringList(540, u"?"_s));
     EXPECT_EQ(layout::parseTexts(fileBytes(dir, u"STADES"_s), 18, {}, nullptr), QStringList(18, u"?"_s));
     EXPECT_TRUE(QDir(dir).entryList({u"CLA[0-9]*"_s, u"SCO[0-9]*"_s}).isEmpty()) << "no archives";
@@ -118,8 +116,10 @@ TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt)
     EXPECT_EQ(Season(SeasonStore(dir)).readStandingsDay(), 1);
 
     // Open data: CSV, JSON and an iCalendar file a real parser reads.
-    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"m.csv"_s)}).code, 0);
-    const QStringList csv = QString::fromUtf8(fileBytes(work.path(), u"m.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"m.csv"_s)}).code,
+              0);
+    const QStringList csv =
+        QString::fromUtf8(fileBytes(work.path(), u"m.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 1 + 34 * 9);
     EXPECT_EQ(csv[0], u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut"_s);
     EXPECT_EQ(csv[1], u"1;2026-08-15;"_s + first.fixtures[0].homeClub + u';' + first.fixtures[0].awayClub +
@@ -135,7 +135,8 @@ TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt)
     ASSERT_EQ(tables.size(), 1 + 18);
     EXPECT_EQ(tables[1], u"1;1;"_s + first.fixtures[0].homeClub + u";3;1;1;0;0;1;0;1"_s);
 
-    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"json"_s, u"--sortie"_s, path(u"s.json"_s)}).code, 0);
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"json"_s, u"--sortie"_s, path(u"s.json"_s)}).code,
+              0);
     QJsonParseError error;
     const QJsonObject root = QJsonDocument::fromJson(fileBytes(work.path(), u"s.json"_s), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError);
@@ -151,9 +152,11 @@ TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt)
     EXPECT_TRUE(jsonDays[1].toObject()[u"classement"_s].isNull());
     EXPECT_TRUE(jsonDays[1].toObject()[u"matchs"_s].toArray()[0].toObject()[u"butsDomicile"_s].isNull());
 
-    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"ics"_s, u"--sortie"_s, path(u"s.ics"_s)}).code, 0);
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"ics"_s, u"--sortie"_s, path(u"s.ics"_s)}).code,
+              0);
     const QByteArray first2 = fileBytes(work.path(), u"s.ics"_s);
-    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"ics"_s, u"--sortie"_s, path(u"t.ics"_s)}).code, 0);
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"ics"_s, u"--sortie"_s, path(u"t.ics"_s)}).code,
+              0);
     // Debian's icalendar module reads the file back: events, dates and UIDs.
     QProcess python;
     python.start(u"/usr/bin/python3"_s, {u"-c"_s, uR"(
@@ -166,16 +169,17 @@ assert len(set(uids)) == len(uids)
 assert uids == [str(e['UID']) for e in again.walk('VEVENT')]
 first = events[0]
 print(len(events), first.decoded('DTSTART').isoformat(), first.decoded('DTEND').isoformat(), first['SUMMARY'])
-)"_s, path(u"s.ics"_s), path(u"t.ics"_s)});
+)"_s,
+                                         path(u"s.ics"_s), path(u"t.ics"_s)});
     ASSERT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
-              u"306 2026-08-15 2026-08-16 "_s + first.fixtures[0].homeClub + u" 1 - 0 "_s + first.fixtures[0].awayClub);
+              u"306 2026-08-15 2026-08-16 "_s + first.fixtures[0].homeClub + u" 1 - 0 "_s +
+                  first.fixtures[0].awayClub);
     EXPECT_TRUE(first2.startsWith("BEGIN:VCALENDAR\r\n"));
 }
 
-TEST_F(SeasonTool, RefusesAClubListTheFilesCannotHoldAndLeavesNoFolder)
-{
+TEST_F(SeasonTool, RefusesAClubListTheFilesCannotHoldAndLeavesNoFolder) {
     QStringList twice = kClubNames;
     twice[5] = u"lens"_s;
     twice[6] = u"LENS"_s;
@@ -194,8 +198,8 @@ TEST_F(SeasonTool, RefusesAClubListTheFilesCannotHoldAndLeavesNoFolder)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
-        const test::ToolRun run = runTool({u"nouvelle"_s, path(u"s"_s), u"--saison"_s, u"2026-27"_s, u"--clubs"_s,
-                                           clubsFile(c.clubs)});
+        const test::ToolRun run = runTool(
+            {u"nouvelle"_s, path(u"s"_s), u"--saison"_s, u"2026-27"_s, u"--clubs"_s, clubsFile(c.clubs)});
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_EQ(run.err.count(u'\n'), 1) << "one line";
@@ -203,13 +207,12 @@ TEST_F(SeasonTool, RefusesAClubListTheFilesCannotHoldAndLeavesNoFolder)
     }
 }
 
-TEST_F(SeasonTool, NeverAHalfWrittenFolder)
-{
+TEST_F(SeasonTool, NeverAHalfWrittenFolder) {
     // A folder in use keeps its files; sounds that cannot be found stop the creation before it starts.
     QDir(work.path()).mkdir(u"used"_s);
     writeUtf8(path(u"used"_s), u"notes.txt"_s, u"à garder"_s);
-    test::ToolRun run = runTool({u"nouvelle"_s, path(u"used"_s), u"--saison"_s, u"2026-27"_s, u"--clubs"_s,
-                                 clubsFile()});
+    test::ToolRun run =
+        runTool({u"nouvelle"_s, path(u"used"_s), u"--saison"_s, u"2026-27"_s, u"--clubs"_s, clubsFile()});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(QDir(path(u"used"_s)).entryList(QDir::Files), QStringList{u"notes.txt"_s});
 
@@ -230,13 +233,13 @@ TEST_F(SeasonTool, NeverAHalfWrittenFolder)
 
     // An empty folder is taken.
     QDir(work.path()).mkdir(u"empty"_s);
-    run = runTool({u"nouvelle"_s, path(u"empty"_s), u"--saison"_s, u"2026-27"_s, u"--clubs"_s, clubsFile()});
+    run = runTool(
+        {u"nouvelle"_s, path(u"empty"_s) + u'/', u"--saison"_s, u"2026-27"_s, u"--clubs"_s, clubsFile()});
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QDir(path(u"empty"_s)).filePath(u"JOUR34"_s)));
 }
 
-TEST_F(SeasonTool, CommandLineInFrench)
-{
+TEST_F(SeasonTool, CommandLineInFrench) {
     const test::ToolRun help = runTool({u"--help"_s});
     EXPECT_EQ(help.code, 0);
     EXPECT_TRUE(help.out.contains(u"golazium-saison nouvelle DOSSIER --saison 2026-27 --clubs clubs.txt"_s));
@@ -250,7 +253,9 @@ TEST_F(SeasonTool, CommandLineInFrench)
         {{u"ranger"_s}, 2, u"commande inconnue « ranger »"_s},
         {{u"nouvelle"_s, u"x"_s, u"--saison"_s}, 2, u"l'option --saison attend une valeur"_s},
         {{u"exporter"_s, u"x"_s, u"--format"_s, u"xml"_s}, 2, u"--format csv, json ou ics"_s},
-        {{u"nouvelle"_s, u"x"_s, u"--saison"_s, u"2026-28"_s, u"--clubs"_s, u"c"_s}, 1, u"Saison « 2026-28 » invalide"_s},
+        {{u"nouvelle"_s, u"x"_s, u"--saison"_s, u"2026-28"_s, u"--clubs"_s, u"c"_s},
+         1,
+         u"Saison « 2026-28 » invalide"_s},
         {{u"exporter"_s, u"/nulle/part"_s, u"--format"_s, u"csv"_s}, 1, u"n'existe pas"_s},
     };
     for (const auto &c : cases) {
@@ -265,31 +270,29 @@ TEST_F(SeasonTool, CommandLineInFrench)
 
 class CsvImport : public SeasonTool {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir = newSeason();
-        ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"cal.csv"_s)}).code, 0);
+        ASSERT_EQ(
+            runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"cal.csv"_s)}).code,
+            0);
         lines = QString::fromUtf8(fileBytes(work.path(), u"cal.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 307);
         before = snapshot(dir);
     }
     // Row of fixture k (1..9) of match day n; line 1 is the header.
-    QStringList &cell(int n, int k)
-    {
+    QStringList &cell(int n, int k) {
         if (cells.isEmpty())
             for (const QString &l : lines)
                 cells.append(l.split(u';'));
         return cells[1 + (n - 1) * 9 + (k - 1)];
     }
-    QString csvText()
-    {
+    QString csvText() {
         QStringList out;
         for (const QStringList &c : cells)
             out.append(c.join(u';'));
         return out.join(u"\n"_s) + u'\n';
     }
-    test::ToolRun import(const QString &text)
-    {
+    test::ToolRun import(const QString &text) {
         return runTool({u"importer"_s, dir, writeUtf8(work.path(), u"import.csv"_s, text)});
     }
 
@@ -299,8 +302,7 @@ protected:
     QHash<QString, QByteArray> before;
 };
 
-TEST_F(CsvImport, RoundTripChangesExactlyTheEditedMatches)
-{
+TEST_F(CsvImport, RoundTripChangesExactlyTheEditedMatches) {
     for (int k = 1; k <= 9; ++k) {
         cell(5, k)[1] = u"2026-09-13"_s; // Saturday 12 -> Sunday 13
         cell(20, k)[1] = u"2027-01-17"_s;
@@ -340,8 +342,7 @@ TEST_F(CsvImport, RoundTripChangesExactlyTheEditedMatches)
     EXPECT_TRUE(again.out.contains(u"Rien à changer"_s));
 }
 
-TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing)
-{
+TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing) {
     // Match day 1 played: its fixtures can no longer move.
     Season(SeasonStore(dir)).writeStandings(StoredTable{1, Season(SeasonStore(dir)).readStandings().rows});
     before = snapshot(dir);
@@ -350,15 +351,24 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing)
         std::function<void()> edit;
         QString message;
     } cases[] = {
-        {[&] { cell(4, 1)[2] = u"GUINGAMP"_s; }, u"import.csv, ligne 29 : le club « GUINGAMP » n'est pas de la saison."_s},
-        {[&] { cell(3, 1)[2] = other; }, u"import.csv, ligne 21 : « "_s + other + u" » joue déjà lors de la journée 3 (ligne 20)."_s},
+        {[&] { cell(4, 1)[2] = u"GUINGAMP"_s; },
+         u"import.csv, ligne 29 : le club « GUINGAMP » n'est pas de la saison."_s},
+        {[&] { cell(3, 1)[2] = other; },
+         u"import.csv, ligne 21 : « "_s + other + u" » joue déjà lors de la journée 3 (ligne 20)."_s},
         {[&] { std::swap(cell(1, 2)[2], cell(1, 2)[3]); }, u"ligne 2 : la journée 1 est déjà jouée"_s},
-        {[&] { for (int k = 1; k <= 9; ++k) cell(34, k)[1] = u"2027-06-05"_s; },
+        {[&] {
+             for (int k = 1; k <= 9; ++k)
+                 cell(34, k)[1] = u"2027-06-05"_s;
+         },
          u"ligne 299 : le 05/06/2027 est hors du calendrier de la saison"_s},
-        {[&] { for (int k = 1; k <= 9; ++k) cell(8, k)[1] = u"2026-09-01"_s; },
+        {[&] {
+             for (int k = 1; k <= 9; ++k)
+                 cell(8, k)[1] = u"2026-09-01"_s;
+         },
          u"ligne 65 : la journée 8 (01/09/2026) doit venir après la journée 7"_s},
         {[&] { cell(6, 3)[0] = u"35"_s; }, u"Ligne 49 : numéro de journée « 35 » invalide"_s},
-        {[&] { cell(6, 3)[1] = u"12/09/2026"_s; }, u"Ligne 49 : date « 12/09/2026 » invalide (AAAA-MM-JJ)."_s},
+        {[&] { cell(6, 3)[1] = u"12/09/2026"_s; },
+         u"Ligne 49 : date « 12/09/2026 » invalide (AAAA-MM-JJ)."_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -373,12 +383,12 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing)
     }
 }
 
-TEST_F(CsvImport, CommaSeparatedWithoutHeaderAndOnlySomeMatchDays)
-{
+TEST_F(CsvImport, CommaSeparatedWithoutHeaderAndOnlySomeMatchDays) {
     QStringList rows;
     const MatchDay day12 = Season(SeasonStore(dir)).readMatchDay(12);
     for (int k = 8; k >= 0; --k) // reversed order
-        rows.append(u"12,2026-11-01,\""_s + day12.fixtures[k].homeClub + u"\","_s + day12.fixtures[k].awayClub);
+        rows.append(u"12,2026-11-01,\""_s + day12.fixtures[k].homeClub + u"\","_s +
+                    day12.fixtures[k].awayClub);
     const test::ToolRun run = import(rows.join(u"\r\n"_s));
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const MatchDay now = Season(SeasonStore(dir)).readMatchDay(12);
@@ -386,8 +396,7 @@ TEST_F(CsvImport, CommaSeparatedWithoutHeaderAndOnlySomeMatchDays)
     EXPECT_EQ(now.fixtures[0].homeClub, day12.fixtures[8].homeClub);
 }
 
-TEST_F(CsvImport, RefusedWhileTheProgramHasTheSeasonOpen)
-{
+TEST_F(CsvImport, RefusedWhileTheProgramHasTheSeasonOpen) {
     QLockFile lock(QDir(dir).filePath(u".golazium.lock"_s));
     ASSERT_TRUE(lock.tryLock(0));
     std::swap(cell(10, 4)[2], cell(10, 4)[3]);

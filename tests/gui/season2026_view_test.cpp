@@ -18,8 +18,7 @@ namespace golazium {
 namespace {
 
 // A copy of seasons/2026-27, so that the shipped folder stays as it is.
-void copy2026(const test::TempSeason &season)
-{
+void copy2026(const test::TempSeason &season) {
     const QDir source(QDir(test::shippedSeasonsDir()).filePath(u"2026-27"_s));
     for (const QString &name : source.entryList(QDir::Files))
         season.write(name, test::fileBytes(source.path(), name));
@@ -27,34 +26,29 @@ void copy2026(const test::TempSeason &season)
 
 class Console2026 : public ::testing::Test {
 protected:
-    Console2026() : console((copy2026(season), season.store()), services), view(console, services)
-    {
+    Console2026() : console((copy2026(season), season.store()), services), view(console, services) {
         services.clock = QDateTime(QDate(2026, 8, 22), QTime(17, 4, 12));
         view.show();
         console.start();
         view.sync();
         services.clear();
     }
-    QString shown(const QString &name, int index = 0)
-    {
+    QString shown(const QString &name, int index = 0) {
         return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
     }
-    void clickOn(const QString &name, int index = 0)
-    {
+    void clickOn(const QString &name, int index = 0) {
         QWidget *w = view.control(name, index);
         ASSERT_NE(w, nullptr) << name.toStdString();
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    void goal(int place)
-    {
+    void goal(int place) {
         clickOn(u"EQUIPE"_s, place);
         if (view.control(u"annulbuteur"_s)->isVisible())
             clickOn(u"annulbuteur"_s);
     }
     // Written only when GOLAZIUM_SCREENSHOTS names a folder.
-    void snapshot(const QString &file)
-    {
+    void snapshot(const QString &file) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
         if (dir.isEmpty())
             return;
@@ -69,8 +63,7 @@ protected:
     ScreenView view;
 };
 
-TEST_F(Console2026, OpensOnMatchDayOneOfTheRealCalendar)
-{
+TEST_F(Console2026, OpensOnMatchDayOneOfTheRealCalendar) {
     EXPECT_EQ(shown(u"NUMJOUR"_s), u"1"_s);
     EXPECT_TRUE(view.windowTitle().contains(u"SAISON 2026-27"_s)) << view.windowTitle().toStdString();
     EXPECT_EQ(shown(u"dates"_s), u"22 AOUT 2026"_s);
@@ -80,8 +73,7 @@ TEST_F(Console2026, OpensOnMatchDayOneOfTheRealCalendar)
     snapshot(u"console-2026-27.png"_s);
 }
 
-TEST_F(Console2026, AMatchDayWithAnEmptyClubDirectory)
-{
+TEST_F(Console2026, AMatchDayWithAnEmptyClubDirectory) {
     clickOn(u"LANCEMENT"_s);
     clickOn(u"EQUIPE"_s, 5);
     // The squads are "?": the scorer entry offers nobody and is left by its cancel button.

@@ -24,13 +24,11 @@ using test::runTool;
 
 constexpr int kBoundMs = 30000; // guards only
 
-int storedDay(const QString &dir)
-{
+int storedDay(const QString &dir) {
     return layout::parseStoredTable(test::fileBytes(dir, u"CLASSE"_s), u"CLASSE"_s, nullptr).matchDay;
 }
 
-bool showsDay(const QString &dir, int day, QProcess &p)
-{
+bool showsDay(const QString &dir, int day, QProcess &p) {
     const QDeadlineTimer deadline(kBoundMs);
     while (!deadline.hasExpired()) {
         if (storedDay(dir) == day)
@@ -42,8 +40,7 @@ bool showsDay(const QString &dir, int day, QProcess &p)
     return false;
 }
 
-TEST(SeasonsSideBySide, EachFolderRunsItsOwnCopyOfTheProgram)
-{
+TEST(SeasonsSideBySide, EachFolderRunsItsOwnCopyOfTheProgram) {
     QTemporaryDir work;
     const QString current = QDir(work.path()).filePath(u"2026-27"_s);
     const QString own = QDir(work.path()).filePath(u"ma-ligue"_s);
@@ -60,9 +57,11 @@ TEST(SeasonsSideBySide, EachFolderRunsItsOwnCopyOfTheProgram)
 
     // The installer wants a season folder and a program.
     EXPECT_EQ(runTool({u"installer"_s, work.path(), u"--programme"_s, QStringLiteral(GOLAZIUM_EXE)}).code, 1);
-    EXPECT_EQ(runTool({u"installer"_s, own, u"--programme"_s, QDir(work.path()).filePath(u"rien"_s)}).code, 1);
+    EXPECT_EQ(runTool({u"installer"_s, own, u"--programme"_s, QDir(work.path()).filePath(u"rien"_s)}).code,
+              1);
     for (const QString &dir : {current, own}) {
-        const test::ToolRun run = runTool({u"installer"_s, dir, u"--programme"_s, QStringLiteral(GOLAZIUM_EXE)});
+        const test::ToolRun run =
+            runTool({u"installer"_s, dir, u"--programme"_s, QStringLiteral(GOLAZIUM_EXE)});
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_TRUE(QFileInfo(QDir(dir).filePath(u"golazium"_s)).isExecutable());
     }

@@ -22,8 +22,7 @@ namespace {
 
 using ReadWrite = std::function<QByteArray(const QByteArray &, const QString &, DamageLog *)>;
 
-QVector<std::pair<QString, ReadWrite>> layouts(const QString &dir)
-{
+QVector<std::pair<QString, ReadWrite>> layouts(const QString &dir) {
     QVector<std::pair<QString, ReadWrite>> all;
     const int closed = layout::parseStoredTable(fileBytes(dir, u"CLASSE"_s), u"CLASSE"_s, nullptr).matchDay;
     for (int n = 0; n <= kMatchDays; ++n)
@@ -43,18 +42,22 @@ QVector<std::pair<QString, ReadWrite>> layouts(const QString &dir)
                     return layout::formatAdvancedMarks(layout::parseAdvancedMarks(b, n, l));
                 }});
     const auto numbers = [](int count) -> ReadWrite {
-        return [count](auto &b, auto &n, auto *l) { return layout::formatNumbers(layout::parseNumbers(b, count, n, l)); };
+        return [count](auto &b, auto &n, auto *l) {
+            return layout::formatNumbers(layout::parseNumbers(b, count, n, l));
+        };
     };
     const auto texts = [](int count) -> ReadWrite {
-        return [count](auto &b, auto &n, auto *l) { return layout::formatTexts(layout::parseTexts(b, count, n, l)); };
+        return [count](auto &b, auto &n, auto *l) {
+            return layout::formatTexts(layout::parseTexts(b, count, n, l));
+        };
     };
     for (const QString &file : {u"ACTUEL"_s, u"RETOUR"_s, u"SUITE"_s, u"BUTWAV"_s})
         all.append({file, numbers(1)});
     all.append({u"ENCOUR"_s, numbers(kFixtures)});
     all.append({u"EQUIPES"_s, texts(kClubs)});
     all.append({u"JOUEURS"_s, texts(kClubs * kPlayersPerClub)});
-    for (const QString &file : {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s,
-                                u"DATES"_s})
+    for (const QString &file :
+         {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s, u"DATES"_s})
         all.append({file, texts(kClubs)});
     for (const QString &file : {u"VERSION"_s, u"SAISON"_s, u"COUPEFRA"_s, u"COUPELIG"_s})
         all.append({file, texts(1)});
@@ -73,16 +76,14 @@ QVector<std::pair<QString, ReadWrite>> layouts(const QString &dir)
 
 } // namespace
 
-QByteArray fileBytes(const QString &dir, const QString &name)
-{
+QByteArray fileBytes(const QString &dir, const QString &name) {
     QFile f(QDir(dir).filePath(name));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
 }
 
-QVector<MatchDay> readMatchDays(const QString &dir)
-{
+QVector<MatchDay> readMatchDays(const QString &dir) {
     QVector<MatchDay> days;
     for (int n = 1; n <= kMatchDays; ++n)
         days.append(layout::parseMatchDay(fileBytes(dir, layout::matchDayFileName(n)), n,
@@ -90,13 +91,11 @@ QVector<MatchDay> readMatchDays(const QString &dir)
     return days;
 }
 
-QStringList readClubs(const QString &dir)
-{
+QStringList readClubs(const QString &dir) {
     return layout::parseTexts(fileBytes(dir, u"EQUIPES"_s), kClubs, u"EQUIPES"_s, nullptr);
 }
 
-int longestVenueRun(const QVector<MatchDay> &days, const QString &club)
-{
+int longestVenueRun(const QVector<MatchDay> &days, const QString &club) {
     int best = 0, run = 0, last = -1;
     for (const MatchDay &day : days)
         for (const Fixture &f : day.fixtures) {
@@ -110,8 +109,7 @@ int longestVenueRun(const QVector<MatchDay> &days, const QString &club)
     return best;
 }
 
-void expectValidSeason(const QString &dir, const SeasonShape &shape)
-{
+void expectValidSeason(const QString &dir, const SeasonShape &shape) {
     // Every record file through its layout, and no record file without one.
     QStringList covered;
     for (const auto &[file, readWrite] : layouts(dir)) {
@@ -176,16 +174,17 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape)
     // Dates: the calendar screen's grid, in order.
     const QString label = layout::parseSingleText(fileBytes(dir, u"SAISON"_s), u"SAISON"_s, nullptr);
     const SeasonYears years = seasonYears(label);
-    const QStringList months = {u"JANVIER"_s, u"FEVRIER"_s, u"MARS"_s,      u"AVRIL"_s,   u"MAI"_s,
-                                u"JUIN"_s,    u"JUILLET"_s, u"AOUT"_s,      u"SEPTEMBRE"_s, u"OCTOBRE"_s,
-                                u"NOVEMBRE"_s, u"DECEMBRE"_s};
+    const QStringList months = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
+                                u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
+                                u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
     const QRegularExpression form(u"^([1-9]|[12][0-9]|3[01]) ([A-Z]+) ([0-9]{4})$"_s);
     QDate previous;
     for (const MatchDay &day : days) {
         SCOPED_TRACE(day.dateLabel.toStdString());
         const QRegularExpressionMatch m = form.match(day.dateLabel);
         ASSERT_TRUE(m.hasMatch());
-        const QDate date(m.captured(3).toInt(), int(months.indexOf(m.captured(2))) + 1, m.captured(1).toInt());
+        const QDate date(m.captured(3).toInt(), int(months.indexOf(m.captured(2))) + 1,
+                         m.captured(1).toInt());
         ASSERT_TRUE(date.isValid());
         EXPECT_GE(date, QDate(years.start, 7, 1));
         EXPECT_LE(date, QDate(years.end, 5, 31));
@@ -202,7 +201,8 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape)
 
     const MatchDay initial = layout::parseMatchDay(fileBytes(dir, u"JOURINIT"_s), 0, u"JOURINIT"_s, nullptr);
     for (int place = 1; place <= kClubs; ++place)
-        EXPECT_EQ(initial.clubAt(place), days[0].clubAt(place)) << "JOURINIT holds match day 1 as first entered";
+        EXPECT_EQ(initial.clubAt(place), days[0].clubAt(place))
+            << "JOURINIT holds match day 1 as first entered";
     if (shape.atItsStart) {
         EXPECT_EQ(fileBytes(dir, u"JOURINIT"_s), fileBytes(dir, u"JOUR1"_s));
         const StoredTable table = layout::parseStoredTable(fileBytes(dir, u"CLASSE"_s), u"CLASSE"_s, nullptr);

@@ -10,8 +10,8 @@
 namespace golazium::test {
 
 struct SeasonShape {
-    bool doubleRoundRobin = true; // every ordered pair once
-    bool mirrored = true;         // the return leg mirrors the first (generated calendars)
+    bool doubleRoundRobin = true;  // every ordered pair once
+    bool mirrored = true;          // the return leg mirrors the first (generated calendars)
     bool clearOfLockedDays = true; // real calendars may use 2 January
     bool atItsStart = true;        // nothing played: zero goals, statuses and tables
 };

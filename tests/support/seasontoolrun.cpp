@@ -9,8 +9,7 @@
 
 namespace golazium::test {
 
-ToolRun runTool(const QStringList &args)
-{
+ToolRun runTool(const QStringList &args) {
     ToolRun run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
@@ -20,8 +19,7 @@ ToolRun runTool(const QStringList &args)
     return run;
 }
 
-QString writeUtf8(const QString &dir, const QString &name, const QString &text)
-{
+QString writeUtf8(const QString &dir, const QString &name, const QString &text) {
     const QString path = QDir(dir).filePath(name);
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -29,7 +27,11 @@ QString writeUtf8(const QString &dir, const QString &name, const QString &text)
     return path;
 }
 
-QString testDataDir() { return QStringLiteral(GOLAZIUM_TEST_DATA_DIR); }
-QString shippedSeasonsDir() { return QStringLiteral(GOLAZIUM_SEASONS_DIR); }
+QString testDataDir() {
+    return QStringLiteral(GOLAZIUM_TEST_DATA_DIR);
+}
+QString shippedSeasonsDir() {
+    return QStringLiteral(GOLAZIUM_SEASONS_DIR);
+}
 
 } // namespace golazium::test
