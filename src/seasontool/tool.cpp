@@ -73,13 +73,16 @@ void needPositional(const CommandLine &c, int count, const QString &names) {
         throw UsageError{u"« "_s + c.verb + u" » attend "_s + names + u'.'};
 }
 
-// The season whose sounds a new season takes: the one given, the tool's own folder, the sources'.
+// The season whose sounds a new season takes: the one given, else the first that has them of the
+// tool's own folder (a build), the installed shipped season, the sources' season.
 QString soundsFolder(const CommandLine &c, const QString &programDir) {
     if (c.has(u"modele"_s))
         return c.option(u"modele"_s);
-    if (QFileInfo::exists(QDir(programDir).filePath(u"BUT.wav"_s)))
-        return programDir;
-    return QStringLiteral(GOLAZIUM_SOURCE_SEASON);
+    for (const QString &dir : {programDir, QDir(programDir).filePath(u"../share/golazium/season"_s),
+                               QStringLiteral(GOLAZIUM_SOURCE_SEASON)})
+        if (QFileInfo::exists(QDir(dir).filePath(u"BUT.wav"_s)))
+            return QDir::cleanPath(dir);
+    return programDir;
 }
 
 ClubNamer namer(const CommandLine &c) {
