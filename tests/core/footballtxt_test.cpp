@@ -101,7 +101,10 @@ protected:
         return names[i];
     }
     // Match day 1: 0-1, 2-3, ... 16-17; match day 2: 1-2, 3-4, ... 15-16, 17-0; later ones unplayed.
-    static QString fileText(const QString &lateMatch) {
+    // lateMatch follows a date line lateDate under match day 2; match days up to playedUpTo (3 or
+    // more) end 1-1 throughout.
+    static QString fileText(const QString &lateMatch, const QString &lateDate = u"Wed Jan 20 2027"_s,
+                            int playedUpTo = 2) {
         QString t = u"= Championnat de France 2026/27\n\n# Matchday 1 and 2 played\n\n"_s;
         const auto line = [](int h, int a, const QString &rest) {
             return u"    "_s + club(h).leftJustified(24) + u" v "_s + club(a) + rest + u'\n';
@@ -115,7 +118,7 @@ protected:
         t += line(3, 4, u"  0-1"_s);
         for (int h = 5; h < 17; h += 2)
             t += line(h, h + 1, u"  0-0"_s);
-        t += u"  Wed Jan 20 2027\n"_s + lateMatch;
+        t += u"  "_s + lateDate + u'\n' + lateMatch;
         QDate date(2026, 9, 5);
         for (int n = 3; n <= 34; ++n, date = date.addDays(7)) {
             if (date == QDate(2026, 12, 26))
@@ -127,13 +130,15 @@ protected:
             for (int i = 0; i < 18; ++i)
                 order.append((i + n) % 18);
             for (int k = 0; k < 9; ++k)
-                t += line(order[2 * k], order[2 * k + 1], {});
+                t += line(order[2 * k], order[2 * k + 1], n <= playedUpTo ? u"  1-1"_s : QString());
         }
         return t;
     }
 
-    void create(const QString &lateMatch) {
-        const QString txt = writeUtf8(work.path(), u"saison.txt"_s, fileText(lateMatch));
+    void create(const QString &lateMatch, const QString &lateDate = u"Wed Jan 20 2027"_s,
+                int playedUpTo = 2) {
+        const QString txt =
+            writeUtf8(work.path(), u"saison.txt"_s, fileText(lateMatch, lateDate, playedUpTo));
         const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
         dir = QDir(work.path()).filePath(u"s"_s);
         const test::ToolRun run = runTool({u"nouvelle"_s, dir, u"--football-txt"_s, txt, u"--noms"_s, names});
@@ -231,6 +236,75 @@ TEST_F(CaughtUp, ARescheduledMatchPlayedLaterIsEnteredAsTheProgramWould) {
     EXPECT_EQ(row(table.rows, 17), (StandingsRow{shortOf(17), 1, 2, 0, 1, 1, 1, 2, -1}));
     EXPECT_EQ(*day2.table, table.rows);
     EXPECT_EQ(season.readPostponedTable(), table);
+}
+
+TEST_F(CaughtUp, ALateMatchEnteredBeforeTheLastPlayedMatchDayCountsFromThen) {
+    // Match day 2's last match, played on 9 September: after match day 3, before match day 4.
+    create(u"    "_s + club(17) + u" v "_s + club(0) + u"  2-0\n"_s, u"Wed Sep 9 2026"_s, 4);
+    const SeasonStore store(dir);
+    const Season season(store);
+    EXPECT_EQ(season.readStandingsDay(), 4);
+    const MatchDay day2 = season.readMatchDay(2);
+    EXPECT_EQ(day2.fixtures[8].status, 20300) << "entered after match day 3, postponed at 0-0";
+    EXPECT_EQ(day2.fixtures[8].homeGoals, 2);
+    EXPECT_TRUE(season.readPostponedList().entries.isEmpty());
+    // Match days 2 and 3 were closed without it; match day 4 and the stored table count it.
+    EXPECT_EQ(row(*day2.table, 17).played, 1);
+    EXPECT_EQ(row(*season.readMatchDay(3).table, 17).played, 2);
+    EXPECT_EQ(row(*season.readMatchDay(4).table, 17), (StandingsRow{shortOf(17), 5, 4, 1, 2, 1, 4, 3, 1}));
+    EXPECT_EQ(row(season.readStandings().rows, 0), (StandingsRow{shortOf(0), 5, 4, 1, 2, 1, 5, 4, 1}));
+    EXPECT_EQ(season.readPostponedTable(), StoredTable{}) << "match day 4 closed after the entry";
+    test::expectValidSeason(dir, {.doubleRoundRobin = false, .mirrored = false, .atItsStart = false});
+
+    test::FakeServices services;
+    ConsoleModel console(store, services);
+    console.start();
+    EXPECT_EQ(console.controls()(u"NUMJOUR", 0).caption, u"5"_s);
+    EXPECT_TRUE(services.messages.isEmpty());
+}
+
+TEST(FootballTxt, ReadsTheFormsOfTheFormat) {
+    const QString text = u"= Ligue 2026/27\n"
+                         u"# a comment\n"
+                         u"Journée 1\n"
+                         u"[Sat Aug 22 2026]\n"
+                         u"  FC Lorient 2-1 (1-1) FC Metz\n"
+                         u"  20.45  OGC Nice v FC Nantes  0-3 [awarded]\n"
+                         u"  Sun Aug 23\n"
+                         u"  SC Bastia v AC Ajaccio [postponed]\n"
+                         u"  2026-08-26 SM Caen v Dijon FCO 1-1 @ Stade d'Ornano\n"
+                         u"  Angers SCO v AJ Auxerre 4-2 [abandoned]\n"
+                         u"▪ Matchday 2\n"
+                         u"  Sat Jan 2\n"
+                         u"  Le Havre AC vs Le Mans FC\n"_s;
+    const seasontool::TxtFile file = seasontool::parseFootballTxt(text.toUtf8());
+    EXPECT_EQ(file.title, u"Ligue 2026/27"_s);
+    EXPECT_EQ(seasontool::seasonOfFile(file), u"2026-27"_s);
+    ASSERT_EQ(file.days.size(), 2);
+    const auto &m = file.days[0].matches;
+    ASSERT_EQ(m.size(), 5);
+    const struct {
+        QString home, away;
+        QDate date;
+        std::optional<QPair<int, int>> score;
+    } expected[] = {
+        {u"FC Lorient"_s, u"FC Metz"_s, QDate(2026, 8, 22), qMakePair(2, 1)},
+        {u"OGC Nice"_s, u"FC Nantes"_s, QDate(2026, 8, 22), qMakePair(0, 3)},
+        {u"SC Bastia"_s, u"AC Ajaccio"_s, QDate(2026, 8, 23), std::nullopt},
+        {u"SM Caen"_s, u"Dijon FCO"_s, QDate(2026, 8, 26), qMakePair(1, 1)},
+        {u"Angers SCO"_s, u"AJ Auxerre"_s, QDate(2026, 8, 23), std::nullopt},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m[i].home, expected[i].home);
+        EXPECT_EQ(m[i].away, expected[i].away);
+        EXPECT_EQ(m[i].date, expected[i].date);
+        EXPECT_EQ(m[i].score, expected[i].score);
+    }
+    EXPECT_EQ(m[0].line, 5);
+    // The year follows the previous date, into the next one.
+    EXPECT_EQ(file.days[1].matches[0].date, QDate(2027, 1, 2));
+    EXPECT_EQ(file.days[1].matches[0].away, u"Le Mans FC"_s);
 }
 
 TEST(FootballTxt, RefusalsNameTheLine) {

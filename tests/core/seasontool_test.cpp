@@ -2,6 +2,7 @@
 // and the open-data exports read back by other programs' parsers.
 #include "console/consolemodel.h"
 #include "seasontool/calendar.h"
+#include "seasontool/exporter.h"
 #include "seasontool/seasonfiles.h"
 #include "store/layouts.h"
 #include "support/fakeservices.h"
@@ -264,6 +265,24 @@ TEST_F(SeasonTool, CommandLineInFrench) {
         EXPECT_EQ(run.code, c.code);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
+}
+
+TEST_F(SeasonTool, IcsLinesAreFoldedWithinTheirOctetsAndEscaped) {
+    seasontool::ExistingSeason season = seasontool::readSeason(newSeason());
+    season.edition = QString(40, QChar(0xC9)) + u"; édition, longue"_s;
+    const QByteArray ics =
+        seasontool::exportIcs(season, QDateTime(QDate(2026, 12, 20), QTime(9, 0), Qt::UTC));
+    ASSERT_TRUE(ics.endsWith("END:VCALENDAR\r\n"));
+    for (const QByteArray &line : ics.chopped(2).split('\n')) {
+        EXPECT_LE(line.size(), 76) << line.toStdString(); // 75 octets and the CR
+        EXPECT_TRUE(line.endsWith('\r') || line == "END:VCALENDAR");
+    }
+    const QString unfolded = QString::fromUtf8(QByteArray(ics).replace("\r\n ", ""));
+    EXPECT_TRUE(unfolded.contains(u"X-WR-CALNAME:"_s + QString(40, QChar(0xC9)) +
+                                  u"\\; édition\\, longue - SAISON 2026-27\r\n"_s))
+        << unfolded.left(400).toStdString();
+    EXPECT_TRUE(unfolded.contains(u"DTSTAMP:20261220T090000Z\r\n"_s));
+    EXPECT_EQ(unfolded.count(u"BEGIN:VEVENT"_s), 306);
 }
 
 // --- CSV import ---
