@@ -37,25 +37,32 @@ CommandLine parse(const QStringList &args, const QMap<QString, QStringList> &kno
     if (!known.contains(c.verb))
         throw UsageError{u"commande inconnue « "_s + c.verb + u" »."_s};
     const QStringList &allowed = known.value(c.verb);
+    bool optionsEnded = false;
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args[i];
-        if (!a.startsWith(u"--"_s) || a == u"--"_s) {
+        // After "--" every word is a folder or file name, even one that starts with "--".
+        if (a == u"--"_s && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !a.startsWith(u"--"_s)) {
             c.positional.append(a);
             continue;
         }
         QString name = a.mid(2);
         QString value;
         const qsizetype eq = name.indexOf(u'=');
-        if (eq >= 0) {
-            value = name.mid(eq + 1);
+        if (eq >= 0)
             name.truncate(eq);
+        if (!allowed.contains(name))
+            throw UsageError{u"option --"_s + name + u" inconnue pour « "_s + c.verb + u" »."_s};
+        if (eq >= 0) {
+            value = a.mid(2 + eq + 1);
         } else {
             if (i + 1 >= args.size())
                 throw UsageError{u"l'option --"_s + name + u" attend une valeur."_s};
             value = args[++i];
         }
-        if (!allowed.contains(name))
-            throw UsageError{u"option --"_s + name + u" inconnue pour « "_s + c.verb + u" »."_s};
         c.options.insert(name, value);
     }
     return c;
@@ -126,6 +133,8 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
     } else {
         if (!c.has(u"saison"_s) || !c.has(u"clubs"_s))
             throw UsageError{u"« nouvelle » attend --saison et --clubs (ou --football-txt)."_s};
+        if (c.has(u"noms"_s))
+            throw UsageError{u"--noms ne sert qu'avec --football-txt."_s};
         const QString label = seasonLabel(c.option(u"saison"_s));
         const SeasonYears years = seasonYears(label);
         QDate start(years.start, 8, 1);
@@ -157,8 +166,10 @@ int importCommand(const CommandLine &c, QTextStream &out) {
     if (format == u"csv"_s && c.has(u"noms"_s))
         throw UsageError{u"--noms ne sert qu'avec --format football-txt."_s};
 
+    // Read once to name a folder that holds no season, then again under the lock: what the change
+    // starts from is what the program left.
+    const SeasonLock lock(readSeason(dir).dir);
     const ExistingSeason season = readSeason(dir);
-    const SeasonLock lock(season.dir);
     const QByteArray bytes = readInput(source, u"le fichier"_s);
     QVector<FixtureRow> rows;
     int resultsLeft = 0;
@@ -249,9 +260,11 @@ int installCommand(const CommandLine &c, const QString &programDir, QTextStream 
     const WriteResult r = atomicReplace(season.dir, u"golazium"_s, readInput(program, u"le programme"_s));
     if (!r)
         fail(u"Copie du programme impossible : "_s + r.error);
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                      QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
+    if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther))
+        fail(u"Le programme copié dans « "_s + season.dir + u" » ne peut pas être rendu exécutable."_s);
     out << u"Programme installé dans la saison : lancez « "_s << target << u" » pour suivre la "_s
         << season.label << u".\n"_s;
     return kExitOk;

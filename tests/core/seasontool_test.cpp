@@ -252,6 +252,10 @@ TEST_F(SeasonTool, CommandLineInFrench) {
     } cases[] = {
         {{}, 2, u"Utilisation"_s},
         {{u"ranger"_s}, 2, u"commande inconnue « ranger »"_s},
+        {{u"exporter"_s, u"x"_s, u"--bogus"_s}, 2, u"option --bogus inconnue pour « exporter »"_s},
+        {{u"nouvelle"_s, u"x"_s, u"--clubs"_s, u"c"_s, u"--saison"_s, u"2026-27"_s, u"--noms"_s, u"n"_s},
+         2,
+         u"--noms ne sert qu'avec --football-txt"_s},
         {{u"nouvelle"_s, u"x"_s, u"--saison"_s}, 2, u"l'option --saison attend une valeur"_s},
         {{u"exporter"_s, u"x"_s, u"--format"_s, u"xml"_s}, 2, u"--format csv, json ou ics"_s},
         {{u"nouvelle"_s, u"x"_s, u"--saison"_s, u"2026-28"_s, u"--clubs"_s, u"c"_s},
@@ -264,7 +268,20 @@ TEST_F(SeasonTool, CommandLineInFrench) {
         const test::ToolRun run = runTool(c.args);
         EXPECT_EQ(run.code, c.code);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
     }
+    // After "--", a folder may start with "--"; an option may also be written --name=value.
+    const QString odd = path(u"--saison"_s);
+    const test::ToolRun inWork = [&] {
+        const QString here = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        const test::ToolRun r = runTool(
+            {u"nouvelle"_s, u"--saison=2026-27"_s, u"--clubs"_s, clubsFile(), u"--"_s, u"--saison"_s});
+        QDir::setCurrent(here);
+        return r;
+    }();
+    EXPECT_EQ(inWork.code, 0) << inWork.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(odd).filePath(u"JOUR34"_s)));
 }
 
 TEST_F(SeasonTool, IcsLinesAreFoldedWithinTheirOctetsAndEscaped) {
