@@ -26,7 +26,7 @@ int monthOf(const QString &name) {
 
 // A stand-alone date line ("Sat Aug 22 2026", "[Sat Aug/29]", "2026-08-22"); the year, when left
 // out, follows the previous date.
-std::optional<QDate> readDate(const QString &text, int line, QDate &last) {
+std::optional<QDate> readDate(const QString &text, int line, int &seasonStart) {
     static const QRegularExpression iso(u"^\\[?(\\d{4})-(\\d{2})-(\\d{2})\\]?$"_s);
     static const QRegularExpression words(
         u"^\\[?(?:(?:mon|tue|wed|thu|fri|sat|sun)[a-z]*\\.?,?\\s+)?"
@@ -41,19 +41,29 @@ std::optional<QDate> readDate(const QString &text, int line, QDate &last) {
         if (!w.captured(3).isEmpty()) {
             date = QDate(w.captured(3).toInt(), month, day);
         } else {
-            if (!last.isValid())
+            // A season runs from July to June: the month alone gives the year.
+            if (seasonStart == 0)
                 fail(at(line) + u"la date « "_s + text + u" » n'a pas d'année."_s);
-            date = QDate(last.year(), month, day);
-            if (date.isValid() && date < last.addDays(-60))
-                date = QDate(last.year() + 1, month, day);
+            date = QDate(month >= 7 ? seasonStart : seasonStart + 1, month, day);
         }
     } else {
         return std::nullopt;
     }
     if (!date.isValid())
         fail(at(line) + u"la date « "_s + text + u" » n'existe pas."_s);
-    last = date;
+    if (seasonStart == 0)
+        seasonStart = date.month() >= 7 ? date.year() : date.year() - 1;
     return date;
+}
+
+// The start year of "= French Ligue 1 2026/27"; 0 when the title names no season.
+int titleStartYear(const QString &title) {
+    static const QRegularExpression years(u"(\\d{4})\\s*[/-]\\s*(\\d{2}|\\d{4})\\b"_s);
+    const auto m = years.match(title);
+    if (!m.hasMatch())
+        return 0;
+    const int start = m.captured(1).toInt();
+    return m.captured(2).toInt() % 100 == (start + 1) % 100 ? start : 0;
 }
 
 // Words of a note that say the match was not played, unless it was awarded.
@@ -66,12 +76,12 @@ bool notPlayedNote(const QString &notes) {
     return unplayed.match(notes).hasMatch() && !awarded.match(notes).hasMatch();
 }
 
-std::optional<TxtMatch> readMatch(QString text, int line, QDate &last) {
+std::optional<TxtMatch> readMatch(QString text, int line, int &seasonStart) {
     TxtMatch m;
     m.line = line;
     static const QRegularExpression leadingIso(u"^(\\d{4}-\\d{2}-\\d{2})\\s+"_s);
     if (const auto d = leadingIso.match(text); d.hasMatch()) {
-        m.date = *readDate(d.captured(1), line, last);
+        m.date = *readDate(d.captured(1), line, seasonStart);
         text = text.mid(d.capturedLength());
     }
     static const QRegularExpression leadingTime(u"^\\d{1,2}[:.h]\\d{2}\\s+"_s);
@@ -175,7 +185,8 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
         u"^(?:matchday|journ[ée]e|round|spieltag|jornada|giornata)\\s+(\\d+)\\b"_s,
         QRegularExpression::CaseInsensitiveOption);
     TxtFile file;
-    QDate last, current;
+    int seasonStart = 0;
+    QDate current;
     QMap<int, int> lineOfDay;
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
@@ -183,8 +194,10 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
         if (t.isEmpty() || t.startsWith(u'#'))
             continue;
         if (t.startsWith(u'=')) {
-            if (file.title.isEmpty())
+            if (file.title.isEmpty()) {
                 file.title = t.mid(1).trimmed();
+                seasonStart = titleStartYear(file.title);
+            }
             continue;
         }
         const QString bare = QString(t).remove(bullets);
@@ -198,11 +211,11 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
             current = QDate();
             continue;
         }
-        if (const auto d = readDate(bare, line, last)) {
+        if (const auto d = readDate(bare, line, seasonStart)) {
             current = *d;
             continue;
         }
-        if (auto m = readMatch(bare, line, last)) {
+        if (auto m = readMatch(bare, line, seasonStart)) {
             if (file.days.isEmpty())
                 fail(at(line) + u"un match avant le premier titre de journée (« Matchday 1 »)."_s);
             if (!m->date.isValid())
@@ -218,12 +231,8 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
 }
 
 QString seasonOfFile(const TxtFile &file) {
-    static const QRegularExpression years(u"(\\d{4})\\s*[/-]\\s*(\\d{2}|\\d{4})\\b"_s);
-    if (const auto m = years.match(file.title); m.hasMatch()) {
-        const int start = m.captured(1).toInt();
-        if (m.captured(2).toInt() % 100 == (start + 1) % 100)
-            return QString::number(start) + u'-' + QString::number((start + 1) % 100).rightJustified(2, u'0');
-    }
+    if (const int start = titleStartYear(file.title))
+        return QString::number(start) + u'-' + QString::number((start + 1) % 100).rightJustified(2, u'0');
     for (const TxtDay &day : file.days)
         for (const TxtMatch &m : day.matches)
             if (m.date.isValid()) {

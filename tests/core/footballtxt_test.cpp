@@ -276,11 +276,14 @@ TEST(FootballTxt, ReadsTheFormsOfTheFormat) {
                          u"  Angers SCO v AJ Auxerre 4-2 [abandoned]\n"
                          u"▪ Matchday 2\n"
                          u"  Sat Jan 2\n"
-                         u"  Le Havre AC vs Le Mans FC\n"_s;
+                         u"  Le Havre AC vs Le Mans FC\n"
+                         u"▪ Matchday 3\n"
+                         u"  Sat Sep 5\n"
+                         u"  Lille OSC v Paris FC\n"_s;
     const seasontool::TxtFile file = seasontool::parseFootballTxt(text.toUtf8());
     EXPECT_EQ(file.title, u"Ligue 2026/27"_s);
     EXPECT_EQ(seasontool::seasonOfFile(file), u"2026-27"_s);
-    ASSERT_EQ(file.days.size(), 2);
+    ASSERT_EQ(file.days.size(), 3);
     const auto &m = file.days[0].matches;
     ASSERT_EQ(m.size(), 5);
     const struct {
@@ -305,6 +308,7 @@ TEST(FootballTxt, ReadsTheFormsOfTheFormat) {
     // The year follows the previous date, into the next one.
     EXPECT_EQ(file.days[1].matches[0].date, QDate(2027, 1, 2));
     EXPECT_EQ(file.days[1].matches[0].away, u"Le Mans FC"_s);
+    EXPECT_EQ(file.days[2].matches[0].date, QDate(2026, 9, 5)) << "back to the season's first year";
 }
 
 TEST(FootballTxt, RefusalsNameTheLine) {
