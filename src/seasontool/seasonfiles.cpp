@@ -263,21 +263,35 @@ ExistingSeason readSeason(const QString &dir) {
 
 void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files) {
     const QString target = QFileInfo(dir).canonicalFilePath();
-    QTemporaryDir tmp = temporaryBeside(target);
     const QDir source(target);
-    const SeasonStore store(tmp.path());
-    for (const QString &name : source.entryList(QDir::Files | QDir::Hidden)) {
-        // The lock goes along: the folder that takes the season's place is as locked as the old one.
-        if (name.endsWith(QLatin1StringView(kTemporarySuffix)) || files.contains(name))
+    // Only plain files are carried over to the new folder: anything else would be lost with the old one.
+    for (const QFileInfo &entry :
+         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!entry.isFile() || entry.isSymLink())
+            fail(u"Le dossier de la saison contient « "_s + entry.fileName() +
+                 u" », qui n'est pas un fichier : déplacez-le avant d'importer."_s);
+    }
+    QTemporaryDir tmp = temporaryBeside(target);
+    QFile::setPermissions(tmp.path(), QFileInfo(target).permissions());
+    const QDir copy(tmp.path());
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Hidden)) {
+        // Every file keeps its name as it is (the program's copy "golazium" too); a record file
+        // that is replaced goes whatever the case of its name.
+        const QString name = entry.fileName();
+        if (name.endsWith(QLatin1StringView(kTemporarySuffix)) ||
+            files.contains(SeasonStore::canonicalName(name)))
             continue;
-        QFile in(source.filePath(name));
+        // The lock goes along: the folder that takes the season's place is as locked as the old one.
+        QFile in(entry.filePath());
         if (!in.open(QIODevice::ReadOnly))
             fail(u"Lecture de "_s + name + u" impossible : "_s + in.errorString());
-        const WriteResult r = store.writeBytes(name, in.readAll());
+        const WriteResult r = atomicReplace(copy.path(), name, in.readAll());
         if (!r)
             fail(u"Copie de "_s + name + u" impossible : "_s + r.error);
+        // The program copied into the folder stays executable.
+        QFile::setPermissions(copy.filePath(name), entry.permissions());
     }
-    writeAll(tmp.path(), files);
+    writeAll(copy.path(), files);
 
     // Both names stay valid at every moment: the two folders swap places in one step.
     const QByteArray from = QFile::encodeName(tmp.path());

@@ -432,6 +432,31 @@ TEST_F(CsvImport, CommaSeparatedWithoutHeaderAndOnlySomeMatchDays) {
     EXPECT_EQ(now.fixtures[0].homeClub, day12.fixtures[8].homeClub);
 }
 
+TEST_F(CsvImport, EveryOtherFileOfTheFolderStaysAsItWas) {
+    // A program copied into the folder by the installer, and a file of the user's.
+    const QString program = writeUtf8(work.path(), u"prog"_s, u"#!/bin/sh\n"_s);
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    ASSERT_EQ(runTool({u"installer"_s, dir, u"--programme"_s, program}).code, 0);
+    writeUtf8(dir, u"notes"_s, u"à garder"_s);
+    before = snapshot(dir);
+    std::swap(cell(10, 4)[2], cell(10, 4)[3]);
+    ASSERT_EQ(import(csvText()).code, 0);
+    const QHash<QString, QByteArray> after = snapshot(dir);
+    EXPECT_EQ(after.keys().size(), before.keys().size());
+    EXPECT_EQ(after.value(u"golazium"_s), before.value(u"golazium"_s));
+    EXPECT_EQ(after.value(u"notes"_s), before.value(u"notes"_s));
+    EXPECT_TRUE(QFileInfo(QDir(dir).filePath(u"golazium"_s)).isExecutable());
+
+    // A folder inside the season would be lost with the old folder: the import stops first.
+    QDir(dir).mkdir(u"exports"_s);
+    std::swap(cell(10, 4)[2], cell(10, 4)[3]);
+    const test::ToolRun run = import(csvText());
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(u"« exports »"_s)) << run.err.toStdString();
+    EXPECT_EQ(snapshot(dir), after);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST_F(CsvImport, RefusedWhileTheProgramHasTheSeasonOpen) {
     QLockFile lock(QDir(dir).filePath(u".golazium.lock"_s));
     ASSERT_TRUE(lock.tryLock(0));
