@@ -141,6 +141,10 @@ QString ClubNamer::ruleName(const QString &fileName) {
     return shortened.isEmpty() ? capitals(kept.join(u' ')) : shortened;
 }
 
+bool ClubNamer::mapped(const QString &fileName) const {
+    return m_mapping.contains(capitals(fileName));
+}
+
 QString ClubNamer::shortName(const QString &fileName) const {
     const QString full = capitals(fileName);
     if (m_mapping.contains(full))

@@ -25,6 +25,8 @@ public:
     // "nom dans le fichier;nom court" a line; refuses a line that is not of that form.
     void readMapping(const QByteArray &utf8);
     QString shortName(const QString &fileName) const;
+    // The user's mapping names this club: two spellings it gives one name are one club.
+    bool mapped(const QString &fileName) const;
 
     // The rule alone: abbreviations and numbers dropped, a leading "Olympique de", "Stade de"... too.
     static QString ruleName(const QString &fileName);

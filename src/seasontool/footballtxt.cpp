@@ -148,7 +148,8 @@ QHash<QString, QString> shortNames(const TxtFile &file, const ClubNamer &namer) 
                 if (!problem.isEmpty())
                     fail(at(m.line) + u"le club « "_s + name + u" » : "_s + problem +
                          u" ; donnez-lui un nom court dans un fichier de noms (--noms)."_s);
-                if (fileOf.contains(s) && fileOf.value(s) != name)
+                if (fileOf.contains(s) && fileOf.value(s) != name &&
+                    !(namer.mapped(name) && namer.mapped(fileOf.value(s))))
                     fail(at(m.line) + u"« "_s + fileOf.value(s) + u" » et « "_s + name +
                          u" » donnent tous deux le nom court « "_s + s +
                          u" » ; distinguez-les dans un fichier de noms (--noms)."_s);

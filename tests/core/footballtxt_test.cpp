@@ -69,6 +69,8 @@ TEST(ClubNames, TheUsersMappingComesFirstAndMustBeWellFormed) {
     EXPECT_EQ(namer.shortName(u"Paris Saint-Germain FC"_s), u"PSG"_s);
     EXPECT_EQ(namer.shortName(u"CS Sedan Ardennes"_s), u"SEDAN"_s);
     EXPECT_EQ(namer.shortName(u"Paris FC"_s), u"PARIS FC"_s);
+    EXPECT_TRUE(namer.mapped(u"paris saint-germain fc"_s));
+    EXPECT_FALSE(namer.mapped(u"Paris FC"_s));
     for (const auto &[text, message] : {std::pair{u"Lens\n"_s, u"ligne 1 : écrivez"_s},
                                         std::pair{u"\nLens;LENS, ARTOIS\n"_s, u"ligne 2 : le nom"_s}}) {
         ClubNamer other;
@@ -261,6 +263,28 @@ TEST_F(CaughtUp, ALateMatchEnteredBeforeTheLastPlayedMatchDayCountsFromThen) {
     console.start();
     EXPECT_EQ(console.controls()(u"NUMJOUR", 0).caption, u"5"_s);
     EXPECT_TRUE(services.messages.isEmpty());
+}
+
+TEST_F(CaughtUp, TwoSpellingsOfOneClubAreOneClubOnlyWhenTheMappingSaysSo) {
+    QString text = fileText(u"    "_s + club(17) + u" v "_s + club(0) + u'\n');
+    const qsizetype second = text.indexOf(club(6), text.indexOf(club(6)) + 1);
+    text.replace(second, club(6).size(), u"Lorient FC"_s);
+    const QString txt = writeUtf8(work.path(), u"deux.txt"_s, text);
+    const QString target = QDir(work.path()).filePath(u"s"_s);
+    const QString sedan = u"CS Sedan Ardennes;SEDAN\n"_s;
+
+    test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s, txt, u"--noms"_s,
+                                 writeUtf8(work.path(), u"n1.txt"_s, sedan)});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(
+        run.err.contains(u"« FC Lorient » et « Lorient FC » donnent tous deux le nom court « LORIENT »"_s))
+        << run.err.toStdString();
+
+    run =
+        runTool({u"nouvelle"_s, target, u"--football-txt"_s, txt, u"--noms"_s,
+                 writeUtf8(work.path(), u"n2.txt"_s, sedan + u"FC Lorient;LORIENT\nLorient FC;LORIENT\n"_s)});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(test::readClubs(target).count(u"LORIENT"_s), 1);
 }
 
 TEST(FootballTxt, ReadsTheFormsOfTheFormat) {
