@@ -264,12 +264,26 @@ ExistingSeason readSeason(const QString &dir) {
 void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files) {
     const QString target = QFileInfo(dir).canonicalFilePath();
     const QDir source(target);
-    // Only plain files are carried over to the new folder: anything else would be lost with the old one.
+    // Only plain files can be carried over to a new folder: a folder that holds more (the build
+    // folder, say) keeps its place and gets the new files renamed in, once all are written.
+    bool plain = true;
     for (const QFileInfo &entry :
-         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!entry.isFile() || entry.isSymLink())
-            fail(u"Le dossier de la saison contient « "_s + entry.fileName() +
-                 u" », qui n'est pas un fichier : déplacez-le avant d'importer."_s);
+         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        plain = plain && entry.isFile() && !entry.isSymLink();
+    if (!plain) {
+        QTemporaryDir staged = temporaryBeside(target);
+        writeAll(staged.path(), files);
+        QStringList names = files.keys();
+        names.sort();
+        for (const QString &name : names) {
+            const QString old = SeasonStore(target).pathOf(name);
+            if (::rename(QFile::encodeName(QDir(staged.path()).filePath(name)).constData(),
+                         QFile::encodeName(old).constData()) != 0)
+                fail(u"La saison n'a pu être mise à jour qu'en partie ("_s + name + u" : "_s + systemError() +
+                     u")."_s);
+        }
+        syncDirectory(target);
+        return;
     }
     QTemporaryDir tmp = temporaryBeside(target);
     QFile::setPermissions(tmp.path(), QFileInfo(target).permissions());

@@ -447,13 +447,15 @@ TEST_F(CsvImport, EveryOtherFileOfTheFolderStaysAsItWas) {
     EXPECT_EQ(after.value(u"notes"_s), before.value(u"notes"_s));
     EXPECT_TRUE(QFileInfo(QDir(dir).filePath(u"golazium"_s)).isExecutable());
 
-    // A folder inside the season would be lost with the old folder: the import stops first.
+    // A folder inside the season stays where it is: the new files are renamed in instead.
     QDir(dir).mkdir(u"exports"_s);
+    writeUtf8(QDir(dir).filePath(u"exports"_s), u"a.csv"_s, u"1;2"_s);
     std::swap(cell(10, 4)[2], cell(10, 4)[3]);
     const test::ToolRun run = import(csvText());
-    EXPECT_EQ(run.code, 1);
-    EXPECT_TRUE(run.err.contains(u"« exports »"_s)) << run.err.toStdString();
-    EXPECT_EQ(snapshot(dir), after);
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(fileBytes(QDir(dir).filePath(u"exports"_s), u"a.csv"_s), "1;2");
+    QHash<QString, QByteArray> restored = snapshot(dir);
+    EXPECT_EQ(restored.take(u"JOUR10"_s), before.value(u"JOUR10"_s)) << "swapped back";
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
