@@ -1,0 +1,229 @@
+#include "seasontool/exporter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium::seasontool {
+
+namespace {
+
+bool hasGoals(const ExistingSeason &season, int day, const Fixture &f) {
+    switch (f.kind()) {
+    case 1:
+        return false;
+    case 2:
+    case 3:
+    case 4:
+        return true;
+    default:
+        return day <= season.standings.matchDay;
+    }
+}
+
+QString csvField(const QString &text) {
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u','))
+        return text;
+    return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
+}
+
+QString isoDate(const MatchDay &day) {
+    const QDate d = parseDateLabel(day.dateLabel);
+    return d.isValid() ? d.toString(Qt::ISODate) : QString();
+}
+
+QString yearsText(const ExistingSeason &season) {
+    return QString::number(season.years.start) + u'-' +
+           QString::number(season.years.endTwoDigits()).rightJustified(2, u'0');
+}
+
+QString slug(const QString &name) {
+    QString out;
+    for (QChar c : name.toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            out.append(c);
+        else if (!out.endsWith(u'-'))
+            out.append(u'-');
+    }
+    return out;
+}
+
+QString icsText(const QString &text) {
+    QString out;
+    for (QChar c : text) {
+        if (c == u'\\' || c == u';' || c == u',')
+            out.append(u'\\');
+        if (c == u'\n') {
+            out.append(u"\\n"_s);
+            continue;
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+// Content lines are folded at 75 octets, never inside a UTF-8 sequence.
+void icsLine(QByteArray &out, const QString &line) {
+    const QByteArray bytes = line.toUtf8();
+    qsizetype start = 0;
+    qsizetype limit = 75;
+    while (bytes.size() - start > limit) {
+        qsizetype cut = start + limit;
+        while (cut > start && (quint8(bytes[cut]) & 0xC0) == 0x80)
+            --cut;
+        out += bytes.mid(start, cut - start) + "\r\n ";
+        start = cut;
+        limit = 74; // the leading blank counts
+    }
+    out += bytes.mid(start) + "\r\n";
+}
+
+QJsonObject rowJson(int rank, const StandingsRow &r) {
+    return QJsonObject{{u"rang"_s, rank},
+                       {u"club"_s, r.club},
+                       {u"points"_s, r.points},
+                       {u"joues"_s, r.played},
+                       {u"gagnes"_s, r.won},
+                       {u"nuls"_s, r.drawn},
+                       {u"perdus"_s, r.lost},
+                       {u"butsPour"_s, r.goalsFor},
+                       {u"butsContre"_s, r.goalsAgainst},
+                       {u"difference"_s, r.difference}};
+}
+
+} // namespace
+
+QString statusWords(const ExistingSeason &season, int day, const Fixture &f) {
+    switch (f.kind()) {
+    case 1:
+        return u"reporté"_s;
+    case 2:
+    case 3:
+        return u"joué plus tard"_s;
+    case 4:
+        return u"avancé"_s;
+    default:
+        return day <= season.standings.matchDay ? u"joué"_s : u"à jouer"_s;
+    }
+}
+
+QByteArray exportMatchesCsv(const ExistingSeason &season) {
+    QString out = u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut\r\n"_s;
+    for (const MatchDay &day : season.days)
+        for (const Fixture &f : day.fixtures) {
+            const bool goals = hasGoals(season, day.number, f);
+            out += QString::number(day.number) + u';' + isoDate(day) + u';' + csvField(f.homeClub) + u';' +
+                   csvField(f.awayClub) + u';' + (goals ? QString::number(f.homeGoals) : QString()) + u';' +
+                   (goals ? QString::number(f.awayGoals) : QString()) + u';' +
+                   statusWords(season, day.number, f) + u"\r\n"_s;
+        }
+    return out.toUtf8();
+}
+
+QByteArray exportTablesCsv(const ExistingSeason &season) {
+    QString out = u"journee;rang;club;pts;j;g;n;p;bp;bc;diff\r\n"_s;
+    for (const MatchDay &day : season.days) {
+        if (day.number > season.standings.matchDay || !day.table)
+            continue;
+        int rank = 0;
+        for (const StandingsRow &r : *day.table) {
+            QStringList f = {QString::number(day.number), QString::number(++rank), csvField(r.club)};
+            for (int v :
+                 {r.points, r.played, r.won, r.drawn, r.lost, r.goalsFor, r.goalsAgainst, r.difference})
+                f.append(QString::number(v));
+            out += f.join(u';') + u"\r\n"_s;
+        }
+    }
+    return out.toUtf8();
+}
+
+QByteArray exportJson(const ExistingSeason &season) {
+    QJsonArray days;
+    for (const MatchDay &day : season.days) {
+        QJsonArray matches;
+        for (const Fixture &f : day.fixtures) {
+            const bool goals = hasGoals(season, day.number, f);
+            matches.append(QJsonObject{
+                {u"domicile"_s, f.homeClub},
+                {u"exterieur"_s, f.awayClub},
+                {u"butsDomicile"_s, goals ? QJsonValue(f.homeGoals) : QJsonValue()},
+                {u"butsExterieur"_s, goals ? QJsonValue(f.awayGoals) : QJsonValue()},
+                {u"statut"_s, statusWords(season, day.number, f)},
+            });
+        }
+        QJsonValue table;
+        if (day.number <= season.standings.matchDay && day.table) {
+            QJsonArray rows;
+            int rank = 0;
+            for (const StandingsRow &r : *day.table)
+                rows.append(rowJson(++rank, r));
+            table = rows;
+        }
+        days.append(QJsonObject{{u"numero"_s, day.number},
+                                {u"date"_s, isoDate(day)},
+                                {u"libelleDate"_s, day.dateLabel},
+                                {u"matchs"_s, matches},
+                                {u"classement"_s, table}});
+    }
+    QJsonArray current;
+    int rank = 0;
+    for (const StandingsRow &r : season.standings.rows)
+        current.append(rowJson(++rank, r));
+    const QJsonObject root{
+        {u"format"_s, u"golazium-saison"_s},
+        {u"version"_s, 1},
+        {u"edition"_s, season.edition},
+        {u"saison"_s, yearsText(season)},
+        {u"clubs"_s, QJsonArray::fromStringList(season.clubs)},
+        {u"derniereJourneeJouee"_s, season.standings.matchDay},
+        {u"classement"_s, current},
+        {u"journees"_s, days},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
+    QByteArray out;
+    const QString years = yearsText(season);
+    icsLine(out, u"BEGIN:VCALENDAR"_s);
+    icsLine(out, u"VERSION:2.0"_s);
+    icsLine(out, u"PRODID:-//GOLAZIUM//golazium-saison//FR"_s);
+    icsLine(out, u"CALSCALE:GREGORIAN"_s);
+    icsLine(out, u"METHOD:PUBLISH"_s);
+    icsLine(out, u"X-WR-CALNAME:"_s + icsText(season.edition + u" - "_s + season.label));
+    const QString dtstamp = stamp.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+    for (const MatchDay &day : season.days) {
+        const QDate date = parseDateLabel(day.dateLabel);
+        if (!date.isValid())
+            continue;
+        for (const Fixture &f : day.fixtures) {
+            const bool goals = hasGoals(season, day.number, f);
+            const QString status = statusWords(season, day.number, f);
+            QString summary = f.homeClub + u" - "_s + f.awayClub;
+            if (goals)
+                summary = f.homeClub + u' ' + QString::number(f.homeGoals) + u" - "_s +
+                          QString::number(f.awayGoals) + u' ' + f.awayClub;
+            if (f.kind() == 1)
+                summary += u" (reporté)"_s;
+            icsLine(out, u"BEGIN:VEVENT"_s);
+            // A club plays once a match day: the match day and the two clubs name the match for good.
+            icsLine(out, u"UID:"_s + years + u"-j"_s + QString::number(day.number) + u'-' + slug(f.homeClub) +
+                             u"-"_s + slug(f.awayClub) + u"@golazium"_s);
+            icsLine(out, u"DTSTAMP:"_s + dtstamp);
+            icsLine(out, u"DTSTART;VALUE=DATE:"_s + date.toString(u"yyyyMMdd"_s));
+            icsLine(out, u"DTEND;VALUE=DATE:"_s + date.addDays(1).toString(u"yyyyMMdd"_s));
+            icsLine(out, u"SUMMARY:"_s + icsText(summary));
+            icsLine(out, u"DESCRIPTION:"_s +
+                             icsText(u"Journée "_s + QString::number(day.number) + u" - "_s + status));
+            icsLine(out, u"TRANSP:TRANSPARENT"_s);
+            icsLine(out, u"STATUS:"_s + (f.kind() == 1 ? u"TENTATIVE"_s : u"CONFIRMED"_s));
+            icsLine(out, u"END:VEVENT"_s);
+        }
+    }
+    icsLine(out, u"END:VCALENDAR"_s);
+    return out;
+}
+
+} // namespace golazium::seasontool

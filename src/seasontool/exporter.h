@@ -1,0 +1,23 @@
+// The season as open data: matches and tables in CSV or JSON, fixtures as an iCalendar file.
+#pragma once
+
+#include "seasontool/seasonfiles.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+namespace golazium::seasontool {
+
+// "joué", "reporté", "avancé", "joué plus tard" or "à jouer".
+QString statusWords(const ExistingSeason &season, int day, const Fixture &fixture);
+
+// journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut (goals empty when not played).
+QByteArray exportMatchesCsv(const ExistingSeason &season);
+// journee;rang;club;pts;j;g;n;p;bp;bc;diff for every closed match day.
+QByteArray exportTablesCsv(const ExistingSeason &season);
+// The schema is in docs/saison-json.md.
+QByteArray exportJson(const ExistingSeason &season);
+// One all-day event per match; UIDs stay the same from one export to the next.
+QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp);
+
+} // namespace golazium::seasontool

@@ -1,0 +1,13 @@
+// golazium-saison: creates, imports and exports seasons; all the work is in the tool library.
+#include "seasontool/tool.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    return golazium::seasontool::runSeasonTool(args, QCoreApplication::applicationDirPath(), out, err);
+}

@@ -1,0 +1,340 @@
+#include "seasontool/tool.h"
+
+#include "seasontool/calendar.h"
+#include "seasontool/exporter.h"
+#include "seasontool/footballtxt.h"
+#include "store/record.h"
+#include "store/seasonstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMap>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium::seasontool {
+
+namespace {
+
+struct UsageError {
+    QString message;
+};
+
+struct CommandLine {
+    QString verb;
+    QStringList positional;
+    QMap<QString, QString> options;
+
+    QString option(const QString &name) const { return options.value(name); }
+    bool has(const QString &name) const { return options.contains(name); }
+};
+
+CommandLine parse(const QStringList &args, const QMap<QString, QStringList> &known) {
+    CommandLine c;
+    c.verb = args.value(0);
+    if (!known.contains(c.verb))
+        throw UsageError{u"commande inconnue « "_s + c.verb + u" »."_s};
+    const QStringList &allowed = known.value(c.verb);
+    bool optionsEnded = false;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &a = args[i];
+        // After "--" every word is a folder or file name, even one that starts with "--".
+        if (a == u"--"_s && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !a.startsWith(u"--"_s)) {
+            c.positional.append(a);
+            continue;
+        }
+        QString name = a.mid(2);
+        QString value;
+        const qsizetype eq = name.indexOf(u'=');
+        if (eq >= 0)
+            name.truncate(eq);
+        if (!allowed.contains(name))
+            throw UsageError{u"option --"_s + name + u" inconnue pour « "_s + c.verb + u" »."_s};
+        if (eq >= 0) {
+            value = a.mid(2 + eq + 1);
+        } else {
+            if (i + 1 >= args.size())
+                throw UsageError{u"l'option --"_s + name + u" attend une valeur."_s};
+            value = args[++i];
+        }
+        c.options.insert(name, value);
+    }
+    return c;
+}
+
+QByteArray readInput(const QString &path, const QString &what) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        fail(u"Impossible de lire "_s + what + u" « "_s + path + u" » : "_s + f.errorString());
+    return f.readAll();
+}
+
+void needPositional(const CommandLine &c, int count, const QString &names) {
+    if (c.positional.size() != count)
+        throw UsageError{u"« "_s + c.verb + u" » attend "_s + names + u'.'};
+}
+
+// The season whose sounds a new season takes: the one given, else the first that has them of the
+// tool's own folder (a build), the installed shipped season, the sources' season.
+QString soundsFolder(const CommandLine &c, const QString &programDir) {
+    if (c.has(u"modele"_s))
+        return c.option(u"modele"_s);
+    for (const QString &dir : {programDir, QDir(programDir).filePath(u"../share/golazium/season"_s),
+                               QStringLiteral(GOLAZIUM_SOURCE_SEASON)})
+        if (QFileInfo::exists(QDir(dir).filePath(u"BUT.wav"_s)))
+            return QDir::cleanPath(dir);
+    return programDir;
+}
+
+ClubNamer namer(const CommandLine &c) {
+    ClubNamer n;
+    if (c.has(u"noms"_s))
+        n.readMapping(readInput(c.option(u"noms"_s), u"le fichier des noms"_s));
+    return n;
+}
+
+QString frenchDate(const MatchDay &day) {
+    return QLocale(QLocale::French, QLocale::France)
+        .toString(parseDateLabel(day.dateLabel), u"d MMMM yyyy"_s);
+}
+
+QString seasonSummary(const SeasonContent &s, const QString &target) {
+    QString text = s.label + u" créée dans « "_s + target + u" » : 18 clubs, 34 journées du "_s +
+                   frenchDate(s.days.front()) + u" au "_s + frenchDate(s.days.back()) + u'.';
+    if (s.standings.matchDay > 0) {
+        text += u"\nJournées jouées : 1 à "_s + QString::number(s.standings.matchDay) +
+                u" ; le programme ouvrira sur la journée "_s + QString::number(s.standings.matchDay + 1) +
+                u'.';
+        if (!s.postponed.entries.isEmpty())
+            text += u"\nMatchs reportés à jouer : "_s + QString::number(s.postponed.entries.size()) + u'.';
+    }
+    return text;
+}
+
+int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
+    needPositional(c, 1, u"le dossier de la nouvelle saison"_s);
+    const QString target = c.positional[0];
+    SeasonContent content;
+    if (c.has(u"football-txt"_s)) {
+        if (c.has(u"clubs"_s) || c.has(u"debut"_s))
+            throw UsageError{
+                u"--clubs et --debut ne vont pas avec --football-txt : le fichier donne les clubs et les dates."_s};
+        const TxtFile file = parseFootballTxt(readInput(c.option(u"football-txt"_s), u"le fichier"_s));
+        const QString label = seasonLabel(c.has(u"saison"_s) ? c.option(u"saison"_s) : seasonOfFile(file));
+        const QString edition =
+            c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(seasonYears(label));
+        content = seasonFromFile(file, namer(c), label, edition);
+    } else {
+        if (!c.has(u"saison"_s) || !c.has(u"clubs"_s))
+            throw UsageError{u"« nouvelle » attend --saison et --clubs (ou --football-txt)."_s};
+        if (c.has(u"noms"_s))
+            throw UsageError{u"--noms ne sert qu'avec --football-txt."_s};
+        const QString label = seasonLabel(c.option(u"saison"_s));
+        const SeasonYears years = seasonYears(label);
+        QDate start(years.start, 8, 1);
+        if (c.has(u"debut"_s)) {
+            start = QDate::fromString(c.option(u"debut"_s), Qt::ISODate);
+            if (!start.isValid())
+                fail(u"Date de début « "_s + c.option(u"debut"_s) + u" » invalide (AAAA-MM-JJ)."_s);
+        }
+        const QStringList clubs = readClubList(readInput(c.option(u"clubs"_s), u"le fichier des clubs"_s));
+        const QString edition = c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(years);
+        content = newSeason(label, edition, clubs, start);
+    }
+    content.edition = content.edition.trimmed();
+    if (content.edition.isEmpty() || !record::unstorableReason(content.edition).isEmpty() ||
+        content.edition.contains(u','))
+        fail(u"Le titre d'édition « "_s + content.edition + u" » ne peut pas être enregistré."_s);
+    createSeasonDirectory(target, content, soundsFolder(c, programDir));
+    out << seasonSummary(content, target) << u'\n';
+    return kExitOk;
+}
+
+int importCommand(const CommandLine &c, QTextStream &out) {
+    needPositional(c, 2, u"le dossier de la saison et le fichier à importer"_s);
+    const QString dir = c.positional[0];
+    const QString source = c.positional[1];
+    const QString format = c.has(u"format"_s) ? c.option(u"format"_s) : u"csv"_s;
+    if (format != u"csv"_s && format != u"football-txt"_s)
+        throw UsageError{u"format « "_s + format + u" » inconnu pour l'import (csv ou football-txt)."_s};
+    if (format == u"csv"_s && c.has(u"noms"_s))
+        throw UsageError{u"--noms ne sert qu'avec --format football-txt."_s};
+
+    // Read once to name a folder that holds no season, then again under the lock: what the change
+    // starts from is what the program left.
+    const SeasonLock lock(readSeason(dir).dir);
+    const ExistingSeason season = readSeason(dir);
+    const QByteArray bytes = readInput(source, u"le fichier"_s);
+    QVector<FixtureRow> rows;
+    int resultsLeft = 0;
+    if (format == u"csv"_s) {
+        rows = parseCalendarCsv(bytes);
+    } else {
+        const TxtFile file = parseFootballTxt(bytes);
+        rows = fixtureRows(file, namer(c));
+        for (const TxtDay &day : file.days)
+            for (const TxtMatch &m : day.matches)
+                resultsLeft +=
+                    m.score && day.number >= 1 && day.number <= kMatchDays && !season.played(day.number);
+    }
+    const QHash<QString, QByteArray> files = importFixtures(season, rows, QFileInfo(source).fileName());
+    // Results of match days the season has not played are the program's to enter.
+    if (resultsLeft > 0)
+        out << u"Résultats non repris, leurs journées ne sont pas encore jouées dans la saison : "_s
+            << resultsLeft << u" ; saisissez-les dans le programme.\n"_s;
+    if (files.isEmpty()) {
+        out << u"Rien à changer : la saison a déjà ce calendrier.\n"_s;
+        return kExitOk;
+    }
+    replaceSeasonFiles(season.dir, files);
+    QList<int> days;
+    for (int n = 1; n <= kMatchDays; ++n)
+        if (files.contains(u"JOUR"_s + QString::number(n)))
+            days.append(n);
+    QStringList names;
+    for (int n : days)
+        names.append(QString::number(n));
+    out << (days.size() == 1 ? u"Journée mise à jour : "_s : u"Journées mises à jour : "_s)
+        << names.join(u", "_s) << u".\n"_s;
+    return kExitOk;
+}
+
+int exportCommand(const CommandLine &c, QTextStream &out) {
+    needPositional(c, 1, u"le dossier de la saison"_s);
+    const QString format = c.option(u"format"_s);
+    const QString content = c.has(u"contenu"_s) ? c.option(u"contenu"_s) : u"matchs"_s;
+    if (format != u"csv"_s && format != u"json"_s && format != u"ics"_s)
+        throw UsageError{u"« exporter » attend --format csv, json ou ics."_s};
+    if (content != u"matchs"_s && content != u"classements"_s)
+        throw UsageError{u"--contenu vaut matchs ou classements."_s};
+    if (c.has(u"contenu"_s) && format != u"csv"_s)
+        throw UsageError{u"--contenu ne sert qu'avec --format csv."_s};
+
+    const ExistingSeason season = readSeason(c.positional[0]);
+    QByteArray bytes;
+    if (format == u"json"_s)
+        bytes = exportJson(season);
+    else if (format == u"ics"_s)
+        bytes = exportIcs(season, QDateTime::currentDateTimeUtc());
+    else
+        bytes = content == u"matchs"_s ? exportMatchesCsv(season) : exportTablesCsv(season);
+
+    if (!c.has(u"sortie"_s)) {
+        out.flush();
+        QFile stdoutFile;
+        if (!stdoutFile.open(stdout, QIODevice::WriteOnly) || stdoutFile.write(bytes) != bytes.size())
+            fail(u"Écriture de l'export impossible."_s);
+        return kExitOk;
+    }
+    const QFileInfo target(c.option(u"sortie"_s));
+    if (target.isDir())
+        fail(u"« "_s + target.filePath() + u" » est un dossier : donnez un nom de fichier à --sortie."_s);
+    const WriteResult r = atomicReplace(target.absolutePath(), target.fileName(), bytes);
+    if (!r)
+        fail(u"Écriture de « "_s + target.filePath() + u" » impossible : "_s + r.error);
+    out << u"Export écrit dans « "_s << target.filePath() << u" ».\n"_s;
+    return kExitOk;
+}
+
+int installCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
+    needPositional(c, 1, u"le dossier de la saison"_s);
+    const ExistingSeason season = readSeason(c.positional[0]);
+    const QString program =
+        c.has(u"programme"_s) ? c.option(u"programme"_s) : QDir(programDir).filePath(u"golazium"_s);
+    const QFileInfo from(program);
+    if (!from.isFile() || !from.isExecutable())
+        fail(u"Le programme « "_s + program + u" » est introuvable : indiquez-le avec --programme."_s);
+    const QString target = QDir(season.dir).filePath(u"golazium"_s);
+    if (QFileInfo(target).canonicalFilePath() == from.canonicalFilePath()) {
+        out << u"Le programme est déjà dans « "_s << season.dir << u" ».\n"_s;
+        return kExitOk;
+    }
+    const SeasonLock lock(season.dir);
+    // A copy, not a link: the program takes the folder that really holds it as its data directory.
+    const WriteResult r = atomicReplace(season.dir, u"golazium"_s, readInput(program, u"le programme"_s));
+    if (!r)
+        fail(u"Copie du programme impossible : "_s + r.error);
+    if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther))
+        fail(u"Le programme copié dans « "_s + season.dir + u" » ne peut pas être rendu exécutable."_s);
+    out << u"Programme installé dans la saison : lancez « "_s << target << u" » pour suivre la "_s
+        << season.label << u".\n"_s;
+    return kExitOk;
+}
+
+} // namespace
+
+QString helpText() {
+    return u"golazium-saison : créer une saison de GOLAZIUM, y importer un calendrier, l'exporter.\n"
+           u"\n"
+           u"Utilisation :\n"
+           u"  golazium-saison nouvelle DOSSIER --saison 2026-27 --clubs clubs.txt\n"
+           u"                  [--debut 2026-08-15] [--edition \"GOLAZIUM 27\"]\n"
+           u"      Crée la saison à son début : les 18 clubs du fichier (UTF-8, un par ligne),\n"
+           u"      un calendrier aller-retour le week-end à partir de la date de début.\n"
+           u"  golazium-saison nouvelle DOSSIER --football-txt fichier.txt [--noms noms.txt]\n"
+           u"                  [--saison 2026-27] [--edition \"GOLAZIUM 27\"]\n"
+           u"      Crée la saison d'un fichier Football.TXT : clubs, journées, dates, et les\n"
+           u"      résultats déjà joués (la saison reprend après la dernière journée jouée).\n"
+           u"  golazium-saison importer DOSSIER calendrier.csv\n"
+           u"  golazium-saison importer DOSSIER fichier.txt --format football-txt [--noms noms.txt]\n"
+           u"      Remplace les matchs et les dates des journées pas encore jouées\n"
+           u"      (CSV : journee;date;domicile;exterieur, dates AAAA-MM-JJ, « ; » ou « , »).\n"
+           u"  golazium-saison exporter DOSSIER --format csv|json|ics [--contenu matchs|classements]\n"
+           u"                  [--sortie FICHIER]\n"
+           u"      Écrit la saison en données ouvertes (sur la sortie standard sans --sortie).\n"
+           u"  golazium-saison installer DOSSIER [--programme CHEMIN]\n"
+           u"      Place une copie du programme dans le dossier de la saison : lancez-la pour\n"
+           u"      suivre cette saison, à côté des autres.\n"
+           u"\n"
+           u"Options :\n"
+           u"  --noms FICHIER     noms courts des clubs, « nom dans le fichier;nom court » par ligne\n"
+           u"  --modele DOSSIER   saison d'où viennent les sons d'une nouvelle saison\n"
+           u"  --help             cette aide\n"
+           u"\n"
+           u"Sortie : 0 si tout s'est bien passé ; sinon une ligne d'erreur, et rien n'est modifié.\n"_s;
+}
+
+int runSeasonTool(const QStringList &args, const QString &programDir, QTextStream &out, QTextStream &err) {
+    if (args.isEmpty()) {
+        err << helpText();
+        return kExitUsage;
+    }
+    if (args.contains(u"--help"_s) || args.contains(u"-h"_s) || args.first() == u"aide"_s) {
+        out << helpText();
+        return kExitOk;
+    }
+    static const QMap<QString, QStringList> known = {
+        {u"nouvelle"_s,
+         {u"saison"_s, u"clubs"_s, u"debut"_s, u"edition"_s, u"football-txt"_s, u"noms"_s, u"modele"_s}},
+        {u"importer"_s, {u"format"_s, u"noms"_s}},
+        {u"exporter"_s, {u"format"_s, u"contenu"_s, u"sortie"_s}},
+        {u"installer"_s, {u"programme"_s}},
+    };
+    try {
+        const CommandLine c = parse(args, known);
+        if (c.verb == u"nouvelle"_s)
+            return newSeasonCommand(c, programDir, out);
+        if (c.verb == u"importer"_s)
+            return importCommand(c, out);
+        if (c.verb == u"exporter"_s)
+            return exportCommand(c, out);
+        return installCommand(c, programDir, out);
+    } catch (const UsageError &e) {
+        err << u"golazium-saison : "_s << e.message << u" (golazium-saison --help)\n"_s;
+        return kExitUsage;
+    } catch (const ToolError &e) {
+        err << u"golazium-saison : "_s << e.message << u'\n';
+        return kExitRefused;
+    }
+}
+
+} // namespace golazium::seasontool
