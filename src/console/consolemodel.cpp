@@ -35,6 +35,17 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
         m_parts.scorer.requestReturn();
         minimise();
     });
+    route(u"MATCH_REPORTES"_s, [&p](int) { p.marks.openPostponed(); });
+    route({u"REPORT"_s, u"REPMATCH"_s}, [&p](int i) { p.marks.clickPostponed(i); });
+    route(u"MODIFIERREPORT"_s, [&p](int) { p.marks.leavePostponed(); });
+    route(u"AVANCER"_s, [&p](int) { p.marks.openAdvanced(); });
+    route({u"AVANCE"_s, u"AVAMATCH"_s}, [&p](int i) { p.marks.clickAdvanced(i); });
+    route(u"OK2"_s, [&p](int) { p.marks.validateAdvanced(); });
+    route({u"resrep"_s, u"resava"_s}, [&p](int) { p.marks.closeReason(false); });
+    route({u"retsairep"_s, u"RETSAIAVA"_s}, [&p](int) { p.marks.closeReason(true); });
+    route({u"listedesmatchsreportes"_s, u"MATCHREPORT"_s}, [&p](int) { p.list.show(); });
+    route(u"RETLISTE"_s, [&p](int) { p.list.leave(); });
+    route(u"REPLISTE"_s, [&p](int) { p.list.update(); });
     route(u"NUMJOUR"_s, [this](int) { m_x.c(u"Message").caption = u"Journée actuelle"_s; });
 }
 

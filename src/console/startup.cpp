@@ -134,6 +134,7 @@ void StartUp::run()
                                      parts.table.openForEntry(2 * k)};
     }
     standings::deriveBefore(x.table, scores);
+    parts.marks.settleBeforeValues();
 
     refreshTitle();
     parts.table.sortAndSave();

@@ -281,9 +281,8 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {{}, u"POURS"_s, 7},
         {{}, u"CONTRES"_s, 8},
         {{}, u"DIFFERENCE"_s, 18},
-        // Entries of screens and panels built later: the notice until then.
-        {{}, u"AVANCER"_s},
-        {{}, u"MATCH_REPORTES"_s},
+        // Entries of screens and panels built later: the notice until then. (The marks panels and
+        // the postponed list have their own tests.)
         {{}, u"INCIDENCES"_s},
         {stats, u"class"_s},
         {init, u"creagenda"_s},
@@ -296,7 +295,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {{}, u"CONSULTERCLASSEMENTS"_s},
         {{}, u"INFOSCLUBS"_s},
         {{}, u"SaisieDesJoueurs"_s},
-        {{}, u"listedesmatchsreportes"_s},
         {board, u"SCORES"_s},
     };
     // Entries whose screen the program has open it instead (tested with the hand-overs).
