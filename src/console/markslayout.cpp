@@ -150,13 +150,14 @@ void declarePostponedList(LayoutBuilder &b, int x, int y, int w, int h)
         auto &day = b.add(u"JOUR"_s, k, K::Label, P, dayX, rowY, dayW, rowH);
         day.fore = colour::Orange;
         day.fontPt = 7.5;
+        // Rows without an entry stay black; the list colours the rows it fills.
         auto &match = b.add(u"MATCH"_s, k, K::Label, P, matchX, rowY, matchW, rowH);
-        match.back = colour::Teal;
+        match.back = kListBack;
         match.fore = colour::Yellow;
         match.fontPt = 7;
         for (const auto &[m, gx] : {std::pair{2 * k - 1, homeX}, std::pair{2 * k, awayX}}) {
             auto &g = b.add(u"MARQUE"_s, m, K::Label, P, gx, rowY, goalW, rowH);
-            g.back = colour::Orange;
+            g.back = kListBack;
             g.fontPt = 7.5;
         }
         auto &star = b.add(u"ETOILES"_s, k, K::Label, P, starX, rowY, starW, rowH, u"*"_s);

@@ -39,6 +39,8 @@ void PostponedListView::show()
         const bool filled = k <= n;
         c(u"JOUR", k).enabled = filled;
         c(u"MATCH", k).enabled = filled;
+        c(u"MATCH", k).back = filled ? colour::Teal : colour::Black;
+        home.back = away.back = filled ? colour::Orange : colour::Black;
         if (!filled) {
             home.enabled = away.enabled = false;
             slash.visible = slash.enabled = false;
@@ -96,6 +98,7 @@ void PostponedListView::leave()
         c(u"MATCH", k).caption.clear();
         c(u"MARQUE", 2 * k - 1).caption.clear();
         c(u"MARQUE", 2 * k).caption.clear();
+        c(u"MATCH", k).back = c(u"MARQUE", 2 * k - 1).back = c(u"MARQUE", 2 * k).back = colour::Black;
     }
     c(u"LISTE").visible = false;
     c(m_returnPanel.isEmpty() ? u"Menu"_s : m_returnPanel).visible = true;

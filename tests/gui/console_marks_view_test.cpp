@@ -1,0 +1,121 @@
+// The marks panels and the postponed list on the console's real widgets: clicks reach the model,
+// the panels replace one another in the menu area, and every caption fits its control.
+#include "consolescreen.h"
+
+#include "console/markslayout.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using ConsoleMarksView = test::ConsoleScreen;
+
+// Every control of the panel on screen shows its whole caption on one line.
+void expectCaptionsFit(ScreenView &view, const ControlTable &controls, const LayoutTable &layout, const QString &panel)
+{
+    for (const LayoutEntry &e : layout) {
+        if (e.parent != panel || e.wrap || e.kind == ControlKind::Container || e.kind == ControlKind::Check)
+            continue;
+        QWidget *w = view.control(e.name, e.index);
+        const QString caption = controls(e.name, e.index).caption;
+        if (!w || !w->isVisible() || caption.isEmpty())
+            continue;
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(caption), w->width() - 4)
+            << e.name.toStdString() << "(" << e.index << ") " << caption.toStdString();
+    }
+}
+
+TEST_F(ConsoleMarksView, APostponementShowsItsReasonsThenThePanel)
+{
+    clickOn(u"MATCH_REPORTES"_s);
+    ASSERT_TRUE(onScreen(u"REPORTE"_s));
+    EXPECT_FALSE(onScreen(u"Menu"_s));
+    EXPECT_EQ(shown(u"MATCHREPORT"_s), u" LISTE VIDE "_s);
+    clickOn(u"REPORT"_s, 3);
+    ASSERT_TRUE(onScreen(u"raisreport"_s));
+    EXPECT_FALSE(onScreen(u"REPORTE"_s));
+    EXPECT_EQ(shown(u"REPDOM"_s), shown(u"EQUIPE"_s, 5));
+    expectCaptionsFit(view, console.controls(), console.layout(), u"raisreport"_s);
+    snapshot(u"console-postponed-reason.png"_s);
+
+    clickOn(u"resrep"_s, 1);
+    ASSERT_TRUE(onScreen(u"REPORTE"_s));
+    EXPECT_TRUE(button(u"REPORT"_s, 3)->isChecked());
+    EXPECT_FALSE(button(u"AVANCE"_s, 3)->isEnabled());
+    EXPECT_EQ(shown(u"LISTENMR"_s), u"1 MATCH REPORTE"_s);
+    EXPECT_EQ(shown(u"MATCHREPORT"_s), u"LISTE EN ATTENTE"_s);
+    EXPECT_EQ(season.season().readPostponedList().entries.size(), 1);
+    // A click on the row name flips the box too.
+    clickOn(u"REPMATCH"_s, 7);
+    clickOn(u"retsairep"_s);
+    EXPECT_TRUE(button(u"REPORT"_s, 7)->isChecked());
+    expectCaptionsFit(view, console.controls(), console.layout(), u"REPORTE"_s);
+    snapshot(u"console-postponed.png"_s);
+
+    clickOn(u"MODIFIERREPORT"_s);
+    EXPECT_TRUE(onScreen(u"Menu"_s));
+    clickOn(u"LANCEMENT"_s);
+    EXPECT_TRUE(onScreen(u"REMIS"_s, 3));
+    EXPECT_FALSE(onScreen(u"BUT"_s, 5));
+    EXPECT_FALSE(button(u"EQUIPE"_s, 5)->isEnabled());
+}
+
+TEST_F(ConsoleMarksView, AdvancedMatchesWaitForNothingElse)
+{
+    clickOn(u"AVANCER"_s);
+    ASSERT_TRUE(onScreen(u"MATCHS_AVANCER"_s));
+    for (int k : {2, 5}) {
+        clickOn(u"AVANCE"_s, k);
+        ASSERT_TRUE(onScreen(u"raisavance"_s));
+        expectCaptionsFit(view, console.controls(), console.layout(), u"raisavance"_s);
+        clickOn(u"resava"_s, 12);
+    }
+    EXPECT_EQ(shown(u"LISTENMA"_s), u"2 MATCHS AVANCES"_s);
+    expectCaptionsFit(view, console.controls(), console.layout(), u"MATCHS_AVANCER"_s);
+    snapshot(u"console-advanced.png"_s);
+
+    clickOn(u"OK2"_s);
+    EXPECT_TRUE(onScreen(u"Menu"_s));
+    // Quitting is refused until the selection is played or cancelled.
+    EXPECT_TRUE(onScreen(u"FERMER"_s));
+    EXPECT_FALSE(onScreen(u"QUIT"_s));
+    EXPECT_EQ(shown(u"dates"_s), u"07 SEPTEMBRE 1997"_s);
+    clickOn(u"LANCEMENT"_s);
+    EXPECT_TRUE(button(u"EQUIPE"_s, 3)->isEnabled());
+    EXPECT_FALSE(button(u"EQUIPE"_s, 1)->isEnabled());
+    EXPECT_TRUE(onScreen(u"PASJOUER"_s, 1));
+}
+
+TEST_F(ConsoleMarksView, TheListShowsEveryPostponedMatch)
+{
+    season.season().writePostponedList(PostponedList{{
+        {3, 1, u"MONACO"_s, 0, u"LENS"_s, 0},
+        {4, 0, u"CHATEAUROUX"_s, 2, u"MONTPELLIER"_s, 1},
+        {4, 0, u"STRASBOURG"_s, 0, u"MARSEILLE"_s, 2},
+        {6, 2, u"LE HAVRE"_s, 0, u"BORDEAUX"_s, 0},
+    }});
+    clickOn(u"listedesmatchsreportes"_s);
+    ASSERT_TRUE(onScreen(u"LISTE"_s));
+    EXPECT_FALSE(onScreen(u"Menu"_s));
+    EXPECT_EQ(shown(u"NOMBREREP"_s), u"4 MATCHS REPORTES"_s);
+    EXPECT_EQ(shown(u"totbut"_s), u"5"_s);
+    EXPECT_TRUE(onScreen(u"joupas"_s, 1));
+    EXPECT_FALSE(onScreen(u"MARQUE"_s, 1));
+    EXPECT_TRUE(onScreen(u"ETOILES"_s, 3));
+    EXPECT_FALSE(button(u"MATCH"_s, 5)->isEnabled());
+    EXPECT_EQ(shown(u"RETLISTE"_s), u"MENU"_s);
+    expectCaptionsFit(view, console.controls(), console.layout(), u"LISTE"_s);
+    snapshot(u"console-postponed-list.png"_s);
+
+    clickOn(u"RETLISTE"_s);
+    EXPECT_FALSE(onScreen(u"LISTE"_s));
+    EXPECT_TRUE(onScreen(u"Menu"_s));
+}
+
+} // namespace
+} // namespace golazium
