@@ -234,6 +234,10 @@ public:
     // Start-up: the clubs of fixtures closed at opening (postponed, or advanced and recorded) have
     // their result in the stored table already, or none: their before values are the stored ones.
     void settleBeforeValues();
+    // Start-up, last step: advanced matches recorded for this day but never launched (the run that
+    // validated them ended before the launch, ACTUEL 0) come back as that run left them, selected
+    // and waiting for the launch, not locked as played.
+    void resumeUnplayedSelection();
     // Locked: recorded as played in advance, or postponed.
     bool locked(int fixture) const;
     // "05 NOVEMBRE 1997"

@@ -439,4 +439,26 @@ void MarksPanels::settleBeforeValues()
     }
 }
 
+void MarksPanels::resumeUnplayedSelection()
+{
+    ConsoleState &s = x.s;
+    if (!s.openedOnAdvanced || s.seasonOver || x.season.readNumber(u"ACTUEL"_s) != 0)
+        return;
+    QVector<int> selected;
+    for (int k = 1; k <= kFixtures; ++k)
+        if (s.marks[k - 1].advancedLocked != 0)
+            selected.append(k);
+    if (selected.isEmpty())
+        return;
+    for (int k : selected) {
+        s.marks[k - 1].advancedLocked = 0;
+        for (const auto *name : {u"AVANCE", u"REPORT", u"AVAMATCH", u"REPMATCH", u"ETOILE"})
+            x.c(QStringView(name), k).enabled = true;
+    }
+    s.advancedMode = true;
+    for (int k : selected)
+        setAdvanced(k, true, false);
+    s.lastTouched = 0;
+}
+
 } // namespace golazium

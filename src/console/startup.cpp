@@ -162,6 +162,7 @@ void StartUp::run()
     if (x.season.readPostponedList().entries.isEmpty())
         c(u"REPLISTE").enabled = false;
 
+    parts.marks.resumeUnplayedSelection();
     reportDamage();
     if (!interruptedNotice.isEmpty())
         x.services.messageBox(x.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);
