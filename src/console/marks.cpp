@@ -455,6 +455,8 @@ void MarksPanels::resumeUnplayedSelection()
         for (const auto *name : {u"AVANCE", u"REPORT", u"AVAMATCH", u"REPMATCH", u"ETOILE"})
             x.c(QStringView(name), k).enabled = true;
     }
+    // Nothing of the day was played: the last closed day is the one before it.
+    s.storedDayNumber = s.dayNumber - 1;
     s.advancedMode = true;
     for (int k : selected)
         setAdvanced(k, true, false);

@@ -889,6 +889,7 @@ TEST_F(Marks, KilledRightAfterOK2TheSelectionWaitsForItsLaunch)
     EXPECT_TRUE(next.c(u"FERMER").visible);
     EXPECT_EQ(next.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s);
     expectSameTable(next.current(), expectedTable(start, {}), "nothing played");
+    EXPECT_EQ(next.s().storedDayNumber, kDay - 1);
 
     next.launch();
     EXPECT_TRUE(next.c(u"EQUIPE", 3).enabled);
