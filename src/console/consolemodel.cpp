@@ -87,6 +87,11 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
 {
     if (name == u"BUT"_s)
         return m_x.c(u"EQUIPE", index).caption + u", buts : "_s + m_x.c(name, index).caption;
+    // The boxes of the marks panels have no caption of their own: their row names the match.
+    if (name == u"REPORT"_s)
+        return u"Reporté : "_s + m_x.c(u"REPMATCH", index).caption;
+    if (name == u"AVANCE"_s)
+        return u"Avancé : "_s + m_x.c(u"AVAMATCH", index).caption;
     return m_grid.accessibleName(name, index);
 }
 

@@ -4,6 +4,7 @@
 
 #include "console/markslayout.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -45,6 +46,9 @@ TEST_F(ConsoleMarksView, APostponementShowsItsReasonsThenThePanel)
 
     clickOn(u"resrep"_s, 1);
     ASSERT_TRUE(onScreen(u"REPORTE"_s));
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(button(u"REPORT"_s, 3));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), u"Reporté : MARSEILLE - MONTPELLIER"_s);
     EXPECT_TRUE(button(u"REPORT"_s, 3)->isChecked());
     EXPECT_FALSE(button(u"AVANCE"_s, 3)->isEnabled());
     EXPECT_EQ(shown(u"LISTENMR"_s), u"1 MATCH REPORTE"_s);
