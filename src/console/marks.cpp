@@ -5,13 +5,14 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 namespace {
-QString blanks(int n) { return QString(n, u' '); }
+QString blanks(int n) {
+    return QString(n, u' ');
+}
 
 // Reasons a launched match day can no longer give for a postponement.
 constexpr int kReasonsBeforeLaunchOnly[] = {2, 3, 6, 8};
 
-QString countText(int k, const QString &none, const QString &one, const QString &many, const QString &all)
-{
+QString countText(int k, const QString &none, const QString &one, const QString &many, const QString &all) {
     if (k == 0)
         return none;
     if (k == 1)
@@ -22,10 +23,9 @@ QString countText(int k, const QString &none, const QString &one, const QString 
 }
 } // namespace
 
-QString MarksPanels::dateLabel(const QDate &date)
-{
-    static const char16_t *const months[] = {u"JANVIER", u"FEVRIER",  u"MARS",      u"AVRIL",
-                                             u"MAI",     u"JUIN",     u"JUILLET",   u"AOUT",
+QString MarksPanels::dateLabel(const QDate &date) {
+    static const char16_t *const months[] = {u"JANVIER",   u"FEVRIER", u"MARS",     u"AVRIL",
+                                             u"MAI",       u"JUIN",    u"JUILLET",  u"AOUT",
                                              u"SEPTEMBRE", u"OCTOBRE", u"NOVEMBRE", u"DECEMBRE"};
     return QStringLiteral("%1 %2 %3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
@@ -33,21 +33,18 @@ QString MarksPanels::dateLabel(const QDate &date)
         .arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
-bool MarksPanels::locked(int k) const
-{
+bool MarksPanels::locked(int k) const {
     return x.s.marks[k - 1].advancedLocked != 0 || x.c(u"REPORT", k).checked;
 }
 
-bool MarksPanels::anyAdvancedTicked() const
-{
+bool MarksPanels::anyAdvancedTicked() const {
     for (int k = 1; k <= kFixtures; ++k)
         if (x.c(u"AVANCE", k).checked)
             return true;
     return false;
 }
 
-void MarksPanels::openFixture(int k)
-{
+void MarksPanels::openFixture(int k) {
     for (int p : {2 * k - 1, 2 * k}) {
         x.c(u"EQUIPE", p).enabled = true;
         x.c(u"BUT", p).enabled = true;
@@ -55,24 +52,24 @@ void MarksPanels::openFixture(int k)
     }
 }
 
-void MarksPanels::closeFixture(int k)
-{
+void MarksPanels::closeFixture(int k) {
     for (int p : {2 * k - 1, 2 * k}) {
         x.c(u"EQUIPE", p).enabled = false;
         x.c(u"BUT", p).visible = false;
     }
 }
 
-void MarksPanels::refreshListState() { x.c(u"MATCHREPORT").caption = x.season.readPostponedList().stateText(); }
+void MarksPanels::refreshListState() {
+    x.c(u"MATCHREPORT").caption = x.season.readPostponedList().stateText();
+}
 
-void MarksPanels::countPostponed()
-{
+void MarksPanels::countPostponed() {
     ControlTable &c = x.c;
     int k = 0;
     for (int i = 1; i <= kFixtures; ++i)
         k += c(u"REPORT", i).checked ? 1 : 0;
-    c(u"LISTENMR").caption = countText(k, u"PAS DE MATCHS REPORTES"_s, u"1 MATCH REPORTE"_s, u" MATCHS REPORTES"_s,
-                                       u"LA JOURNEE EST REPORTEE"_s);
+    c(u"LISTENMR").caption = countText(k, u"PAS DE MATCHS REPORTES"_s, u"1 MATCH REPORTE"_s,
+                                       u" MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s);
     bool canLaunch = false;
     if (k != kFixtures)
         for (int i = 1; i <= kFixtures; ++i)
@@ -81,18 +78,16 @@ void MarksPanels::countPostponed()
     c(u"AVANCER").enabled = canLaunch;
 }
 
-void MarksPanels::countAdvanced()
-{
+void MarksPanels::countAdvanced() {
     int k = 0;
     for (int i = 1; i <= kFixtures; ++i)
         k += x.c(u"AVANCE", i).checked ? 1 : 0;
     x.s.advancedCount = k;
-    x.c(u"LISTENMA").caption = countText(k, u"PAS DE MATCHS AVANCES"_s, u"1 MATCH AVANCE"_s, u" MATCHS AVANCES"_s,
-                                         u"LA JOURNEE EST AVANCEE"_s);
+    x.c(u"LISTENMA").caption = countText(k, u"PAS DE MATCHS AVANCES"_s, u"1 MATCH AVANCE"_s,
+                                         u" MATCHS AVANCES"_s, u"LA JOURNEE EST AVANCEE"_s);
 }
 
-void MarksPanels::showRowClubs(const QString &name, int k)
-{
+void MarksPanels::showRowClubs(const QString &name, int k) {
     if (k < 1 || k > kFixtures)
         return;
     const bool advanced = name == u"AVANCE"_s || name == u"AVAMATCH"_s;
@@ -100,8 +95,7 @@ void MarksPanels::showRowClubs(const QString &name, int k)
     x.c(advanced ? u"AVAEXT2" : u"REPEXT2").caption = x.c(u"EQUIPE", 2 * k).caption;
 }
 
-void MarksPanels::openPostponed()
-{
+void MarksPanels::openPostponed() {
     x.click();
     x.c(u"Menu").visible = false;
     refreshListState();
@@ -112,8 +106,7 @@ void MarksPanels::openPostponed()
     countPostponed();
 }
 
-void MarksPanels::setPostponed(int i, bool ticked, bool byUser)
-{
+void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
     ConsoleState &s = x.s;
     ControlTable &c = x.c;
     FixtureMarks &m = s.marks[i - 1];
@@ -175,16 +168,18 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser)
             c(u"BUTS").caption = QString::number(s.totalGoals);
             standings::restoreRow(x.table.lines[hi]);
             standings::restoreRow(x.table.lines[ai]);
-            list.entries.append(PostponedEntry{s.dayNumber, m.postponementKind, x.table.lines[hi].current.club, hg,
+            list.entries.append(PostponedEntry{s.dayNumber, m.postponementKind,
+                                               x.table.lines[hi].current.club, hg,
                                                x.table.lines[ai].current.club, ag});
             x.season.writePostponedList(list);
             parts.table.sortAndSave();
         } else {
             c(u"AVANCE", i).enabled = true;
             c(u"AVAMATCH", i).enabled = true;
-            const auto it = std::find_if(list.entries.begin(), list.entries.end(), [&](const PostponedEntry &e) {
-                return e.matchDay == s.dayNumber && e.homeClub == home;
-            });
+            const auto it =
+                std::find_if(list.entries.begin(), list.entries.end(), [&](const PostponedEntry &e) {
+                    return e.matchDay == s.dayNumber && e.homeClub == home;
+                });
             if (it != list.entries.end()) {
                 hg = it->homeGoals;
                 ag = it->awayGoals;
@@ -214,8 +209,7 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser)
     parts.launchQuit.recordProgress();
 }
 
-void MarksPanels::leavePostponed()
-{
+void MarksPanels::leavePostponed() {
     ControlTable &c = x.c;
     x.click();
     for (int k = 1; k <= kFixtures; ++k) {
@@ -240,8 +234,7 @@ void MarksPanels::leavePostponed()
     c(u"Menu").visible = true;
 }
 
-void MarksPanels::openAdvanced()
-{
+void MarksPanels::openAdvanced() {
     ControlTable &c = x.c;
     x.click();
     for (int k = 1; k <= kFixtures; ++k) {
@@ -249,10 +242,10 @@ void MarksPanels::openAdvanced()
             continue;
         // The two goal texts side by side, read as one number: any goal refuses.
         if ((c(u"BUT", 2 * k - 1).caption + c(u"BUT", 2 * k).caption).toInt() > 0) {
-            const QString text = blanks(23) + u"Pour respecter l'ordre chronologique d'une journée,"_s + blanks(54) +
-                                 u"Les matchs avancés doivent êtres saisis avant les autres."_s + blanks(60) +
-                                 u"1 :   Annulez les scores des matchs en cours."_s + blanks(68) +
-                                 u"2 :            Saisissez les matchs avancés."_s;
+            const QString text = blanks(23) + u"Pour respecter l'ordre chronologique d'une journée,"_s +
+                                 blanks(54) + u"Les matchs avancés doivent êtres saisis avant les autres."_s +
+                                 blanks(60) + u"1 :   Annulez les scores des matchs en cours."_s +
+                                 blanks(68) + u"2 :            Saisissez les matchs avancés."_s;
             x.services.messageBox(x.boxTitle(68), text, Icon::Question, Buttons::Ok);
             return;
         }
@@ -263,8 +256,7 @@ void MarksPanels::openAdvanced()
     countAdvanced();
 }
 
-void MarksPanels::setAdvanced(int i, bool ticked, bool byUser)
-{
+void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
     ConsoleState &s = x.s;
     ControlTable &c = x.c;
     FixtureMarks &m = s.marks[i - 1];
@@ -384,8 +376,7 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser)
     parts.launchQuit.recordProgress();
 }
 
-void MarksPanels::quitGuard()
-{
+void MarksPanels::quitGuard() {
     bool selected = false;
     for (int k = 1; k <= kFixtures; ++k)
         selected = selected || (x.c(u"AVANCE", k).checked && !locked(k));
@@ -394,8 +385,7 @@ void MarksPanels::quitGuard()
     x.c(u"FERMER").visible = guard;
 }
 
-void MarksPanels::validateAdvanced()
-{
+void MarksPanels::validateAdvanced() {
     x.click();
     AdvancedMarks marks{x.s.dayNumber, {}};
     for (int k = 1; k <= kFixtures; ++k)
@@ -411,8 +401,7 @@ void MarksPanels::validateAdvanced()
     parts.launchQuit.recordProgress();
 }
 
-void MarksPanels::closeReason(bool withClick)
-{
+void MarksPanels::closeReason(bool withClick) {
     if (withClick)
         x.click();
     ControlTable &c = x.c;
@@ -427,8 +416,7 @@ void MarksPanels::closeReason(bool withClick)
     c(u"Message").caption.clear();
 }
 
-void MarksPanels::settleBeforeValues()
-{
+void MarksPanels::settleBeforeValues() {
     for (int k = 1; k <= kFixtures; ++k) {
         const FixtureMarks &m = x.s.marks[k - 1];
         if (m.advancedLocked == 0 && !m.postponed)
@@ -439,8 +427,7 @@ void MarksPanels::settleBeforeValues()
     }
 }
 
-void MarksPanels::resumeUnplayedSelection()
-{
+void MarksPanels::resumeUnplayedSelection() {
     ConsoleState &s = x.s;
     if (!s.openedOnAdvanced || s.seasonOver || x.season.readNumber(u"ACTUEL"_s) != 0)
         return;

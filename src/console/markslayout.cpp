@@ -18,16 +18,14 @@ constexpr int kInnerX = 120, kInnerW = 4335;
 constexpr int kTitleY = 45, kTitleH = 330;
 constexpr int kButtonH = 480;
 
-void title(LayoutBuilder &b, const QString &panel, const QString &caption)
-{
+void title(LayoutBuilder &b, const QString &panel, const QString &caption) {
     auto &t = b.add(panel + u"_TITRE"_s, 0, K::Label, panel, kInnerX, kTitleY, kInnerW, kTitleH, caption);
     t.fore = colour::Yellow;
     t.fontPt = 10;
 }
 
 // Two club names side by side, as the club panels of the score board show them.
-void namePair(LayoutBuilder &b, const QString &panel, const QString &home, const QString &away, int y)
-{
+void namePair(LayoutBuilder &b, const QString &panel, const QString &home, const QString &away, int y) {
     for (const auto &[name, x] : {std::pair{home, kInnerX}, std::pair{away, kInnerX + 2205}}) {
         auto &e = b.add(name, 0, K::Panel, panel, x, y, 2130, 360);
         e.back = colour::Teal;
@@ -36,8 +34,8 @@ void namePair(LayoutBuilder &b, const QString &panel, const QString &home, const
     }
 }
 
-void buttons(LayoutBuilder &b, const QString &panel, int panelH, const QVector<QPair<QString, QString>> &pair)
-{
+void buttons(LayoutBuilder &b, const QString &panel, int panelH,
+             const QVector<QPair<QString, QString>> &pair) {
     const int bw = kInnerW / int(pair.size());
     int x = kInnerX;
     for (const auto &[name, action] : pair) {
@@ -46,8 +44,7 @@ void buttons(LayoutBuilder &b, const QString &panel, int panelH, const QVector<Q
     }
 }
 
-void marksPanel(LayoutBuilder &b, bool advanced, int x, int y, int w, int h)
-{
+void marksPanel(LayoutBuilder &b, bool advanced, int x, int y, int w, int h) {
     const QString panel = advanced ? u"MATCHS_AVANCER"_s : u"REPORTE"_s;
     b.add(panel, 0, K::Container, {}, x, y, w, h).visible = false;
     b.last().back = kPanelBack;
@@ -55,16 +52,19 @@ void marksPanel(LayoutBuilder &b, bool advanced, int x, int y, int w, int h)
     title(b, panel, advanced ? u"Matchs avancés"_s : u"Matchs reportés"_s);
     for (int k = 1; k <= kFixtures; ++k) {
         const int rowY = 420 + (k - 1) * 435;
-        auto &row = b.add(advanced ? u"AVAMATCH"_s : u"REPMATCH"_s, k, K::Label, panel, kInnerX, rowY, 3870, 390);
+        auto &row =
+            b.add(advanced ? u"AVAMATCH"_s : u"REPMATCH"_s, k, K::Label, panel, kInnerX, rowY, 3870, 390);
         row.back = kRowBack;
         row.fontPt = 9;
-        auto &box = b.add(advanced ? u"AVANCE"_s : u"REPORT"_s, k, K::Check, panel, 4095, rowY + 60, 300, 270);
+        auto &box =
+            b.add(advanced ? u"AVANCE"_s : u"REPORT"_s, k, K::Check, panel, 4095, rowY + 60, 300, 270);
         box.back = kPanelBack;
     }
     const int namesY = 420 + 9 * 435 + 15;
-    namePair(b, panel, advanced ? u"AVADOM2"_s : u"REPDOM2"_s, advanced ? u"AVAEXT2"_s : u"REPEXT2"_s, namesY);
-    auto &count = b.add(advanced ? u"LISTENMA"_s : u"LISTENMR"_s, 0, K::Label, panel, kInnerX, namesY + 420, kInnerW,
-                        330, advanced ? u"PAS DE MATCHS AVANCES"_s : u"PAS DE MATCHS REPORTES"_s);
+    namePair(b, panel, advanced ? u"AVADOM2"_s : u"REPDOM2"_s, advanced ? u"AVAEXT2"_s : u"REPEXT2"_s,
+             namesY);
+    auto &count = b.add(advanced ? u"LISTENMA"_s : u"LISTENMR"_s, 0, K::Label, panel, kInnerX, namesY + 420,
+                        kInnerW, 330, advanced ? u"PAS DE MATCHS AVANCES"_s : u"PAS DE MATCHS REPORTES"_s);
     count.fore = colour::Orange;
     count.fontPt = 10;
     if (advanced) {
@@ -81,8 +81,7 @@ void marksPanel(LayoutBuilder &b, bool advanced, int x, int y, int w, int h)
     }
 }
 
-void reasonPanel(LayoutBuilder &b, bool advanced, int x, int y, int w, int h)
-{
+void reasonPanel(LayoutBuilder &b, bool advanced, int x, int y, int w, int h) {
     const QString panel = advanced ? u"raisavance"_s : u"raisreport"_s;
     b.add(panel, 0, K::Container, {}, x, y, w, h).visible = false;
     b.last().back = kPanelBack;
@@ -91,40 +90,55 @@ void reasonPanel(LayoutBuilder &b, bool advanced, int x, int y, int w, int h)
     namePair(b, panel, advanced ? u"AVADOM"_s : u"REPDOM"_s, advanced ? u"AVAEXT"_s : u"REPEXT"_s, 420);
     const QStringList captions = advanced ? advancedReasons() : postponedReasons();
     for (int i = 1; i <= kReasons; ++i) {
-        auto &r = b.add(advanced ? u"resava"_s : u"resrep"_s, i, K::Panel, panel, kInnerX, 870 + (i - 1) * 390,
-                        kInnerW, 360, captions[i - 1]);
+        auto &r = b.add(advanced ? u"resava"_s : u"resrep"_s, i, K::Panel, panel, kInnerX,
+                        870 + (i - 1) * 390, kInnerW, 360, captions[i - 1]);
         r.back = kRowBack;
     }
-    auto &back = b.add(advanced ? u"RETSAIAVA"_s : u"retsairep"_s, 0, K::Picture, panel, kInnerX + 1100, h - 600,
-                       kInnerW - 2200, kButtonH);
+    auto &back = b.add(advanced ? u"RETSAIAVA"_s : u"retsairep"_s, 0, K::Picture, panel, kInnerX + 1100,
+                       h - 600, kInnerW - 2200, kButtonH);
     back.action = u"Retour"_s;
 }
 
 } // namespace
 
-QStringList postponedReasons()
-{
-    return {u"Intempéries"_s,         u"Match de coupe"_s, u"Travaux stade"_s,
-            u"Incidents stade"_s,     u"Pannes d'éclairages"_s, u"Retransmission  TV"_s,
-            u"Evenements imprevus"_s, u"Autres épreuves sportives"_s, {}, {}, {}, u"Autres"_s};
+QStringList postponedReasons() {
+    return {u"Intempéries"_s,
+            u"Match de coupe"_s,
+            u"Travaux stade"_s,
+            u"Incidents stade"_s,
+            u"Pannes d'éclairages"_s,
+            u"Retransmission  TV"_s,
+            u"Evenements imprevus"_s,
+            u"Autres épreuves sportives"_s,
+            {},
+            {},
+            {},
+            u"Autres"_s};
 }
 
-QStringList advancedReasons()
-{
-    return {{}, u"Match de coupe"_s, u"Travaux stade"_s, {}, {}, u"Retransmission  TV"_s, {},
-            u"Autres épreuves sportives"_s, {}, {}, {}, u"Autres"_s};
+QStringList advancedReasons() {
+    return {{},
+            u"Match de coupe"_s,
+            u"Travaux stade"_s,
+            {},
+            {},
+            u"Retransmission  TV"_s,
+            {},
+            u"Autres épreuves sportives"_s,
+            {},
+            {},
+            {},
+            u"Autres"_s};
 }
 
-void declareMarksPanels(LayoutBuilder &b, int x, int y, int w, int h)
-{
+void declareMarksPanels(LayoutBuilder &b, int x, int y, int w, int h) {
     marksPanel(b, true, x, y, w, h);
     marksPanel(b, false, x, y, w, h);
     reasonPanel(b, true, x, y, w, h);
     reasonPanel(b, false, x, y, w, h);
 }
 
-void declarePostponedList(LayoutBuilder &b, int x, int y, int w, int h)
-{
+void declarePostponedList(LayoutBuilder &b, int x, int y, int w, int h) {
     const QString P = u"LISTE"_s;
     b.add(P, 0, K::Container, {}, x, y, w, h).visible = false;
     b.last().back = kListBack;
@@ -181,7 +195,8 @@ void declarePostponedList(LayoutBuilder &b, int x, int y, int w, int h)
     total.bevel = Bevel::Inset;
     auto &ret = b.add(u"RETLISTE"_s, 0, K::Panel, P, kInnerX, h - 600, 2100, kButtonH, u"MENU"_s);
     ret.fontPt = 7.5;
-    b.add(u"InfosListeReporté"_s, 0, K::Picture, P, kInnerX + 2235, h - 600, 2100, kButtonH).action = u"Infos"_s;
+    b.add(u"InfosListeReporté"_s, 0, K::Picture, P, kInnerX + 2235, h - 600, 2100, kButtonH).action =
+        u"Infos"_s;
 }
 
 } // namespace golazium

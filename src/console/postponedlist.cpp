@@ -7,17 +7,18 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 namespace {
-QString blanks(int n) { return QString(n, u' '); }
+QString blanks(int n) {
+    return QString(n, u' ');
+}
 
 const QString kEmptyList = u"La liste des matchs reportés est vide."_s;
 // The panels of the menu area the list may replace, besides the score board and the postponed panel.
-const QStringList kMenuArea = {u"Menu"_s,          u"STATS"_s,         u"AIDES"_s,  u"LISEZMOI"_s,
-                               u"CONFIGURATION"_s, u"initge"_s,        u"DIV"_s,    u"modifications"_s,
-                               u"MATCHS_AVANCER"_s, u"raisreport"_s,   u"raisavance"_s};
+const QStringList kMenuArea = {u"Menu"_s,           u"STATS"_s,      u"AIDES"_s,     u"LISEZMOI"_s,
+                               u"CONFIGURATION"_s,  u"initge"_s,     u"DIV"_s,       u"modifications"_s,
+                               u"MATCHS_AVANCER"_s, u"raisreport"_s, u"raisavance"_s};
 } // namespace
 
-void PostponedListView::show()
-{
+void PostponedListView::show() {
     ControlTable &c = x.c;
     if (c(u"LISTE").visible)
         return;
@@ -87,8 +88,7 @@ void PostponedListView::show()
     c(u"LISTE").visible = true;
 }
 
-void PostponedListView::leave()
-{
+void PostponedListView::leave() {
     ControlTable &c = x.c;
     x.click();
     for (int k = 1; k <= kListRows; ++k) {
@@ -104,8 +104,7 @@ void PostponedListView::leave()
     c(m_returnPanel.isEmpty() ? u"Menu"_s : m_returnPanel).visible = true;
 }
 
-void PostponedListView::update()
-{
+void PostponedListView::update() {
     ConsoleState &s = x.s;
     x.click();
     const PostponedList list = x.season.readPostponedList();
@@ -122,19 +121,21 @@ void PostponedListView::update()
     }
     // An advanced selection not yet launched has begun the day as much as a launch has: left in
     // place, the next start would lock those matches as played.
-    const bool begun = x.c(u"LANCEMENT").caption != parts.launchQuit.launchCaption() ||
-                       std::any_of(s.marks.cbegin(), s.marks.cend(),
-                                   [](const FixtureMarks &m) { return m.advanced || m.advancedLocked != 0; }) ||
-                       x.season.readAdvancedMarks().matchDay > 0;
+    const bool begun =
+        x.c(u"LANCEMENT").caption != parts.launchQuit.launchCaption() ||
+        std::any_of(s.marks.cbegin(), s.marks.cend(),
+                    [](const FixtureMarks &m) { return m.advanced || m.advancedLocked != 0; }) ||
+        x.season.readAdvancedMarks().matchDay > 0;
     if (begun) {
         const QString t = QString::number(s.dayNumber);
         const int xs = t.size() == 1 ? 1 : 0;
-        const QString text = blanks(xs + 25) + u"D'après l'ordre chronologique des rencontres,"_s + blanks(xs + 50) +
-                             u"la journée n ° "_s + t + u" doit d’abord être effacée pour lancer une mise à jour."_s +
-                             blanks(xs + 42) + u"Vous devrez recommencer la saisie de la journée n ° "_s + t +
-                             blanks(xs + 52) + u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s +
-                             blanks(xs + 30) + u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° "_s + t +
-                             u" serra effacée)."_s + blanks(xs + 62) + u"Sinon cliquez sur \"Annuler\"."_s;
+        const QString text =
+            blanks(xs + 25) + u"D'après l'ordre chronologique des rencontres,"_s + blanks(xs + 50) +
+            u"la journée n ° "_s + t + u" doit d’abord être effacée pour lancer une mise à jour."_s +
+            blanks(xs + 42) + u"Vous devrez recommencer la saisie de la journée n ° "_s + t +
+            blanks(xs + 52) + u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s +
+            blanks(xs + 30) + u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° "_s + t +
+            u" serra effacée)."_s + blanks(xs + 62) + u"Sinon cliquez sur \"Annuler\"."_s;
         const Answer answer =
             x.services.messageBox(x.boxTitle(xs + 67), text, Icon::Question, Buttons::OkCancelDefaultCancel);
         if (answer != Answer::Ok)
@@ -153,8 +154,7 @@ void PostponedListView::update()
     parts.handOver.closeConsole(u"DEMARRE"_s);
 }
 
-void PostponedListView::eraseCurrentDay()
-{
+void PostponedListView::eraseCurrentDay() {
     ConsoleState &s = x.s;
     for (int k = 1; k <= kFixtures; ++k)
         if (x.c(u"AVANCE", k).checked)

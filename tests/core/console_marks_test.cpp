@@ -26,8 +26,7 @@ constexpr int kDay = 5;
 const QString kTitle = u"GOLAZIUM 98"_s;
 
 // Every file of the data directory with its bytes: a refusal must leave all of them as they were.
-QMap<QString, QByteArray> everyFile(const TempSeason &season)
-{
+QMap<QString, QByteArray> everyFile(const TempSeason &season) {
     QMap<QString, QByteArray> files;
     for (const QString &name : season.files())
         files.insert(name, season.bytes(name));
@@ -35,8 +34,7 @@ QMap<QString, QByteArray> everyFile(const TempSeason &season)
 }
 
 // A table of the last closed match day with figures of all kinds, ranked as stored.
-QVector<StandingsRow> startingTable(const TempSeason &season)
-{
+QVector<StandingsRow> startingTable(const TempSeason &season) {
     QVector<StandingsRow> rows = season.season().readStandings().rows;
     for (int i = 0; i < rows.size(); ++i) {
         StandingsRow &r = rows[i];
@@ -60,8 +58,8 @@ struct Result {
     int homeGoals;
     int awayGoals;
 };
-QMap<QString, StandingsRow> expectedTable(const QVector<StandingsRow> &start, const QVector<Result> &results)
-{
+QMap<QString, StandingsRow> expectedTable(const QVector<StandingsRow> &start,
+                                          const QVector<Result> &results) {
     QMap<QString, StandingsRow> t;
     for (const StandingsRow &r : start)
         t.insert(r.club, r);
@@ -89,8 +87,7 @@ QMap<QString, StandingsRow> expectedTable(const QVector<StandingsRow> &start, co
 }
 
 void expectSameTable(const QVector<StandingsRow> &actual, const QMap<QString, StandingsRow> &expected,
-                     const char *where)
-{
+                     const char *where) {
     SCOPED_TRACE(where);
     ASSERT_EQ(actual.size(), expected.size());
     for (const StandingsRow &r : actual) {
@@ -104,8 +101,7 @@ void expectSameTable(const QVector<StandingsRow> &actual, const QMap<QString, St
 // One run of the console on the season directory, on match day 5 unless the files say otherwise.
 class ConsoleRun {
 public:
-    explicit ConsoleRun(TempSeason &season) : season(season), console(season.store(), services)
-    {
+    explicit ConsoleRun(TempSeason &season) : season(season), console(season.store(), services) {
         console.start();
         services.clear();
     }
@@ -114,33 +110,29 @@ public:
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
     void click(const QString &name, int index = 0) { console.click(name, index); }
     QString club(int place) { return c(u"EQUIPE", place).caption; }
-    const TableLine &line(const QString &club)
-    {
+    const TableLine &line(const QString &club) {
         const StandingsTable &t = console.context().table;
         return t.lines[t.indexOf(club)];
     }
     QVector<StandingsRow> current() { return console.context().table.currentRows(); }
-    Result result(int k)
-    {
-        return {club(2 * k - 1), club(2 * k), c(u"BUT", 2 * k - 1).caption.toInt(), c(u"BUT", 2 * k).caption.toInt()};
+    Result result(int k) {
+        return {club(2 * k - 1), club(2 * k), c(u"BUT", 2 * k - 1).caption.toInt(),
+                c(u"BUT", 2 * k).caption.toInt()};
     }
 
-    void launch()
-    {
+    void launch() {
         if (c(u"REPORTE").visible)
             click(u"MODIFIERREPORT"_s);
         click(u"LANCEMENT"_s);
     }
-    void goal(int place)
-    {
+    void goal(int place) {
         click(u"EQUIPE"_s, place);
         if (console.parts().scorer.isOpen())
             click(u"annulbuteur"_s);
     }
     void postpone(int k) { test::clickPostponed(console, k); }
     void advance(std::initializer_list<int> fixtures) { test::selectAdvanced(console, fixtures); }
-    void quit()
-    {
+    void quit() {
         services.answers = {Answer::Ok};
         if (c(u"TableauScores").visible)
             click(u"RETOURMENU"_s);
@@ -156,8 +148,7 @@ public:
 
 class Marks : public ::testing::Test {
 protected:
-    Marks()
-    {
+    Marks() {
         start = startingTable(season);
         StoredTable t{kDay - 1, start};
         season.season().writeStandings(t);
@@ -168,11 +159,11 @@ protected:
     }
     void writeList(const QVector<PostponedEntry> &entries) { season.season().writePostponedList({entries}); }
     PostponedList list() { return season.season().readPostponedList(); }
-    static QVector<PostponedEntry> fullList(int n)
-    {
+    static QVector<PostponedEntry> fullList(int n) {
         QVector<PostponedEntry> e;
         for (int i = 0; i < n; ++i)
-            e.append({1 + i % 4, 0, u"CLUB"_s + QString::number(i), i % 3, u"AUTRE"_s + QString::number(i), 1});
+            e.append(
+                {1 + i % 4, 0, u"CLUB"_s + QString::number(i), i % 3, u"AUTRE"_s + QString::number(i), 1});
         return e;
     }
 
@@ -182,8 +173,7 @@ protected:
 
 // ---- postponed fixtures ----
 
-TEST_F(Marks, APostponementBeforeTheLaunchWaitsInTheListAtNoScore)
-{
+TEST_F(Marks, APostponementBeforeTheLaunchWaitsInTheListAtNoScore) {
     ConsoleRun r(season);
     r.postpone(3);
     EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, 1, u"CHATEAUROUX"_s, 0, u"LYON"_s, 0}}));
@@ -203,8 +193,7 @@ TEST_F(Marks, APostponementBeforeTheLaunchWaitsInTheListAtNoScore)
     EXPECT_EQ(r.line(u"AUXERRE"_s).current.played, r.line(u"AUXERRE"_s).before.played + 1);
 }
 
-TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable)
-{
+TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable) {
     ConsoleRun r(season);
     r.launch();
     for (int place : {5, 5, 6, 1})
@@ -222,7 +211,8 @@ TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable)
     QVector<Result> played = {r.result(1)};
     for (int k : {2, 4, 5, 6, 7, 8, 9})
         played.append({r.club(2 * k - 1), r.club(2 * k), 0, 0});
-    expectSameTable(season.season().readStandings().rows, expectedTable(start, played), "after the postponement");
+    expectSameTable(season.season().readStandings().rows, expectedTable(start, played),
+                    "after the postponement");
     // The reasons that only a day not begun can give are gone.
     for (int reason = 1; reason <= kReasons; ++reason)
         EXPECT_EQ(r.c(u"resrep", reason).enabled, !(QList<int>{2, 3, 6, 8}.contains(reason))) << reason;
@@ -239,20 +229,19 @@ TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable)
     EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, 0);
 }
 
-TEST_F(Marks, UnmarkedBeforeTheLaunchTheFilesAgreeAtOnce)
-{
+TEST_F(Marks, UnmarkedBeforeTheLaunchTheFilesAgreeAtOnce) {
     ConsoleRun r(season);
     r.postpone(4);
     r.postpone(4);
     EXPECT_TRUE(list().entries.isEmpty());
-    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[3].status, 0) << "the day no longer calls it postponed";
+    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[3].status, 0)
+        << "the day no longer calls it postponed";
     EXPECT_TRUE(r.c(u"EQUIPE", 7).enabled);
     EXPECT_TRUE(r.c(u"AVANCE", 4).enabled);
     EXPECT_EQ(r.s().marks[3].postponementKind, 2);
 }
 
-TEST_F(Marks, TheTwentyFirstPostponementIsWithdrawnAndNoFileChanges)
-{
+TEST_F(Marks, TheTwentyFirstPostponementIsWithdrawnAndNoFileChanges) {
     writeList(fullList(20));
     ConsoleRun r(season);
     r.click(u"MATCH_REPORTES"_s);
@@ -268,12 +257,12 @@ TEST_F(Marks, TheTwentyFirstPostponementIsWithdrawnAndNoFileChanges)
     EXPECT_EQ(everyFile(season), before);
 }
 
-TEST_F(Marks, CountsOfPostponedFixtures)
-{
+TEST_F(Marks, CountsOfPostponedFixtures) {
     ConsoleRun r(season);
-    const QStringList expected = {u"1 MATCH REPORTE"_s, u"2 MATCHS REPORTES"_s, u"3 MATCHS REPORTES"_s,
-                                  u"4 MATCHS REPORTES"_s, u"5 MATCHS REPORTES"_s, u"6 MATCHS REPORTES"_s,
-                                  u"7 MATCHS REPORTES"_s, u"8 MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s};
+    const QStringList expected = {
+        u"1 MATCH REPORTE"_s,   u"2 MATCHS REPORTES"_s, u"3 MATCHS REPORTES"_s,
+        u"4 MATCHS REPORTES"_s, u"5 MATCHS REPORTES"_s, u"6 MATCHS REPORTES"_s,
+        u"7 MATCHS REPORTES"_s, u"8 MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s};
     for (int k = 1; k <= kFixtures; ++k) {
         r.postpone(k);
         EXPECT_EQ(r.c(u"LISTENMR").caption, expected[k - 1]);
@@ -288,8 +277,7 @@ TEST_F(Marks, CountsOfPostponedFixtures)
     EXPECT_EQ(next.s().dayNumber, kDay + 1);
 }
 
-TEST_F(Marks, AReasonOrNoneLeavesNoTrace)
-{
+TEST_F(Marks, AReasonOrNoneLeavesNoTrace) {
     for (const QString &close : {u"resrep"_s, u"retsairep"_s}) {
         SCOPED_TRACE(close.toStdString());
         ConsoleRun r(season);
@@ -312,8 +300,7 @@ TEST_F(Marks, AReasonOrNoneLeavesNoTrace)
 
 // ---- advanced fixtures ----
 
-TEST_F(Marks, TheAdvancedPanelRefusesOnceOtherMatchesHaveBegun)
-{
+TEST_F(Marks, TheAdvancedPanelRefusesOnceOtherMatchesHaveBegun) {
     ConsoleRun r(season);
     r.launch();
     r.goal(7);
@@ -324,10 +311,11 @@ TEST_F(Marks, TheAdvancedPanelRefusesOnceOtherMatchesHaveBegun)
     ASSERT_EQ(r.services.messages.size(), 1);
     const auto &box = r.services.messages[0];
     EXPECT_EQ(box.title, QString(68, u' ') + kTitle);
-    EXPECT_EQ(box.text, QString(23, u' ') + u"Pour respecter l'ordre chronologique d'une journée,"_s + QString(54, u' ') +
-                            u"Les matchs avancés doivent êtres saisis avant les autres."_s + QString(60, u' ') +
-                            u"1 :   Annulez les scores des matchs en cours."_s + QString(68, u' ') +
-                            u"2 :            Saisissez les matchs avancés."_s);
+    EXPECT_EQ(box.text, QString(23, u' ') + u"Pour respecter l'ordre chronologique d'une journée,"_s +
+                            QString(54, u' ') +
+                            u"Les matchs avancés doivent êtres saisis avant les autres."_s +
+                            QString(60, u' ') + u"1 :   Annulez les scores des matchs en cours."_s +
+                            QString(68, u' ') + u"2 :            Saisissez les matchs avancés."_s);
     EXPECT_EQ(box.icon, Icon::Question);
     EXPECT_EQ(box.buttons, Buttons::Ok);
     EXPECT_FALSE(r.c(u"MATCHS_AVANCER").visible);
@@ -336,8 +324,7 @@ TEST_F(Marks, TheAdvancedPanelRefusesOnceOtherMatchesHaveBegun)
     EXPECT_EQ(everyFile(season), before);
 }
 
-TEST_F(Marks, TickedDuringTheDayTheOthersWaitWithoutTheirDraw)
-{
+TEST_F(Marks, TickedDuringTheDayTheOthersWaitWithoutTheirDraw) {
     ConsoleRun r(season);
     r.launch();
     r.click(u"RETOURMENU"_s);
@@ -356,13 +343,12 @@ TEST_F(Marks, TickedDuringTheDayTheOthersWaitWithoutTheirDraw)
     expectSameTable(season.season().readStandings().rows, expectedTable(start, draw), "saved");
 }
 
-TEST_F(Marks, CountsOfAdvancedFixturesAndTheQuitGuard)
-{
+TEST_F(Marks, CountsOfAdvancedFixturesAndTheQuitGuard) {
     ConsoleRun r(season);
     r.click(u"AVANCER"_s);
     EXPECT_EQ(r.c(u"LISTENMA").caption, u"PAS DE MATCHS AVANCES"_s);
     EXPECT_TRUE(r.s().advancedMode);
-    const QStringList expected = {u"1 MATCH AVANCE"_s, u"2 MATCHS AVANCES"_s, u"3 MATCHS AVANCES"_s,
+    const QStringList expected = {u"1 MATCH AVANCE"_s,   u"2 MATCHS AVANCES"_s, u"3 MATCHS AVANCES"_s,
                                   u"4 MATCHS AVANCES"_s, u"5 MATCHS AVANCES"_s, u"6 MATCHS AVANCES"_s,
                                   u"7 MATCHS AVANCES"_s, u"8 MATCHS AVANCES"_s, u"LA JOURNEE EST AVANCEE"_s};
     for (int k = 1; k <= kFixtures; ++k) {
@@ -387,8 +373,7 @@ TEST_F(Marks, CountsOfAdvancedFixturesAndTheQuitGuard)
     }
 }
 
-TEST_F(Marks, OK2RecordsTheSelectionAndShowsTodayInRed)
-{
+TEST_F(Marks, OK2RecordsTheSelectionAndShowsTodayInRed) {
     struct Case {
         QVector<int> ticked;
         AdvancedMarks avance;
@@ -416,8 +401,7 @@ TEST_F(Marks, OK2RecordsTheSelectionAndShowsTodayInRed)
     }
 }
 
-TEST_F(Marks, AnAdvancedMarkMakesTheDaysPostponementsWaitUnbegun)
-{
+TEST_F(Marks, AnAdvancedMarkMakesTheDaysPostponementsWaitUnbegun) {
     ConsoleRun r(season);
     r.launch();
     r.postpone(6); // NANTES - CANNES stopped at 0-0 during the day: kind 0
@@ -428,13 +412,12 @@ TEST_F(Marks, AnAdvancedMarkMakesTheDaysPostponementsWaitUnbegun)
     ASSERT_TRUE(r.c(u"MATCHS_AVANCER").visible) << r.services.messageTexts().join(u'|').toStdString();
     r.click(u"AVANCE"_s, 1);
     EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, 1, u"NANTES"_s, 0, u"CANNES"_s, 0},
-                                                        {3, 0, u"LENS"_s, 1, u"METZ"_s, 1}}));
+                                                       {3, 0, u"LENS"_s, 1, u"METZ"_s, 1}}));
 }
 
 // ---- the list ----
 
-TEST_F(Marks, TheListShowsEachEntryAsItWasPostponed)
-{
+TEST_F(Marks, TheListShowsEachEntryAsItWasPostponed) {
     struct Row {
         PostponedEntry entry;
         bool slash;
@@ -476,8 +459,7 @@ TEST_F(Marks, TheListShowsEachEntryAsItWasPostponed)
     EXPECT_EQ(everyFile(season), before) << "looking changes nothing";
 }
 
-TEST_F(Marks, TheListCountsOneTwelveAndTwentyAndForgetsItsRows)
-{
+TEST_F(Marks, TheListCountsOneTwelveAndTwentyAndForgetsItsRows) {
     writeList(fullList(20));
     ConsoleRun r(season);
     r.click(u"listedesmatchsreportes"_s);
@@ -485,8 +467,9 @@ TEST_F(Marks, TheListCountsOneTwelveAndTwentyAndForgetsItsRows)
     for (int k = 1; k <= kListRows; ++k)
         EXPECT_TRUE(r.c(u"MATCH", k).enabled) << k;
     r.click(u"RETLISTE"_s);
-    for (const auto &[n, text] : {std::pair{19, u"19 MATCHS REPORTES"_s}, std::pair{12, u"12 MATCHS REPORTES"_s},
-                                  std::pair{1, u"1 MATCH REPORTE"_s}}) {
+    for (const auto &[n, text] :
+         {std::pair{19, u"19 MATCHS REPORTES"_s}, std::pair{12, u"12 MATCHS REPORTES"_s},
+          std::pair{1, u"1 MATCH REPORTE"_s}}) {
         writeList(fullList(n));
         r.click(u"listedesmatchsreportes"_s);
         EXPECT_EQ(r.c(u"NOMBREREP").caption, text);
@@ -496,8 +479,7 @@ TEST_F(Marks, TheListCountsOneTwelveAndTwentyAndForgetsItsRows)
     }
 }
 
-TEST_F(Marks, AnEmptyListIsToldAndNothingChanges)
-{
+TEST_F(Marks, AnEmptyListIsToldAndNothingChanges) {
     ConsoleRun r(season);
     const auto before = everyFile(season);
     r.click(u"listedesmatchsreportes"_s);
@@ -510,8 +492,7 @@ TEST_F(Marks, AnEmptyListIsToldAndNothingChanges)
     EXPECT_EQ(everyFile(season), before);
 }
 
-TEST_F(Marks, TheListReturnsWhereItWasOpened)
-{
+TEST_F(Marks, TheListReturnsWhereItWasOpened) {
     writeList(fullList(2));
     struct Case {
         const char *from;
@@ -522,12 +503,16 @@ TEST_F(Marks, TheListReturnsWhereItWasOpened)
     };
     const Case cases[] = {
         {"menu", [](ConsoleRun &) {}, u"MENU"_s, u"Retour au menu"_s, u"Menu"_s},
-        {"postponed panel", [](ConsoleRun &r) { r.click(u"MATCH_REPORTES"_s); }, u"RETOUR"_s, u"Retour saisies reports"_s,
-         u"REPORTE"_s},
+        {"postponed panel", [](ConsoleRun &r) { r.click(u"MATCH_REPORTES"_s); }, u"RETOUR"_s,
+         u"Retour saisies reports"_s, u"REPORTE"_s},
         {"score board", [](ConsoleRun &r) { r.click(u"LANCEMENT"_s); }, u"Retour Saisies Scores"_s,
          u"Retour Saisies Scores"_s, u"TableauScores"_s},
-        {"score help", [](ConsoleRun &r) { r.click(u"LANCEMENT"_s); r.click(u"InfosButs"_s); }, u"Retour Infos Scores"_s,
-         u"Retour Infos Scores"_s, u"TableauScores"_s},
+        {"score help",
+         [](ConsoleRun &r) {
+             r.click(u"LANCEMENT"_s);
+             r.click(u"InfosButs"_s);
+         },
+         u"Retour Infos Scores"_s, u"Retour Infos Scores"_s, u"TableauScores"_s},
         {"advanced panel", [](ConsoleRun &r) { r.click(u"AVANCER"_s); }, u"MENU"_s, u"Retour au menu"_s,
          u"MATCHS_AVANCER"_s},
     };
@@ -542,7 +527,8 @@ TEST_F(Marks, TheListReturnsWhereItWasOpened)
         EXPECT_FALSE(r.c(k.shownAgain).visible);
         EXPECT_EQ(r.c(u"RETLISTE").caption, k.label);
         EXPECT_EQ(r.console.hoverText(u"RETLISTE"_s, 0), k.help);
-        EXPECT_EQ(r.console.hoverText(u"listedesmatchsreportes"_s, 0), u"La liste des matchs reportés est affichée"_s);
+        EXPECT_EQ(r.console.hoverText(u"listedesmatchsreportes"_s, 0),
+                  u"La liste des matchs reportés est affichée"_s);
         r.services.clear();
         r.click(u"listedesmatchsreportes"_s);
         EXPECT_TRUE(r.services.sounds.isEmpty()) << "already shown: nothing";
@@ -555,8 +541,7 @@ TEST_F(Marks, TheListReturnsWhereItWasOpened)
 
 // ---- the update of postponed matches ----
 
-TEST_F(Marks, TheUpdateRefusesWithoutAPlayableMatch)
-{
+TEST_F(Marks, TheUpdateRefusesWithoutAPlayableMatch) {
     struct Case {
         const char *what;
         QVector<PostponedEntry> entries;
@@ -588,8 +573,7 @@ TEST_F(Marks, TheUpdateRefusesWithoutAPlayableMatch)
     }
 }
 
-TEST_F(Marks, AnUpdateBeforeTheLaunchStoresTheLastClosedDayWithoutAsking)
-{
+TEST_F(Marks, AnUpdateBeforeTheLaunchStoresTheLastClosedDayWithoutAsking) {
     writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     ASSERT_TRUE(r.c(u"REPLISTE").enabled);
@@ -607,20 +591,18 @@ TEST_F(Marks, AnUpdateBeforeTheLaunchStoresTheLastClosedDayWithoutAsking)
     EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));
 }
 
-QString eraseQuestion(const QString &t)
-{
+QString eraseQuestion(const QString &t) {
     const int x = t.size() == 1 ? 1 : 0;
     const auto b = [x](int n) { return QString(x + n, u' '); };
     return b(25) + u"D'après l'ordre chronologique des rencontres,"_s + b(50) + u"la journée n ° "_s + t +
            u" doit d’abord être effacée pour lancer une mise à jour."_s + b(42) +
            u"Vous devrez recommencer la saisie de la journée n ° "_s + t + b(52) +
            u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s + b(30) +
-           u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° "_s + t + u" serra effacée)."_s + b(62) +
-           u"Sinon cliquez sur \"Annuler\"."_s;
+           u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° "_s + t + u" serra effacée)."_s +
+           b(62) + u"Sinon cliquez sur \"Annuler\"."_s;
 }
 
-TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees)
-{
+TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees) {
     writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.launch();
@@ -667,8 +649,7 @@ TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees)
     EXPECT_FALSE(next.c(u"REPORT", 7).checked);
 }
 
-TEST(MarksUpdate, TheQuestionLaysOutTwoDigitDaysWithOneBlankLess)
-{
+TEST(MarksUpdate, TheQuestionLaysOutTwoDigitDaysWithOneBlankLess) {
     TempSeason season = TempSeason::shipped();
     StoredTable t = season.season().readStandings();
     t.matchDay = 11;
@@ -688,8 +669,7 @@ TEST(MarksUpdate, TheQuestionLaysOutTwoDigitDaysWithOneBlankLess)
     EXPECT_EQ(services.messages[0].text, eraseQuestion(u"12"_s));
 }
 
-TEST_F(Marks, AnAdvancedSelectionNotLaunchedIsErasedToo)
-{
+TEST_F(Marks, AnAdvancedSelectionNotLaunchedIsErasedToo) {
     writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.advance({2, 5});
@@ -708,8 +688,7 @@ TEST_F(Marks, AnAdvancedSelectionNotLaunchedIsErasedToo)
 
 // ---- help lines of the panels ----
 
-TEST_F(Marks, HelpLinesOfThePanels)
-{
+TEST_F(Marks, HelpLinesOfThePanels) {
     writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.postpone(3);
@@ -764,8 +743,7 @@ TEST_F(Marks, HelpLinesOfThePanels)
 // Advanced matches entered in run 1 and left; run 2 opens with them locked and their results in
 // the table, and plays the rest of the day; run 3 opens on the next day. The table is checked
 // against an independent computation at every step.
-TEST_F(Marks, AdvancedMatchesAcrossThreeRuns)
-{
+TEST_F(Marks, AdvancedMatchesAcrossThreeRuns) {
     QVector<Result> advanced;
     {
         ConsoleRun r(season);
@@ -778,11 +756,13 @@ TEST_F(Marks, AdvancedMatchesAcrossThreeRuns)
         advanced = {r.result(2), r.result(5)};
         ASSERT_EQ(advanced[0].homeGoals, 2);
         expectSameTable(r.current(), expectedTable(start, advanced), "run 1, on screen");
-        expectSameTable(season.season().readStandings().rows, expectedTable(start, advanced), "run 1, CLASSE");
+        expectSameTable(season.season().readStandings().rows, expectedTable(start, advanced),
+                        "run 1, CLASSE");
         r.click(u"RETOURMENU"_s);
         EXPECT_FALSE(r.c(u"FERMER").visible) << "the quit is open once the selection is launched";
         r.quit();
-        EXPECT_TRUE(r.services.messages.last().text.contains(u"Les matchs avancés en cours de la journée n ° 5"_s));
+        EXPECT_TRUE(
+            r.services.messages.last().text.contains(u"Les matchs avancés en cours de la journée n ° 5"_s));
     }
     QVector<Result> all = advanced;
     {
@@ -794,7 +774,8 @@ TEST_F(Marks, AdvancedMatchesAcrossThreeRuns)
             EXPECT_FALSE(r.c(u"EQUIPE", 2 * k).enabled) << k;
             EXPECT_FALSE(r.c(u"REPORT", k).enabled) << k;
             for (const QString &club : {r.club(2 * k - 1), r.club(2 * k)})
-                EXPECT_EQ(r.line(club).before, r.line(club).current) << "the result belongs to the before values";
+                EXPECT_EQ(r.line(club).before, r.line(club).current)
+                    << "the result belongs to the before values";
         }
         EXPECT_EQ(r.c(u"BUT", 3).caption, u"2"_s);
         EXPECT_EQ(r.c(u"BUT", 10).caption, u"1"_s);
@@ -829,8 +810,7 @@ TEST_F(Marks, AdvancedMatchesAcrossThreeRuns)
 
 // A run that dies (the model is dropped without any end) right after a marking operation: the
 // next start opens into the state the marks stand for.
-TEST_F(Marks, KilledRightAfterAPostponementBeforeTheLaunch)
-{
+TEST_F(Marks, KilledRightAfterAPostponementBeforeTheLaunch) {
     {
         ConsoleRun r(season);
         r.postpone(3);
@@ -843,16 +823,18 @@ TEST_F(Marks, KilledRightAfterAPostponementBeforeTheLaunch)
     EXPECT_EQ(list().entries.size(), 1);
     EXPECT_EQ(next.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s);
     next.launch();
-    expectSameTable(next.current(), [&] {
-        QVector<Result> draws;
-        for (int k : {1, 2, 4, 5, 6, 7, 8, 9})
-            draws.append({next.club(2 * k - 1), next.club(2 * k), 0, 0});
-        return expectedTable(start, draws);
-    }(), "launched");
+    expectSameTable(
+        next.current(),
+        [&] {
+            QVector<Result> draws;
+            for (int k : {1, 2, 4, 5, 6, 7, 8, 9})
+                draws.append({next.club(2 * k - 1), next.club(2 * k), 0, 0});
+            return expectedTable(start, draws);
+        }(),
+        "launched");
 }
 
-TEST_F(Marks, KilledRightAfterAPostponementDuringTheDay)
-{
+TEST_F(Marks, KilledRightAfterAPostponementDuringTheDay) {
     QVector<Result> played;
     {
         ConsoleRun r(season);
@@ -870,8 +852,7 @@ TEST_F(Marks, KilledRightAfterAPostponementDuringTheDay)
     expectSameTable(season.season().readStandings().rows, expectedTable(start, played), "CLASSE");
 }
 
-TEST_F(Marks, KilledRightAfterOK2TheSelectionWaitsForItsLaunch)
-{
+TEST_F(Marks, KilledRightAfterOK2TheSelectionWaitsForItsLaunch) {
     {
         ConsoleRun r(season);
         r.advance({2, 5});
@@ -895,15 +876,15 @@ TEST_F(Marks, KilledRightAfterOK2TheSelectionWaitsForItsLaunch)
     EXPECT_TRUE(next.c(u"EQUIPE", 3).enabled);
     EXPECT_FALSE(next.c(u"EQUIPE", 1).enabled);
     next.goal(9);
-    expectSameTable(next.current(),
-                    expectedTable(start, {{u"MARSEILLE"_s, u"GUINGAMP"_s, 0, 0}, {u"MONACO"_s, u"TOULOUSE"_s, 1, 0}}),
-                    "the selection played");
+    expectSameTable(
+        next.current(),
+        expectedTable(start, {{u"MARSEILLE"_s, u"GUINGAMP"_s, 0, 0}, {u"MONACO"_s, u"TOULOUSE"_s, 1, 0}}),
+        "the selection played");
 }
 
 // ---- damaged files ----
 
-TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce)
-{
+TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce) {
     struct Case {
         const char *what;
         const char *file;
@@ -913,7 +894,8 @@ TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce)
         {"REPORT shorter than its count", "REPORT", " 3 \r\n 4 \r\n 1 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n"},
         {"REPORT longer than its count", "REPORT",
          " 1 \r\n 4 \r\n 1 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n 4 \r\n 1 \r\nMETZ\r\n 0 \r\nLYON\r\n 0 \r\n"},
-        {"AVANCE of a tenth fixture", "AVANCE", "5\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n"},
+        {"AVANCE of a tenth fixture", "AVANCE",
+         "5\r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n"},
         {"AVANCE of match day 60", "AVANCE", "60\r\n 1 \r\n"},
     };
     for (const Case &k : cases) {

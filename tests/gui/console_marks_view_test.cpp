@@ -17,8 +17,8 @@ namespace {
 using ConsoleMarksView = test::ConsoleScreen;
 
 // Every control of the panel on screen shows its whole caption on one line.
-void expectCaptionsFit(ScreenView &view, const ControlTable &controls, const LayoutTable &layout, const QString &panel)
-{
+void expectCaptionsFit(ScreenView &view, const ControlTable &controls, const LayoutTable &layout,
+                       const QString &panel) {
     for (const LayoutEntry &e : layout) {
         if (e.parent != panel || e.wrap || e.kind == ControlKind::Container || e.kind == ControlKind::Check)
             continue;
@@ -31,8 +31,7 @@ void expectCaptionsFit(ScreenView &view, const ControlTable &controls, const Lay
     }
 }
 
-TEST_F(ConsoleMarksView, APostponementShowsItsReasonsThenThePanel)
-{
+TEST_F(ConsoleMarksView, APostponementShowsItsReasonsThenThePanel) {
     clickOn(u"MATCH_REPORTES"_s);
     ASSERT_TRUE(onScreen(u"REPORTE"_s));
     EXPECT_FALSE(onScreen(u"Menu"_s));
@@ -69,8 +68,7 @@ TEST_F(ConsoleMarksView, APostponementShowsItsReasonsThenThePanel)
     EXPECT_FALSE(button(u"EQUIPE"_s, 5)->isEnabled());
 }
 
-TEST_F(ConsoleMarksView, AdvancedMatchesWaitForNothingElse)
-{
+TEST_F(ConsoleMarksView, AdvancedMatchesWaitForNothingElse) {
     clickOn(u"AVANCER"_s);
     ASSERT_TRUE(onScreen(u"MATCHS_AVANCER"_s));
     for (int k : {2, 5}) {
@@ -95,8 +93,7 @@ TEST_F(ConsoleMarksView, AdvancedMatchesWaitForNothingElse)
     EXPECT_TRUE(onScreen(u"PASJOUER"_s, 1));
 }
 
-TEST_F(ConsoleMarksView, TheListShowsEveryPostponedMatch)
-{
+TEST_F(ConsoleMarksView, TheListShowsEveryPostponedMatch) {
     season.season().writePostponedList(PostponedList{{
         {3, 1, u"MONACO"_s, 0, u"LENS"_s, 0},
         {4, 0, u"CHATEAUROUX"_s, 2, u"MONTPELLIER"_s, 1},
