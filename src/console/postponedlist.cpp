@@ -165,7 +165,15 @@ void PostponedListView::eraseCurrentDay() {
 
     const int previous = s.dayNumber - 1;
     const MatchDay before = x.season.readMatchDay(previous, true);
-    const QVector<StandingsRow> rows = before.table.value_or(QVector<StandingsRow>());
+    QVector<StandingsRow> rows = before.table.value_or(QVector<StandingsRow>());
+    if (rows.size() != kClubs) {
+        // No table stored with that day: the console's values before this day stand for it,
+        // rather than a CLASSE without its clubs.
+        rows.clear();
+        for (const TableLine &l : x.table.lines)
+            rows.append(l.before);
+        standings::sortRows(rows);
+    }
     x.table.lines.clear();
     for (const StandingsRow &row : rows)
         x.table.lines.append(TableLine{row, row});

@@ -926,5 +926,21 @@ TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce) {
     }
 }
 
+TEST_F(Marks, AnErasedDayWithoutAStoredTableBeforeItKeepsEveryClub) {
+    MatchDay previous = season.season().readMatchDay(kDay - 1);
+    previous.table.reset();
+    season.season().writeMatchDay(previous);
+    writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
+    ConsoleRun r(season);
+    r.launch();
+    r.goal(1);
+    r.click(u"RETOURMENU"_s);
+    r.services.answers = {Answer::Ok};
+    r.click(u"REPLISTE"_s);
+    const StoredTable classe = season.season().readStandings();
+    EXPECT_EQ(classe.matchDay, kDay - 1);
+    expectSameTable(classe.rows, expectedTable(start, {}), "the values before the day");
+}
+
 } // namespace
 } // namespace golazium
