@@ -882,6 +882,27 @@ TEST_F(Marks, KilledRightAfterOK2TheSelectionWaitsForItsLaunch) {
         "the selection played");
 }
 
+// Unticking the last advanced match takes the day back to not launched: a kill then must not be
+// settled as a day of advanced matches played.
+TEST_F(Marks, KilledRightAfterTheLastAdvancedMatchWasUnticked) {
+    {
+        ConsoleRun r(season);
+        r.advance({2});
+        r.launch();
+        r.goal(3);
+        r.click(u"RETOURMENU"_s);
+        r.click(u"AVANCER"_s);
+        r.click(u"AVANCE"_s, 2);
+        ASSERT_FALSE(r.s().launched);
+    }
+    ConsoleRun next(season);
+    EXPECT_EQ(next.s().dayNumber, kDay);
+    EXPECT_TRUE(next.services.messages.isEmpty()) << "nothing played to tell about";
+    EXPECT_EQ(next.s().marks[1].advancedLocked, 0) << "not locked as played";
+    EXPECT_EQ(next.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s);
+    expectSameTable(next.current(), expectedTable(start, {}), "nothing played");
+}
+
 // ---- damaged files ----
 
 TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce) {
