@@ -186,6 +186,8 @@ public:
     void writeShownFixtures(bool forGrid);
     // The console closes itself: the run is no longer in progress on screen.
     void closeConsole(const QString &target);
+    // The end of the update of postponed matches (REPLISTE): the console closes for REPORTER.
+    void openPostponedSelection();
 
 private:
     ConsoleContext &x;

@@ -1,6 +1,5 @@
 #include "console/consoleparts.h"
 #include "console/markslayout.h"
-#include "screens/registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -145,13 +144,7 @@ void PostponedListView::update() {
         x.season.writeStandings(StoredTable{s.dayNumber - 1, x.table.currentRows()});
     }
 
-    if (screens::built(u"REPORTER"_s)) {
-        parts.handOver.closeConsole(u"REPORTER"_s);
-        return;
-    }
-    x.services.messageBox(x.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
-    // The selection screen would reopen the console afterwards: its start-up reads what was written.
-    parts.handOver.closeConsole(u"DEMARRE"_s);
+    parts.handOver.openPostponedSelection();
 }
 
 void PostponedListView::eraseCurrentDay() {
