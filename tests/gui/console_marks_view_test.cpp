@@ -3,6 +3,7 @@
 #include "consolescreen.h"
 
 #include "console/markslayout.h"
+#include "support/consolemarks.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -116,6 +117,47 @@ TEST_F(ConsoleMarksView, TheListShowsEveryPostponedMatch) {
     clickOn(u"RETLISTE"_s);
     EXPECT_FALSE(onScreen(u"LISTE"_s));
     EXPECT_TRUE(onScreen(u"Menu"_s));
+}
+
+// Run 2 of a day whose advanced matches were entered in run 1: they show locked with their results.
+TEST(ConsoleMarksRuns, RecordedAdvancedMatchesOpenLockedWithTheirResults) {
+    test::TempSeason season = test::TempSeason::shipped();
+    {
+        test::FakeServices services;
+        ConsoleModel run1(season.store(), services);
+        run1.start();
+        test::selectAdvanced(run1, {2, 5});
+        run1.click(u"LANCEMENT"_s, 0);
+        for (int place : {3, 3, 4, 10}) {
+            run1.click(u"EQUIPE"_s, place);
+            run1.click(u"annulbuteur"_s, 0);
+        }
+        run1.click(u"RETOURMENU"_s, 0);
+        services.answers = {Answer::Ok};
+        run1.hover(u"QUIT"_s, 0);
+        run1.click(u"QUIT"_s, 0);
+        ASSERT_TRUE(run1.programEnds());
+    }
+    test::FakeServices services;
+    ConsoleModel console(season.store(), services);
+    ScreenView view(console, services);
+    view.show();
+    console.start();
+    view.sync();
+    console.click(u"LANCEMENT"_s, 0);
+    view.sync();
+    auto *home = qobject_cast<QAbstractButton *>(view.control(u"EQUIPE"_s, 3));
+    auto *goals = qobject_cast<QAbstractButton *>(view.control(u"BUT"_s, 3));
+    EXPECT_FALSE(home->isEnabled());
+    EXPECT_TRUE(goals->isVisible());
+    EXPECT_EQ(goals->text(), u"2"_s);
+    EXPECT_TRUE(view.control(u"EQUIPE"_s, 1)->isEnabled()) << "the rest of the day is entered now";
+    const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
+    if (!dir.isEmpty()) {
+        console.tick(true);
+        view.sync(false);
+        view.grab().save(QDir(dir).filePath(u"console-advanced-locked.png"_s));
+    }
 }
 
 } // namespace
