@@ -1,5 +1,7 @@
 #include "console/consolelayout.h"
 
+#include "console/markslayout.h"
+
 #include "shell/layoutbuilder.h"
 #include "standings/standingsgrid.h"
 #include "store/types.h"
@@ -274,18 +276,9 @@ LayoutTable build()
             u"Retour scores"_s;
     }
 
-    // ---- marks of the fixtures (their panels open from the menu) ----
-    for (const QString &panel : {u"MATCHS_AVANCER"_s, u"REPORTE"_s}) {
-        b.add(panel, 0, K::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
-        b.table.last().back = kMenuBack;
-        const bool advanced = panel == u"MATCHS_AVANCER"_s;
-        for (int k = 1; k <= kFixtures; ++k) {
-            const int y = 480 + (k - 1) * 450;
-            b.add(advanced ? u"AVAMATCH"_s : u"REPMATCH"_s, k, K::Label, panel, 120, y, 3800, kEntryH)
-                .back = kEntryBack;
-            b.add(advanced ? u"AVANCE"_s : u"REPORT"_s, k, K::Check, panel, 4000, y + 90, 300, 240);
-        }
-    }
+    // ---- marks of the fixtures and the postponed list (they open from the menu) ----
+    declareMarksPanels(b, kAreaX, kAreaY, kAreaW, kAreaH);
+    declarePostponedList(b, kAreaX, kAreaY, kAreaW, kAreaH);
 
     // ---- league table ----
     b.add(u"TableauClassement"_s, 0, K::Container, {}, kRightX, 645, kRightW, 7290).back = colour::Black;

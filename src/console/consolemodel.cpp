@@ -35,6 +35,17 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
         m_parts.scorer.requestReturn();
         minimise();
     });
+    route(u"MATCH_REPORTES"_s, [&p](int) { p.marks.openPostponed(); });
+    route({u"REPORT"_s, u"REPMATCH"_s}, [&p](int i) { p.marks.clickPostponed(i); });
+    route(u"MODIFIERREPORT"_s, [&p](int) { p.marks.leavePostponed(); });
+    route(u"AVANCER"_s, [&p](int) { p.marks.openAdvanced(); });
+    route({u"AVANCE"_s, u"AVAMATCH"_s}, [&p](int i) { p.marks.clickAdvanced(i); });
+    route(u"OK2"_s, [&p](int) { p.marks.validateAdvanced(); });
+    route({u"resrep"_s, u"resava"_s}, [&p](int) { p.marks.closeReason(false); });
+    route({u"retsairep"_s, u"RETSAIAVA"_s}, [&p](int) { p.marks.closeReason(true); });
+    route({u"listedesmatchsreportes"_s, u"MATCHREPORT"_s}, [&p](int) { p.list.show(); });
+    route(u"RETLISTE"_s, [&p](int) { p.list.leave(); });
+    route(u"REPLISTE"_s, [&p](int) { p.list.update(); });
     route(u"NUMJOUR"_s, [this](int) { m_x.c(u"Message").caption = u"Journée actuelle"_s; });
 }
 
@@ -76,6 +87,11 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
 {
     if (name == u"BUT"_s)
         return m_x.c(u"EQUIPE", index).caption + u", buts : "_s + m_x.c(name, index).caption;
+    // The boxes of the marks panels have no caption of their own: their row names the match.
+    if (name == u"REPORT"_s)
+        return u"Reporté : "_s + m_x.c(u"REPMATCH", index).caption;
+    if (name == u"AVANCE"_s)
+        return u"Avancé : "_s + m_x.c(u"AVAMATCH", index).caption;
     return m_grid.accessibleName(name, index);
 }
 

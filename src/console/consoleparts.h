@@ -187,6 +187,8 @@ public:
     void writeShownFixtures(bool forGrid);
     // The console closes itself: the run is no longer in progress on screen.
     void closeConsole(const QString &target);
+    // The end of the update of postponed matches (REPLISTE): the console closes for REPORTER.
+    void openPostponedSelection();
 
 private:
     // modifcal: refused while a match day is launched; CLASSE saved, then the calendar.
@@ -210,11 +212,74 @@ private:
     ConsoleParts &parts;
 };
 
+// The marks of the fixtures of the current match day: the postponed and advanced panels, their
+// reason panels, the counters, the quit guard, and what each mark does to the fixture line, the
+// live table and the files.
+class MarksPanels {
+public:
+    MarksPanels(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    void openPostponed();  // MATCH_REPORTES
+    void leavePostponed(); // MODIFIERREPORT
+    // A click on REPORT(i) or REPMATCH(i) flips the box.
+    void clickPostponed(int fixture) { setPostponed(fixture, !x.c(u"REPORT", fixture).checked, true); }
+    // byUser: a tick by the user on the panel on screen shows the reason panel.
+    void setPostponed(int fixture, bool ticked, bool byUser);
+
+    void openAdvanced();     // AVANCER
+    void validateAdvanced(); // OK2
+    void clickAdvanced(int fixture) { setAdvanced(fixture, !x.c(u"AVANCE", fixture).checked, true); }
+    void setAdvanced(int fixture, bool ticked, bool byUser);
+
+    // A reason button (no sound) or the reason panel's return button (sound).
+    void closeReason(bool withClick);
+    void refreshListState();
+    void countPostponed();
+    void countAdvanced();
+    // The name panels of a marks panel show the clubs of the row under the pointer.
+    void showRowClubs(const QString &name, int fixture);
+
+    // Start-up: the clubs of fixtures closed at opening (postponed, or advanced and recorded) have
+    // their result in the stored table already, or none: their before values are the stored ones.
+    void settleBeforeValues();
+    // Start-up, last step: advanced matches recorded for this day but never launched (the run that
+    // validated them ended before the launch, ACTUEL 0) come back as that run left them, selected
+    // and waiting for the launch, not locked as played.
+    void resumeUnplayedSelection();
+    // Locked: recorded as played in advance, or postponed.
+    bool locked(int fixture) const;
+    // "05 NOVEMBRE 1997"
+    static QString dateLabel(const QDate &date);
+
+private:
+    void openFixture(int fixture);
+    void closeFixture(int fixture);
+    void quitGuard();
+    bool anyAdvancedTicked() const;
+    ConsoleContext &x;
+    ConsoleParts &parts;
+};
+
+// The list of postponed matches LISTE, and the update of postponed matches REPLISTE.
+class PostponedListView {
+public:
+    PostponedListView(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    void show();  // listedesmatchsreportes, MATCHREPORT
+    void leave(); // RETLISTE
+    void update(); // REPLISTE
+
+private:
+    void eraseCurrentDay();
+    ConsoleContext &x;
+    ConsoleParts &parts;
+    QString m_returnPanel; // the panel the list replaced
+};
+
 class ConsoleParts {
 public:
     explicit ConsoleParts(ConsoleContext &x)
         : table(x, *this), startUp(x, *this), scoreBoard(x, *this), scorer(x, *this), launchQuit(x, *this),
-          menus(x, *this), conventions(x, *this), handOver(x, *this), hover(x, *this), init(x, *this)
+          menus(x, *this), conventions(x, *this), handOver(x, *this), hover(x, *this), init(x, *this),
+          marks(x, *this), list(x, *this)
     {
     }
     LiveTable table;
@@ -227,6 +292,8 @@ public:
     HandOver handOver;
     HoverHelp hover;
     InitPanel init;
+    MarksPanels marks;
+    PostponedListView list;
 };
 
 } // namespace golazium

@@ -112,6 +112,18 @@ void HandOver::writeShownFixtures(bool forGrid)
     x.season.writeShownFixtures(flags);
 }
 
+void HandOver::openPostponedSelection()
+{
+    if (screens::built(u"REPORTER"_s)) {
+        closeConsole(u"REPORTER"_s);
+        return;
+    }
+    // Until the selection screen exists: the notice, then the console opens afresh, as that
+    // screen would reopen it, on what the update wrote.
+    x.services.messageBox(x.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
+    closeConsole(u"DEMARRE"_s);
+}
+
 void HandOver::closeConsole(const QString &target)
 {
     // The console runs its whole start-up when it opens again; no run of it is in progress meanwhile.

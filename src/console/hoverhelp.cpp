@@ -219,6 +219,10 @@ std::optional<QString> listed(const ConsoleContext &x, bool scorerOpen, const QS
         return c(u"MATCH", row).caption + (c(u"joupas", row).visible ? u" reporté"_s : u" arreté"_s) +
                u" journée n° "_s + c(u"JOUR", row).caption;
     }
+    if (name == u"RETLISTE"_s) {
+        const QString label = c(name).caption;
+        return label == u"MENU"_s ? u"Retour au menu"_s : label == u"RETOUR"_s ? u"Retour saisies reports"_s : label;
+    }
     if (name == u"AVADOM"_s || name == u"AVAEXT"_s || name == u"AVADOM2"_s || name == u"AVAEXT2"_s)
         return u"Consulter les matchs avancés de "_s + c(name, index).caption;
     if (name == u"REPDOM"_s || name == u"REPEXT"_s || name == u"REPDOM2"_s || name == u"REPEXT2"_s)
@@ -245,8 +249,11 @@ void HoverHelp::hover(const QString &name, int index)
     }
     // The rows of the marks panels name their clubs elsewhere and leave the help line alone;
     // the match-day number tells what it is on a click only.
-    if (name == u"AVAMATCH"_s || name == u"AVANCE"_s || name == u"REPMATCH"_s || name == u"REPORT"_s ||
-        name == u"NUMJOUR"_s)
+    if (name == u"AVAMATCH"_s || name == u"AVANCE"_s || name == u"REPMATCH"_s || name == u"REPORT"_s) {
+        parts.marks.showRowClubs(name, index);
+        return;
+    }
+    if (name == u"NUMJOUR"_s)
         return;
     Control &message = x.c(u"Message");
     if (isContainer(name)) {

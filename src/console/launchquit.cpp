@@ -66,6 +66,9 @@ void LaunchQuit::launch()
             FixtureMarks &m = s.marks[k - 1];
             const bool shownOut = c(u"REMIS", k).visible || c(u"PASJOUER", k).visible;
             int v = 0;
+            // A match recorded as played in advance keeps its result.
+            if (m.advancedLocked != 0)
+                continue;
             if (s.advancedMode && m.advanced) {
                 m.advancedActive = true;
                 v = 1;

@@ -37,9 +37,9 @@ const QSet<QString> kPlaceholders = {
     u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
     u"DIFFERENCE"_s,
     // Built by other screens of the program; until then they answer the notice.
-    u"AVANCER"_s, u"MATCH_REPORTES"_s, u"INCIDENCES"_s, u"class"_s, u"saisieserrones"_s, u"REPLISTE"_s,
+    u"INCIDENCES"_s, u"class"_s, u"saisieserrones"_s,
     u"Calendrier"_s, u"Tableau"_s, u"CONSULTERCLASSEMENTS"_s, u"INFOSCLUBS"_s, u"SaisieDesJoueurs"_s,
-    u"listedesmatchsreportes"_s, u"SCORES"_s};
+    u"SCORES"_s};
 
 // Buttons that open another screen: while the scorer list is shown they set the return flag.
 const QSet<QString> kOpensScreen = {u"Calendrier"_s, u"Tableau"_s, u"SCORES"_s, u"CONSULTERCLASSEMENTS"_s,

@@ -135,6 +135,7 @@ void StartUp::run()
                                      parts.table.openForEntry(2 * k)};
     }
     standings::deriveBefore(x.table, scores);
+    parts.marks.settleBeforeValues();
 
     refreshTitle();
     parts.table.sortAndSave();
@@ -162,6 +163,7 @@ void StartUp::run()
     if (x.season.readPostponedList().entries.isEmpty())
         c(u"REPLISTE").enabled = false;
 
+    parts.marks.resumeUnplayedSelection();
     reportDamage();
     if (!interruptedNotice.isEmpty())
         x.services.messageBox(x.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);

@@ -8,7 +8,8 @@
 namespace golazium {
 
 enum class Icon { Information, Question, Exclamation, Stop };
-enum class Buttons { Ok, OkCancel, YesNo };
+// OkCancelDefaultCancel: the same buttons, Cancel taken by Return.
+enum class Buttons { Ok, OkCancel, YesNo, OkCancelDefaultCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
 class DesktopServices {

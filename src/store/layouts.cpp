@@ -282,7 +282,8 @@ PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileNam
 {
     RecordReader r(bytes, fileName, log);
     PostponedList list;
-    int count = r.readNumber();
+    const int announced = r.readNumber();
+    int count = announced;
     if (count > kPostponedCapacity) {
         noteIf(log, fileName, 1, true, u"plus de 20 matchs reportés"_s);
         count = kPostponedCapacity;
@@ -300,6 +301,9 @@ PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileNam
             break;
         list.entries.append(e);
     }
+    // Lines past the announced entries: the count line and the entries disagree.
+    noteIf(log, fileName, r.lineNumber(), count == announced && int(list.entries.size()) == count && !r.nothingLeft(),
+           u"plus de matchs que n'en annonce la ligne 1"_s);
     return list;
 }
 
@@ -323,9 +327,20 @@ AdvancedMarks parseAdvancedMarks(const QByteArray &bytes, const QString &fileNam
     RecordReader r(bytes, fileName, log);
     AdvancedMarks m;
     m.matchDay = r.readNumber();
-    if (m.matchDay != 0) // the empty form has no fixture lines: read no further
-        for (int &flag : m.flags)
-            flag = r.readNumber();
+    if (m.matchDay < 0 || m.matchDay > kMatchDays) {
+        noteIf(log, fileName, 1, true, u"journée inexistante"_s);
+        return AdvancedMarks{};
+    }
+    if (m.matchDay == 0) // the empty form has no fixture lines: read no further
+        return m;
+    for (int &flag : m.flags) {
+        const int line = r.lineNumber();
+        flag = r.readNumber();
+        noteIf(log, fileName, line, flag != 0 && flag != 1, u"marque autre que 0 ou 1"_s);
+        flag = flag != 0 ? 1 : 0;
+    }
+    // A tenth fixture line or more names fixtures a match day does not have.
+    noteIf(log, fileName, r.lineNumber(), !r.nothingLeft(), u"plus de 9 matchs"_s);
     return m;
 }
 

@@ -137,6 +137,14 @@ RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, Dam
 
 bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }
 
+bool RecordReader::nothingLeft() const
+{
+    for (qsizetype i = m_pos + m_column; i < m_text.size(); ++i)
+        if (!m_text.at(i).isSpace())
+            return false;
+    return true;
+}
+
 QStringView RecordReader::currentLine() const
 {
     qsizetype end = m_text.indexOf(u'\n', m_pos);

@@ -52,6 +52,8 @@ public:
     void skip(int count);
     // True when every value of the file has been consumed.
     bool atEnd() const;
+    // True when nothing but blanks and line ends is left: a file holds no value past this point.
+    bool nothingLeft() const;
     // Line the next value comes from (1-based).
     int lineNumber() const { return m_line + 1; }
     bool damaged() const { return m_damaged; }

@@ -281,9 +281,8 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {{}, u"POURS"_s, 7},
         {{}, u"CONTRES"_s, 8},
         {{}, u"DIFFERENCE"_s, 18},
-        // Entries of screens and panels built later: the notice until then.
-        {{}, u"AVANCER"_s},
-        {{}, u"MATCH_REPORTES"_s},
+        // Entries of screens and panels built later: the notice until then. (The marks panels and
+        // the postponed list have their own tests.)
         {{}, u"INCIDENCES"_s},
         {stats, u"class"_s},
         {modif, u"modifcal"_s},
@@ -292,14 +291,14 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {{}, u"CONSULTERCLASSEMENTS"_s},
         {{}, u"INFOSCLUBS"_s},
         {{}, u"SaisieDesJoueurs"_s},
-        {{}, u"listedesmatchsreportes"_s},
         {board, u"SCORES"_s},
     };
     // Entries whose screen the program has open it instead (tested with the hand-overs).
     const QHash<QString, QString> opens = {
         {u"class"_s, u"GENERAL"_s},    {u"CONSULTERCLASSEMENTS"_s, u"GENERAL"_s}, {u"Calendrier"_s, u"VOIR"_s},
         {u"Tableau"_s, u"TABSCORES"_s}, {u"SCORES"_s, u"TABSCORES"_s}, {u"INCIDENCES"_s, u"EUROPE"_s},
-        {u"INFOSCLUBS"_s, u"INFOS"_s}, {u"SaisieDesJoueurs"_s, u"JOUEURS"_s}, {u"modifcal"_s, u"SAISON"_s}};
+        {u"INFOSCLUBS"_s, u"INFOS"_s}, {u"SaisieDesJoueurs"_s, u"JOUEURS"_s}, {u"modifcal"_s, u"SAISON"_s},
+        {u"REPLISTE"_s, u"REPORTER"_s}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.entry.toStdString());
         if (opens.contains(k.entry) && screens::built(opens.value(k.entry)))

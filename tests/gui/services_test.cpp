@@ -282,8 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"no", Buttons::YesNo, u"Non"_s, Answer::No},
                       AnswerCase{"escape_ok", Buttons::Ok, QString(), Answer::Ok},
                       AnswerCase{"escape_ok_cancel", Buttons::OkCancel, QString(), Answer::Cancel},
-                      AnswerCase{"escape_yes_no", Buttons::YesNo, QString(), Answer::No}),
+                      AnswerCase{"escape_yes_no", Buttons::YesNo, QString(), Answer::No},
+                      AnswerCase{"ok_of_cancel_by_default", Buttons::OkCancelDefaultCancel, u"OK"_s, Answer::Ok},
+                      AnswerCase{"escape_cancel_by_default", Buttons::OkCancelDefaultCancel, QString(),
+                                 Answer::Cancel}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Return takes the default button: the first one, or Cancel where Cancel is the default.
+TEST_F(ServicesTest, ReturnTakesTheDefaultButton) {
+    for (const auto &[buttons, expected] :
+         {std::pair{Buttons::OkCancel, Answer::Ok}, std::pair{Buttons::OkCancelDefaultCancel, Answer::Cancel}}) {
+        whenModal([](QDialog *d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return); });
+        EXPECT_EQ(services.messageBox(u"  T"_s, u"Texte"_s, Icon::Question, buttons), expected) << int(buttons);
+    }
+}
 
 TEST_F(ServicesTest, InputBoxProposesAndCancelGivesEmpty) {
     QString prefilled;

@@ -24,3 +24,42 @@ void markAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures)
 }
 
 } // namespace golazium::test
+
+namespace golazium::test {
+
+namespace {
+Control &c(ConsoleModel &console, const char16_t *name, int index = 0) { return console.controls()(name, index); }
+
+void toMenu(ConsoleModel &console)
+{
+    if (c(console, u"TableauScores").visible)
+        console.click(QStringLiteral("RETOURMENU"), 0);
+}
+} // namespace
+
+void clickPostponed(ConsoleModel &console, int k)
+{
+    if (!c(console, u"REPORTE").visible) {
+        toMenu(console);
+        console.click(QStringLiteral("MATCH_REPORTES"), 0);
+    }
+    console.click(QStringLiteral("REPORT"), k);
+    if (c(console, u"raisreport").visible)
+        console.click(QStringLiteral("resrep"), 1);
+}
+
+void leavePostponedPanel(ConsoleModel &console) { console.click(QStringLiteral("MODIFIERREPORT"), 0); }
+
+void selectAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures)
+{
+    toMenu(console);
+    console.click(QStringLiteral("AVANCER"), 0);
+    for (int k : fixtures) {
+        console.click(QStringLiteral("AVANCE"), k);
+        if (c(console, u"raisavance").visible)
+            console.click(QStringLiteral("resava"), 12);
+    }
+    console.click(QStringLiteral("OK2"), 0);
+}
+
+} // namespace golazium::test

@@ -11,6 +11,7 @@ bool offers(Buttons buttons, Answer answer) {
     case Buttons::Ok:
         return answer == Answer::Ok;
     case Buttons::OkCancel:
+    case Buttons::OkCancelDefaultCancel:
         return answer == Answer::Ok || answer == Answer::Cancel;
     case Buttons::YesNo:
         return answer == Answer::Yes || answer == Answer::No;
@@ -22,8 +23,11 @@ bool offers(Buttons buttons, Answer answer) {
 
 Answer FakeServices::messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) {
     messages.append({title, text, icon, buttons});
-    if (answers.isEmpty())
+    if (answers.isEmpty()) {
+        if (buttons == Buttons::OkCancelDefaultCancel)
+            return Answer::Cancel;
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
     const Answer answer = answers.takeFirst();
     // A scripted answer the box cannot give means the script and the code disagree on the box.
     if (!offers(buttons, answer))

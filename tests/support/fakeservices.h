@@ -38,8 +38,8 @@ public:
     QVector<bool> busyCalls;
     int busyDepth = 0; // true calls minus false calls
 
-    // Script: answers taken from the front. With none left, a box gets its first button
-    // (Ok, or Yes for Yes/No) and an input box its proposed answer.
+    // Script: answers taken from the front. With none left, a box gets its default button
+    // (Ok, Yes for Yes/No, Cancel where Cancel is the default) and an input box its proposed answer.
     QList<Answer> answers;
     QStringList inputAnswers;
 

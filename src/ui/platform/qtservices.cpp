@@ -50,6 +50,7 @@ QList<ButtonChoice> buttonChoices(Buttons buttons) {
     case Buttons::Ok:
         return {{u"OK"_s, Answer::Ok}};
     case Buttons::OkCancel:
+    case Buttons::OkCancelDefaultCancel:
         return {{u"OK"_s, Answer::Ok}, {u"Annuler"_s, Answer::Cancel}};
     case Buttons::YesNo:
         return {{u"Oui"_s, Answer::Yes}, {u"Non"_s, Answer::No}};
@@ -63,6 +64,7 @@ Answer escapeAnswer(Buttons buttons) {
     case Buttons::Ok:
         return Answer::Ok;
     case Buttons::OkCancel:
+    case Buttons::OkCancelDefaultCancel:
         return Answer::Cancel;
     case Buttons::YesNo:
         return Answer::No;
@@ -185,10 +187,11 @@ Answer QtDesktopServices::messageBox(const QString &title, const QString &text, 
     Answer result = escapeAnswer(buttons);
     auto *buttonRow = centredRow();
     bool first = true;
+    const bool cancelByDefault = buttons == Buttons::OkCancelDefaultCancel;
     for (const ButtonChoice &choice : buttonChoices(buttons)) {
         auto *button = new QPushButton(choice.label, dialog);
         button->setMinimumWidth(88);
-        if (first) {
+        if (cancelByDefault ? choice.answer == Answer::Cancel : first) {
             button->setDefault(true);
             button->setFocus();
             first = false;
