@@ -23,13 +23,7 @@ const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         scoregrid::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
-        // Left of the first column header, which sits on the lower line.
-        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, 15, 15, scoregrid::kHeaderLeft - 30, 555);
-        date.fore = colour::Cyan;
-        date.fontPt = 6.5;
-        date.bold = false;
-        date.fontFamily = u"DejaVu Sans Condensed"_s;
-        date.wrap = true;
+        scoregrid::declareDate(b);
         scoregrid::declare(b, kArchiveClubs);
 
         int y = scoregrid::kTop;

@@ -14,6 +14,16 @@ Rgb columnColour(int column) {
     return column % 2 ? colour::Orange : colour::Salmon;
 }
 
+void declareDate(LayoutBuilder &b) {
+    // Left of the first column header, which sits on the lower line.
+    auto &date = b.add(u"JOURDATE"_s, 0, ControlKind::Label, {}, 15, 15, kHeaderLeft - 30, 555);
+    date.fore = colour::Cyan;
+    date.fontPt = 6.5;
+    date.bold = false;
+    date.fontFamily = u"DejaVu Sans Condensed"_s;
+    date.wrap = true;
+}
+
 void declareBackground(LayoutBuilder &b, int widthTwips, int heightTwips) {
     b.add(u"FOND"_s, 0, ControlKind::Container, {}, 0, 0, widthTwips, heightTwips).back = colour::Black;
 }

@@ -27,6 +27,8 @@ Rgb columnColour(int column);
 
 // Declares the black background of a view: every view of the season sits on black.
 void declareBackground(LayoutBuilder &b, int widthTwips, int heightTwips);
+// Today's date JOURDATE, left of the first column header.
+void declareDate(LayoutBuilder &b);
 // Declares the headers and the cells of a grid of n clubs.
 void declare(LayoutBuilder &b, int clubs);
 
