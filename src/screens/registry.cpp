@@ -1,6 +1,8 @@
 #include "screens/registry.h"
 
 #include "console/consolemodel.h"
+#include "postponed/lateentry.h"
+#include "postponed/selection.h"
 #include "views/archivedtables.h"
 #include "views/rankings.h"
 
@@ -24,6 +26,8 @@ const QHash<QString, Factory> &factories()
         {u"DEMARRE"_s, &makeOf<ConsoleModel>},
         {u"GENERAL"_s, &makeOf<RankingsModel>},
         {u"CLASSE"_s, &makeOf<ArchivedTablesModel>},
+        {u"REPORTER"_s, &makeOf<SelectionModel>},
+        {u"REPJOUR"_s, &makeOf<LateEntryModel>},
     };
     return all;
 }
