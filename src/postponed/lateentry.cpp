@@ -87,12 +87,11 @@ const LayoutTable &entryLayout()
             m.fontPt = 8.25;
             b.add(u"REPORT"_s, k, K::Check, N, 4020, y + 90, 300, 240);
         }
-        label(b, u"LISTENMR"_s, 0, N, 120, 4650, 2820, 330, {}, colour::Yellow, colour::Black, 9).bevel =
-            Bevel::Inset;
-        auto &state = b.add(u"MATCHREPORT"_s, 0, K::Panel, N, 120, 5040, 2820, 420);
+        label(b, u"LISTENMR"_s, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel = Bevel::Inset;
+        auto &state = b.add(u"MATCHREPORT"_s, 0, K::Panel, N, 120, 5040, 3060, 420);
         state.back = colour::Teal;
         state.fore = colour::White;
-        b.add(u"MODIFIERREPORT"_s, 0, K::Command, N, 3060, 4650, 1395, 810, u"Retour"_s);
+        b.add(u"MODIFIERREPORT"_s, 0, K::Command, N, 3300, 4650, 1155, 810, u"Retour"_s);
 
         {
             const int y = 5895;
@@ -120,12 +119,12 @@ const LayoutTable &entryLayout()
         b.last().visible = false;
         label(b, u"TITRELISTE"_s, 0, F, 0, 0, kRightW, 360, u"Liste des matchs reportés"_s, colour::Black,
               colour::Green, 10);
-        label(b, u"TITREJOURS"_s, 0, F, 30, 420, 690, 285, u"Journées"_s, colour::Yellow);
+        label(b, u"TITREJOURS"_s, 0, F, 30, 420, 900, 285, u"Journées"_s, colour::Yellow);
         label(b, u"TITRESCORES"_s, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
         for (int k = 1; k <= kPostponedCapacity; ++k) {
             const int y = 750 + (k - 1) * kListPitch;
-            label(b, u"JOURLISTE"_s, k, F, 30, y, 690, kListRowH, {}, colour::Yellow, 0x000080);
-            auto &m = label(b, u"MATCH"_s, k, F, 750, y, 3870, kListRowH, {}, colour::Black, colour::Teal);
+            label(b, u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, 0x000080);
+            auto &m = label(b, u"MATCH"_s, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
             m.align = Align::Left;
             label(b, u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
             label(b, u"ETOILES"_s, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible = false;
@@ -395,6 +394,10 @@ void LateEntryModel::showList()
         return;
     }
     const int n = int(list.entries.size());
+    // Rows after the last entry stay blank.
+    for (int k = 1; k <= kPostponedCapacity; ++k)
+        for (const QString &name : {u"JOURLISTE"_s, u"MATCH"_s})
+            c(name, k).visible = k <= n;
     c(u"NOMBREREP"_s).caption = n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
     int total = 0;
     for (int k = 1; k <= n; ++k) {
@@ -410,6 +413,9 @@ void LateEntryModel::showList()
         c(u"joupas"_s, k).visible = slash;
         c(u"ETOILES"_s, k).visible = !slash && e.awayGoals > e.homeGoals;
     }
+    for (int k = n + 1; k <= kPostponedCapacity; ++k)
+        for (int j : {2 * k - 1, 2 * k})
+            c(u"MARQUE"_s, j).visible = false;
     c(u"totbut"_s).caption = QString::number(total);
     c(u"LISTE"_s).visible = true;
     c(u"QUITTER"_s).visible = false;

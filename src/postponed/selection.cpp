@@ -55,7 +55,7 @@ const LayoutTable &selectionLayout()
 
         // The small table of the stored standings.
         const QString T = u"CADRECLASSEMENT"_s;
-        b.add(T, 0, K::Container, {}, kRightX, 120, kRightW, 4875).back = colour::Black;
+        b.add(T, 0, K::Container, {}, kRightX, 120, kRightW, 4950).back = colour::Black;
         label(b, u"CLASSEMENT"_s, 0, T, 0, 0, 2640, 585, u"CLASSEMENT"_s, colour::Black, colour::Green, 10);
         label(b, u"PT"_s, 0, T, 2655, 300, 555, 285, u"Pts"_s, colour::Black, colour::Green);
         label(b, u"JO"_s, 0, T, 3225, 300, 555, 285, u"J"_s, colour::Black, colour::Green);
@@ -67,7 +67,7 @@ const LayoutTable &selectionLayout()
         }
 
         // Counters.
-        int y = 5055;
+        int y = 5115;
         for (const auto &[caption, libName, name] :
              {std::tuple{u"TOTAL"_s, u"LIBTOTAL"_s, u"NMR"_s}, std::tuple{u"JOUABLES"_s, u"LIBJOUABLES"_s, u"JOU"_s},
               std::tuple{u"NON JOUABLES"_s, u"LIBNONJOUABLES"_s, u"NONJOU"_s}}) {
@@ -75,14 +75,14 @@ const LayoutTable &selectionLayout()
             label(b, name, 0, {}, kRightX + 2655, y, 1185, 255, u"0"_s, colour::Orange, colour::Black, 9);
             y += 270;
         }
-        auto &lib = label(b, u"LIBNOMBRE"_s, 0, {}, kRightX, 5925, 2640, 570,
+        auto &lib = label(b, u"LIBNOMBRE"_s, 0, {}, kRightX, 5955, 2640, 570,
                           u"               MATCHS                        SELECTIONNES"_s, colour::Yellow);
         lib.wrap = true;
-        auto &nombre = label(b, u"NOMBRE"_s, 0, {}, kRightX + 2655, 5925, 1185, 570, u"0"_s, colour::Orange,
+        auto &nombre = label(b, u"NOMBRE"_s, 0, {}, kRightX + 2655, 5955, 1185, 570, u"0"_s, colour::Orange,
                              colour::Black, 14);
         nombre.bevel = Bevel::Inset;
-        label(b, u"datereport"_s, 0, {}, kRightX, 6555, kRightW, 285, {}, colour::Red, {}, 9);
-        label(b, u"HORLOGE"_s, 0, {}, kRightX, 6840, kRightW, 285, {}, colour::Cyan, {}, 9.75);
+        label(b, u"datereport"_s, 0, {}, kRightX, 6585, kRightW, 285, {}, colour::Red, {}, 9);
+        label(b, u"HORLOGE"_s, 0, {}, kRightX, 6870, kRightW, 285, {}, colour::Cyan, {}, 9.75);
 
         // Instruction, forcing and the buttons.
         auto &com = label(b, u"COM1"_s, 0, {}, 120, 6840, 3540, 810,
@@ -160,6 +160,10 @@ void SelectionModel::load()
             c(u"BUT"_s, 2 * k).caption.clear();
             c(u"joupas"_s, k).visible = false;
             c(u"ETOILE"_s, k).visible = false;
+            for (const QString &name : {u"VIDE"_s, u"MATCH"_s})
+                c(name, k).visible = false;
+            c(u"BUT"_s, 2 * k - 1).visible = false;
+            c(u"BUT"_s, 2 * k).visible = false;
             setRowEnabled(k, false);
             continue;
         }
@@ -175,6 +179,8 @@ void SelectionModel::load()
         c(u"joupas"_s, k).visible = slash;
         c(u"BUT"_s, 2 * k - 1).visible = !slash;
         c(u"BUT"_s, 2 * k).visible = !slash;
+        c(u"VIDE"_s, k).visible = true;
+        c(u"MATCH"_s, k).visible = true;
         setRowEnabled(k, true);
     }
 

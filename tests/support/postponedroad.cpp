@@ -9,27 +9,33 @@ using namespace Qt::StringLiterals;
 
 namespace golazium::test {
 
-PostponedMatch playWithPostponed(TempSeason &season, int day, int fixture, int played)
+QVector<PostponedMatch> playWithPostponed(TempSeason &season, const QVector<std::pair<int, int>> &marks,
+                                          int played)
 {
-    if (day > 1)
-        playMatchDays(season, day - 1);
     const Season s = season.season();
-    MatchDay marked = s.readMatchDay(day);
-    Fixture &f = marked.fixtures[fixture - 1];
-    f.status = 1;
-    f.homeGoals = f.awayGoals = 0;
-    s.writeMatchDay(marked);
-    PostponedList list = s.readPostponedList();
-    list.entries.append(PostponedEntry{day, 1, f.homeClub, 0, f.awayClub, 0});
-    s.writePostponedList(list);
-    const auto score = [day, fixture](int d, int k) -> std::array<int, 2> {
-        if (d == day && k == fixture)
-            return {0, 0};
+    QVector<PostponedMatch> matches;
+    for (const auto &[day, fixture] : marks) {
+        if (day > 1 && day <= played)
+            playMatchDays(season, day - 1);
+        MatchDay marked = s.readMatchDay(day);
+        Fixture &f = marked.fixtures[fixture - 1];
+        f.status = 1;
+        f.homeGoals = f.awayGoals = 0;
+        s.writeMatchDay(marked);
+        PostponedList list = s.readPostponedList();
+        list.entries.append(PostponedEntry{day, 1, f.homeClub, 0, f.awayClub, 0});
+        s.writePostponedList(list);
+        matches.append(PostponedMatch{day, fixture, f.homeClub, f.awayClub});
+    }
+    const auto score = [&marks](int d, int k) -> std::array<int, 2> {
+        for (const auto &[day, fixture] : marks)
+            if (d == day && k == fixture)
+                return {0, 0};
         return sampleScore(d, k);
     };
     playMatchDays(season, played, score);
     EXPECT_EQ(s.readStandingsDay(), played);
-    return PostponedMatch{day, fixture, f.homeClub, f.awayClub};
+    return matches;
 }
 
 QMap<QString, QByteArray> snapshot(const TempSeason &season)

@@ -16,10 +16,16 @@ struct PostponedMatch {
     QString awayClub;
 };
 
-// Plays match days 1 to played; fixture `fixture` of match day `day` (day <= played) is postponed
-// before its launch, as the console's mark leaves it: status 1 in its file, an entry of kind 1
-// with 0 - 0 in REPORT. On return CLASSE holds `played` and the table after it.
-PostponedMatch playWithPostponed(TempSeason &season, int day, int fixture, int played);
+// Plays match days 1 to played; each marked fixture {match day, fixture} is postponed before its
+// match day's launch, as the console's mark leaves it: status 1 in its file, an entry of kind 1
+// with 0 - 0 in REPORT. A mark on match day played + 1 is left unplayed. On return CLASSE holds
+// `played` and the table after it.
+QVector<PostponedMatch> playWithPostponed(TempSeason &season, const QVector<std::pair<int, int>> &marks,
+                                          int played);
+inline PostponedMatch playWithPostponed(TempSeason &season, int day, int fixture, int played)
+{
+    return playWithPostponed(season, {{day, fixture}}, played).value(0);
+}
 
 // The files of the season by name (the lock and temporaries left out), to compare two stages.
 QMap<QString, QByteArray> snapshot(const TempSeason &season);
