@@ -22,9 +22,8 @@ constexpr Rgb kDarkOrange = 0xC04000;
 constexpr Rgb kPurple = 0xC000C0;
 constexpr Rgb kBlue = 0x0000FF;
 
-LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y, int w,
-                   int h, const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25)
-{
+LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y,
+                   int w, int h, const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25) {
     auto &e = b.add(name, index, ControlKind::Label, parent, x, y, w, h, caption);
     e.fore = fore;
     e.back = back;
@@ -32,8 +31,7 @@ LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QStri
     return e;
 }
 
-const LayoutTable &entryLayout()
-{
+const LayoutTable &entryLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         using K = ControlKind;
@@ -42,7 +40,8 @@ const LayoutTable &entryLayout()
         const QString H = u"ENTETE"_s;
         b.add(H, 0, K::Container, {}, kLeftX, 15, kLeftW, 1230, {}).back = 0x000040;
         b.last().bevel = Bevel::Inset;
-        label(b, u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow, {}, 11);
+        label(b, u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow,
+              {}, 11);
         label(b, u"DATEREPORT"_s, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
         label(b, u"HORLOGE"_s, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
         label(b, u"JOURNEEREPORTE"_s, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
@@ -60,11 +59,11 @@ const LayoutTable &entryLayout()
             auto &home = b.add(u"EQUIPE"_s, 2 * k - 1, K::Panel, S, 555, y, 1440, kRowH);
             home.back = colour::Teal;
             home.fore = colour::Yellow;
-            label(b, u"BUT"_s, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14).bevel =
-                Bevel::Inset;
+            label(b, u"BUT"_s, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
+                .bevel = Bevel::Inset;
             label(b, u"ETOILE"_s, k, S, 2415, y, 150, kRowH, u"*"_s, kPurple, {}, 12).visible = false;
-            label(b, u"BUT"_s, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14).bevel =
-                Bevel::Inset;
+            label(b, u"BUT"_s, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
+                .bevel = Bevel::Inset;
             auto &away = b.add(u"EQUIPE"_s, 2 * k, K::Panel, S, 2985, y, 1440, kRowH);
             away.back = colour::Teal;
             away.fore = colour::Yellow;
@@ -78,8 +77,8 @@ const LayoutTable &entryLayout()
         const QString N = u"LISTEREPORT"_s;
         b.add(N, 0, K::Container, S, 0, 0, kLeftW, 5700).back = kFrameBack;
         b.last().visible = false;
-        label(b, u"TITRENOUVEAUX"_s, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s, colour::Yellow, {},
-              10);
+        label(b, u"TITRENOUVEAUX"_s, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s,
+              colour::Yellow, {}, 10);
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = 480 + (k - 1) * 450;
             auto &m = b.add(u"REPMATCH"_s, k, K::Panel, N, 120, y, 3780, 420);
@@ -87,7 +86,8 @@ const LayoutTable &entryLayout()
             m.fontPt = 8.25;
             b.add(u"REPORT"_s, k, K::Check, N, 4020, y + 90, 300, 240);
         }
-        label(b, u"LISTENMR"_s, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel = Bevel::Inset;
+        label(b, u"LISTENMR"_s, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel =
+            Bevel::Inset;
         auto &state = b.add(u"MATCHREPORT"_s, 0, K::Panel, N, 120, 5040, 3060, 420);
         state.back = colour::Teal;
         state.fore = colour::White;
@@ -95,9 +95,11 @@ const LayoutTable &entryLayout()
 
         {
             const int y = 5895;
-            auto &total = label(b, u"BUTS"_s, 0, S, 45, y, 900, 660, u"0"_s, colour::Orange, colour::Black, 16);
+            auto &total =
+                label(b, u"BUTS"_s, 0, S, 45, y, 900, 660, u"0"_s, colour::Orange, colour::Black, 16);
             total.bevel = Bevel::Inset;
-            auto &again = b.add(u"NOUVEAUREPORT"_s, 0, K::Panel, S, 1005, y, 1710, 660, u"NOUVEAUX REPORTS"_s);
+            auto &again =
+                b.add(u"NOUVEAUREPORT"_s, 0, K::Panel, S, 1005, y, 1710, 660, u"NOUVEAUX REPORTS"_s);
             again.back = 0x000080;
             again.fore = colour::Yellow;
             again.wrap = true;
@@ -126,11 +128,13 @@ const LayoutTable &entryLayout()
             label(b, u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, 0x000080);
             auto &m = label(b, u"MATCH"_s, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
             m.align = Align::Left;
-            label(b, u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
-            label(b, u"ETOILES"_s, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible = false;
-            label(b, u"MARQUE"_s, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
-            label(b, u"joupas"_s, k, F, 4650, y, 1320, kListRowH, u"/"_s, colour::White, colour::Grey, 9).visible =
+            label(b, u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange,
+                  9);
+            label(b, u"ETOILES"_s, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible =
                 false;
+            label(b, u"MARQUE"_s, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
+            label(b, u"joupas"_s, k, F, 4650, y, 1320, kListRowH, u"/"_s, colour::White, colour::Grey, 9)
+                .visible = false;
         }
         label(b, u"NOMBREREP"_s, 0, F, 30, 6870, 3270, 345, {}, colour::Yellow, {}, 9.75).align = Align::Left;
         label(b, u"totbut"_s, 0, F, 3330, 6870, 900, 345, {}, colour::Orange, colour::Black, 9.75);
@@ -146,8 +150,7 @@ const LayoutTable &entryLayout()
     return table;
 }
 
-QString newCountText(int n)
-{
+QString newCountText(int n) {
     if (n == 0)
         return u"PAS DE NOUVEAUX REPORTS"_s;
     if (n == 1)
@@ -156,8 +159,7 @@ QString newCountText(int n)
 }
 
 // A selection the entry can trust: one to nine whole matches of played match days.
-bool wellFormed(const PostponedSelection &s, const DamageLog &log)
-{
+bool wellFormed(const PostponedSelection &s, const DamageLog &log) {
     if (!log.isEmpty() || s.matches.isEmpty())
         return false;
     return std::all_of(s.matches.cbegin(), s.matches.cend(), [](const SelectedMatch &m) {
@@ -169,8 +171,8 @@ bool wellFormed(const PostponedSelection &s, const DamageLog &log)
 } // namespace
 
 LateEntryModel::LateEntryModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"REPJOUR"_s, entryLayout(), kWidth, kHeight), m_grid(m_controls, GridNames{}, kClubs)
-{
+    : Screen(store, services, u"REPJOUR"_s, entryLayout(), kWidth, kHeight),
+      m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"EQUIPE"_s, [this](int j) { goal(j, +1); });
     route(u"BUT"_s, [this](int j) { goal(j, -1); });
@@ -184,21 +186,18 @@ LateEntryModel::LateEntryModel(const SeasonStore &store, DesktopServices &servic
     route(u"IMP"_s, [this](int) { print(); });
 }
 
-QString LateEntryModel::normalTitle() const
-{
+QString LateEntryModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(26, u' ') +
            m_season.readText(u"SAISON"_s) + QString(20, u' ') + u"SAISIES DES MATCHS REPORTES"_s;
 }
 
-bool LateEntryModel::refuse(const QString &text)
-{
+bool LateEntryModel::refuse(const QString &text) {
     box(40, text, Icon::Exclamation);
     openScreen(u"DEMARRE"_s, Leave::Close);
     return false;
 }
 
-void LateEntryModel::onOpen()
-{
+void LateEntryModel::onOpen() {
     refreshTitle();
     c(u"DATEREPORT"_s).caption = postponed::dateLabel(m_services.now().date());
 
@@ -213,8 +212,9 @@ void LateEntryModel::onOpen()
         selection = layout::parsePostponedSelection(m_store.readBytes(u"REPORTE"_s).value_or(QByteArray()),
                                                     u"REPORTE"_s, &selectionDamage);
     if (!present) {
-        refuse(u"Aucun match reporté n'a été sélectionné pour la saisie.   Choisissez d'abord les matchs joués "
-               u"avec la mise à jour des matchs reportés."_s);
+        refuse(
+            u"Aucun match reporté n'a été sélectionné pour la saisie.   Choisissez d'abord les matchs joués "
+            u"avec la mise à jour des matchs reportés."_s);
         return;
     }
     if (!wellFormed(selection, selectionDamage)) {
@@ -223,11 +223,12 @@ void LateEntryModel::onOpen()
         return;
     }
     const bool tableWhole =
-        stored.rows.size() == kClubs &&
-        std::none_of(stored.rows.cbegin(), stored.rows.cend(), [](const StandingsRow &r) { return r.club.isEmpty(); });
+        stored.rows.size() == kClubs && std::none_of(stored.rows.cbegin(), stored.rows.cend(),
+                                                     [](const StandingsRow &r) { return r.club.isEmpty(); });
     if (!tableWhole) {
-        refuse(u"Le classement enregistré (fichier CLASSE) est endommagé.   Les matchs reportés ne peuvent pas "
-               u"être saisis."_s);
+        refuse(
+            u"Le classement enregistré (fichier CLASSE) est endommagé.   Les matchs reportés ne peuvent pas "
+            u"être saisis."_s);
         return;
     }
 
@@ -269,8 +270,7 @@ void LateEntryModel::onOpen()
     reportDamage();
 }
 
-int LateEntryModel::goalsShown() const
-{
+int LateEntryModel::goalsShown() const {
     int total = 0;
     for (const LateMatch &m : m_matches)
         if (!m.repostponed)
@@ -278,15 +278,13 @@ int LateEntryModel::goalsShown() const
     return total;
 }
 
-void LateEntryModel::sortAndShow()
-{
+void LateEntryModel::sortAndShow() {
     standings::sortTable(m_table);
     m_grid.showAndColour(m_table.currentRows(), m_last);
     m_grid.colourPlaceZones(16);
 }
 
-void LateEntryModel::goal(int slot, int delta)
-{
+void LateEntryModel::goal(int slot, int delta) {
     const int k = (slot + 1) / 2;
     if (m_finishing || k < 1 || k > int(m_matches.size()))
         return;
@@ -306,8 +304,7 @@ void LateEntryModel::goal(int slot, int delta)
     sortAndShow();
 }
 
-bool LateEntryModel::writeList(const PostponedList &list)
-{
+bool LateEntryModel::writeList(const PostponedList &list) {
     PostponedList sorted = list;
     postponed::sortByMatchDay(sorted.entries);
     const WriteResult r = m_season.writePostponedList(sorted);
@@ -317,8 +314,7 @@ bool LateEntryModel::writeList(const PostponedList &list)
     return r.ok;
 }
 
-void LateEntryModel::flipRepostponed(int k)
-{
+void LateEntryModel::flipRepostponed(int k) {
     if (m_finishing || k < 1 || k > int(m_matches.size()))
         return;
     clickSound();
@@ -359,15 +355,14 @@ void LateEntryModel::flipRepostponed(int k)
     showNewCount();
 }
 
-void LateEntryModel::showNewCount()
-{
-    const int n = int(std::count_if(m_matches.cbegin(), m_matches.cend(), [](const LateMatch &m) { return m.repostponed; }));
+void LateEntryModel::showNewCount() {
+    const int n = int(std::count_if(m_matches.cbegin(), m_matches.cend(),
+                                    [](const LateMatch &m) { return m.repostponed; }));
     c(u"LISTENMR"_s).caption = newCountText(n);
     c(u"MATCHREPORT"_s).caption = m_season.readPostponedList().stateText();
 }
 
-void LateEntryModel::openNewFrame()
-{
+void LateEntryModel::openNewFrame() {
     clickSound();
     c(u"NOUVEAUREPORT"_s).visible = false;
     c(u"VOIRLISTE"_s).visible = false;
@@ -376,8 +371,7 @@ void LateEntryModel::openNewFrame()
     c(u"QUITTER"_s).visible = false;
 }
 
-void LateEntryModel::closeNewFrame()
-{
+void LateEntryModel::closeNewFrame() {
     clickSound();
     c(u"LISTEREPORT"_s).visible = false;
     c(u"NOUVEAUREPORT"_s).visible = true;
@@ -385,12 +379,12 @@ void LateEntryModel::closeNewFrame()
     c(u"QUITTER"_s).visible = !c(u"LISTE"_s).visible;
 }
 
-void LateEntryModel::showList()
-{
+void LateEntryModel::showList() {
     clickSound();
     const PostponedList list = m_season.readPostponedList();
     if (list.entries.isEmpty()) {
-        box(40, QString(28, u' ') + u"LA LISTE DES MATCHS REPORTES EST VIDE."_s + QString(40, u' '), Icon::Information);
+        box(40, QString(28, u' ') + u"LA LISTE DES MATCHS REPORTES EST VIDE."_s + QString(40, u' '),
+            Icon::Information);
         return;
     }
     const int n = int(list.entries.size());
@@ -422,8 +416,7 @@ void LateEntryModel::showList()
     c(u"MINIMISER"_s).visible = false;
 }
 
-void LateEntryModel::leaveList()
-{
+void LateEntryModel::leaveList() {
     clickSound();
     c(u"LISTE"_s).visible = false;
     for (int k = 1; k <= kPostponedCapacity; ++k) {
@@ -440,8 +433,7 @@ void LateEntryModel::leaveList()
     c(u"MINIMISER"_s).visible = true;
 }
 
-QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) const
-{
+QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) const {
     const StoredTable general{m_last, m_table.currentRows()};
     const QByteArray table = layout::formatStoredTable(general);
     QVector<postponed::FileBytes> files = {{u"CLASSE"_s, table}, {u"CLASREP"_s, table}};
@@ -469,7 +461,9 @@ QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) cons
                 if (held[i].homeClub != m.homeClub || held[i].awayClub != m.awayClub)
                     continue;
                 Fixture &f = day.fixtures[i];
-                f.status = m.repostponed ? 1 : postponed::lateStatus(d, m_last, held[i].homeGoals, held[i].awayGoals);
+                f.status = m.repostponed
+                               ? 1
+                               : postponed::lateStatus(d, m_last, held[i].homeGoals, held[i].awayGoals);
                 f.homeGoals = m.homeGoals;
                 f.awayGoals = m.awayGoals;
             }
@@ -487,8 +481,7 @@ QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) cons
     return files;
 }
 
-void LateEntryModel::finish()
-{
+void LateEntryModel::finish() {
     if (m_finishing)
         return;
     clickSound();
@@ -504,7 +497,8 @@ void LateEntryModel::finish()
     QString missing;
     const QVector<postponed::FileBytes> files = finishFiles(&missing);
     if (!missing.isEmpty()) {
-        stay(u"Le fichier "_s + missing + u" est absent.   La mise à jour est impossible : rien n'a été modifié."_s);
+        stay(u"Le fichier "_s + missing +
+             u" est absent.   La mise à jour est impossible : rien n'a été modifié."_s);
         return;
     }
     // CLASSE, CLASREP and the match-day files are one change: all of them new, or none.
@@ -521,8 +515,7 @@ void LateEntryModel::finish()
     m_dayShown = false;
 }
 
-void LateEntryModel::onTick()
-{
+void LateEntryModel::onTick() {
     if (!m_finishing || m_toTell >= int(m_matches.size()))
         return;
     if (!m_dayShown) {
@@ -536,8 +529,7 @@ void LateEntryModel::onTick()
         openScreen(u"DEMARRE"_s, Leave::Close);
 }
 
-void LateEntryModel::showDay(int index)
-{
+void LateEntryModel::showDay(int index) {
     const int d = m_matches[index].matchDay;
     const MatchDay day = m_season.readMatchDay(d);
     c(u"VRAISDATES"_s).caption = day.dateLabel;
@@ -550,10 +542,17 @@ void LateEntryModel::showDay(int index)
         const bool postponedAgain = f.kind() == 1;
         Rgb fore = colour::Black, back = colour::Orange;
         switch (f.kind()) {
-        case 2: fore = kDarkOrange, back = colour::Black; break;
-        case 3: fore = colour::White, back = colour::Black; break;
-        case 4: fore = kBlue, back = colour::Black; break;
-        default: break;
+        case 2:
+            fore = kDarkOrange, back = colour::Black;
+            break;
+        case 3:
+            fore = colour::White, back = colour::Black;
+            break;
+        case 4:
+            fore = kBlue, back = colour::Black;
+            break;
+        default:
+            break;
         }
         for (int j : {2 * k - 1, 2 * k}) {
             c(u"EQUIPE"_s, j).visible = true;
@@ -572,13 +571,14 @@ void LateEntryModel::showDay(int index)
     m_grid.showAndColour(day.table.value_or(QVector<StandingsRow>{}), d);
 }
 
-void LateEntryModel::tellDay(int index)
-{
+void LateEntryModel::tellDay(int index) {
     const LateMatch &m = m_matches[index];
     const QString line = postponed::matchLine(m.homeClub, m.homeGoals, m.awayClub, m.awayGoals);
     const QString d = QString::number(m.matchDay);
     if (m.repostponed) {
-        box(28, u"MATCH ARRETE : NOUVEAU REPORT\r\r"_s + line + u"\r\r"_s + QString(11, u' ') + u"JOURNEE N° "_s + d,
+        box(28,
+            u"MATCH ARRETE : NOUVEAU REPORT\r\r"_s + line + u"\r\r"_s + QString(11, u' ') + u"JOURNEE N° "_s +
+                d,
             Icon::Information);
     } else if (m.matchDay != m_last) {
         box(40,
@@ -596,8 +596,7 @@ void LateEntryModel::tellDay(int index)
     }
 }
 
-QString LateEntryModel::accessibleName(const QString &name, int index) const
-{
+QString LateEntryModel::accessibleName(const QString &name, int index) const {
     if (const QString n = m_grid.accessibleName(name, index); !n.isEmpty())
         return n;
     if (name == u"BUT"_s)

@@ -8,25 +8,22 @@ using namespace Qt::StringLiterals;
 
 namespace golazium::postponed {
 
-QString dateLabel(const QDate &date)
-{
-    static const QStringList months = {u"JANVIER"_s, u"FEVRIER"_s,  u"MARS"_s,     u"AVRIL"_s,
-                                       u"MAI"_s,     u"JUIN"_s,     u"JUILLET"_s,  u"AOUT"_s,
+QString dateLabel(const QDate &date) {
+    static const QStringList months = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
+                                       u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
                                        u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
-    return QString::number(date.day()).rightJustified(2, u'0') + u' ' + months.value(date.month() - 1) + u' ' +
-           QString::number(date.year()).rightJustified(4, u'0');
+    return QString::number(date.day()).rightJustified(2, u'0') + u' ' + months.value(date.month() - 1) +
+           u' ' + QString::number(date.year()).rightJustified(4, u'0');
 }
 
 namespace {
-bool shareClub(const PostponedEntry &a, const PostponedEntry &b)
-{
+bool shareClub(const PostponedEntry &a, const PostponedEntry &b) {
     return a.homeClub == b.homeClub || a.homeClub == b.awayClub || a.awayClub == b.homeClub ||
            a.awayClub == b.awayClub;
 }
 } // namespace
 
-QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone)
-{
+QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone) {
     const qsizetype n = entries.size();
     QVector<bool> enabled(n, true);
     for (qsizetype k = 0; k < n; ++k)
@@ -42,8 +39,7 @@ QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone)
     return enabled;
 }
 
-void sortByMatchDay(QVector<PostponedEntry> &entries)
-{
+void sortByMatchDay(QVector<PostponedEntry> &entries) {
     const int n = int(entries.size());
     for (const int gap : standings::gapSequence(n)) {
         if (gap < 1)
@@ -60,24 +56,21 @@ void sortByMatchDay(QVector<PostponedEntry> &entries)
     }
 }
 
-int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway)
-{
+int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway) {
     if (matchDay == lastDone)
         return 3;
     return 20000 + 100 * lastDone + 10 * heldHome + heldAway;
 }
 
-QString matchLine(const QString &home, int homeGoals, const QString &awayClub, int awayGoals)
-{
-    QString line = home + QString(5, u' ') + QString::number(homeGoals) + u"  -  "_s + QString::number(awayGoals) +
-                   QString(5, u' ') + awayClub;
+QString matchLine(const QString &home, int homeGoals, const QString &awayClub, int awayGoals) {
+    QString line = home + QString(5, u' ') + QString::number(homeGoals) + u"  -  "_s +
+                   QString::number(awayGoals) + QString(5, u' ') + awayClub;
     if (awayGoals > homeGoals)
         line += u"  *"_s;
     return line;
 }
 
-QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows)
-{
+QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) {
     QVector<SmallTableColours> colours;
     if (rows.isEmpty())
         return colours;
@@ -102,8 +95,7 @@ QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows)
     return colours;
 }
 
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files)
-{
+WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files) {
     // What each file held, to put it back when a later write of the change is refused.
     QVector<std::optional<QByteArray>> before;
     before.reserve(files.size());
@@ -132,8 +124,7 @@ WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &file
     return {};
 }
 
-QByteArray tailFromLine(const QByteArray &bytes, int line)
-{
+QByteArray tailFromLine(const QByteArray &bytes, int line) {
     qsizetype at = 0;
     for (int l = 1; l < line; ++l) {
         const qsizetype end = bytes.indexOf('\n', at);

@@ -18,9 +18,8 @@ constexpr int kSmallPitch = 255, kSmallH = 240;
 const QString kForce = u"Forcer la mise à jour des matchs décalés"_s;
 const QString kCancelForce = u"Annuler la mise à jour des matchs décalés"_s;
 
-LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y, int w,
-                   int h, const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25)
-{
+LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y,
+                   int w, int h, const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25) {
     auto &e = b.add(name, index, ControlKind::Label, parent, x, y, w, h, caption);
     e.fore = fore;
     e.back = back;
@@ -28,14 +27,14 @@ LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QStri
     return e;
 }
 
-const LayoutTable &selectionLayout()
-{
+const LayoutTable &selectionLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         using K = ControlKind;
         const QString L = u"CADRELISTE"_s;
         b.add(L, 0, K::Container, {}, 120, 120, kListW, kListH).back = colour::Black;
-        label(b, u"LISTE"_s, 0, L, 0, 0, kListW, 330, u"LISTE DES REPORTS"_s, colour::Yellow, colour::Green, 10);
+        label(b, u"LISTE"_s, 0, L, 0, 0, kListW, 330, u"LISTE DES REPORTS"_s, colour::Yellow, colour::Green,
+              10);
         label(b, u"TITREJOURNEE"_s, 0, L, 0, 345, 1005, 255, u"JOURNEE"_s, colour::Black, colour::Green);
         label(b, u"TITREMATCHS"_s, 0, L, 1020, 345, 4380, 255, u"MATCHS"_s, colour::Black, colour::Green);
         label(b, u"TITRESCORES"_s, 0, L, 5415, 345, 1185, 255, u"SCORES"_s, colour::Black, colour::Green);
@@ -50,7 +49,8 @@ const LayoutTable &selectionLayout()
             label(b, u"BUT"_s, 2 * k - 1, L, 5430, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
             label(b, u"ETOILE"_s, k, L, 5880, y, 225, kRowH, u"*"_s, colour::Magenta, {}, 10).visible = false;
             label(b, u"BUT"_s, 2 * k, L, 6105, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
-            label(b, u"joupas"_s, k, L, 5430, y, 1125, kRowH, u"/"_s, colour::White, colour::Grey, 9).visible = false;
+            label(b, u"joupas"_s, k, L, 5430, y, 1125, kRowH, u"/"_s, colour::White, colour::Grey, 9)
+                .visible = false;
         }
 
         // The small table of the stored standings.
@@ -69,7 +69,8 @@ const LayoutTable &selectionLayout()
         // Counters.
         int y = 5115;
         for (const auto &[caption, libName, name] :
-             {std::tuple{u"TOTAL"_s, u"LIBTOTAL"_s, u"NMR"_s}, std::tuple{u"JOUABLES"_s, u"LIBJOUABLES"_s, u"JOU"_s},
+             {std::tuple{u"TOTAL"_s, u"LIBTOTAL"_s, u"NMR"_s},
+              std::tuple{u"JOUABLES"_s, u"LIBJOUABLES"_s, u"JOU"_s},
               std::tuple{u"NON JOUABLES"_s, u"LIBNONJOUABLES"_s, u"NONJOU"_s}}) {
             label(b, libName, 0, {}, kRightX, y, 2640, 255, caption, colour::Cyan).align = Align::Left;
             label(b, name, 0, {}, kRightX + 2655, y, 1185, 255, u"0"_s, colour::Orange, colour::Black, 9);
@@ -85,11 +86,12 @@ const LayoutTable &selectionLayout()
         label(b, u"HORLOGE"_s, 0, {}, kRightX, 6870, kRightW, 285, {}, colour::Cyan, {}, 9.75);
 
         // Instruction, forcing and the buttons.
-        auto &com = label(b, u"COM1"_s, 0, {}, 120, 6840, 3540, 810,
-                          u"CLIQUEZ SUR LES MATCHS                                            POUR SAISIR LES SCORES"
-                          u"                                                  ET METTRE  A JOUR                     "
-                          u"                                      LE CALENDRIER."_s,
-                          colour::LightCyan, {}, 7.5);
+        auto &com =
+            label(b, u"COM1"_s, 0, {}, 120, 6840, 3540, 810,
+                  u"CLIQUEZ SUR LES MATCHS                                            POUR SAISIR LES SCORES"
+                  u"                                                  ET METTRE  A JOUR                     "
+                  u"                                      LE CALENDRIER."_s,
+                  colour::LightCyan, {}, 7.5);
         com.wrap = true;
         auto &force = b.add(u"FORCER"_s, 0, K::Command, {}, 3780, 6900, 2940, 690, kForce);
         force.wrap = true;
@@ -107,8 +109,7 @@ const LayoutTable &selectionLayout()
 } // namespace
 
 SelectionModel::SelectionModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"REPORTER"_s, selectionLayout(), kWidth, kHeight)
-{
+    : Screen(store, services, u"REPORTER"_s, selectionLayout(), kWidth, kHeight) {
     setClock(u"HORLOGE"_s);
     route({u"REPORT"_s, u"MATCH"_s, u"VIDE"_s}, [this](int k) { flip(k); });
     route(u"FORCER"_s, [this](int) { force(); });
@@ -117,20 +118,17 @@ SelectionModel::SelectionModel(const SeasonStore &store, DesktopServices &servic
     route(u"IMP"_s, [this](int) { print(); });
 }
 
-QString SelectionModel::normalTitle() const
-{
-    return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION      "_s + m_season.readText(u"SAISON"_s) +
-           u"    SAISIES DES MATCHS REPORTES "_s;
+QString SelectionModel::normalTitle() const {
+    return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION      "_s +
+           m_season.readText(u"SAISON"_s) + u"    SAISIES DES MATCHS REPORTES "_s;
 }
 
-void SelectionModel::onOpen()
-{
+void SelectionModel::onOpen() {
     load();
     reportDamage();
 }
 
-int SelectionModel::ticked() const
-{
+int SelectionModel::ticked() const {
     int n = 0;
     for (int k = 1; k <= int(m_entries.size()); ++k)
         if (c(u"REPORT"_s, k).checked)
@@ -138,16 +136,14 @@ int SelectionModel::ticked() const
     return n;
 }
 
-void SelectionModel::setRowEnabled(int k, bool enabled)
-{
+void SelectionModel::setRowEnabled(int k, bool enabled) {
     for (const QString &name : {u"REPORT"_s, u"VIDE"_s, u"MATCH"_s, u"ETOILE"_s, u"joupas"_s})
         c(name, k).enabled = enabled;
     c(u"BUT"_s, 2 * k - 1).enabled = enabled;
     c(u"BUT"_s, 2 * k).enabled = enabled;
 }
 
-void SelectionModel::load()
-{
+void SelectionModel::load() {
     m_entries = m_season.readPostponedList().entries;
     const int n = int(m_entries.size());
     c(u"NMR"_s).caption = QString::number(n);
@@ -214,10 +210,11 @@ void SelectionModel::load()
     showCount();
 }
 
-void SelectionModel::showCount() { c(u"NOMBRE"_s).caption = QString::number(ticked()); }
+void SelectionModel::showCount() {
+    c(u"NOMBRE"_s).caption = QString::number(ticked());
+}
 
-void SelectionModel::flip(int k)
-{
+void SelectionModel::flip(int k) {
     if (k < 1 || k > int(m_entries.size()))
         return;
     clickSound();
@@ -226,8 +223,7 @@ void SelectionModel::flip(int k)
     showCount();
 }
 
-void SelectionModel::force()
-{
+void SelectionModel::force() {
     clickSound();
     if (m_forcing) {
         m_forcing = false;
@@ -250,8 +246,7 @@ void SelectionModel::force()
     showCount();
 }
 
-void SelectionModel::validate()
-{
+void SelectionModel::validate() {
     clickSound();
     const int n = ticked();
     if (n == 0) {
@@ -261,7 +256,8 @@ void SelectionModel::validate()
         return;
     }
     const QString count = n == 1 ? u"1 match sélectionné"_s : QString::number(n) + u" matchs sélectionnés"_s;
-    if (box(45, count + u" : Voulez-vous lancer la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
+    if (box(45, count + u" : Voulez-vous lancer la mise à jour ?"_s, Icon::Question, Buttons::YesNo) !=
+        Answer::Yes)
         return;
 
     PostponedSelection selection;
@@ -269,13 +265,14 @@ void SelectionModel::validate()
     for (int k = 1; k <= int(m_entries.size()); ++k) {
         const PostponedEntry &e = m_entries[k - 1];
         if (c(u"REPORT"_s, k).checked)
-            selection.matches.append(SelectedMatch{e.matchDay, e.homeClub, e.homeGoals, e.awayClub, e.awayGoals});
+            selection.matches.append(
+                SelectedMatch{e.matchDay, e.homeClub, e.homeGoals, e.awayClub, e.awayGoals});
         else
             rest.entries.append(e);
     }
-    const WriteResult r = postponed::writeChange(
-        m_store, {{u"REPORTE"_s, layout::formatPostponedSelection(selection)},
-                  {u"REPORT"_s, layout::formatPostponedList(rest)}});
+    const WriteResult r =
+        postponed::writeChange(m_store, {{u"REPORTE"_s, layout::formatPostponedSelection(selection)},
+                                         {u"REPORT"_s, layout::formatPostponedList(rest)}});
     if (!r.ok) {
         box(40, u"La sélection n'a pas pu être enregistrée ("_s + r.error + u").   Rien n'a été modifié."_s,
             Icon::Exclamation);
@@ -284,14 +281,14 @@ void SelectionModel::validate()
     openScreen(u"REPJOUR"_s, Leave::Close);
 }
 
-QString SelectionModel::accessibleName(const QString &name, int index) const
-{
+QString SelectionModel::accessibleName(const QString &name, int index) const {
     if (name == u"POINTS"_s || name == u"JOUES"_s)
-        return c(u"CLUBS"_s, index).caption + (name == u"POINTS"_s ? u", points : "_s : u", matchs joués : "_s) +
-               c(name, index).caption;
+        return c(u"CLUBS"_s, index).caption +
+               (name == u"POINTS"_s ? u", points : "_s : u", matchs joués : "_s) + c(name, index).caption;
     if (name == u"BUT"_s) {
         const int k = (index + 1) / 2;
-        return c(u"MATCH"_s, k).caption + (index % 2 ? u", buts à domicile : "_s : u", buts à l'extérieur : "_s) +
+        return c(u"MATCH"_s, k).caption +
+               (index % 2 ? u", buts à domicile : "_s : u", buts à l'extérieur : "_s) +
                c(name, index).caption;
     }
     if (name == u"REPORT"_s && index <= int(m_entries.size()))

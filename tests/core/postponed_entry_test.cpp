@@ -16,14 +16,14 @@ using test::TempSeason;
 
 struct Held {
     int day;
-    int fixture; // 1..9
+    int fixture;            // 1..9
     int home = 0, away = 0; // the score the file and the list hold
 };
 
 // Selected matches handed over by the selection: their fixtures postponed with the score they
 // held, CLASSE with the last completed match day.
-void prepareSeason(const TempSeason &season, int lastDone, const QVector<Held> &held, const PostponedList &list)
-{
+void prepareSeason(const TempSeason &season, int lastDone, const QVector<Held> &held,
+                   const PostponedList &list) {
     const Season s = season.season();
     StoredTable t = s.readStandings();
     t.matchDay = lastDone;
@@ -43,8 +43,7 @@ void prepareSeason(const TempSeason &season, int lastDone, const QVector<Held> &
 }
 
 // Yes to the question, then the ticks that show each day and its box, up to the console.
-std::optional<Navigation> finishOn(LateEntryModel &model, FakeServices &services)
-{
+std::optional<Navigation> finishOn(LateEntryModel &model, FakeServices &services) {
     services.clear();
     services.answers = {Answer::Yes};
     model.click(u"QUITTER"_s, 0);
@@ -56,8 +55,7 @@ std::optional<Navigation> finishOn(LateEntryModel &model, FakeServices &services
     return std::nullopt;
 }
 
-void enter(LateEntryModel &model, int k, int home, int away)
-{
+void enter(LateEntryModel &model, int k, int home, int away) {
     for (int g = 0; g < home; ++g)
         model.click(u"EQUIPE"_s, 2 * k - 1);
     for (int g = 0; g < away; ++g)
@@ -68,19 +66,16 @@ class Entry : public ::testing::Test {
 protected:
     Entry() : season(TempSeason::shipped()) {}
 
-    void prepare(int lastDone, const QVector<Held> &held, const PostponedList &list = {})
-    {
+    void prepare(int lastDone, const QVector<Held> &held, const PostponedList &list = {}) {
         prepareSeason(season, lastDone, held, list);
         open();
     }
-    void open()
-    {
+    void open() {
         model = std::make_unique<LateEntryModel>(season.store(), services);
         model->open();
     }
     Control &c(const char16_t *name, int index = 0) { return model->controls()(QStringView(name), index); }
-    const StandingsRow &row(const QString &club)
-    {
+    const StandingsRow &row(const QString &club) {
         const int i = model->table().indexOf(club);
         EXPECT_GE(i, 0) << club.toStdString();
         return model->table().lines[std::max(i, 0)].current;
@@ -93,8 +88,7 @@ protected:
     std::unique_ptr<LateEntryModel> model;
 };
 
-TEST_F(Entry, OpeningConsumesTheHandOverAndCountsEveryMatch)
-{
+TEST_F(Entry, OpeningConsumesTheHandOverAndCountsEveryMatch) {
     // JOUR9 fixture 2 is NANTES - MARSEILLE, fixture 7 STRASBOURG - BASTIA.
     prepare(12, {{9, 2, 1, 0}, {9, 7, 0, 2}});
     EXPECT_FALSE(season.exists(u"REPORTE"_s));
@@ -125,8 +119,7 @@ TEST_F(Entry, OpeningConsumesTheHandOverAndCountsEveryMatch)
                                          u"SAISIES DES MATCHS REPORTES"_s);
 }
 
-TEST_F(Entry, GoalsStayWithinZeroToNineAndTheRowsComeFromTheirBeforeValues)
-{
+TEST_F(Entry, GoalsStayWithinZeroToNineAndTheRowsComeFromTheirBeforeValues) {
     prepare(12, {{9, 2}});
     model->click(u"BUT"_s, 2); // away goals at 0
     EXPECT_EQ(c(u"BUT", 2).caption, u"0"_s);
@@ -148,8 +141,7 @@ TEST_F(Entry, GoalsStayWithinZeroToNineAndTheRowsComeFromTheirBeforeValues)
     EXPECT_EQ(row(u"NANTES"_s).difference, -6);
 }
 
-TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable)
-{
+TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable) {
     const PostponedList list{{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0}, {11, 0, u"PARIS"_s, 1, u"LENS"_s, 1}}};
     prepare(12, {{9, 2}, {9, 7}}, list);
     goals(1, 2, 0);
@@ -168,7 +160,8 @@ TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable)
     EXPECT_EQ(c(u"MATCHREPORT").caption, u"LISTE EN ATTENTE"_s);
     // Back in the list with kind 0 and the goals entered, in match-day order.
     EXPECT_EQ(season.season().readPostponedList().entries,
-              (QVector<PostponedEntry>{list.entries[0], {9, 0, u"NANTES"_s, 2, u"MARSEILLE"_s, 0}, list.entries[1]}));
+              (QVector<PostponedEntry>{
+                  list.entries[0], {9, 0, u"NANTES"_s, 2, u"MARSEILLE"_s, 0}, list.entries[1]}));
     model->click(u"EQUIPE"_s, 1); // locked while postponed again
     EXPECT_EQ(model->matches()[0].homeGoals, 2);
 
@@ -186,8 +179,7 @@ TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable)
     EXPECT_FALSE(c(u"LISTEREPORT").visible);
 }
 
-TEST_F(Entry, TheListShowsTheScoresOrTheirMarkAndSaysWhenItIsEmpty)
-{
+TEST_F(Entry, TheListShowsTheScoresOrTheirMarkAndSaysWhenItIsEmpty) {
     prepare(12, {{9, 2}});
     model->click(u"VOIRLISTE"_s, 0);
     ASSERT_EQ(services.messages.size(), 1);
@@ -195,7 +187,8 @@ TEST_F(Entry, TheListShowsTheScoresOrTheirMarkAndSaysWhenItIsEmpty)
               QString(28, u' ') + u"LA LISTE DES MATCHS REPORTES EST VIDE."_s + QString(40, u' '));
     EXPECT_FALSE(c(u"LISTE").visible);
 
-    season.season().writePostponedList({{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0}, {11, 0, u"PARIS"_s, 0, u"LENS"_s, 2},
+    season.season().writePostponedList({{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0},
+                                         {11, 0, u"PARIS"_s, 0, u"LENS"_s, 2},
                                          {11, 2, u"CANNES"_s, 1, u"RENNES"_s, 0}}});
     model->click(u"VOIRLISTE"_s, 0);
     EXPECT_TRUE(c(u"LISTE").visible);
@@ -231,19 +224,38 @@ struct FinishCase {
     QString text;
 };
 
-TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas)
-{
+TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas) {
     const auto padded = [](const char *line) { return QString::fromLatin1(line).rightJustified(39, u' '); };
     const QString older = QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° 9\r"_s + QString(17, u' ') +
                           u"Le calendrier et le classement général sont mis à jour.\r"_s + QString(9, u' ') +
-                          u"Le classement de cette journée ne tiens pas compte de ce match.\r"_s + QString(175, u' ');
+                          u"Le classement de cette journée ne tiens pas compte de ce match.\r"_s +
+                          QString(175, u' ');
     const FinishCase cases[] = {
-        {"late match of the last day", 12, {12, 4}, 2, 1, 3, true,
+        {"late match of the last day",
+         12,
+         {12, 4},
+         2,
+         1,
+         3,
+         true,
          QString(25, u' ') + u"MATCH EN RETARD DE LA JOURNEE N ° 12\r"_s + QString(24, u' ') +
              u"Le calendrier et le classement sont mis à jour.\r"_s + QString(173, u' ') +
              padded("BASTIA     2  -  1     TOULOUSE")},
-        {"older match day", 12, {9, 2}, 1, 1, 21200, false, older + padded("NANTES     1  -  1     MARSEILLE")},
-        {"stopped score", 7, {9, 2, 1, 0}, 1, 3, 20710, false,
+        {"older match day",
+         12,
+         {9, 2},
+         1,
+         1,
+         21200,
+         false,
+         older + padded("NANTES     1  -  1     MARSEILLE")},
+        {"stopped score",
+         7,
+         {9, 2, 1, 0},
+         1,
+         3,
+         20710,
+         false,
          older + padded("NANTES     1  -  3     MARSEILLE  *")},
     };
     for (const FinishCase &fc : cases) {
@@ -297,14 +309,14 @@ TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas)
         if (fc.tableNew)
             EXPECT_EQ(day.table, std::optional(general.rows));
         else
-            EXPECT_EQ(postponed::tailFromLine(season.bytes(dayFile), 47), postponed::tailFromLine(before, 47));
+            EXPECT_EQ(postponed::tailFromLine(season.bytes(dayFile), 47),
+                      postponed::tailFromLine(before, 47));
     }
 }
 
 // Two selected matches of one match day: each status comes from the score its file held before
 // the finish, never from the goals the finish has just set for the other.
-TEST_F(Entry, TwoMatchesOfOneMatchDayKeepTheirOwnStoppedScores)
-{
+TEST_F(Entry, TwoMatchesOfOneMatchDayKeepTheirOwnStoppedScores) {
     prepare(12, {{9, 2, 1, 0}, {9, 5, 0, 0}});
     goals(1, 1, 1); // 2 - 1
     goals(2, 3, 3);
@@ -323,8 +335,7 @@ TEST_F(Entry, TwoMatchesOfOneMatchDayKeepTheirOwnStoppedScores)
     EXPECT_EQ(services.messages.size(), 3);
 }
 
-TEST_F(Entry, AnsweringNoChangesNothing)
-{
+TEST_F(Entry, AnsweringNoChangesNothing) {
     prepare(12, {{9, 2}});
     goals(1, 1, 0);
     const auto stage = test::snapshot(season);
@@ -339,8 +350,7 @@ TEST_F(Entry, AnsweringNoChangesNothing)
 
 // A write refused in the middle of the finish: CLASSE does not count a match that its match-day
 // file does not hold; the user is told and may finish again.
-TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen)
-{
+TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
     prepare(12, {{9, 2}});
     goals(1, 2, 0);
     const auto stage = test::snapshot(season);
@@ -365,22 +375,26 @@ TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen)
 
 // Without a selection to enter (a second opening, a damaged hand-over, a damaged table) the
 // screen says so, writes nothing and goes back to the console.
-TEST(EntryOpening, NothingTrustworthyToEnterGoesBackToTheConsole)
-{
+TEST(EntryOpening, NothingTrustworthyToEnterGoesBackToTheConsole) {
     struct Case {
         const char *name;
         std::optional<QByteArray> selection; // REPORTE; nullopt: no file
         QByteArray table;                    // CLASSE; empty: as prepared
         QString text;
     };
-    const QString none = u"Aucun match reporté n'a été sélectionné pour la saisie.   Choisissez d'abord les matchs "
-                         u"joués avec la mise à jour des matchs reportés."_s;
-    const QString damaged = u"La sélection des matchs reportés (fichier REPORTE) est endommagée.   Rien n'a été "
-                            u"modifié : refaites la sélection avec la mise à jour des matchs reportés."_s;
+    const QString none =
+        u"Aucun match reporté n'a été sélectionné pour la saisie.   Choisissez d'abord les matchs "
+        u"joués avec la mise à jour des matchs reportés."_s;
+    const QString damaged =
+        u"La sélection des matchs reportés (fichier REPORTE) est endommagée.   Rien n'a été "
+        u"modifié : refaites la sélection avec la mise à jour des matchs reportés."_s;
     const Case cases[] = {
         {"second opening", std::nullopt, {}, none},
         {"no match", QByteArray(" 0 \r\n"), {}, damaged},
-        {"cut short", QByteArray(" 2 \r\n 9 \r\nNANTES\r\n 0 \r\nMARSEILLE\r\n 0 \r\n 9 \r\nPARIS\r\n"), {}, damaged},
+        {"cut short",
+         QByteArray(" 2 \r\n 9 \r\nNANTES\r\n 0 \r\nMARSEILLE\r\n 0 \r\n 9 \r\nPARIS\r\n"),
+         {},
+         damaged},
         {"not a number", QByteArray("x\r\n"), {}, damaged},
         {"more than nine", QByteArray(" 12 \r\n"), {}, damaged},
         {"no match day", QByteArray(" 1 \r\n 0 \r\nNANTES\r\n 0 \r\nMARSEILLE\r\n 0 \r\n"), {}, damaged},

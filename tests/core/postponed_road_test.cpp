@@ -14,8 +14,7 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-std::optional<Navigation> finishEntry(LateEntryModel &entry)
-{
+std::optional<Navigation> finishEntry(LateEntryModel &entry) {
     entry.click(u"QUITTER"_s, 0);
     // Each match's day is shown on one tick, its box comes on the next.
     for (int i = 0; i < 40; ++i) {
@@ -26,8 +25,8 @@ std::optional<Navigation> finishEntry(LateEntryModel &entry)
     return std::nullopt;
 }
 
-QVector<StandingsRow> withResult(QVector<StandingsRow> rows, const QString &home, const QString &away, int h, int a)
-{
+QVector<StandingsRow> withResult(QVector<StandingsRow> rows, const QString &home, const QString &away, int h,
+                                 int a) {
     for (StandingsRow &r : rows) {
         if (r.club == home)
             standings::addResult(r, h, a);
@@ -40,16 +39,15 @@ QVector<StandingsRow> withResult(QVector<StandingsRow> rows, const QString &home
 
 struct Road {
     const char *name;
-    int day;        // match day of the postponed fixture; match days up to 8 are closed
-    bool again;     // postponed again during the entry
-    int status;     // what its match-day file holds at the end
-    bool tableNew;  // the table block of its match day becomes the general table
+    int day;         // match day of the postponed fixture; match days up to 8 are closed
+    bool again;      // postponed again during the entry
+    int status;      // what its match-day file holds at the end
+    bool tableNew;   // the table block of its match day becomes the general table
     const char *box; // start of the message of the finish
 };
 
 // The whole road on the real models: mark, play, select, enter, finish, console.
-TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage)
-{
+TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
     const Road roads[] = {
         {"older match day", 5, false, 20800, false, "MATCH REPORTE DE LA JOURNEE N ° 5"},
         {"last closed match day", 8, false, 3, true, "MATCH EN RETARD DE LA JOURNEE N ° 8"},
@@ -88,7 +86,8 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage)
         ASSERT_TRUE(nav);
         EXPECT_EQ(nav->target, u"REPJOUR"_s);
         EXPECT_EQ(nav->leave, Leave::Close);
-        EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), (QStringList{u"REPORT"_s, u"REPORTE"_s}));
+        EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)),
+                  (QStringList{u"REPORT"_s, u"REPORTE"_s}));
         EXPECT_EQ(season.bytes(u"REPORTE"_s),
                   layout::formatPostponedSelection({{{road.day, m.homeClub, 0, m.awayClub, 0}}}));
         EXPECT_EQ(season.bytes(u"REPORT"_s), layout::formatPostponedList({}));
@@ -154,7 +153,8 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage)
         if (road.tableNew)
             EXPECT_EQ(after.table, std::optional(general.rows));
         else
-            EXPECT_EQ(postponed::tailFromLine(season.bytes(dayFile), 47), postponed::tailFromLine(dayBefore, 47));
+            EXPECT_EQ(postponed::tailFromLine(season.bytes(dayFile), 47),
+                      postponed::tailFromLine(dayBefore, 47));
 
         // The console runs its whole start-up on the match day after the last closed one.
         services.clear();

@@ -12,13 +12,11 @@ namespace {
 
 using test::TempSeason;
 
-PostponedEntry entry(int day, const char *home, const char *away)
-{
+PostponedEntry entry(int day, const char *home, const char *away) {
     return PostponedEntry{day, 1, QString::fromLatin1(home), 0, QString::fromLatin1(away), 0};
 }
 
-TEST(PostponedRules, PlayableInTheOrderOfTheMatchDaysClubByClub)
-{
+TEST(PostponedRules, PlayableInTheOrderOfTheMatchDaysClubByClub) {
     struct Case {
         const char *name;
         QVector<PostponedEntry> entries;
@@ -26,14 +24,23 @@ TEST(PostponedRules, PlayableInTheOrderOfTheMatchDaysClubByClub)
         QVector<bool> playable;
     };
     const Case cases[] = {
-        {"a match day not completed waits", {entry(9, "A", "B"), entry(11, "C", "D"), entry(12, "E", "F")}, 11,
+        {"a match day not completed waits",
+         {entry(9, "A", "B"), entry(11, "C", "D"), entry(12, "E", "F")},
+         11,
          {true, true, false}},
-        {"a later match of a club waits for its earlier one", {entry(5, "A", "B"), entry(8, "C", "A")}, 8,
+        {"a later match of a club waits for its earlier one",
+         {entry(5, "A", "B"), entry(8, "C", "A")},
+         8,
          {true, false}},
         {"the away club blocks too", {entry(5, "A", "B"), entry(8, "B", "C")}, 8, {true, false}},
-        {"a disabled entry blocks nobody", {entry(3, "B", "D"), entry(5, "A", "B"), entry(8, "C", "A")}, 8,
+        {"a disabled entry blocks nobody",
+         {entry(3, "B", "D"), entry(5, "A", "B"), entry(8, "C", "A")},
+         8,
          {true, false, true}},
-        {"an entry of a day to come blocks nobody", {entry(9, "A", "B"), entry(4, "A", "C")}, 8, {false, true}},
+        {"an entry of a day to come blocks nobody",
+         {entry(9, "A", "B"), entry(4, "A", "C")},
+         8,
+         {false, true}},
         {"the same match day never blocks", {entry(5, "A", "B"), entry(5, "A", "C")}, 8, {true, true}},
         {"an empty list", {}, 8, {}},
     };
@@ -43,10 +50,10 @@ TEST(PostponedRules, PlayableInTheOrderOfTheMatchDaysClubByClub)
     }
 }
 
-TEST(PostponedRules, ListSortedByMatchDayForEveryCount)
-{
-    for (const QVector<int> &days : {QVector<int>{}, QVector<int>{7}, QVector<int>{9, 3, 5}, QVector<int>{12, 4, 4, 9, 1},
-                                     QVector<int>{20, 3, 17, 3, 9, 1, 33, 2, 8, 5, 5, 11, 30, 14, 6, 2, 19, 7, 4, 10}}) {
+TEST(PostponedRules, ListSortedByMatchDayForEveryCount) {
+    for (const QVector<int> &days :
+         {QVector<int>{}, QVector<int>{7}, QVector<int>{9, 3, 5}, QVector<int>{12, 4, 4, 9, 1},
+          QVector<int>{20, 3, 17, 3, 9, 1, 33, 2, 8, 5, 5, 11, 30, 14, 6, 2, 19, 7, 4, 10}}) {
         QVector<PostponedEntry> entries;
         for (int i = 0; i < days.size(); ++i)
             entries.append(PostponedEntry{days[i], i % 3, QString::number(i), i % 10, u"X"_s, 0});
@@ -61,19 +68,19 @@ TEST(PostponedRules, ListSortedByMatchDayForEveryCount)
     }
 }
 
-TEST(PostponedRules, StatusOfALateResult)
-{
+TEST(PostponedRules, StatusOfALateResult) {
     struct Case {
         int day, lastDone, home, away, status;
     };
-    for (const Case &c : {Case{12, 12, 0, 0, 3}, Case{12, 12, 1, 0, 3}, Case{9, 12, 0, 0, 21200}, Case{9, 7, 1, 0, 20710},
-                          Case{5, 8, 0, 0, 20800}, Case{3, 12, 1, 0, 21210}, Case{1, 34, 9, 9, 23499}}) {
-        EXPECT_EQ(postponed::lateStatus(c.day, c.lastDone, c.home, c.away), c.status) << c.day << " " << c.lastDone;
+    for (const Case &c :
+         {Case{12, 12, 0, 0, 3}, Case{12, 12, 1, 0, 3}, Case{9, 12, 0, 0, 21200}, Case{9, 7, 1, 0, 20710},
+          Case{5, 8, 0, 0, 20800}, Case{3, 12, 1, 0, 21210}, Case{1, 34, 9, 9, 23499}}) {
+        EXPECT_EQ(postponed::lateStatus(c.day, c.lastDone, c.home, c.away), c.status)
+            << c.day << " " << c.lastDone;
     }
 }
 
-TEST(PostponedRules, MatchLineDateLabelAndSmallTableColours)
-{
+TEST(PostponedRules, MatchLineDateLabelAndSmallTableColours) {
     EXPECT_EQ(postponed::matchLine(u"NANTES"_s, 2, u"LENS"_s, 1), u"NANTES     2  -  1     LENS"_s);
     EXPECT_EQ(postponed::matchLine(u"NANTES"_s, 0, u"LENS"_s, 3), u"NANTES     0  -  3     LENS  *"_s);
 
@@ -101,8 +108,7 @@ TEST(PostponedRules, MatchLineDateLabelAndSmallTableColours)
 }
 
 // A change refused at any of its writes leaves every file of it as it was.
-TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas)
-{
+TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas) {
     const QStringList names = {u"CLASSE"_s, u"CLASREP"_s, u"JOUR9"_s, u"JOUR12"_s};
     for (int refused = 0; refused < names.size(); ++refused) {
         SCOPED_TRACE(refused);
@@ -130,8 +136,7 @@ TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas)
     EXPECT_EQ(season.bytes(u"CLASREP"_s), "1\r\n");
 }
 
-TEST(PostponedRules, TailFromALine)
-{
+TEST(PostponedRules, TailFromALine) {
     EXPECT_EQ(postponed::tailFromLine("a\r\nb\r\nc\r\n", 2), "b\r\nc\r\n");
     EXPECT_EQ(postponed::tailFromLine("a\r\nb\r\n", 3), "");
     EXPECT_EQ(postponed::tailFromLine("a\r\nb\r\n", 4), "");

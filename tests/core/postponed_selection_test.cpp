@@ -17,8 +17,7 @@ class Selection : public ::testing::Test {
 protected:
     Selection() : season(TempSeason::shipped()) {}
 
-    void prepare(int lastDone, const QVector<PostponedEntry> &entries)
-    {
+    void prepare(int lastDone, const QVector<PostponedEntry> &entries) {
         const Season s = season.season();
         StoredTable t = s.readStandings();
         t.matchDay = lastDone;
@@ -43,15 +42,14 @@ protected:
 };
 
 const QVector<PostponedEntry> kFive = {
-    {9, 0, u"NANTES"_s, 1, u"LENS"_s, 0},      // stopped at 1 - 0
-    {10, 1, u"AUXERRE"_s, 1, u"BASTIA"_s, 0},  // kind 1 with goals: the goals show
-    {10, 2, u"CANNES"_s, 0, u"RENNES"_s, 2},   // the star
-    {11, 1, u"MONACO"_s, 0, u"METZ"_s, 0},     // "/"
-    {12, 1, u"PARIS"_s, 0, u"LYON"_s, 0},      // match day not completed
+    {9, 0, u"NANTES"_s, 1, u"LENS"_s, 0},     // stopped at 1 - 0
+    {10, 1, u"AUXERRE"_s, 1, u"BASTIA"_s, 0}, // kind 1 with goals: the goals show
+    {10, 2, u"CANNES"_s, 0, u"RENNES"_s, 2},  // the star
+    {11, 1, u"MONACO"_s, 0, u"METZ"_s, 0},    // "/"
+    {12, 1, u"PARIS"_s, 0, u"LYON"_s, 0},     // match day not completed
 };
 
-TEST_F(Selection, OpeningShowsEveryEntryItsScoreAndWhetherItCanBePlayed)
-{
+TEST_F(Selection, OpeningShowsEveryEntryItsScoreAndWhetherItCanBePlayed) {
     prepare(11, kFive);
     const bool enabled[] = {true, true, true, true, false};
     const bool slash[] = {false, false, false, true, true};
@@ -95,8 +93,7 @@ TEST_F(Selection, OpeningShowsEveryEntryItsScoreAndWhetherItCanBePlayed)
     EXPECT_EQ(c(u"JOUES", 5).back, OptRgb(colour::Red));
 }
 
-TEST_F(Selection, TicksCountedOnlyOnPlayableRows)
-{
+TEST_F(Selection, TicksCountedOnlyOnPlayableRows) {
     prepare(11, kFive);
     model->click(u"REPORT"_s, 1);
     model->click(u"MATCH"_s, 3);
@@ -104,14 +101,13 @@ TEST_F(Selection, TicksCountedOnlyOnPlayableRows)
     EXPECT_EQ(c(u"NOMBRE").caption, u"3"_s);
     model->click(u"VIDE"_s, 4);
     EXPECT_FALSE(c(u"REPORT", 4).checked);
-    model->click(u"MATCH"_s, 5); // disabled: not completed
+    model->click(u"MATCH"_s, 5);  // disabled: not completed
     model->click(u"REPORT"_s, 7); // no entry
     EXPECT_FALSE(c(u"REPORT", 5).checked);
     EXPECT_EQ(c(u"NOMBRE").caption, u"2"_s);
 }
 
-TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToTheOpening)
-{
+TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToTheOpening) {
     // The match of day 8 waits for NANTES's match of day 5; forcing ticks it all the same.
     prepare(8, {{5, 1, u"NANTES"_s, 0, u"LENS"_s, 0},
                 {6, 1, u"PARIS"_s, 0, u"LYON"_s, 0},
@@ -146,20 +142,19 @@ TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToThe
     model->click(u"QUITTER"_s, 0);
     EXPECT_EQ(services.messageTexts(),
               QStringList{u"2 matchs sélectionnés : Voulez-vous lancer la mise à jour ?"_s});
-    EXPECT_EQ(season.season().readPostponedSelection().matches,
-              (QVector<SelectedMatch>{{8, u"METZ"_s, 1, u"NANTES"_s, 1}, {8, u"MONACO"_s, 0, u"CANNES"_s, 0}}));
+    EXPECT_EQ(
+        season.season().readPostponedSelection().matches,
+        (QVector<SelectedMatch>{{8, u"METZ"_s, 1, u"NANTES"_s, 1}, {8, u"MONACO"_s, 0, u"CANNES"_s, 0}}));
 }
 
-TEST_F(Selection, NoForcingWithoutAMatchOfTheLastDay)
-{
+TEST_F(Selection, NoForcingWithoutAMatchOfTheLastDay) {
     prepare(11, {{9, 1, u"NANTES"_s, 0, u"LENS"_s, 0}});
     EXPECT_FALSE(c(u"FORCER").enabled);
     model->click(u"FORCER"_s, 0);
     EXPECT_FALSE(model->forcing());
 }
 
-TEST_F(Selection, NothingTickedWritesNothingAndOffersTheConsole)
-{
+TEST_F(Selection, NothingTickedWritesNothingAndOffersTheConsole) {
     prepare(11, kFive);
     const auto before = test::snapshot(season);
     services.answers = {Answer::Cancel};
@@ -179,8 +174,7 @@ TEST_F(Selection, NothingTickedWritesNothingAndOffersTheConsole)
     EXPECT_TRUE(test::changedFiles(before, test::snapshot(season)).isEmpty());
 }
 
-TEST_F(Selection, ValidatingTwoOfFiveHandsThemOverAndKeepsTheOthersWithTheirKind)
-{
+TEST_F(Selection, ValidatingTwoOfFiveHandsThemOverAndKeepsTheOthersWithTheirKind) {
     prepare(11, kFive);
     model->click(u"REPORT"_s, 1);
     model->click(u"REPORT"_s, 4);
@@ -204,17 +198,18 @@ TEST_F(Selection, ValidatingTwoOfFiveHandsThemOverAndKeepsTheOthersWithTheirKind
     EXPECT_EQ(season.bytes(u"REPORTE"_s),
               layout::formatPostponedSelection(
                   {{{9, u"NANTES"_s, 1, u"LENS"_s, 0}, {11, u"MONACO"_s, 0, u"METZ"_s, 0}}}));
-    EXPECT_EQ(season.season().readPostponedList().entries, (QVector<PostponedEntry>{kFive[1], kFive[2], kFive[4]}));
+    EXPECT_EQ(season.season().readPostponedList().entries,
+              (QVector<PostponedEntry>{kFive[1], kFive[2], kFive[4]}));
     EXPECT_EQ(test::changedFiles(before, test::snapshot(season)), (QStringList{u"REPORT"_s, u"REPORTE"_s}));
 }
 
-TEST_F(Selection, OneMatchAsksInTheSingular)
-{
+TEST_F(Selection, OneMatchAsksInTheSingular) {
     prepare(11, kFive);
     model->click(u"REPORT"_s, 2);
     services.answers = {Answer::No};
     model->click(u"QUITTER"_s, 0);
-    EXPECT_EQ(services.messageTexts(), QStringList{u"1 match sélectionné : Voulez-vous lancer la mise à jour ?"_s});
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{u"1 match sélectionné : Voulez-vous lancer la mise à jour ?"_s});
 }
 
 } // namespace

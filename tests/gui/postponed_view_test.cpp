@@ -23,37 +23,31 @@ using test::TempSeason;
 // The selection and the entry on their real widgets, from the navigator to the console.
 class PostponedScreens : public ::testing::Test {
 protected:
-    PostponedScreens() : season(TempSeason::shipped()), navigator(season.store(), services)
-    {
+    PostponedScreens() : season(TempSeason::shipped()), navigator(season.store(), services) {
         // Two matches of earlier match days, one of the last closed day, one of the day to come.
         matches = test::playWithPostponed(season, {{4, 2}, {6, 7}, {8, 5}, {9, 1}}, 8);
     }
-    ~PostponedScreens() override
-    {
+    ~PostponedScreens() override {
         if (auto *c = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s))
             c->endWithoutQuit();
     }
 
-    void settle()
-    {
+    void settle() {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
-    QAbstractButton *widget(const QString &screen, const QString &name, int index = 0)
-    {
+    QAbstractButton *widget(const QString &screen, const QString &name, int index = 0) {
         ScreenView *v = navigator.view(screen);
         return v ? qobject_cast<QAbstractButton *>(v->control(name, index)) : nullptr;
     }
-    void clickOn(const QString &screen, const QString &name, int index = 0)
-    {
+    void clickOn(const QString &screen, const QString &name, int index = 0) {
         QWidget *w = widget(screen, name, index);
         ASSERT_NE(w, nullptr) << screen.toStdString() << " " << name.toStdString();
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
         settle();
     }
-    void snapshot(const QString &screen, const QString &file, bool tick = true)
-    {
+    void snapshot(const QString &screen, const QString &file, bool tick = true) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
         if (dir.isEmpty())
             return;
@@ -69,8 +63,7 @@ protected:
     QVector<test::PostponedMatch> matches;
 };
 
-TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatchDay)
-{
+TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatchDay) {
     navigator.show(u"REPORTER"_s);
     settle();
     ASSERT_EQ(navigator.current(), u"REPORTER"_s);
@@ -127,8 +120,7 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     EXPECT_EQ(season.season().readMatchDay(8).fixtures[4].status, 3);
 }
 
-TEST_F(PostponedScreens, NothingTickedGoesBackToTheConsole)
-{
+TEST_F(PostponedScreens, NothingTickedGoesBackToTheConsole) {
     navigator.show(u"REPORTER"_s);
     settle();
     const auto before = test::snapshot(season);

@@ -10,8 +10,7 @@ using namespace Qt::StringLiterals;
 namespace golazium::test {
 
 QVector<PostponedMatch> playWithPostponed(TempSeason &season, const QVector<std::pair<int, int>> &marks,
-                                          int played)
-{
+                                          int played) {
     const Season s = season.season();
     QVector<PostponedMatch> matches;
     for (const auto &[day, fixture] : marks) {
@@ -38,8 +37,7 @@ QVector<PostponedMatch> playWithPostponed(TempSeason &season, const QVector<std:
     return matches;
 }
 
-QMap<QString, QByteArray> snapshot(const TempSeason &season)
-{
+QMap<QString, QByteArray> snapshot(const TempSeason &season) {
     QMap<QString, QByteArray> files;
     const QStringList names = QDir(season.path()).entryList(QDir::Files | QDir::Hidden);
     for (const QString &name : names)
@@ -48,8 +46,7 @@ QMap<QString, QByteArray> snapshot(const TempSeason &season)
     return files;
 }
 
-QStringList changedFiles(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
-{
+QStringList changedFiles(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after) {
     QStringList names;
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (!after.contains(it.key()) || after.value(it.key()) != it.value())

@@ -22,8 +22,7 @@ struct PostponedMatch {
 // `played` and the table after it.
 QVector<PostponedMatch> playWithPostponed(TempSeason &season, const QVector<std::pair<int, int>> &marks,
                                           int played);
-inline PostponedMatch playWithPostponed(TempSeason &season, int day, int fixture, int played)
-{
+inline PostponedMatch playWithPostponed(TempSeason &season, int day, int fixture, int played) {
     return playWithPostponed(season, {{day, fixture}}, played).value(0);
 }
 
