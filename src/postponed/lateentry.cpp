@@ -45,7 +45,7 @@ const LayoutTable &entryLayout() {
         label(b, u"DATEREPORT"_s, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
         label(b, u"HORLOGE"_s, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
         label(b, u"JOURNEEREPORTE"_s, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
-        label(b, u"VRAISDATES"_s, 0, H, 2220, 825, 2295, 345, {}, colour::White, {}, 10).visible = false;
+        label(b, u"VRAISDATES"_s, 0, H, 2220, 825, 2295, 345, {}, colour::White, {}, 9).visible = false;
 
         // The selected matches.
         const QString S = u"TableauScores"_s;

@@ -212,5 +212,17 @@ TEST_F(Selection, OneMatchAsksInTheSingular) {
               QStringList{u"1 match sélectionné : Voulez-vous lancer la mise à jour ?"_s});
 }
 
+TEST_F(Selection, MinimisedTitleAndItsReturn) {
+    prepare(11, kFive);
+    const QString normal = model->window().title;
+    model->click(u"MINIMISER"_s, 0);
+    EXPECT_TRUE(model->window().minimiseRequested);
+    EXPECT_EQ(model->window().title, u" S A I S I E S    R E P O R T S "_s);
+    model->tick(false);
+    EXPECT_EQ(model->window().title, u" S A I S I E S    R E P O R T S "_s);
+    model->tick(true);
+    EXPECT_EQ(model->window().title, normal);
+}
+
 } // namespace
 } // namespace golazium
