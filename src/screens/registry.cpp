@@ -5,6 +5,8 @@
 #include "clubs/playersmodel.h"
 #include "console/consolemodel.h"
 #include "cups/europemodel.h"
+#include "postponed/lateentry.h"
+#include "postponed/selection.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
 #include "views/matchdaybrowser.h"
@@ -38,6 +40,8 @@ const QHash<QString, Factory> &factories()
         {u"INFOS"_s, &makeOf<InfosModel>},
         {u"JOUEURS"_s, &makeOf<PlayersModel>},
         {u"EUROPE"_s, &makeOf<EuropeModel>},
+        {u"REPORTER"_s, &makeOf<SelectionModel>},
+        {u"REPJOUR"_s, &makeOf<LateEntryModel>},
     };
     return all;
 }

@@ -1,0 +1,138 @@
+#include "postponed/rules.h"
+
+#include "standings/standings.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium::postponed {
+
+QString dateLabel(const QDate &date) {
+    static const QStringList months = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
+                                       u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
+                                       u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
+    return QString::number(date.day()).rightJustified(2, u'0') + u' ' + months.value(date.month() - 1) +
+           u' ' + QString::number(date.year()).rightJustified(4, u'0');
+}
+
+namespace {
+bool shareClub(const PostponedEntry &a, const PostponedEntry &b) {
+    return a.homeClub == b.homeClub || a.homeClub == b.awayClub || a.awayClub == b.homeClub ||
+           a.awayClub == b.awayClub;
+}
+} // namespace
+
+QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone) {
+    const qsizetype n = entries.size();
+    QVector<bool> enabled(n, true);
+    for (qsizetype k = 0; k < n; ++k)
+        if (entries[k].matchDay >= lastDone + 1)
+            enabled[k] = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (!enabled[k])
+            continue;
+        for (qsizetype m = k; m < n; ++m)
+            if (entries[m].matchDay != entries[k].matchDay && shareClub(entries[k], entries[m]))
+                enabled[m] = false;
+    }
+    return enabled;
+}
+
+void sortByMatchDay(QVector<PostponedEntry> &entries) {
+    const int n = int(entries.size());
+    for (const int gap : standings::gapSequence(n)) {
+        if (gap < 1)
+            break;
+        bool swapped = true;
+        while (swapped) {
+            swapped = false;
+            for (int i = 0; i + gap < n; ++i)
+                if (entries[i + gap].matchDay < entries[i].matchDay) {
+                    std::swap(entries[i], entries[i + gap]);
+                    swapped = true;
+                }
+        }
+    }
+}
+
+int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway) {
+    if (matchDay == lastDone)
+        return 3;
+    return 20000 + 100 * lastDone + 10 * heldHome + heldAway;
+}
+
+QString matchLine(const QString &home, int homeGoals, const QString &awayClub, int awayGoals) {
+    QString line = home + QString(5, u' ') + QString::number(homeGoals) + u"  -  "_s +
+                   QString::number(awayGoals) + QString(5, u' ') + awayClub;
+    if (awayGoals > homeGoals)
+        line += u"  *"_s;
+    return line;
+}
+
+QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) {
+    QVector<SmallTableColours> colours;
+    if (rows.isEmpty())
+        return colours;
+    int most = rows.first().played, least = rows.first().played;
+    for (const StandingsRow &r : rows) {
+        most = std::max(most, r.played);
+        least = std::min(least, r.played);
+    }
+    int running = 0;
+    const int lastPoints = rows.last().points;
+    for (const StandingsRow &r : rows) {
+        SmallTableColours c{};
+        if (r.points >= running) {
+            running = r.points;
+            c.points = colour::White;
+        } else {
+            c.points = r.points == lastPoints ? colour::Red : colour::Orange;
+        }
+        c.played = r.played == most ? colour::White : r.played == least ? colour::Red : colour::Orange;
+        colours.append(c);
+    }
+    return colours;
+}
+
+WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files) {
+    // What each file held, to put it back when a later write of the change is refused.
+    QVector<std::optional<QByteArray>> before;
+    before.reserve(files.size());
+    for (const FileBytes &f : files) {
+        if (!store.exists(f.name)) {
+            before.append(std::nullopt);
+            continue;
+        }
+        std::optional<QByteArray> old = store.readBytes(f.name);
+        if (!old)
+            return {false, f.name + u" : lecture impossible"_s};
+        before.append(old);
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const WriteResult r = store.writeBytes(files[i].name, files[i].bytes);
+        if (r.ok)
+            continue;
+        for (qsizetype j = i - 1; j >= 0; --j) {
+            if (before[j])
+                store.writeBytes(files[j].name, *before[j]);
+            else
+                store.remove(files[j].name);
+        }
+        return {false, files[i].name + u" : "_s + r.error};
+    }
+    return {};
+}
+
+QByteArray tailFromLine(const QByteArray &bytes, int line) {
+    qsizetype at = 0;
+    for (int l = 1; l < line; ++l) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        if (end < 0)
+            return {};
+        at = end + 1;
+    }
+    return bytes.mid(at);
+}
+
+} // namespace golazium::postponed

@@ -1,0 +1,434 @@
+#include "postponed/lateentry.h"
+#include "support/fakeservices.h"
+#include "support/postponedroad.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+struct Held {
+    int day;
+    int fixture;            // 1..9
+    int home = 0, away = 0; // the score the file and the list hold
+};
+
+// Selected matches handed over by the selection: their fixtures postponed with the score they
+// held, CLASSE with the last completed match day.
+void prepareSeason(const TempSeason &season, int lastDone, const QVector<Held> &held,
+                   const PostponedList &list) {
+    const Season s = season.season();
+    StoredTable t = s.readStandings();
+    t.matchDay = lastDone;
+    s.writeStandings(t);
+    PostponedSelection selection;
+    for (const Held &h : held) {
+        MatchDay day = s.readMatchDay(h.day);
+        Fixture &f = day.fixtures[h.fixture - 1];
+        f.status = 1;
+        f.homeGoals = h.home;
+        f.awayGoals = h.away;
+        s.writeMatchDay(day, FigureForm::Number);
+        selection.matches.append({h.day, f.homeClub, h.home, f.awayClub, h.away});
+    }
+    s.writePostponedSelection(selection);
+    s.writePostponedList(list);
+}
+
+// Yes to the question, then the ticks that show each day and its box, up to the console.
+std::optional<Navigation> finishOn(LateEntryModel &model, FakeServices &services) {
+    services.clear();
+    services.answers = {Answer::Yes};
+    model.click(u"QUITTER"_s, 0);
+    for (int i = 0; i < 40; ++i) {
+        model.tick(true);
+        if (std::optional<Navigation> nav = model.takeNavigation())
+            return nav;
+    }
+    return std::nullopt;
+}
+
+void enter(LateEntryModel &model, int k, int home, int away) {
+    for (int g = 0; g < home; ++g)
+        model.click(u"EQUIPE"_s, 2 * k - 1);
+    for (int g = 0; g < away; ++g)
+        model.click(u"EQUIPE"_s, 2 * k);
+}
+
+class Entry : public ::testing::Test {
+protected:
+    Entry() : season(TempSeason::shipped()) {}
+
+    void prepare(int lastDone, const QVector<Held> &held, const PostponedList &list = {}) {
+        prepareSeason(season, lastDone, held, list);
+        open();
+    }
+    void open() {
+        model = std::make_unique<LateEntryModel>(season.store(), services);
+        model->open();
+    }
+    Control &c(const char16_t *name, int index = 0) { return model->controls()(QStringView(name), index); }
+    const StandingsRow &row(const QString &club) {
+        const int i = model->table().indexOf(club);
+        EXPECT_GE(i, 0) << club.toStdString();
+        return model->table().lines[std::max(i, 0)].current;
+    }
+    void goals(int k, int home, int away) { enter(*model, k, home, away); }
+    std::optional<Navigation> finish() { return finishOn(*model, services); }
+
+    TempSeason season;
+    FakeServices services;
+    std::unique_ptr<LateEntryModel> model;
+};
+
+TEST_F(Entry, OpeningConsumesTheHandOverAndCountsEveryMatch) {
+    // JOUR9 fixture 2 is NANTES - MARSEILLE, fixture 7 STRASBOURG - BASTIA.
+    prepare(12, {{9, 2, 1, 0}, {9, 7, 0, 2}});
+    EXPECT_FALSE(season.exists(u"REPORTE"_s));
+    EXPECT_FALSE(model->takeNavigation());
+    EXPECT_EQ(c(u"EQUIPE", 1).caption, u"NANTES"_s);
+    EXPECT_EQ(c(u"EQUIPE", 4).caption, u"BASTIA"_s);
+    EXPECT_EQ(c(u"JOUR", 2).caption, u"9"_s);
+    EXPECT_EQ(c(u"REPMATCH", 2).caption, u"STRASBOURG  -  BASTIA"_s);
+    EXPECT_FALSE(c(u"ETOILE", 1).visible);
+    EXPECT_TRUE(c(u"ETOILE", 2).visible);
+    EXPECT_EQ(c(u"BUTS").caption, u"3"_s);
+    for (int k = 3; k <= 9; ++k) {
+        EXPECT_FALSE(c(u"EQUIPE", 2 * k).visible);
+        EXPECT_FALSE(c(u"REPORT", k).enabled);
+        EXPECT_FALSE(c(u"REPORT", k).visible);
+    }
+    // The stopped scores count from the start; the winners lead.
+    EXPECT_EQ(row(u"NANTES"_s).points, 3);
+    EXPECT_EQ(row(u"MARSEILLE"_s).lost, 1);
+    EXPECT_EQ(row(u"BASTIA"_s).goalsFor, 2);
+    EXPECT_EQ(c(u"CLUBS", 1).caption, u"BASTIA"_s);
+    EXPECT_EQ(c(u"CLUBS", 2).caption, u"NANTES"_s);
+    EXPECT_EQ(c(u"LISTENMR").caption, u"PAS DE NOUVEAUX REPORTS"_s);
+    EXPECT_EQ(c(u"MATCHREPORT").caption, u" LISTE VIDE "_s);
+    EXPECT_EQ(c(u"DATEREPORT").caption, u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(model->window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s +
+                                         QString(26, u' ') + u"SAISON 1997-98"_s + QString(20, u' ') +
+                                         u"SAISIES DES MATCHS REPORTES"_s);
+}
+
+TEST_F(Entry, GoalsStayWithinZeroToNineAndTheRowsComeFromTheirBeforeValues) {
+    prepare(12, {{9, 2}});
+    model->click(u"BUT"_s, 2); // away goals at 0
+    EXPECT_EQ(c(u"BUT", 2).caption, u"0"_s);
+    goals(1, 1, 1);
+    EXPECT_EQ(row(u"NANTES"_s).points, 1);
+    model->click(u"EQUIPE"_s, 1); // 1-1 becomes 2-1: three points, not one more
+    EXPECT_EQ(row(u"NANTES"_s).points, 3);
+    EXPECT_EQ(row(u"NANTES"_s).played, 1);
+    EXPECT_EQ(row(u"MARSEILLE"_s).points, 0);
+    EXPECT_EQ(row(u"MARSEILLE"_s).lost, 1);
+    goals(1, 0, 8);
+    EXPECT_EQ(c(u"BUT", 2).caption, u"9"_s);
+    EXPECT_TRUE(c(u"ETOILE", 1).visible);
+    model->click(u"EQUIPE"_s, 2); // away club at 9
+    EXPECT_EQ(c(u"BUT", 2).caption, u"9"_s);
+    EXPECT_EQ(c(u"BUTS").caption, u"11"_s);
+    model->click(u"BUT"_s, 2);
+    EXPECT_EQ(row(u"MARSEILLE"_s).goalsFor, 8);
+    EXPECT_EQ(row(u"NANTES"_s).difference, -6);
+}
+
+TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable) {
+    const PostponedList list{{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0}, {11, 0, u"PARIS"_s, 1, u"LENS"_s, 1}}};
+    prepare(12, {{9, 2}, {9, 7}}, list);
+    goals(1, 2, 0);
+    model->click(u"NOUVEAUREPORT"_s, 0);
+    EXPECT_TRUE(c(u"LISTEREPORT").visible);
+    EXPECT_FALSE(c(u"QUITTER").visible);
+    EXPECT_FALSE(c(u"VOIRLISTE").visible);
+    model->click(u"REPMATCH"_s, 1);
+    EXPECT_TRUE(c(u"REPORT", 1).checked);
+    EXPECT_TRUE(c(u"REMIS", 1).visible);
+    EXPECT_FALSE(c(u"BUT", 1).visible);
+    EXPECT_FALSE(c(u"EQUIPE", 1).enabled);
+    EXPECT_EQ(c(u"BUTS").caption, u"0"_s);
+    EXPECT_EQ(row(u"NANTES"_s), (StandingsRow{u"NANTES"_s}));
+    EXPECT_EQ(c(u"LISTENMR").caption, u"1 NOUVEAU REPORT"_s);
+    EXPECT_EQ(c(u"MATCHREPORT").caption, u"LISTE EN ATTENTE"_s);
+    // Back in the list with kind 0 and the goals entered, in match-day order.
+    EXPECT_EQ(season.season().readPostponedList().entries,
+              (QVector<PostponedEntry>{
+                  list.entries[0], {9, 0, u"NANTES"_s, 2, u"MARSEILLE"_s, 0}, list.entries[1]}));
+    model->click(u"EQUIPE"_s, 1); // locked while postponed again
+    EXPECT_EQ(model->matches()[0].homeGoals, 2);
+
+    model->click(u"REPORT"_s, 2);
+    EXPECT_EQ(c(u"LISTENMR").caption, u"2 NOUVEAUX REPORTS"_s);
+    model->click(u"REPORT"_s, 1);
+    model->click(u"REPORT"_s, 2);
+    EXPECT_EQ(c(u"LISTENMR").caption, u"PAS DE NOUVEAUX REPORTS"_s);
+    EXPECT_EQ(row(u"NANTES"_s).points, 3);
+    EXPECT_EQ(c(u"BUTS").caption, u"2"_s);
+    QVector<PostponedEntry> after = season.season().readPostponedList().entries;
+    EXPECT_EQ(after, list.entries);
+    model->click(u"MODIFIERREPORT"_s, 0);
+    EXPECT_TRUE(c(u"QUITTER").visible);
+    EXPECT_FALSE(c(u"LISTEREPORT").visible);
+}
+
+TEST_F(Entry, TheListShowsTheScoresOrTheirMarkAndSaysWhenItIsEmpty) {
+    prepare(12, {{9, 2}});
+    model->click(u"VOIRLISTE"_s, 0);
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_EQ(services.messages[0].text,
+              QString(28, u' ') + u"LA LISTE DES MATCHS REPORTES EST VIDE."_s + QString(40, u' '));
+    EXPECT_FALSE(c(u"LISTE").visible);
+
+    season.season().writePostponedList({{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0},
+                                         {11, 0, u"PARIS"_s, 0, u"LENS"_s, 2},
+                                         {11, 2, u"CANNES"_s, 1, u"RENNES"_s, 0}}});
+    model->click(u"VOIRLISTE"_s, 0);
+    EXPECT_TRUE(c(u"LISTE").visible);
+    EXPECT_FALSE(c(u"QUITTER").visible);
+    EXPECT_FALSE(c(u"MINIMISER").visible);
+    EXPECT_EQ(c(u"NOMBREREP").caption, u"3 MATCHS REPORTES"_s);
+    EXPECT_EQ(c(u"totbut").caption, u"3"_s);
+    EXPECT_EQ(c(u"MATCH", 2).caption, u"PARIS  -  LENS"_s);
+    EXPECT_TRUE(c(u"joupas", 1).visible);
+    EXPECT_TRUE(c(u"joupas", 3).visible); // kind 2: "/" on this list
+    EXPECT_FALSE(c(u"joupas", 2).visible);
+    EXPECT_TRUE(c(u"ETOILES", 2).visible);
+    EXPECT_FALSE(c(u"MATCH", 4).visible);
+    model->click(u"retliste"_s, 0);
+    EXPECT_FALSE(c(u"LISTE").visible);
+    EXPECT_TRUE(c(u"QUITTER").visible);
+    EXPECT_TRUE(c(u"MINIMISER").visible);
+    EXPECT_TRUE(c(u"MATCH", 2).caption.isEmpty());
+    EXPECT_FALSE(c(u"ETOILES", 2).visible);
+
+    season.season().writePostponedList({{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0}}});
+    model->click(u"VOIRLISTE"_s, 0);
+    EXPECT_EQ(c(u"NOMBREREP").caption, u"1 MATCH REPORTE"_s);
+}
+
+struct FinishCase {
+    const char *name;
+    int lastDone;
+    Held held;
+    int home, away; // entered
+    int status;
+    bool tableNew; // its match day's table becomes the general table
+    QString text;
+};
+
+TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas) {
+    const auto padded = [](const char *line) { return QString::fromLatin1(line).rightJustified(39, u' '); };
+    const QString older = QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° 9\r"_s + QString(17, u' ') +
+                          u"Le calendrier et le classement général sont mis à jour.\r"_s + QString(9, u' ') +
+                          u"Le classement de cette journée ne tiens pas compte de ce match.\r"_s +
+                          QString(175, u' ');
+    const FinishCase cases[] = {
+        {"late match of the last day",
+         12,
+         {12, 4},
+         2,
+         1,
+         3,
+         true,
+         QString(25, u' ') + u"MATCH EN RETARD DE LA JOURNEE N ° 12\r"_s + QString(24, u' ') +
+             u"Le calendrier et le classement sont mis à jour.\r"_s + QString(173, u' ') +
+             padded("BASTIA     2  -  1     TOULOUSE")},
+        {"older match day",
+         12,
+         {9, 2},
+         1,
+         1,
+         21200,
+         false,
+         older + padded("NANTES     1  -  1     MARSEILLE")},
+        {"stopped score",
+         7,
+         {9, 2, 1, 0},
+         1,
+         3,
+         20710,
+         false,
+         older + padded("NANTES     1  -  3     MARSEILLE  *")},
+    };
+    for (const FinishCase &fc : cases) {
+        SCOPED_TRACE(fc.name);
+        TempSeason season = TempSeason::shipped();
+        prepareSeason(season, fc.lastDone, {fc.held}, {});
+        const QString dayFile = layout::matchDayFileName(fc.held.day);
+        const QByteArray before = season.bytes(dayFile);
+        FakeServices services;
+        LateEntryModel model(season.store(), services);
+        model.open();
+        // From the score the list held to the score entered.
+        model.click(u"BUT"_s, 1);
+        model.click(u"BUT"_s, 1);
+        enter(model, 1, fc.home - std::max(0, fc.held.home - 2), fc.away - fc.held.away);
+        ASSERT_EQ(model.matches()[0].homeGoals, fc.home);
+        ASSERT_EQ(model.matches()[0].awayGoals, fc.away);
+        const auto stage = test::snapshot(season);
+        const std::optional<Navigation> nav = finishOn(model, services);
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(nav->target, u"DEMARRE"_s);
+        EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)),
+                  (QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile}));
+
+        ASSERT_EQ(services.messages.size(), 2);
+        EXPECT_EQ(services.messages[0].title, QString(21, u' ') + u"GOLAZIUM 98"_s);
+        EXPECT_EQ(services.messages[0].text, u"Fin de la mise à jour ?"_s);
+        EXPECT_EQ(services.messages[0].buttons, Buttons::YesNo);
+        EXPECT_EQ(services.messages[1].title, QString(40, u' ') + u"GOLAZIUM 98"_s);
+        EXPECT_EQ(services.messages[1].text, fc.text);
+        EXPECT_EQ(services.messages[1].icon, Icon::Information);
+
+        const Season s = season.season();
+        const MatchDay day = s.readMatchDay(fc.held.day);
+        const Fixture &f = day.fixtures[fc.held.fixture - 1];
+        EXPECT_EQ(f.status, fc.status);
+        EXPECT_EQ(f.homeGoals, fc.home);
+        EXPECT_EQ(f.awayGoals, fc.away);
+        const StoredTable general = s.readStandings();
+        EXPECT_EQ(general.matchDay, fc.lastDone);
+        EXPECT_EQ(season.bytes(u"CLASSE"_s), season.bytes(u"CLASREP"_s));
+        const auto rowOf = [&](const QString &club) {
+            for (const StandingsRow &r : general.rows)
+                if (r.club == club)
+                    return r;
+            return StandingsRow{};
+        };
+        EXPECT_EQ(rowOf(f.homeClub).goalsFor, fc.home);
+        EXPECT_EQ(rowOf(f.awayClub).goalsFor, fc.away);
+        EXPECT_EQ(rowOf(f.homeClub).played, 1);
+        if (fc.tableNew)
+            EXPECT_EQ(day.table, std::optional(general.rows));
+        else
+            EXPECT_EQ(postponed::tailFromLine(season.bytes(dayFile), 47),
+                      postponed::tailFromLine(before, 47));
+    }
+}
+
+// Two selected matches of one match day: each status comes from the score its file held before
+// the finish, never from the goals the finish has just set for the other.
+TEST_F(Entry, TwoMatchesOfOneMatchDayKeepTheirOwnStoppedScores) {
+    prepare(12, {{9, 2, 1, 0}, {9, 5, 0, 0}});
+    goals(1, 1, 1); // 2 - 1
+    goals(2, 3, 3);
+    const MatchDay before = season.season().readMatchDay(9);
+    ASSERT_TRUE(finish());
+    const MatchDay after = season.season().readMatchDay(9);
+    EXPECT_EQ(after.fixtures[1].status, 21210);
+    EXPECT_EQ(after.fixtures[1].homeGoals, 2);
+    EXPECT_EQ(after.fixtures[1].awayGoals, 1);
+    EXPECT_EQ(after.fixtures[4].status, 21200);
+    EXPECT_EQ(after.fixtures[4].homeGoals, 3);
+    EXPECT_EQ(after.fixtures[4].awayGoals, 3);
+    for (int k : {0, 2, 3, 5, 6, 7, 8})
+        EXPECT_EQ(after.fixtures[k], before.fixtures[k]) << k;
+    EXPECT_EQ(after.table, before.table);
+    EXPECT_EQ(services.messages.size(), 3);
+}
+
+TEST_F(Entry, AnsweringNoChangesNothing) {
+    prepare(12, {{9, 2}});
+    goals(1, 1, 0);
+    const auto stage = test::snapshot(season);
+    services.answers = {Answer::No};
+    model->click(u"QUITTER"_s, 0);
+    for (int i = 0; i < 5; ++i)
+        model->tick(true);
+    EXPECT_FALSE(model->takeNavigation());
+    EXPECT_TRUE(c(u"QUITTER").visible);
+    EXPECT_TRUE(test::changedFiles(stage, test::snapshot(season)).isEmpty());
+}
+
+// A write refused in the middle of the finish: CLASSE does not count a match that its match-day
+// file does not hold; the user is told and may finish again.
+TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
+    prepare(12, {{9, 2}});
+    goals(1, 2, 0);
+    const auto stage = test::snapshot(season);
+    const QString blocker = u"JOUR9"_s + QLatin1StringView(kTemporarySuffix);
+    ASSERT_TRUE(QDir(season.path()).mkdir(blocker));
+    services.clear();
+    services.answers = {Answer::Yes};
+    model->click(u"QUITTER"_s, 0);
+    for (int i = 0; i < 5; ++i)
+        model->tick(true);
+    EXPECT_FALSE(model->takeNavigation());
+    ASSERT_EQ(services.messages.size(), 2);
+    EXPECT_TRUE(services.messages[1].text.startsWith(u"La mise à jour n'a pas pu être enregistrée (JOUR9"_s))
+        << services.messages[1].text.toStdString();
+    EXPECT_TRUE(test::changedFiles(stage, test::snapshot(season)).isEmpty());
+    EXPECT_TRUE(c(u"QUITTER").visible);
+
+    ASSERT_TRUE(QDir(season.path()).rmdir(blocker));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(season.season().readMatchDay(9).fixtures[1].status, 21200);
+}
+
+// Without a selection to enter (a second opening, a damaged hand-over, a damaged table) the
+// screen says so, writes nothing and goes back to the console.
+TEST(EntryOpening, NothingTrustworthyToEnterGoesBackToTheConsole) {
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> selection; // REPORTE; nullopt: no file
+        QByteArray table;                    // CLASSE; empty: as prepared
+        QString text;
+    };
+    const QString none =
+        u"Aucun match reporté n'a été sélectionné pour la saisie.   Choisissez d'abord les matchs "
+        u"joués avec la mise à jour des matchs reportés."_s;
+    const QString damaged =
+        u"La sélection des matchs reportés (fichier REPORTE) est endommagée.   Rien n'a été "
+        u"modifié : refaites la sélection avec la mise à jour des matchs reportés."_s;
+    const Case cases[] = {
+        {"second opening", std::nullopt, {}, none},
+        {"no match", QByteArray(" 0 \r\n"), {}, damaged},
+        {"cut short",
+         QByteArray(" 2 \r\n 9 \r\nNANTES\r\n 0 \r\nMARSEILLE\r\n 0 \r\n 9 \r\nPARIS\r\n"),
+         {},
+         damaged},
+        {"not a number", QByteArray("x\r\n"), {}, damaged},
+        {"more than nine", QByteArray(" 12 \r\n"), {}, damaged},
+        {"no match day", QByteArray(" 1 \r\n 0 \r\nNANTES\r\n 0 \r\nMARSEILLE\r\n 0 \r\n"), {}, damaged},
+        {"table cut short", std::nullopt, QByteArray(" 12 \r\nNANTES\r\n"), {}},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.name);
+        TempSeason season = TempSeason::shipped();
+        prepareSeason(season, 12, {{9, 2}}, {});
+        if (tc.selection)
+            season.write(u"REPORTE"_s, *tc.selection);
+        else if (tc.table.isEmpty())
+            QFile::remove(season.filePath(u"REPORTE"_s));
+        if (!tc.table.isEmpty())
+            season.write(u"CLASSE"_s, tc.table);
+        const auto stage = test::snapshot(season);
+        FakeServices services;
+        LateEntryModel model(season.store(), services);
+        model.open();
+        const std::optional<Navigation> nav = model.takeNavigation();
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(nav->target, u"DEMARRE"_s);
+        EXPECT_EQ(nav->leave, Leave::Close);
+        ASSERT_EQ(services.messages.size(), 1);
+        if (!tc.text.isEmpty())
+            EXPECT_EQ(services.messages[0].text, tc.text);
+        else
+            EXPECT_TRUE(services.messages[0].text.contains(u"CLASSE"_s));
+        EXPECT_TRUE(test::changedFiles(stage, test::snapshot(season)).isEmpty());
+        for (int i = 0; i < 5; ++i)
+            model.tick(true);
+        EXPECT_FALSE(model.takeNavigation());
+    }
+}
+
+} // namespace
+} // namespace golazium

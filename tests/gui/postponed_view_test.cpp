@@ -1,0 +1,138 @@
+#include "console/consolemodel.h"
+#include "postponed/lateentry.h"
+#include "postponed/selection.h"
+#include "support/fakeservices.h"
+#include "support/postponedroad.h"
+#include "ui/navigator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+// The selection and the entry on their real widgets, from the navigator to the console.
+class PostponedScreens : public ::testing::Test {
+protected:
+    PostponedScreens() : season(TempSeason::shipped()), navigator(season.store(), services) {
+        // Two matches of earlier match days, one of the last closed day, one of the day to come.
+        matches = test::playWithPostponed(season, {{4, 2}, {6, 7}, {8, 5}, {9, 1}}, 8);
+    }
+    ~PostponedScreens() override {
+        if (auto *c = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s))
+            c->endWithoutQuit();
+    }
+
+    void settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    QAbstractButton *widget(const QString &screen, const QString &name, int index = 0) {
+        ScreenView *v = navigator.view(screen);
+        return v ? qobject_cast<QAbstractButton *>(v->control(name, index)) : nullptr;
+    }
+    void clickOn(const QString &screen, const QString &name, int index = 0) {
+        QWidget *w = widget(screen, name, index);
+        ASSERT_NE(w, nullptr) << screen.toStdString() << " " << name.toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
+        QTest::mouseClick(w, Qt::LeftButton);
+        settle();
+    }
+    void snapshot(const QString &screen, const QString &file, bool tick = true) {
+        const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
+        if (dir.isEmpty())
+            return;
+        if (tick)
+            navigator.screen(screen)->tick(true);
+        navigator.view(screen)->sync(false);
+        navigator.view(screen)->grab().save(QDir(dir).filePath(file));
+    }
+
+    TempSeason season;
+    FakeServices services;
+    Navigator navigator;
+    QVector<test::PostponedMatch> matches;
+};
+
+TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatchDay) {
+    navigator.show(u"REPORTER"_s);
+    settle();
+    ASSERT_EQ(navigator.current(), u"REPORTER"_s);
+    EXPECT_TRUE(widget(u"REPORTER"_s, u"REPORT"_s, 1)->isEnabled());
+    EXPECT_FALSE(widget(u"REPORTER"_s, u"REPORT"_s, 4)->isEnabled()); // match day 9 is not completed
+    EXPECT_FALSE(widget(u"REPORTER"_s, u"REPORT"_s, 5)->isEnabled()); // no entry
+    EXPECT_TRUE(widget(u"REPORTER"_s, u"FORCER"_s)->isEnabled());
+    clickOn(u"REPORTER"_s, u"REPORT"_s, 1);
+    clickOn(u"REPORTER"_s, u"MATCH"_s, 3);
+    EXPECT_TRUE(widget(u"REPORTER"_s, u"REPORT"_s, 3)->isChecked());
+    EXPECT_EQ(widget(u"REPORTER"_s, u"NOMBRE"_s)->text(), u"2"_s);
+    snapshot(u"REPORTER"_s, u"reporter.png"_s);
+
+    services.answers = {Answer::Yes};
+    clickOn(u"REPORTER"_s, u"QUITTER"_s);
+    settle();
+    ASSERT_EQ(navigator.current(), u"REPJOUR"_s);
+    EXPECT_EQ(navigator.screen(u"REPORTER"_s), nullptr);
+    EXPECT_FALSE(season.exists(u"REPORTE"_s));
+    EXPECT_FALSE(widget(u"REPJOUR"_s, u"EQUIPE"_s, 5)->isVisible()); // two matches, two rows
+
+    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 1);
+    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 1);
+    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 4);
+    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 4);
+    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 4);
+    clickOn(u"REPJOUR"_s, u"BUT"_s, 4);
+    EXPECT_EQ(widget(u"REPJOUR"_s, u"BUT"_s, 1)->text(), u"2"_s);
+    EXPECT_EQ(widget(u"REPJOUR"_s, u"BUT"_s, 4)->text(), u"2"_s);
+    EXPECT_EQ(widget(u"REPJOUR"_s, u"BUTS"_s)->text(), u"4"_s);
+    snapshot(u"REPJOUR"_s, u"repjour.png"_s);
+    clickOn(u"REPJOUR"_s, u"NOUVEAUREPORT"_s);
+    snapshot(u"REPJOUR"_s, u"repjour-new-postponements.png"_s);
+    clickOn(u"REPJOUR"_s, u"MODIFIERREPORT"_s);
+    clickOn(u"REPJOUR"_s, u"VOIRLISTE"_s);
+    EXPECT_TRUE(widget(u"REPJOUR"_s, u"retliste"_s)->isVisible());
+    snapshot(u"REPJOUR"_s, u"repjour-list.png"_s);
+    clickOn(u"REPJOUR"_s, u"retliste"_s);
+
+    services.clear();
+    services.answers = {Answer::Yes};
+    clickOn(u"REPJOUR"_s, u"QUITTER"_s);
+    // The first tick puts the match's own match day on screen, the box comes on the next.
+    snapshot(u"REPJOUR"_s, u"repjour-finish.png"_s);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.current() == u"DEMARRE"_s; }));
+    settle();
+    EXPECT_EQ(navigator.screen(u"REPJOUR"_s), nullptr);
+    EXPECT_EQ(services.messageTexts().size(), 3);
+    auto *console = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(console->context().s.dayNumber, 9);
+    EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].status, 20800);
+    EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].homeGoals, 2);
+    EXPECT_EQ(season.season().readMatchDay(8).fixtures[4].status, 3);
+}
+
+TEST_F(PostponedScreens, NothingTickedGoesBackToTheConsole) {
+    navigator.show(u"REPORTER"_s);
+    settle();
+    const auto before = test::snapshot(season);
+    services.answers = {Answer::Ok};
+    clickOn(u"REPORTER"_s, u"QUITTER"_s);
+    settle();
+    EXPECT_EQ(navigator.current(), u"DEMARRE"_s);
+    EXPECT_EQ(services.messageTexts().value(0), u"Sans sélections, il n' y a pas de mise à jour."_s);
+    const QStringList changed = test::changedFiles(before, test::snapshot(season));
+    EXPECT_FALSE(changed.contains(u"REPORT"_s));
+    EXPECT_FALSE(changed.contains(u"REPORTE"_s));
+}
+
+} // namespace
+} // namespace golazium
