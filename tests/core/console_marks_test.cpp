@@ -582,11 +582,10 @@ TEST_F(Marks, AnUpdateBeforeTheLaunchStoresTheLastClosedDayWithoutAsking) {
     const StoredTable classe = season.season().readStandings();
     EXPECT_EQ(classe.matchDay, kDay - 1);
     expectSameTable(classe.rows, expectedTable(start, {}), "CLASSE");
-    ASSERT_EQ(r.services.messages.size(), 1) << "no question, then the notice of a module to come";
-    EXPECT_EQ(r.services.messages[0].text, Screen::noticeText());
+    EXPECT_TRUE(r.services.messages.isEmpty()) << "no question: the selection screen opens";
     const auto nav = r.console.takeNavigation();
     ASSERT_TRUE(nav.has_value());
-    EXPECT_EQ(nav->target, u"DEMARRE"_s) << "the console opens afresh, as the entry screen would reopen it";
+    EXPECT_EQ(nav->target, u"REPORTER"_s) << "the console closes for the selection of the matches to play";
     EXPECT_EQ(nav->leave, Leave::Close);
     EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));
 }
@@ -641,7 +640,7 @@ TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees) {
     const StoredTable classe = season.season().readStandings();
     EXPECT_EQ(classe.matchDay, kDay - 1);
     expectSameTable(classe.rows, expectedTable(start, {}), "the table of match day 4");
-    EXPECT_EQ(r.console.takeNavigation()->target, u"DEMARRE"_s);
+    EXPECT_EQ(r.console.takeNavigation()->target, u"REPORTER"_s);
 
     ConsoleRun next(season);
     EXPECT_EQ(next.s().dayNumber, kDay);
@@ -678,7 +677,7 @@ TEST_F(Marks, AnAdvancedSelectionNotLaunchedIsErasedToo) {
     r.services.clear();
     r.services.answers = {Answer::Ok};
     r.click(u"REPLISTE"_s);
-    ASSERT_EQ(r.services.messages.size(), 2);
+    ASSERT_EQ(r.services.messages.size(), 1);
     EXPECT_EQ(r.services.messages[0].text, eraseQuestion(u"5"_s));
     EXPECT_EQ(season.season().readAdvancedMarks(), AdvancedMarks{});
     ConsoleRun next(season);

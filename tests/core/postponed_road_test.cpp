@@ -71,6 +71,22 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         ASSERT_EQ(played(m.homeClub), 7);
         ASSERT_EQ(played(m.awayClub), 7);
 
+        // On match day 9, not launched, the console's update stores the table of 8 and hands over.
+        {
+            FakeServices consoleServices;
+            ConsoleModel console(season.store(), consoleServices);
+            console.start();
+            ASSERT_EQ(console.context().s.dayNumber, 9);
+            console.click(u"Modif"_s, 0);
+            console.click(u"REPLISTE"_s, 0);
+            const std::optional<Navigation> toSelection = console.takeNavigation();
+            ASSERT_TRUE(toSelection) << consoleServices.messageTexts().join(u'|').toStdString();
+            EXPECT_EQ(toSelection->target, u"REPORTER"_s);
+            EXPECT_EQ(toSelection->leave, Leave::Close);
+            EXPECT_EQ(s.readStandingsDay(), 8);
+            EXPECT_FALSE(season.exists(u"SESSION"_s));
+        }
+
         // Selection: the match is playable, ticked and validated.
         FakeServices services;
         auto stage = test::snapshot(season);
