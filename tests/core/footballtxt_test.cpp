@@ -1,5 +1,7 @@
 // Football.TXT: club names, a season caught up with the results of its file, and the real 2026-27
 // calendar the repository ships.
+#include "postponed/lateentry.h"
+#include "postponed/selection.h"
 #include "console/consolemodel.h"
 #include "seasontool/clubnames.h"
 #include "seasontool/footballtxt.h"
@@ -221,7 +223,41 @@ TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch) {
     EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u" | "_s).toStdString();
     EXPECT_EQ(console.controls()(u"CLUBS", 1).caption, shortOf(4));
     EXPECT_EQ(console.controls()(u"POINTS", 1).caption, u"6"_s);
-    // The postponed-match road is not built yet: REPORT and the status above are what it will read.
+
+    // Played at last: the program's own postponed-match road enters it.
+    console.click(u"Modif"_s, 0);
+    console.click(u"REPLISTE"_s, 0);
+    const std::optional<Navigation> toSelection = console.takeNavigation();
+    ASSERT_TRUE(toSelection) << services.messageTexts().join(u" | "_s).toStdString();
+    EXPECT_EQ(toSelection->target, u"REPORTER"_s);
+    SelectionModel selection(store, services);
+    selection.open();
+    ASSERT_TRUE(selection.controls()(u"REPORT", 1).enabled) << "the match of match day 2 can be played";
+    selection.click(u"MATCH"_s, 1);
+    services.answers = {Answer::Yes};
+    selection.click(u"QUITTER"_s, 0);
+    ASSERT_EQ(selection.takeNavigation()->target, u"REPJOUR"_s);
+    LateEntryModel entry(store, services);
+    entry.open();
+    entry.click(u"EQUIPE"_s, 1);
+    entry.click(u"EQUIPE"_s, 1);
+    entry.click(u"EQUIPE"_s, 2);
+    services.answers = {Answer::Yes};
+    entry.click(u"QUITTER"_s, 0);
+    std::optional<Navigation> back;
+    for (int i = 0; i < 40 && !back; ++i) {
+        entry.tick(true);
+        back = entry.takeNavigation();
+    }
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->target, u"DEMARRE"_s);
+    const MatchDay late = season.readMatchDay(2);
+    EXPECT_EQ(late.fixtures[8].status, 3) << "a late match of the last closed match day";
+    EXPECT_EQ(late.fixtures[8].homeGoals, 2);
+    EXPECT_EQ(late.fixtures[8].awayGoals, 1);
+    EXPECT_TRUE(season.readPostponedList().entries.isEmpty());
+    EXPECT_EQ(row(season.readStandings().rows, 17), expected(17, 3, 2, 1, 0, 1, 2, 2));
+    EXPECT_EQ(row(season.readStandings().rows, 0), expected(0, 3, 2, 1, 0, 1, 4, 2));
 }
 
 TEST_F(CaughtUp, ARescheduledMatchPlayedLaterIsEnteredAsTheProgramWould) {
