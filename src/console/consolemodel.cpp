@@ -117,6 +117,12 @@ bool ConsoleModel::clickable(const QString &name, int index) const
 
 QString ConsoleModel::focusOnShow(const QString &panel) const
 {
+    // Once the scorer is named, the kind of goal comes next (the statistics panel above waits).
+    if (panel == u"Framebuteur"_s) {
+        for (int i = 1; i <= 10; ++i)
+            if (m_x.c(u"Options", i).enabled)
+                return controlKey(u"Options", i);
+    }
     // The scorer is most often of the scoring side: its first player.
     if (panel == u"ListeDesJoueurs"_s) {
         const int first = m_x.s.scorerSide == 2 ? kPlayersPerClub + 1 : 1;

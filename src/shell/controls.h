@@ -58,6 +58,8 @@ struct LayoutEntry {
     bool wrap = false;
     QString action; // accessible name of a picture button (a French word for what it does)
     QString fontFamily;
+    // A caption too long for its box is set smaller, but never below this size: narrower instead.
+    double minFontPt = 0;
 };
 
 using LayoutTable = QVector<LayoutEntry>;

@@ -185,7 +185,8 @@ FittedCaption ControlWidget::fittedCaption() const
     }
     if (!m_entry.wrap)
         flags &= ~Qt::TextWordWrap;
-    return fitCaption(caption, rect().adjusted(2, 1, -2, -1), font(), flags);
+    return fitCaption(caption, rect().adjusted(2, 1, -2, -1), font(), flags,
+                      m_entry.minFontPt > 0 ? m_entry.minFontPt : kSmallestCaptionPt);
 }
 
 void ControlWidget::keyPressEvent(QKeyEvent *e)

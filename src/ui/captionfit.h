@@ -19,7 +19,8 @@ inline constexpr double kSmallestCaptionPt = 6.0;
 
 bool captionFits(const QString &text, const QRect &box, const QFont &font, int flags);
 // The caption's own font and flags when it fits; else the largest size down to minPt on one
-// line, else the largest size that fits wrapped.
+// line, else the largest size that fits wrapped. When minPt is the font's own size, the caption
+// keeps its size and is set narrower (down to about half its width) instead.
 FittedCaption fitCaption(const QString &text, const QRect &box, const QFont &font, int flags,
                          double minPt = kSmallestCaptionPt);
 
