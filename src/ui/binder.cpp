@@ -329,6 +329,7 @@ void ScreenView::build()
         switch (e.kind) {
         case ControlKind::Container:
             widget = new ContainerWidget(e, parent);
+            widget->setProperty(access::kPanelProperty, true);
             break;
         case ControlKind::Check:
         case ControlKind::Option: {

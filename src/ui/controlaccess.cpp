@@ -118,6 +118,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (className == QLatin1String(ControlWidget::staticMetaObject.className()))
         if (auto *w = qobject_cast<ControlWidget *>(object))
             return new ControlAccessible(w);
+    // A frame that holds controls: a panel to assistive technology, not a bare client area.
+    if (className == QLatin1String("QWidget") && object && object->property(kPanelProperty).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
 }
 

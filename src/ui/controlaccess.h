@@ -14,6 +14,9 @@ enum class Role {
     HelpLine, // the help line: a status bar whose changes are announced
 };
 
+// Set to true on the binder's frames that hold controls.
+inline constexpr char kPanelProperty[] = "golaziumPanel";
+
 // Registers the accessible interface of the binder's controls with Qt (once per program).
 void install();
 
