@@ -400,7 +400,10 @@ QWidget *ScreenView::control(const QString &name, int index) const
     return m_byKey.value(controlKey(name, index), nullptr);
 }
 
-void ScreenView::sync(bool withAccessibility)
+void ScreenView::sync(bool withAccessibility) { syncWidgets(withAccessibility, nullptr, nullptr); }
+
+void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide,
+                             QVector<QPointer<QWidget>> *disable)
 {
     const bool wasSyncing = m_syncing;
     m_syncing = true;
@@ -426,8 +429,12 @@ void ScreenView::sync(bool withAccessibility)
             else if (auto *ab = qobject_cast<QAbstractButton *>(b.widget))
                 ab->setText(c->caption);
         }
-        if (b.first || c->enabled != b.applied.enabled)
-            b.widget->setEnabled(c->enabled);
+        if (b.first || c->enabled != b.applied.enabled) {
+            if (!c->enabled && disable)
+                disable->append(b.widget);
+            else
+                b.widget->setEnabled(c->enabled);
+        }
         if (auto *ab = qobject_cast<QAbstractButton *>(b.widget); ab && ab->isCheckable() && ab->isChecked() != c->checked) {
             // A checked option of an exclusive frame can only be unticked outside the exclusion.
             const bool exclusive = ab->autoExclusive();
@@ -463,8 +470,12 @@ void ScreenView::sync(bool withAccessibility)
             const int y = c->y >= 0 ? c->y : e.y;
             b.widget->move(px(x), px(y));
         }
-        if (b.first || c->visible != b.applied.visible)
-            b.widget->setVisible(c->visible);
+        if (b.first || c->visible != b.applied.visible) {
+            if (!c->visible && hide)
+                hide->append(b.widget);
+            else
+                b.widget->setVisible(c->visible);
+        }
         if (withAccessibility && e.kind != ControlKind::Container && b.widget != nullptr &&
             m_indexOf.value(b.widget) != m_helpLine) {
             const auto *cw = qobject_cast<ControlWidget *>(b.widget);
@@ -486,6 +497,11 @@ void ScreenView::sync(bool withAccessibility)
     syncHelpLine();
     applyWindow();
     m_syncing = wasSyncing;
+    if (!m_syncing && m_pendingPointer && !m_inHandler) {
+        const QPointF at = *m_pendingPointer;
+        m_pendingPointer.reset();
+        pointerAt(at);
+    }
 }
 
 void ScreenView::syncHelpLine()
@@ -552,9 +568,31 @@ ScreenView::Before ScreenView::beforeHandler() const
     return before;
 }
 
+bool ScreenView::shown(const QWidget *w) const
+{
+    // As the model has it: during a sync the widgets may not show it yet.
+    for (const QWidget *p = w; p && p != this; p = p->parentWidget()) {
+        const int at = m_indexOf.value(p, -1);
+        if (at >= 0 && m_bound[at].control) {
+            if (!m_bound[at].control->visible)
+                return false;
+        } else if (p->isHidden()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ScreenView::takesFocus(const QWidget *w) const
 {
-    return w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    if (!w || !(w->focusPolicy() & Qt::TabFocus) || !shown(w))
+        return false;
+    for (const QWidget *p = w; p && p != this; p = p->parentWidget()) {
+        const int at = m_indexOf.value(p, -1);
+        if (at >= 0 && m_bound[at].control ? !m_bound[at].control->enabled : !p->isEnabled())
+            return false;
+    }
+    return true;
 }
 
 QWidget *ScreenView::firstFocusIn(QWidget *panel) const
@@ -577,14 +615,14 @@ void ScreenView::placeFocus(const Before &before, QWidget *origin)
     // The focus was on a panel that went away: back to the control that opened it.
     QWidget *lost = before.focus && !takesFocus(before.focus) ? before.focus.data() : nullptr;
     for (QWidget *p = lost; p && p != this && !target; p = p->parentWidget())
-        if (shownBefore(p) && !p->isVisibleTo(this))
+        if (shownBefore(p) && !shown(p))
             if (QWidget *opener = m_openers.value(p); takesFocus(opener))
                 target = opener;
 
     // A panel that came up takes the focus, on its first control unless the screen names one.
     for (qsizetype i = 0; i < m_bound.size(); ++i) {
         const Bound &b = m_bound[i];
-        if (!b.panel || before.panelShown[i] || !b.widget->isVisibleTo(this))
+        if (!b.panel || before.panelShown[i] || !shown(b.widget))
             continue;
         m_openers.insert(b.widget, origin);
         if (target)
@@ -595,11 +633,35 @@ void ScreenView::placeFocus(const Before &before, QWidget *origin)
 
     // Nothing opened or closed, but the focused control went: the nearest panel still shown.
     for (QWidget *p = lost ? lost->parentWidget() : nullptr; p && !target; p = p->parentWidget())
-        if (p->isVisibleTo(this))
-            target = p == this ? firstFocusIn(this) : firstFocusIn(p);
+        if (shown(p))
+            target = firstFocusIn(p);
 
     if (target && target != QApplication::focusWidget())
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenView::afterClick(const Before &before, QWidget *origin)
+{
+    m_syncing = true;
+    // The focus moves before anything is hidden or disabled: the toolkit would otherwise hand it
+    // to the next control of the chain, and a screen reader would read that one out first.
+    QVector<QPointer<QWidget>> hide, disable;
+    syncWidgets(true, &hide, &disable);
+    placeFocus(before, origin);
+    for (QWidget *w : hide)
+        if (w)
+            w->setVisible(false);
+    for (QWidget *w : disable)
+        if (w)
+            w->setEnabled(false);
+    m_syncing = false;
+    if (m_pendingPointer) {
+        const QPointF at = *m_pendingPointer;
+        m_pendingPointer.reset();
+        pointerAt(at);
+    }
+    if (afterHandler)
+        afterHandler();
 }
 
 void ScreenView::forwardClick(const QString &name, int index)
@@ -611,12 +673,7 @@ void ScreenView::forwardClick(const QString &name, int index)
     m_inHandler = true;
     m_model.click(name, index);
     m_inHandler = false;
-    m_syncing = true;
-    sync();
-    placeFocus(before, origin);
-    m_syncing = false;
-    if (afterHandler)
-        afterHandler();
+    afterClick(before, origin);
 }
 
 void ScreenView::forwardEdit(const QString &name, int index, const QString &text)
@@ -628,12 +685,7 @@ void ScreenView::forwardEdit(const QString &name, int index, const QString &text
     m_inHandler = true;
     m_model.edit(name, index, text);
     m_inHandler = false;
-    m_syncing = true;
-    sync();
-    placeFocus(before, origin);
-    m_syncing = false;
-    if (afterHandler)
-        afterHandler();
+    afterClick(before, origin);
 }
 
 void ScreenView::forwardHover(const QString &name, int index)
@@ -692,6 +744,11 @@ void ScreenView::pointerAt(const QPointF &global)
 {
     if (m_inHandler)
         return;
+    if (m_syncing) {
+        // Controls shown or hidden under a still pointer: its help once the screen is settled.
+        m_pendingPointer = global;
+        return;
+    }
     // The deepest control under the pointer; the window itself when none.
     QWidget *hit = childAt(mapFromGlobal(global.toPoint()));
     int at = -1;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -93,6 +94,9 @@ private:
     void focusedByUser(const QString &name, int index);
     // Arrow keys: the nearest control that takes the focus in that direction, on the same panel.
     void moveByArrow(QWidget *from, int key);
+    void syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide, QVector<QPointer<QWidget>> *disable);
+    // Shown, and able to take the focus, as the model has it now.
+    bool shown(const QWidget *w) const;
     bool takesFocus(const QWidget *w) const;
     QWidget *firstFocusIn(QWidget *panel) const;
 
@@ -102,6 +106,7 @@ private:
         QVector<bool> panelShown;
     };
     Before beforeHandler() const;
+    void afterClick(const Before &before, QWidget *origin);
     void placeFocus(const Before &before, QWidget *origin);
 
     struct Bound {
@@ -127,6 +132,7 @@ private:
     QTimer *m_timer = nullptr;
     bool m_inHandler = false;
     bool m_syncing = false; // focus moves while the view itself rearranges are not the user's
+    std::optional<QPointF> m_pendingPointer;
 };
 
 } // namespace golazium
