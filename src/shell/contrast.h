@@ -8,17 +8,16 @@
 
 namespace golazium::contrast {
 
-inline double luminance(Rgb rgb)
-{
+inline double luminance(Rgb rgb) {
     const auto channel = [](unsigned v) {
         const double c = v / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) +
+           0.0722 * channel(rgb & 0xFF);
 }
 
-inline double ratio(Rgb a, Rgb b)
-{
+inline double ratio(Rgb a, Rgb b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
@@ -27,8 +26,7 @@ inline double ratio(Rgb a, Rgb b)
 inline constexpr double kSmallText = 4.5;
 
 // Black or white, whichever reads better on the background.
-inline Rgb readableOn(Rgb back)
-{
+inline Rgb readableOn(Rgb back) {
     return ratio(colour::White, back) >= ratio(colour::Black, back) ? colour::White : colour::Black;
 }
 

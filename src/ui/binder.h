@@ -94,7 +94,8 @@ private:
     void focusedByUser(const QString &name, int index);
     // Arrow keys: the nearest control that takes the focus in that direction, on the same panel.
     void moveByArrow(QWidget *from, int key);
-    void syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide, QVector<QPointer<QWidget>> *disable);
+    void syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide,
+                     QVector<QPointer<QWidget>> *disable);
     // Shown, and able to take the focus, as the model has it now.
     bool shown(const QWidget *w) const;
     bool takesFocus(const QWidget *w) const;

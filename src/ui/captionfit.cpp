@@ -4,8 +4,7 @@
 
 namespace golazium {
 
-bool captionFits(const QString &text, const QRect &box, const QFont &font, int flags)
-{
+bool captionFits(const QString &text, const QRect &box, const QFont &font, int flags) {
     const QFontMetricsF metrics(font);
     const QRectF needed = metrics.boundingRect(QRectF(box), flags, text);
     // Half a pixel of slack: the metrics round up, the painter does not. One line may be a little
@@ -14,8 +13,7 @@ bool captionFits(const QString &text, const QRect &box, const QFont &font, int f
     return needed.width() <= box.width() + 0.5 && (oneLine || needed.height() <= box.height() + 0.5);
 }
 
-FittedCaption fitCaption(const QString &text, const QRect &box, const QFont &font, int flags, double minPt)
-{
+FittedCaption fitCaption(const QString &text, const QRect &box, const QFont &font, int flags, double minPt) {
     if (text.isEmpty() || captionFits(text, box, font, flags))
         return {font, flags, true};
     const double own = font.pointSizeF();

@@ -19,18 +19,19 @@ public:
     ControlWidget *control() const { return static_cast<ControlWidget *>(widget()); }
     Role kind() const { return control()->accessRole(); }
 
-    QAccessible::Role role() const override
-    {
+    QAccessible::Role role() const override {
         switch (kind()) {
-        case Role::Button: return QAccessible::Button;
-        case Role::HelpLine: return QAccessible::StatusBar;
-        case Role::Text: break;
+        case Role::Button:
+            return QAccessible::Button;
+        case Role::HelpLine:
+            return QAccessible::StatusBar;
+        case Role::Text:
+            break;
         }
         return QAccessible::StaticText;
     }
 
-    QString text(QAccessible::Text t) const override
-    {
+    QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();
             return name.isEmpty() ? control()->text() : name;
@@ -38,8 +39,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         if (kind() == Role::Button) {
             s.pressed = control()->isDown();
@@ -50,28 +50,24 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override
-    {
+    QStringList actionNames() const override {
         if (kind() != Role::Button)
             return {};
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
-    void doAction(const QString &action) override
-    {
+    void doAction(const QString &action) override {
         if (kind() == Role::Button && action == pressAction() && control()->isEnabled())
             control()->click();
         else
             QAccessibleWidget::doAction(action);
     }
-    QStringList keyBindingsForAction(const QString &action) const override
-    {
+    QStringList keyBindingsForAction(const QString &action) const override {
         if (kind() == Role::Button && action == pressAction())
             return {QStringLiteral("Space"), QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 
-    void *interface_cast(QAccessible::InterfaceType t) override
-    {
+    void *interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface && kind() != Role::Button)
             return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(t);
@@ -85,16 +81,14 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override
-    {
+    QString text(int start, int end) const override {
         const QString all = control()->text();
         if (start < 0 || end < start)
             return {};
         return all.mid(start, end - start);
     }
     int characterCount() const override { return int(control()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
+    QRect characterRect(int offset) const override {
         const QString all = control()->text();
         if (offset < 0 || offset >= all.size())
             return {};
@@ -105,16 +99,14 @@ public:
     }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *start, int *end) const override
-    {
+    QString attributes(int offset, int *start, int *end) const override {
         *start = 0;
         *end = offset < 0 ? 0 : characterCount();
         return {};
     }
 };
 
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
+QAccessibleInterface *factory(const QString &className, QObject *object) {
     if (className == QLatin1String(ControlWidget::staticMetaObject.className()))
         if (auto *w = qobject_cast<ControlWidget *>(object))
             return new ControlAccessible(w);
@@ -126,8 +118,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
 
 } // namespace
 
-void install()
-{
+void install() {
     static const bool done = [] {
         QAccessible::installFactory(factory);
         return true;
@@ -135,8 +126,7 @@ void install()
     Q_UNUSED(done);
 }
 
-void announce(QWidget *helpLine, const QString &before, const QString &after)
-{
+void announce(QWidget *helpLine, const QString &before, const QString &after) {
     if (before == after)
         return;
     helpLine->setAccessibleName(after); // sends the name change

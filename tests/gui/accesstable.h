@@ -25,16 +25,14 @@ struct AccessRow {
     int first = 0, last = 0; // indexes covered; 0, 0 for a single control
 };
 
-inline std::function<QString(int)> fixed(const QString &text)
-{
+inline std::function<QString(int)> fixed(const QString &text) {
     return [text](int) { return text; };
 }
 
 // The house rules, for any screen: a control is a Tab stop exactly when a click on it does
 // something; a Tab stop is named, and is a button, an option, a box, an entry or a list to
 // assistive technology; text and panels never take the focus.
-inline void expectAccessRules(const ScreenView &view, const ScreenModel &model)
-{
+inline void expectAccessRules(const ScreenView &view, const ScreenModel &model) {
     for (const LayoutEntry &e : model.layout()) {
         const QString key = controlKey(e.name, e.index);
         SCOPED_TRACE(model.screenName().toStdString() + " " + key.toStdString());
@@ -52,17 +50,18 @@ inline void expectAccessRules(const ScreenView &view, const ScreenModel &model)
                         role == QAccessible::List)
                 << "role " << int(role);
             if (role == QAccessible::Button)
-                EXPECT_TRUE(a->actionInterface() &&
-                            a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                EXPECT_TRUE(a->actionInterface() && a->actionInterface()->actionNames().contains(
+                                                        QAccessibleActionInterface::pressAction()));
         }
-        if (role == QAccessible::StaticText || role == QAccessible::StatusBar || role == QAccessible::Grouping)
+        if (role == QAccessible::StaticText || role == QAccessible::StatusBar ||
+            role == QAccessible::Grouping)
             EXPECT_FALSE(tabStop);
     }
 }
 
 // Every control of the layout against its row.
-inline void expectAccessTable(const ScreenView &view, const ScreenModel &model, const QList<AccessRow> &rows)
-{
+inline void expectAccessTable(const ScreenView &view, const ScreenModel &model,
+                              const QList<AccessRow> &rows) {
     QSet<QString> covered;
     for (const AccessRow &row : rows) {
         for (int i = row.first; i <= row.last; ++i) {

@@ -20,8 +20,7 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-const LayoutTable &entryLayout()
-{
+const LayoutTable &entryLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         b.add(u"TITRE"_s, 0, ControlKind::Panel, {}, 0, 0, 3000, 400, u"SAISIE"_s);
@@ -38,8 +37,7 @@ const LayoutTable &entryLayout()
 class EntryScreen : public Screen {
 public:
     EntryScreen(const SeasonStore &store, DesktopServices &services)
-        : Screen(store, services, u"ESSAI"_s, entryLayout(), 3100, 3000)
-    {
+        : Screen(store, services, u"ESSAI"_s, entryLayout(), 3100, 3000) {
         routeEdit(u"NOM"_s, [this](int, const QString &text) { typed.append(text); });
         route(u"LIGNES"_s, [this](int row) { rows.append(row); });
         route(u"OK"_s, [this](int) { ++oks; });
@@ -51,15 +49,14 @@ public:
 
 class BinderKeys : public ::testing::Test {
 protected:
-    BinderKeys() : season(test::TempSeason::shipped()), screen(season.store(), services), view(screen, services)
-    {
+    BinderKeys()
+        : season(test::TempSeason::shipped()), screen(season.store(), services), view(screen, services) {
         view.show();
         view.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
     }
     QWidget *focus() const { return QApplication::focusWidget(); }
-    void tabTo(const QString &key)
-    {
+    void tabTo(const QString &key) {
         for (int i = 0; i < 10 && (!focus() || focus()->objectName() != key); ++i)
             QTest::keyClick(focus() ? focus() : &view, Qt::Key_Tab);
         ASSERT_TRUE(focus() && focus()->objectName() == key) << key.toStdString();
@@ -71,8 +68,7 @@ protected:
     ScreenView view;
 };
 
-TEST_F(BinderKeys, EntriesAndListsAnswerTheKeyboard)
-{
+TEST_F(BinderKeys, EntriesAndListsAnswerTheKeyboard) {
     tabTo(u"NOM"_s);
     QTest::keyClicks(focus(), u"NANTES"_s);
     QTest::keyClick(focus(), Qt::Key_Return);
@@ -93,8 +89,7 @@ TEST_F(BinderKeys, EntriesAndListsAnswerTheKeyboard)
     EXPECT_EQ(screen.oks, 1);
 }
 
-TEST_F(BinderKeys, EachControlAsAScreenReaderMeetsIt)
-{
+TEST_F(BinderKeys, EachControlAsAScreenReaderMeetsIt) {
     using A = QAccessible;
     const auto none = test::fixed(QString());
     test::expectAccessTable(view, screen,

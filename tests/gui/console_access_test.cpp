@@ -22,16 +22,14 @@ using A = QAccessible;
 class ConsoleAccess : public test::ConsoleScreen {
 protected:
     const Control &c(const QString &name, int index = 0) const { return console.controls()(name, index); }
-    std::function<QString(int)> caption(const QString &name) const
-    {
+    std::function<QString(int)> caption(const QString &name) const {
         return [this, name](int i) { return c(name, i).caption; };
     }
 };
 
 // A match day under way: one goal for CHATEAUROUX, its scorer entry cancelled, so that the
 // squads are filled and every text has its ordinary form.
-TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
-{
+TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
     clickOn(u"LANCEMENT"_s);
     clickOn(u"EQUIPE"_s, 11);
     clickOn(u"annulbuteur"_s);
@@ -44,8 +42,8 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
     using R = test::AccessRow;
     QList<R> rows;
     for (const char16_t *panel :
-         {u"EtatSaison", u"Menu", u"SSMenu", u"SSQuitteVeille", u"STATS", u"AIDES", u"CONFIGURATION", u"initge",
-          u"Résolution", u"DIV", u"modifications", u"TableauScores", u"MATCHS_AVANCER", u"REPORTE",
+         {u"EtatSaison", u"Menu", u"SSMenu", u"SSQuitteVeille", u"STATS", u"AIDES", u"CONFIGURATION",
+          u"initge", u"Résolution", u"DIV", u"modifications", u"TableauScores", u"MATCHS_AVANCER", u"REPORTE",
           u"TableauClassement", u"ListeDesJoueurs", u"Framebuteur", u"MenuContrôle"})
         rows.append({QString::fromUtf16(panel), A::Grouping, false, none, none});
 
@@ -68,11 +66,13 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
         {u"equipe2"_s, A::StaticText, false, F(u"TOULOUSE"_s), F(u"0 But pour TOULOUSE"_s)},
         {u"csc1"_s, A::StaticText, false, F(u"But contre son camp"_s), ownGoal},
         {u"csc2"_s, A::StaticText, false, F(u"But contre son camp"_s), ownGoal},
-        {u"Message"_s, A::StatusBar, false, F(u"Consulter le tableau des scores"_s), F(u"Zone de messages"_s)},
+        {u"Message"_s, A::StatusBar, false, F(u"Consulter le tableau des scores"_s),
+         F(u"Zone de messages"_s)},
     };
-    for (const QString &panel : {u"STATS"_s, u"AIDES"_s, u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s, u"modifications"_s})
+    for (const QString &panel :
+         {u"STATS"_s, u"AIDES"_s, u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s, u"modifications"_s})
         rows.append({panel + u"_TITRE"_s, A::StaticText, false, caption(panel + u"_TITRE"_s), none});
-    const QStringList headers = {u"Points"_s, u"Joués"_s, u"Gagnés"_s, u"Nuls"_s,
+    const QStringList headers = {u"Points"_s, u"Joués"_s,     u"Gagnés"_s,      u"Nuls"_s,
                                  u"Perdus"_s, u"Buts Pour"_s, u"Buts Contre"_s, u"Différence de Buts"_s};
     for (int col = 0; col < 8; ++col)
         rows.append({GridNames::headerNames()[col], A::StaticText, false, F(GridNames::headerCaptions()[col]),
@@ -83,8 +83,8 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
          [this](int k) { return c(u"EQUIPE"_s, 2 * k).caption + u" mène à l'extérieur "_s; }, 1, 9},
         {u"REMIS"_s, A::StaticText, false, F(u"REMIS"_s),
          [this](int k) {
-             return u"Le match "_s + c(u"EQUIPE"_s, 2 * k - 1).caption + u" - "_s + c(u"EQUIPE"_s, 2 * k).caption +
-                    u" est reporté."_s;
+             return u"Le match "_s + c(u"EQUIPE"_s, 2 * k - 1).caption + u" - "_s +
+                    c(u"EQUIPE"_s, 2 * k).caption + u" est reporté."_s;
          },
          1, 9},
         {u"PASJOUER"_s, A::StaticText, false, F(u"/"_s), none, 1, 9},
@@ -123,15 +123,42 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
     };
     for (const auto &[name, help] : helped)
         rows.append({name, A::Button, true, caption(name), F(help)});
-    for (const char16_t *placeholder :
-         {u"LesButeurs", u"Séries", u"Records", u"Palmarès", u"dernièresSaisons", u"StatsFavori",
-          u"EstimationLotoSportif", u"EstimationChampionnat", u"réussites", u"bilans", u"indices",
-          u"AIDESsurGOLAZIUM", u"Pourquoi", u"Utilisation", u"RadioTélévision", u"indexAides", u"Couleurs",
-          u"Sauvegardes", u"Démarrage", u"BasesDeDonnées", u"ChoixDuChampionnat", u"Masque",
-          u"AutresChampionnats", u"Corbeille", u"RésolAffichage", u"Propositions", u"Découvertes", u"Demande",
-          u"SourcesDeDonnées", u"JournalDesSaisies", u"ModifsButeurs", u"Litiges", u"TransfersJokersArrets",
-          u"Création"})
-        rows.append({QString::fromUtf16(placeholder), A::Button, true, caption(QString::fromUtf16(placeholder)), none});
+    for (const char16_t *placeholder : {u"LesButeurs",
+                                        u"Séries",
+                                        u"Records",
+                                        u"Palmarès",
+                                        u"dernièresSaisons",
+                                        u"StatsFavori",
+                                        u"EstimationLotoSportif",
+                                        u"EstimationChampionnat",
+                                        u"réussites",
+                                        u"bilans",
+                                        u"indices",
+                                        u"AIDESsurGOLAZIUM",
+                                        u"Pourquoi",
+                                        u"Utilisation",
+                                        u"RadioTélévision",
+                                        u"indexAides",
+                                        u"Couleurs",
+                                        u"Sauvegardes",
+                                        u"Démarrage",
+                                        u"BasesDeDonnées",
+                                        u"ChoixDuChampionnat",
+                                        u"Masque",
+                                        u"AutresChampionnats",
+                                        u"Corbeille",
+                                        u"RésolAffichage",
+                                        u"Propositions",
+                                        u"Découvertes",
+                                        u"Demande",
+                                        u"SourcesDeDonnées",
+                                        u"JournalDesSaisies",
+                                        u"ModifsButeurs",
+                                        u"Litiges",
+                                        u"TransfersJokersArrets",
+                                        u"Création"})
+        rows.append({QString::fromUtf16(placeholder), A::Button, true,
+                     caption(QString::fromUtf16(placeholder)), none});
     // Picture buttons: an action word as name.
     const QList<std::tuple<QString, QString, QString>> pictures = {
         {u"BlocNotes"_s, u"Bloc-notes"_s, u"Bloc-Notes"_s},
@@ -183,15 +210,18 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
 
     // The score board: a club adds a goal, its count takes one back.
     rows += QList<R>{
-        {u"EQUIPE"_s, A::Button, true, [this](int p) { return c(u"EQUIPE"_s, p).caption + u", ajouter un but"_s; },
+        {u"EQUIPE"_s, A::Button, true,
+         [this](int p) { return c(u"EQUIPE"_s, p).caption + u", ajouter un but"_s; },
          [this](int p) { return u"Cliquez si but pour "_s + c(u"EQUIPE"_s, p).caption; }, 1, 18},
         {u"BUT"_s, A::Button, true,
          [this](int p) {
              const QString n = c(u"BUT"_s, p).caption;
-             return c(u"EQUIPE"_s, p).caption + u", buts : "_s + n + (n == u"0"_s ? QString() : u", retirer un but"_s);
+             return c(u"EQUIPE"_s, p).caption + u", buts : "_s + n +
+                    (n == u"0"_s ? QString() : u", retirer un but"_s);
          },
          [this](int p) {
-             return c(u"BUT"_s, p).caption == u"0"_s ? QString() : u"Soustraire 1 but à "_s + c(u"EQUIPE"_s, p).caption;
+             return c(u"BUT"_s, p).caption == u"0"_s ? QString()
+                                                     : u"Soustraire 1 but à "_s + c(u"EQUIPE"_s, p).caption;
          },
          1, 18},
     };
@@ -210,12 +240,14 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
         {u"PERDUS"_s, u"défaites"_s, u" Défaite pour "_s, u" Défaites pour "_s},
         {u"POURS"_s, u"buts pour"_s, u" But pour "_s, u" Buts pour "_s},
         {u"CONTRES"_s, u"buts contre"_s, u" But contre "_s, u" Buts contre "_s},
-        {u"DIFFERENCE"_s, u"différence de buts"_s, u" = Différence de buts de "_s, u" = Différence de buts de "_s},
+        {u"DIFFERENCE"_s, u"différence de buts"_s, u" = Différence de buts de "_s,
+         u" = Différence de buts de "_s},
     };
     for (const Column &col : columns)
         rows.append({col.name, A::Button, true,
                      [this, col](int r) {
-                         return c(u"CLUBS"_s, r).caption + u", "_s + col.word + u" : "_s + c(col.name, r).caption;
+                         return c(u"CLUBS"_s, r).caption + u", "_s + col.word + u" : "_s +
+                                c(col.name, r).caption;
                      },
                      [this, col](int r) {
                          const QString v = c(col.name, r).caption;
@@ -236,7 +268,8 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
         {u"joueurnum"_s, A::Button, true, player, caption(u"NOMJOUEUR"_s), 1, 60},
         {u"ENTRAINEUR"_s, A::Button, true,
          [this](int i) {
-             return c(u"NOMENTRAINEUR"_s, i).caption + u", entraineur de "_s + (i == 1 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s);
+             return c(u"NOMENTRAINEUR"_s, i).caption + u", entraineur de "_s +
+                    (i == 1 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s);
          },
          [this](int i) {
              return u"Entraineur de "_s + (i == 1 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s) + u" : "_s +
@@ -264,11 +297,10 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt)
 }
 
 // Every screen the program has keeps the house rules, whatever state it opens in.
-TEST(ScreenAccess, EveryBuiltScreenKeepsTheRules)
-{
-    const QStringList all = {u"DEMARRE"_s, u"SAISON"_s,  u"MODIFIER"_s,  u"MODIFREP"_s, u"REPORTER"_s,
-                             u"REPJOUR"_s, u"INFOS"_s,   u"JOUEURS"_s,   u"GENERAL"_s,  u"TABSCORES"_s,
-                             u"VOIR"_s,    u"CLASSE"_s,  u"SCORES"_s,    u"EUROPE"_s};
+TEST(ScreenAccess, EveryBuiltScreenKeepsTheRules) {
+    const QStringList all = {u"DEMARRE"_s, u"SAISON"_s, u"MODIFIER"_s, u"MODIFREP"_s, u"REPORTER"_s,
+                             u"REPJOUR"_s, u"INFOS"_s,  u"JOUEURS"_s,  u"GENERAL"_s,  u"TABSCORES"_s,
+                             u"VOIR"_s,    u"CLASSE"_s, u"SCORES"_s,   u"EUROPE"_s};
     for (const QString &name : all) {
         if (!screens::built(name))
             continue;

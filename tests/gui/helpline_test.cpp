@@ -18,20 +18,17 @@ namespace {
 class HelpLine : public test::ConsoleScreen {
 protected:
     QString help() const { return console.controls()(u"Message").caption; }
-    void pointAt(const QString &name, int index = 0, QPoint at = {})
-    {
+    void pointAt(const QString &name, int index = 0, QPoint at = {}) {
         QWidget *w = view.control(name, index);
         ASSERT_TRUE(w && w->isVisible()) << name.toStdString();
         QTest::mouseMove(w, at.isNull() ? w->rect().center() : at);
     }
-    ControlWidget *widget(const QString &name, int index = 0)
-    {
+    ControlWidget *widget(const QString &name, int index = 0) {
         return qobject_cast<ControlWidget *>(view.control(name, index));
     }
 };
 
-TEST_F(HelpLine, FollowsThePointerOntoContainersAndTheBackground)
-{
+TEST_F(HelpLine, FollowsThePointerOntoContainersAndTheBackground) {
     pointAt(u"LANCEMENT"_s);
     EXPECT_EQ(help(), u"Pour lancer la journée n° 1"_s);
     // Back onto the menu's own area, around its entries: the line empties.
@@ -53,16 +50,15 @@ TEST_F(HelpLine, FollowsThePointerOntoContainersAndTheBackground)
 // The line is a status bar whose name is its text, kept current as the pointer moves (not only
 // after clicks); the change events themselves reach assistive technology only when one listens,
 // which the offscreen platform never does: tools/atspi_check.py shows them under a real bus.
-TEST_F(HelpLine, SpeaksItsTextAsThePointerMoves)
-{
+TEST_F(HelpLine, SpeaksItsTextAsThePointerMoves) {
     QObject *line = view.control(u"Message"_s);
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::StatusBar);
     EXPECT_EQ(a->text(QAccessible::Description), u"Zone de messages"_s);
     for (const auto &[control, spoken] :
-         {std::pair{u"LANCEMENT"_s, u"Pour lancer la journée n° 1"_s}, std::pair{u"IMP"_s, u"Imprimer l'écran actuel"_s},
-          std::pair{u"Menu"_s, QString()}}) {
+         {std::pair{u"LANCEMENT"_s, u"Pour lancer la journée n° 1"_s},
+          std::pair{u"IMP"_s, u"Imprimer l'écran actuel"_s}, std::pair{u"Menu"_s, QString()}}) {
         pointAt(control, 0, control == u"Menu"_s ? QPoint(3, 3) : QPoint());
         EXPECT_EQ(a->text(QAccessible::Name), spoken);
         ASSERT_NE(a->textInterface(), nullptr);
@@ -75,8 +71,7 @@ TEST_F(HelpLine, SpeaksItsTextAsThePointerMoves)
 }
 
 // Every text the line can show, whole, on one line or two, the words as they are.
-TEST_F(HelpLine, EveryHelpTextFitsTheLine)
-{
+TEST_F(HelpLine, EveryHelpTextFitsTheLine) {
     QStringList texts;
     const auto collect = [&] {
         for (const LayoutEntry &e : console.layout())
@@ -89,8 +84,10 @@ TEST_F(HelpLine, EveryHelpTextFitsTheLine)
     clickOn(u"EQUIPE"_s, 11);
     collect();
     // The longest forms: two-digit match days.
-    texts << u"Uniquement si matchs Avancés de la journée n° 34"_s << u"Uniquement si matchs Reportés de la journée n° 34"_s
-          << u"Golazium relancera la journée n ° 34"_s << u"Pour certains c'est la fête, mais les autres ? ? ?"_s;
+    texts << u"Uniquement si matchs Avancés de la journée n° 34"_s
+          << u"Uniquement si matchs Reportés de la journée n° 34"_s
+          << u"Golazium relancera la journée n ° 34"_s
+          << u"Pour certains c'est la fête, mais les autres ? ? ?"_s;
     ControlWidget *line = widget(u"Message"_s);
     for (const QString &t : texts) {
         console.controls()(u"Message").caption = t;
@@ -101,8 +98,7 @@ TEST_F(HelpLine, EveryHelpTextFitsTheLine)
     }
 }
 
-TEST_F(HelpLine, EveryCaptionOnTheMenusFits)
-{
+TEST_F(HelpLine, EveryCaptionOnTheMenusFits) {
     for (const QString &panel : {u"Menu"_s, u"STATS"_s, u"AIDES"_s, u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s,
                                  u"modifications"_s, u"LISEZMOI"_s}) {
         for (QWidget *w : view.control(panel)->findChildren<QWidget *>()) {
@@ -115,8 +111,7 @@ TEST_F(HelpLine, EveryCaptionOnTheMenusFits)
 
 // The squads of all eighteen clubs: every name at 8 points at least, none cut; the goal kinds
 // at 4.5:1 at least.
-TEST_F(HelpLine, TheScorerEntryReadsAtOneToOne)
-{
+TEST_F(HelpLine, TheScorerEntryReadsAtOneToOne) {
     clickOn(u"LANCEMENT"_s);
     for (int k = 1; k <= 9; ++k) {
         clickOn(u"EQUIPE"_s, 2 * k - 1);

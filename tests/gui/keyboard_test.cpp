@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows)
-{
+QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows) {
     QMap<QString, StandingsRow> m;
     for (const StandingsRow &r : rows)
         m.insert(r.club, r);
@@ -24,26 +23,22 @@ QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows)
 
 class ConsoleKeyboard : public test::ConsoleScreen {
 protected:
-    ConsoleKeyboard()
-    {
+    ConsoleKeyboard() {
         view.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
     }
 
-    QString focused() const
-    {
+    QString focused() const {
         QWidget *w = QApplication::focusWidget();
         return w ? w->objectName() : QString();
     }
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget *w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr) << "nothing has the focus";
         QTest::keyClick(w, Qt::Key(key), modifiers);
     }
     // Tab until the control has the focus: it must be a Tab stop of the screen as it is.
-    void tabTo(const QString &key)
-    {
+    void tabTo(const QString &key) {
         for (int i = 0; i < 400 && focused() != key; ++i)
             press(Qt::Key_Tab);
         ASSERT_EQ(focused(), key) << "not reached by Tab";
@@ -51,8 +46,7 @@ protected:
     QString help() const { return console.controls()(u"Message").caption; }
 };
 
-TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly)
-{
+TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
     tabTo(u"LANCEMENT"_s);
     press(Qt::Key_Return);
     ASSERT_TRUE(onScreen(u"TableauScores"_s));
@@ -108,8 +102,7 @@ TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly)
     EXPECT_EQ(season.season().readStandingsDay(), 1);
 }
 
-TEST_F(ConsoleKeyboard, PanelSwapsNeverLeaveTheFocusOnPrintOrQuit)
-{
+TEST_F(ConsoleKeyboard, PanelSwapsNeverLeaveTheFocusOnPrintOrQuit) {
     // Into a sub-menu and back: the focus goes in, then returns to the entry that opened it.
     tabTo(u"Statistiques"_s);
     press(Qt::Key_Space);
@@ -143,8 +136,7 @@ TEST_F(ConsoleKeyboard, PanelSwapsNeverLeaveTheFocusOnPrintOrQuit)
         EXPECT_NE(focused(), never);
 }
 
-TEST_F(ConsoleKeyboard, TextIsNoTabStopAndEveryClickableControlIs)
-{
+TEST_F(ConsoleKeyboard, TextIsNoTabStopAndEveryClickableControlIs) {
     QStringList stops;
     for (int i = 0; i < 200; ++i) {
         press(Qt::Key_Tab);
@@ -155,9 +147,9 @@ TEST_F(ConsoleKeyboard, TextIsNoTabStopAndEveryClickableControlIs)
     for (const QString &text : {u"HORLOGE"_s, u"JOURNEES"_s, u"NUMJOUR"_s, u"dates"_s, u"SSMenus"_s,
                                 u"GOLAZIUM"_s, u"Message"_s, u"PT"_s, u"CLASSEMENT"_s, u"PLACE(1)"_s})
         EXPECT_FALSE(stops.contains(text)) << text.toStdString();
-    for (const QString &command : {u"AVANCER"_s, u"LANCEMENT"_s, u"config"_s, u"BlocNotes"_s, u"QUIT"_s,
-                                   u"AIDE"_s, u"DIVERS"_s, u"CLUBS(1)"_s, u"POINTS(18)"_s, u"IMP"_s,
-                                   u"listedesmatchsreportes"_s})
+    for (const QString &command :
+         {u"AVANCER"_s, u"LANCEMENT"_s, u"config"_s, u"BlocNotes"_s, u"QUIT"_s, u"AIDE"_s, u"DIVERS"_s,
+          u"CLUBS(1)"_s, u"POINTS(18)"_s, u"IMP"_s, u"listedesmatchsreportes"_s})
         EXPECT_TRUE(stops.contains(command)) << command.toStdString();
     // Reading order: the left column, then the table, then the control bar.
     EXPECT_LT(stops.indexOf(u"QUIT"_s), stops.indexOf(u"CLUBS(1)"_s));
@@ -165,8 +157,7 @@ TEST_F(ConsoleKeyboard, TextIsNoTabStopAndEveryClickableControlIs)
     EXPECT_LT(stops.indexOf(u"DIFFERENCE(18)"_s), stops.indexOf(u"IMP"_s));
 }
 
-TEST_F(ConsoleKeyboard, TheHelpLineFollowsTheUsersFocusMovesOnly)
-{
+TEST_F(ConsoleKeyboard, TheHelpLineFollowsTheUsersFocusMovesOnly) {
     tabTo(u"LANCEMENT"_s);
     EXPECT_EQ(help(), u"Pour lancer la journée n° 1"_s);
     press(Qt::Key_Tab);
