@@ -1,5 +1,6 @@
 #include "ui/binder.h"
 
+#include "shell/contrast.h"
 #include "shell/services.h"
 
 #include <QAccessible>
@@ -257,10 +258,10 @@ void ControlWidget::paintEvent(QPaintEvent *)
         }
     }
     if (hasFocus()) {
-        QPen pen(Qt::DotLine);
-        pen.setColor(QColor(0x20, 0x20, 0x20));
+        // The focus mark reads on any face: light on dark panels, dark on light ones.
+        QPen pen(toColor(contrast::readableOn(back.value_or(kWindowBack))), 2);
         p.setPen(pen);
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
+        p.drawRect(rect().adjusted(3, 3, -3, -3));
     }
 
     QString caption = text();
@@ -778,6 +779,13 @@ bool ScreenView::eventFilter(QObject *watched, QEvent *event)
 }
 
 void ScreenView::enterEvent(QEnterEvent *e) { pointerAt(e->globalPosition()); }
+
+void ScreenView::leaveEvent(QEvent *e)
+{
+    // Back into the window later, the control under the pointer gives its help again.
+    m_hoverKnown = false;
+    QWidget::leaveEvent(e);
+}
 
 void ScreenView::mouseMoveEvent(QMouseEvent *e)
 {

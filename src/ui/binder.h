@@ -74,6 +74,7 @@ public:
 
 protected:
     void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void closeEvent(QCloseEvent *) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
