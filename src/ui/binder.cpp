@@ -392,7 +392,7 @@ void ScreenView::build()
         if (key == helpLine && !helpLine.isEmpty())
             m_helpLine = int(m_bound.size());
         // Controls never move in memory once declared: resolve each one once.
-        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false});
+        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false, widget->focusPolicy()});
     }
 }
 
@@ -495,6 +495,7 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
         b.applied = *c;
         b.first = false;
     }
+    updateReach();
     syncHelpLine();
     applyWindow();
     m_syncing = wasSyncing;
@@ -502,6 +503,34 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
         const QPointF at = *m_pendingPointer;
         m_pendingPointer.reset();
         pointerAt(at);
+    }
+}
+
+void ScreenView::updateReach()
+{
+    // A panel laid over the controls declared before it (a help page over the score board)
+    // hides them from the keyboard as it hides them from the pointer.
+    QVector<bool> covered(m_bound.size(), false);
+    for (qsizetype i = 0; i < m_bound.size(); ++i) {
+        const Bound &top = m_bound[i];
+        if (!top.panel || !shown(top.widget))
+            continue;
+        const QRect over = top.widget->geometry();
+        for (qsizetype j = 0; j < i; ++j) {
+            QWidget *under = m_bound[j].widget;
+            if (covered[j] || under->parentWidget() != top.widget->parentWidget() || !shown(under) ||
+                !over.contains(under->geometry()))
+                continue;
+            for (qsizetype k = j; k < i; ++k)
+                if (m_bound[k].widget == under || under->isAncestorOf(m_bound[k].widget))
+                    covered[k] = true;
+        }
+    }
+    for (qsizetype i = 0; i < m_bound.size(); ++i) {
+        const Bound &b = m_bound[i];
+        const Qt::FocusPolicy policy = covered[i] ? Qt::NoFocus : b.reach;
+        if (b.widget->focusPolicy() != policy)
+            b.widget->setFocusPolicy(policy);
     }
 }
 

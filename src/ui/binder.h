@@ -88,6 +88,7 @@ private:
     void onTick();
     void applyWindow();
     void syncHelpLine();
+    void updateReach();
 
     // The pointer is at this global position: the control under it (or the background) gets the help.
     void pointerAt(const QPointF &global);
@@ -118,6 +119,7 @@ private:
         Control applied;
         bool first = true;
         bool panel = false; // holds other controls
+        Qt::FocusPolicy reach = Qt::NoFocus; // its focus policy when no panel lies over it
     };
 
     ScreenModel &m_model;

@@ -136,6 +136,29 @@ TEST_F(ConsoleKeyboard, PanelSwapsNeverLeaveTheFocusOnPrintOrQuit) {
         EXPECT_NE(focused(), never);
 }
 
+TEST_F(ConsoleKeyboard, AHelpPageOverTheBoardHidesItFromTheKeyboard)
+{
+    tabTo(u"LANCEMENT"_s);
+    press(Qt::Key_Return);
+    tabTo(u"InfosButs"_s);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(onScreen(u"FRAMEINFOSBUTS"_s));
+    EXPECT_EQ(focused(), u"FRAMEINFOSBUTS"_s);
+    // No goal can be given, unseen, to a club under the page.
+    QStringList stops;
+    for (int i = 0; i < 300 && !stops.contains(focused()); ++i) {
+        stops.append(focused());
+        press(Qt::Key_Tab);
+    }
+    for (const QString &under : {u"EQUIPE(1)"_s, u"BUT(1)"_s, u"SCORES"_s, u"RETOURMENU"_s})
+        EXPECT_FALSE(stops.contains(under)) << under.toStdString();
+    EXPECT_TRUE(stops.contains(u"RetourInfosbut"_s));
+    tabTo(u"RetourInfosbut"_s);
+    press(Qt::Key_Space);
+    EXPECT_EQ(focused(), u"InfosButs"_s);
+    tabTo(u"EQUIPE(1)"_s);
+}
+
 TEST_F(ConsoleKeyboard, TextIsNoTabStopAndEveryClickableControlIs) {
     QStringList stops;
     for (int i = 0; i < 200; ++i) {
