@@ -1,5 +1,6 @@
-// Builds a screen's widgets from its layout table, forwards clicks and pointer-enter events to the
-// model, and copies the model's control states back onto the widgets after every handler.
+// Builds a screen's widgets from its layout table, forwards clicks, edits and the pointer's moves to
+// the model, copies the model's control states back onto the widgets after every handler, and
+// keeps the keyboard focus where the user expects it.
 #pragma once
 
 #include "shell/controls.h"
