@@ -371,8 +371,7 @@ void ScreenView::build()
         }
         default: {
             auto *b = new ControlWidget(e, parent);
-            const QString key = controlKey(name, index);
-            b->setAccessRole(key == helpLine && !helpLine.isEmpty() ? access::Role::HelpLine
+            b->setAccessRole(controlKey(name, index) == helpLine && !helpLine.isEmpty() ? access::Role::HelpLine
                              : clickable                            ? access::Role::Button
                                                                     : access::Role::Text);
             connect(b, &QAbstractButton::clicked, this, [this, name, index] { forwardClick(name, index); });

@@ -49,13 +49,15 @@ inline void expectAccessRules(const ScreenView &view, const ScreenModel &model) 
                         role == QAccessible::CheckBox || role == QAccessible::EditableText ||
                         role == QAccessible::List)
                 << "role " << int(role);
-            if (role == QAccessible::Button)
+            if (role == QAccessible::Button) {
                 EXPECT_TRUE(a->actionInterface() && a->actionInterface()->actionNames().contains(
                                                         QAccessibleActionInterface::pressAction()));
+            }
         }
         if (role == QAccessible::StaticText || role == QAccessible::StatusBar ||
-            role == QAccessible::Grouping)
+            role == QAccessible::Grouping) {
             EXPECT_FALSE(tabStop);
+        }
     }
 }
 

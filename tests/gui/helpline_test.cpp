@@ -103,8 +103,9 @@ TEST_F(HelpLine, EveryCaptionOnTheMenusFits) {
                                  u"modifications"_s, u"LISEZMOI"_s}) {
         for (QWidget *w : view.control(panel)->findChildren<QWidget *>()) {
             auto *cw = qobject_cast<ControlWidget *>(w);
-            if (cw && !cw->text().isEmpty())
+            if (cw && !cw->text().isEmpty()) {
                 EXPECT_TRUE(cw->fittedCaption().fits) << cw->objectName().toStdString();
+            }
         }
     }
 }
