@@ -80,8 +80,9 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
         const QString goals = c(u"EQUIPE", index).caption + u", buts : "_s + c(name, index).caption;
         return c(name, index).caption.toInt() > 0 ? goals + u", retirer un but"_s : goals;
     }
+    // The count is part of the club's name: back on it after the scorer, the user hears the score.
     if (name == u"EQUIPE"_s)
-        return c(name, index).caption + u", ajouter un but"_s;
+        return c(name, index).caption + u", buts : "_s + c(u"BUT", index).caption + u", ajouter un but"_s;
     if (name == u"NOMJOUEUR"_s || name == u"joueurnum"_s) {
         const int shirt = (index - 1) % kPlayersPerClub + 1;
         const QString club = c(index <= kPlayersPerClub ? u"equipe1" : u"equipe2").caption;

@@ -211,7 +211,10 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
     // The score board: a club adds a goal, its count takes one back.
     rows += QList<R>{
         {u"EQUIPE"_s, A::Button, true,
-         [this](int p) { return c(u"EQUIPE"_s, p).caption + u", ajouter un but"_s; },
+         [this](int p) {
+             return c(u"EQUIPE"_s, p).caption + u", buts : "_s + c(u"BUT"_s, p).caption +
+                    u", ajouter un but"_s;
+         },
          [this](int p) { return u"Cliquez si but pour "_s + c(u"EQUIPE"_s, p).caption; }, 1, 18},
         {u"BUT"_s, A::Button, true,
          [this](int p) {

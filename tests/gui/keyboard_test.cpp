@@ -3,6 +3,7 @@
 // following the user's own focus moves only.
 #include "consolescreen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMap>
 #include <QTest>
@@ -79,8 +80,10 @@ TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
     press(Qt::Key_Space);
     EXPECT_FALSE(onScreen(u"ListeDesJoueurs"_s));
     EXPECT_TRUE(onScreen(u"TableauClassement"_s));
-    // Back where the goal was given.
+    // Back where the goal was given, which now reads the score.
     EXPECT_EQ(focused(), u"EQUIPE(1)"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+              shown(u"EQUIPE"_s, 1) + u", buts : 1, ajouter un but"_s);
 
     // The goal taken back: to its count, keypad Enter.
     press(Qt::Key_Right);
