@@ -331,11 +331,13 @@ LayoutTable build()
                 auto &num = b.add(u"joueurnum"_s, slot, K::Label, P, x, y, kScorerNumberW, 215, QString::number(s));
                 num.back = colour::Green;
                 num.fore = colour::White;
-                num.fontPt = 7;
+                num.fontPt = 8;
                 auto &name = b.add(u"NOMJOUEUR"_s, slot, K::Label, P, x + kScorerNumberW + 15, y,
                                    kScorerSquadW - kScorerNumberW - 15, 215);
                 name.back = colour::Salmon;
-                name.fontPt = 6;
+                // The smallest size that reads at 1x: a long name is set narrower, never smaller.
+                name.fontPt = 8;
+                name.minFontPt = 8;
                 name.fontFamily = narrow;
                 name.bold = false;
                 name.align = Align::Left;
@@ -347,7 +349,8 @@ LayoutTable build()
                               kScorerSquadTop, kScorerNumberW, 215, u"csc"_s);
             csc.back = colour::Red;
             csc.fore = colour::White;
-            csc.fontPt = 6;
+            csc.fontPt = 8;
+            csc.minFontPt = 8;
             csc.fontFamily = narrow;
             csc.visible = false;
         }

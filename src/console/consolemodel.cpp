@@ -11,6 +11,7 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
       m_x(store, services, m_controls, m_window), m_parts(m_x), m_grid(m_controls, GridNames{}, kClubs)
 {
     setClock(u"HORLOGE"_s);
+    setHelpLine(u"Message"_s);
     m_x.openScreen = [this](const QString &target, Leave leave) { openScreen(target, leave); };
     ConsoleParts &p = m_parts;
     route(u"EQUIPE"_s, [&p](int i) { p.scoreBoard.addGoal(i); });
@@ -85,14 +86,68 @@ QString ConsoleModel::hoverText(const QString &name, int index) const { return m
 
 QString ConsoleModel::accessibleName(const QString &name, int index) const
 {
-    if (name == u"BUT"_s)
-        return m_x.c(u"EQUIPE", index).caption + u", buts : "_s + m_x.c(name, index).caption;
+    const ControlTable &c = m_x.c;
+    if (name == u"BUT"_s) {
+        const QString goals = c(u"EQUIPE", index).caption + u", buts : "_s + c(name, index).caption;
+        return c(name, index).caption.toInt() > 0 ? goals + u", retirer un but"_s : goals;
+    }
+    // The count is part of the club's name: back on it after the scorer, the user hears the score.
+    if (name == u"EQUIPE"_s)
+        return c(name, index).caption + u", buts : "_s + c(u"BUT", index).caption + u", ajouter un but"_s;
+    if (name == u"NOMJOUEUR"_s || name == u"joueurnum"_s) {
+        const int shirt = (index - 1) % kPlayersPerClub + 1;
+        const QString club = c(index <= kPlayersPerClub ? u"equipe1" : u"equipe2").caption;
+        const QString player = c(u"NOMJOUEUR", index).caption;
+        const QString who = u"joueur "_s + QString::number(shirt) + u" de "_s + club;
+        return player.isEmpty() || player == u"?"_s ? who + u", inconnu"_s : player + u", "_s + who;
+    }
+    if (name == u"NOMENTRAINEUR"_s || name == u"ENTRAINEUR"_s) {
+        const QString club = c(index == 1 ? u"equipe1" : u"equipe2").caption;
+        return c(u"NOMENTRAINEUR", index).caption + u", entraineur de "_s + club;
+    }
+    if (name == u"csc1"_s || name == u"csc2"_s)
+        return u"But contre son camp"_s;
+    if (name == u"ETOILE"_s)
+        return c(u"EQUIPE", 2 * index).caption + u" mène à l'extérieur"_s;
+    if (name == u"NUMJOUR"_s)
+        return u"Journée n° "_s + c(name).caption;
+    if (name == u"BUTWAV"_s)
+        return c(u"BUTWAVSON").caption;
+    // The stored caption spells the word out letter by letter: read as a word until a help text comes.
+    if (name == u"Message"_s && c(name).caption == u"M E S S A G E S"_s)
+        return u"Messages"_s;
     // The boxes of the marks panels have no caption of their own: their row names the match.
     if (name == u"REPORT"_s)
-        return u"Reporté : "_s + m_x.c(u"REPMATCH", index).caption;
+        return u"Reporté : "_s + c(u"REPMATCH", index).caption;
     if (name == u"AVANCE"_s)
-        return u"Avancé : "_s + m_x.c(u"AVAMATCH", index).caption;
+        return u"Avancé : "_s + c(u"AVAMATCH", index).caption;
     return m_grid.accessibleName(name, index);
+}
+
+bool ConsoleModel::clickable(const QString &name, int index) const
+{
+    // A click on the match-day number only shows the help the pointer shows: no command of its own.
+    if (name == u"NUMJOUR"_s)
+        return false;
+    return Screen::clickable(name, index) || Menus::handles(name) || Conventions::handles(name);
+}
+
+QString ConsoleModel::focusOnShow(const QString &panel) const
+{
+    // Once the scorer is named, the kind of goal comes next (the statistics panel above waits).
+    if (panel == u"Framebuteur"_s) {
+        for (int i = 1; i <= 10; ++i)
+            if (m_x.c(u"Options", i).enabled)
+                return controlKey(u"Options", i);
+    }
+    // The scorer is most often of the scoring side: its first player.
+    if (panel == u"ListeDesJoueurs"_s) {
+        const int first = m_x.s.scorerSide == 2 ? kPlayersPerClub + 1 : 1;
+        for (int slot = first; slot < first + kPlayersPerClub; ++slot)
+            if (m_x.c(u"NOMJOUEUR", slot).enabled)
+                return controlKey(u"NOMJOUEUR", slot);
+    }
+    return {};
 }
 
 bool ConsoleModel::closeByWindowManager()

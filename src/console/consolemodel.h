@@ -16,6 +16,8 @@ public:
     void hover(const QString &name, int index) override;
     QString hoverText(const QString &name, int index) const override;
     QString accessibleName(const QString &name, int index) const override;
+    bool clickable(const QString &name, int index) const override;
+    QString focusOnShow(const QString &panel) const override;
     // The close box does what Quit does: the quit box, with its Cancel.
     bool closeByWindowManager() override;
     bool hasCloseBox() const override { return true; }

@@ -96,6 +96,12 @@ public:
     void previewQuit();
     void quit();
     QString launchCaption() const;
+    // What pointing at QUIT tells: the match day the next start opens, or the end of the season.
+    struct QuitPreview {
+        int nextDayNumber = 0;
+        QString text;
+    };
+    QuitPreview quitPreview() const;
     QString returnCaption() const;
     // The quit box as it would be composed now (exposed for tests).
     struct QuitBox {
@@ -150,6 +156,8 @@ public:
     Menus(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
     // True when the click belonged to the menus.
     bool click(const QString &name, int index);
+    // True when a click on the control is the menus' to answer.
+    static bool handles(const QString &name);
     void placeholder();
     void showPanel(const QString &panel);
 
@@ -164,6 +172,7 @@ public:
     Conventions(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
     // True when the click was one of these controls.
     bool click(const QString &name, int index);
+    static bool handles(const QString &name);
     void goalSoundChanged(bool checked);
     void setGoalSoundFromFile(int value);
 

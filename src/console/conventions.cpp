@@ -39,6 +39,12 @@ void Conventions::resolution(int width, int height)
     x.c(u"RésolAffichage").enabled = true;
 }
 
+bool Conventions::handles(const QString &name)
+{
+    return name == u"RésolAffichage"_s || name == u"RES800x600"_s || name == u"RES1024x768"_s ||
+           name == u"BUTWAVSON"_s || name == u"BUTWAV"_s;
+}
+
 bool Conventions::click(const QString &name, int index)
 {
     Q_UNUSED(index);

@@ -236,6 +236,8 @@ QString HoverHelp::text(const QString &name, int index) const
 {
     if (isContainer(name))
         return {};
+    if (name == u"QUIT"_s)
+        return parts.launchQuit.quitPreview().text;
     if (kFigureWords.contains(name))
         return parts.scorer.isOpen() ? kUnfinished : figureText(name, index);
     return listed(x, parts.scorer.isOpen(), name, index).value_or(QString());

@@ -123,23 +123,30 @@ void LaunchQuit::launch()
     recordProgress();
 }
 
-void LaunchQuit::previewQuit()
+LaunchQuit::QuitPreview LaunchQuit::quitPreview() const
 {
-    ConsoleState &s = x.s;
-    s.nextDayNumber = s.dayNumber;
+    const ConsoleState &s = x.s;
+    QuitPreview p;
+    p.nextDayNumber = s.dayNumber;
     bool changeable = false;
     if (s.launched && countAdvancedOrPostponed() != kFixtures)
         changeable = someAdvancedChangeable();
     if (s.launched && !changeable) {
-        s.nextDayNumber = s.dayNumber + 1;
-        x.c(u"Message").caption = s.nextDayNumber > kMatchDays
-                                      ? u"Fin de la saison."_s
-                                      : u"Golazium lancera la journée n ° "_s + QString::number(s.nextDayNumber);
-        return;
+        p.nextDayNumber = s.dayNumber + 1;
+        p.text = p.nextDayNumber > kMatchDays ? u"Fin de la saison."_s
+                                              : u"Golazium lancera la journée n ° "_s + QString::number(p.nextDayNumber);
+        return p;
     }
-    x.c(u"Message").caption = x.c(u"LANCEMENT").enabled
-                                  ? u"Golazium relancera la journée n ° "_s + QString::number(s.nextDayNumber)
-                                  : u"Fin de la saison."_s;
+    p.text = x.c(u"LANCEMENT").enabled ? u"Golazium relancera la journée n ° "_s + QString::number(p.nextDayNumber)
+                                       : u"Fin de la saison."_s;
+    return p;
+}
+
+void LaunchQuit::previewQuit()
+{
+    const QuitPreview p = quitPreview();
+    x.s.nextDayNumber = p.nextDayNumber;
+    x.c(u"Message").caption = p.text;
 }
 
 LaunchQuit::QuitBox LaunchQuit::composeQuit()

@@ -61,6 +61,14 @@ void Menus::showPanel(const QString &panel)
         x.c(p).visible = p == panel;
 }
 
+bool Menus::handles(const QString &name)
+{
+    static const QSet<QString> others = {u"INITIALISATION"_s, u"retourinitge"_s, u"ChargeLisezMoi"_s,
+                                         u"RetourLisezMoi"_s, u"LISEZMOI"_s,      u"FERMER"_s,
+                                         u"BlocNotes"_s};
+    return kOpens.contains(name) || kBacks.contains(name) || kPlaceholders.contains(name) || others.contains(name);
+}
+
 bool Menus::click(const QString &name, int index)
 {
     // The view never forwards a click on a disabled entry; neither does the model act on one.

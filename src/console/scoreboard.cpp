@@ -1,4 +1,5 @@
 #include "console/consoleparts.h"
+#include "shell/contrast.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,8 +74,12 @@ void ScoreBoard::changeScore(int place, int delta)
     Control &stats = x.c(u"STATSBUTEUR");
     stats.back = side.back;
     stats.caption = u"STATS Gomerill "_s + x.c(u"EQUIPE", place).caption;
-    for (int i = 1; i <= 10; ++i)
-        x.c(u"Options", i).fore = side.back;
+    // The goal kinds carry the side's colour as their background, under text that reads on it.
+    for (int i = 1; i <= 10; ++i) {
+        Control &kind = x.c(u"Options", i);
+        kind.back = side.back;
+        kind.fore = side.back ? OptRgb(contrast::readableOn(*side.back)) : OptRgb();
+    }
     x.s.scorerSide = home ? 1 : 2;
 
     parts.table.applyScore(place);

@@ -1,5 +1,6 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
+#include "shell/contrast.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +51,7 @@ void ScorerEntry::resetSlotColours(int slot) {
     if (slot < 1 || slot > kSlots)
         return;
     x.c(u"NOMJOUEUR", slot).back = kNameBack;
+    x.c(u"NOMJOUEUR", slot).fore.reset();
     x.c(u"joueurnum", slot).back = kNumberBack;
 }
 
@@ -120,11 +122,14 @@ void ScorerEntry::chooseScorer(int slot) {
     if (!isOpen() || slot < 1 || slot > kSlots || !c(u"NOMJOUEUR", slot).enabled)
         return;
     const Rgb statsBack = c(u"STATSBUTEUR").back.value_or(colour::Teal);
-    for (int i = 1; i <= kKinds; ++i)
-        c(u"Options", i).fore = statsBack;
+    for (int i = 1; i <= kKinds; ++i) {
+        c(u"Options", i).back = statsBack;
+        c(u"Options", i).fore = contrast::readableOn(statsBack);
+    }
     resetSlotColours(x.s.chosenSlot);
     x.s.chosenSlot = slot;
     c(u"NOMJOUEUR", slot).back = kChosenBack;
+    c(u"NOMJOUEUR", slot).fore = contrast::readableOn(kChosenBack);
     c(u"joueurnum", slot).back = kChosenBack;
 
     const int before = x.s.previousSlot;

@@ -60,6 +60,8 @@ struct LayoutEntry {
     bool blankRunLines = false;
     QString action; // accessible name of a picture button (a French word for what it does)
     QString fontFamily;
+    // A caption too long for its box is set smaller, but never below this size: narrower instead.
+    double minFontPt = 0;
 };
 
 using LayoutTable = QVector<LayoutEntry>;
@@ -193,10 +195,30 @@ public:
         Q_UNUSED(index);
         return {};
     }
+    // A click on the control does something: it is then a button and a Tab stop; any other control
+    // is plain text to the keyboard and to assistive technology. By default the kind says it.
+    virtual bool clickable(const QString &name, int index) const;
+    // The control that shows the help line (its changes are announced); empty when there is none.
+    virtual QString helpLine() const { return {}; }
+    // The control that takes the keyboard focus when the panel appears after a click ("NAME(3)");
+    // empty: the panel's first control in reading order.
+    virtual QString focusOnShow(const QString &panel) const
+    {
+        Q_UNUSED(panel);
+        return {};
+    }
 
 protected:
     ControlTable m_controls;
     WindowState m_window;
 };
+
+inline bool ScreenModel::clickable(const QString &name, int index) const
+{
+    for (const LayoutEntry &e : layout())
+        if (e.name == name && e.index == index)
+            return e.kind != ControlKind::Label && e.kind != ControlKind::Container;
+    return false;
+}
 
 } // namespace golazium

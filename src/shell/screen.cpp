@@ -111,6 +111,12 @@ void Screen::edit(const QString &name, int index, const QString &text)
     });
 }
 
+bool Screen::clickable(const QString &name, int index) const
+{
+    Q_UNUSED(index);
+    return m_routes.contains(name) || m_editRoutes.contains(name);
+}
+
 void Screen::unrouted(const QString &name, int index)
 {
     Q_UNUSED(name);

@@ -45,6 +45,9 @@ public:
     void hover(const QString &name, int index) override;
     QString hoverText(const QString &name, int index) const override;
     void tick(bool windowNormal) final;
+    // Routed controls are the clickable ones.
+    bool clickable(const QString &name, int index) const override;
+    QString helpLine() const override { return m_helpLine; }
 
     // True while a handler runs (its sound or box included): nothing else is handled meanwhile.
     bool handling() const { return m_depth > 0; }

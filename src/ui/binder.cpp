@@ -1,12 +1,15 @@
 #include "ui/binder.h"
 
 #include "shell/messagelayout.h"
+#include "shell/contrast.h"
 #include "shell/services.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,8 +42,7 @@ QFont fontOf(const LayoutEntry &e)
 // A frame that reports the pointer entering it, so that containers can empty the help line.
 class ContainerWidget : public QWidget {
 public:
-    ContainerWidget(const LayoutEntry &e, QWidget *parent, std::function<void()> onEnter)
-        : QWidget(parent), m_entry(e), m_onEnter(std::move(onEnter))
+    ContainerWidget(const LayoutEntry &e, QWidget *parent) : QWidget(parent), m_entry(e)
     {
         setAutoFillBackground(false);
     }
@@ -51,7 +53,6 @@ public:
     }
 
 protected:
-    void enterEvent(QEnterEvent *) override { m_onEnter(); }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -70,40 +71,91 @@ protected:
 
 private:
     LayoutEntry m_entry;
-    std::function<void()> m_onEnter;
     OptRgb m_back;
 };
 
-template <class Base> class HoverWidget : public Base {
+bool byUser(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+bool isActivationKey(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat();
+}
+
+// A text entry: Return, keypad Enter and leaving the field hand the text over.
+class EntryWidget : public QLineEdit {
 public:
-    HoverWidget(QWidget *parent, std::function<void()> onEnter) : Base(parent), m_onEnter(std::move(onEnter)) {}
+    EntryWidget(QWidget *parent, std::function<void()> onFocus) : QLineEdit(parent), m_onFocus(std::move(onFocus)) {}
 
 protected:
-    void enterEvent(QEnterEvent *e) override
+    void focusInEvent(QFocusEvent *e) override
     {
-        Base::enterEvent(e);
-        m_onEnter();
+        QLineEdit::focusInEvent(e);
+        if (byUser(e->reason()))
+            m_onFocus();
     }
 
 private:
-    std::function<void()> m_onEnter;
+    std::function<void()> m_onFocus;
+};
+
+// Rows of text: a click on a row, or Space, Return or keypad Enter on the current row, gives it.
+class ListControl : public QListWidget {
+public:
+    ListControl(QWidget *parent, std::function<void()> onFocus, std::function<void(int row)> onActivate)
+        : QListWidget(parent), m_onFocus(std::move(onFocus)), m_onActivate(std::move(onActivate))
+    {
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QListWidget::focusInEvent(e);
+        if (currentRow() < 0 && count() > 0)
+            setCurrentRow(0);
+        if (byUser(e->reason()))
+            m_onFocus();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if ((isActivationKey(e) || (e->key() == Qt::Key_Space && !e->isAutoRepeat())) && currentRow() >= 0) {
+            m_onActivate(currentRow());
+            return;
+        }
+        QListWidget::keyPressEvent(e);
+    }
+
+private:
+    std::function<void()> m_onFocus;
+    std::function<void(int)> m_onActivate;
 };
 
 template <class Base> class HoverButton : public Base {
 public:
-    HoverButton(QWidget *parent, std::function<void()> onEnter) : Base(parent), m_onEnter(std::move(onEnter)) {}
+    HoverButton(QWidget *parent, std::function<void()> onFocus) : Base(parent), m_onFocus(std::move(onFocus)) {}
 
 protected:
-    void enterEvent(QEnterEvent *e) override
+    void focusInEvent(QFocusEvent *e) override
     {
-        Base::enterEvent(e);
-        m_onEnter();
+        Base::focusInEvent(e);
+        if (byUser(e->reason()))
+            m_onFocus();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (isActivationKey(e)) {
+            Base::click();
+            return;
+        }
+        Base::keyPressEvent(e);
     }
     // The model owns the checked state: a click is forwarded, the sync then shows the state.
     void nextCheckState() override {}
 
 private:
-    std::function<void()> m_onEnter;
+    std::function<void()> m_onFocus;
 };
 
 } // namespace
@@ -111,9 +163,53 @@ private:
 ControlWidget::ControlWidget(const LayoutEntry &entry, QWidget *parent) : QAbstractButton(parent), m_entry(entry)
 {
     setFont(fontOf(entry));
-    setFocusPolicy(entry.kind == ControlKind::Label ? Qt::NoFocus : Qt::TabFocus);
+    setFocusPolicy(Qt::NoFocus);
     m_fore = entry.fore;
     m_back = entry.back;
+}
+
+void ControlWidget::setAccessRole(access::Role role)
+{
+    m_role = role;
+    setFocusPolicy(role == access::Role::Button ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+FittedCaption ControlWidget::fittedCaption() const
+{
+    QString caption = text();
+    if (caption.isEmpty() && m_entry.kind == ControlKind::Picture)
+        caption = m_entry.action;
+    int flags = Qt::AlignVCenter | Qt::TextWordWrap;
+    switch (m_entry.align) {
+    case Align::Left: flags |= Qt::AlignLeft; break;
+    case Align::Centre: flags |= Qt::AlignHCenter; break;
+    case Align::Right: flags |= Qt::AlignRight; break;
+    }
+    if (!m_entry.wrap)
+        flags &= ~Qt::TextWordWrap;
+    return fitCaption(caption, rect().adjusted(2, 1, -2, -1), font(), flags,
+                      m_entry.minFontPt > 0 ? m_entry.minFontPt : kSmallestCaptionPt);
+}
+
+void ControlWidget::keyPressEvent(QKeyEvent *e)
+{
+    if (m_role == access::Role::Button && isActivationKey(e)) {
+        click();
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+            emit arrow(e->key());
+            return;
+        }
+        break;
+    default: break;
+    }
+    QAbstractButton::keyPressEvent(e);
 }
 
 void ControlWidget::setColours(OptRgb fore, OptRgb back)
@@ -125,16 +221,12 @@ void ControlWidget::setColours(OptRgb fore, OptRgb back)
     update();
 }
 
-void ControlWidget::enterEvent(QEnterEvent *e)
-{
-    QAbstractButton::enterEvent(e);
-    emit entered();
-}
-
 void ControlWidget::focusInEvent(QFocusEvent *e)
 {
     QAbstractButton::focusInEvent(e);
-    emit entered();
+    // A focus move made by the program (a panel swap, the window coming up) is not the user pointing.
+    if (byUser(e->reason()))
+        emit focusedByUser();
 }
 
 void ControlWidget::paintEvent(QPaintEvent *)
@@ -149,7 +241,7 @@ void ControlWidget::paintEvent(QPaintEvent *)
     Bevel bevel = m_entry.bevel;
     if (framed && bevel == Bevel::None)
         bevel = Bevel::Raised;
-    if (isDown() && bevel == Bevel::Raised)
+    if (isDown() && bevel == Bevel::Raised && m_role == access::Role::Button)
         bevel = Bevel::Inset;
     if (bevel != Bevel::None) {
         const bool raised = bevel == Bevel::Raised;
@@ -166,11 +258,11 @@ void ControlWidget::paintEvent(QPaintEvent *)
             p.drawLine(width() - 2, 1, width() - 2, height() - 2);
         }
     }
-    if (hasFocus() && m_entry.kind != ControlKind::Label) {
-        QPen pen(Qt::DotLine);
-        pen.setColor(QColor(0x20, 0x20, 0x20));
+    if (hasFocus()) {
+        // The focus mark reads on any face: light on dark panels, dark on light ones.
+        QPen pen(toColor(contrast::readableOn(back.value_or(kWindowBack))), 2);
         p.setPen(pen);
-        p.drawRect(rect().adjusted(3, 3, -4, -4));
+        p.drawRect(rect().adjusted(3, 3, -3, -3));
     }
 
     QString caption = text();
@@ -184,26 +276,23 @@ void ControlWidget::paintEvent(QPaintEvent *)
     if (!isEnabled())
         fore = QColor(0x80, 0x80, 0x80);
     p.setPen(fore);
-    p.setFont(font());
-    int flags = Qt::AlignVCenter | Qt::TextWordWrap;
-    switch (m_entry.align) {
-    case Align::Left: flags |= Qt::AlignLeft; break;
-    case Align::Centre: flags |= Qt::AlignHCenter; break;
-    case Align::Right: flags |= Qt::AlignRight; break;
-    }
-    if (!m_entry.wrap)
-        flags &= ~Qt::TextWordWrap;
-    p.drawText(rect().adjusted(2, 1, -2, -1), flags, caption);
+    // A caption too long for its box is set smaller, or on two lines, rather than cut.
+    const FittedCaption fitted = fittedCaption();
+    p.setFont(fitted.font);
+    p.drawText(rect().adjusted(2, 1, -2, -1), fitted.flags, caption);
 }
+
 
 ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *parent)
     : QWidget(parent), m_model(model), m_services(services)
 {
+    access::install();
     setObjectName(model.screenName());
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
     if (model.hasCloseBox())
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
+    setMouseTracking(true);
     build();
     m_timer = new QTimer(this);
     m_timer->setInterval(50);
@@ -224,6 +313,7 @@ void ScreenView::build()
     setAutoFillBackground(true);
 
     const LayoutTable &layout = m_model.layout();
+    const QString helpLine = m_model.helpLine();
     m_bound.reserve(layout.size());
     for (const LayoutEntry &e : layout) {
         QWidget *parent = this;
@@ -232,29 +322,36 @@ void ScreenView::build()
             Q_ASSERT_X(parent, "ScreenView", "a container comes before its controls");
             if (!parent)
                 parent = this;
+            if (const int at = m_indexOf.value(parent, -1); at >= 0)
+                m_bound[at].panel = true;
         }
         const QString name = e.name;
         const int index = e.index;
-        auto onEnter = [this, name, index] { forwardHover(name, index); };
+        const bool clickable = m_model.clickable(name, index);
+        auto onFocus = [this, name, index] { focusedByUser(name, index); };
         QWidget *widget = nullptr;
         switch (e.kind) {
         case ControlKind::Container:
-            widget = new ContainerWidget(e, parent, onEnter);
+            widget = new ContainerWidget(e, parent);
+            widget->setProperty(access::kPanelProperty, true);
             break;
         case ControlKind::Check:
         case ControlKind::Option: {
             QAbstractButton *b = e.kind == ControlKind::Check
-                                     ? static_cast<QAbstractButton *>(new HoverButton<QCheckBox>(parent, onEnter))
-                                     : new HoverButton<QRadioButton>(parent, onEnter);
+                                     ? static_cast<QAbstractButton *>(new HoverButton<QCheckBox>(parent, onFocus))
+                                     : new HoverButton<QRadioButton>(parent, onFocus);
             b->setCheckable(true);
-            b->setAutoExclusive(false);
+            // Option buttons of one frame exclude each other, so that they are radio buttons to
+            // assistive technology and arrows move between them; the model still owns the state.
+            b->setAutoExclusive(e.kind == ControlKind::Option);
             b->setFont(fontOf(e));
+            b->setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
             connect(b, &QAbstractButton::clicked, this, [this, name, index] { forwardClick(name, index); });
             widget = b;
             break;
         }
         case ControlKind::TextEntry: {
-            auto *edit = new HoverWidget<QLineEdit>(parent, onEnter);
+            auto *edit = new EntryWidget(parent, onFocus);
             edit->setFont(fontOf(e));
             edit->setFrame(true);
             connect(edit, &QLineEdit::editingFinished, this,
@@ -263,22 +360,26 @@ void ScreenView::build()
             break;
         }
         case ControlKind::List: {
-            auto *list = new HoverWidget<QListWidget>(parent, onEnter);
+            auto *list = new ListControl(parent, onFocus, [this, name](int row) { forwardClick(name, row + 1); });
             list->setFont(fontOf(e));
             list->setSelectionMode(QAbstractItemView::SingleSelection);
+            // Activation comes from the keys above: a double click must not give the row twice.
             connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem *item) {
                 forwardClick(name, list->row(item) + 1);
             });
-            connect(list, &QListWidget::itemActivated, this, [this, list, name](QListWidgetItem *item) {
-                forwardClick(name, list->row(item) + 1);
-            });
+            list->viewport()->installEventFilter(this);
+            list->viewport()->setMouseTracking(true);
             widget = list;
             break;
         }
         default: {
             auto *b = new ControlWidget(e, parent);
+            b->setAccessRole(controlKey(name, index) == helpLine && !helpLine.isEmpty() ? access::Role::HelpLine
+                             : clickable                            ? access::Role::Button
+                                                                    : access::Role::Text);
             connect(b, &QAbstractButton::clicked, this, [this, name, index] { forwardClick(name, index); });
-            connect(b, &ControlWidget::entered, this, [this, name, index] { forwardHover(name, index); });
+            connect(b, &ControlWidget::focusedByUser, this, onFocus);
+            connect(b, &ControlWidget::arrow, this, [this, b](int key) { moveByArrow(b, key); });
             widget = b;
             break;
         }
@@ -286,9 +387,14 @@ void ScreenView::build()
         const QString key = controlKey(e.name, e.index);
         widget->setObjectName(key);
         widget->setGeometry(px(e.x), px(e.y), px(e.w), px(e.h));
+        widget->setMouseTracking(true);
+        widget->installEventFilter(this);
         m_byKey.insert(key, widget);
+        m_indexOf.insert(widget, int(m_bound.size()));
+        if (key == helpLine && !helpLine.isEmpty())
+            m_helpLine = int(m_bound.size());
         // Controls never move in memory once declared: resolve each one once.
-        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true});
+        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false, widget->focusPolicy()});
     }
 }
 
@@ -297,8 +403,13 @@ QWidget *ScreenView::control(const QString &name, int index) const
     return m_byKey.value(controlKey(name, index), nullptr);
 }
 
-void ScreenView::sync(bool withAccessibility)
+void ScreenView::sync(bool withAccessibility) { syncWidgets(withAccessibility, nullptr, nullptr); }
+
+void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide,
+                             QVector<QPointer<QWidget>> *disable)
 {
+    const bool wasSyncing = m_syncing;
+    m_syncing = true;
     for (Bound &b : m_bound) {
         const Control *c = b.control;
         if (!c)
@@ -312,17 +423,28 @@ void ScreenView::sync(bool withAccessibility)
                     edit->setText(c->caption);
             } else if (auto *list = qobject_cast<QListWidget *>(b.widget)) {
                 const QStringList rows = c->caption.isEmpty() ? QStringList() : c->caption.split(u'\n');
+                const int current = list->currentRow();
                 list->clear();
                 list->addItems(rows);
+                if (current >= 0 && current < list->count())
+                    list->setCurrentRow(current);
             }
             else if (auto *ab = qobject_cast<QAbstractButton *>(b.widget))
                 ab->setText(c->caption);
         }
-        if (b.first || c->enabled != b.applied.enabled)
-            b.widget->setEnabled(c->enabled);
-        if (b.first || c->checked != b.applied.checked)
-            if (auto *ab = qobject_cast<QAbstractButton *>(b.widget); ab && ab->isCheckable())
-                ab->setChecked(c->checked);
+        if (b.first || c->enabled != b.applied.enabled) {
+            if (!c->enabled && disable)
+                disable->append(b.widget);
+            else
+                b.widget->setEnabled(c->enabled);
+        }
+        if (auto *ab = qobject_cast<QAbstractButton *>(b.widget); ab && ab->isCheckable() && ab->isChecked() != c->checked) {
+            // A checked option of an exclusive frame can only be unticked outside the exclusion.
+            const bool exclusive = ab->autoExclusive();
+            ab->setAutoExclusive(false);
+            ab->setChecked(c->checked);
+            ab->setAutoExclusive(exclusive);
+        }
         if (b.first || c->fore != b.applied.fore || c->back != b.applied.back) {
             if (auto *cw = qobject_cast<ControlWidget *>(b.widget)) {
                 cw->setColours(c->fore, c->back);
@@ -351,12 +473,21 @@ void ScreenView::sync(bool withAccessibility)
             const int y = c->y >= 0 ? c->y : e.y;
             b.widget->move(px(x), px(y));
         }
-        if (b.first || c->visible != b.applied.visible)
-            b.widget->setVisible(c->visible);
-        if (withAccessibility && e.kind != ControlKind::Container) {
+        if (b.first || c->visible != b.applied.visible) {
+            if (!c->visible && hide)
+                hide->append(b.widget);
+            else
+                b.widget->setVisible(c->visible);
+        }
+        if (withAccessibility && e.kind != ControlKind::Container && b.widget != nullptr &&
+            m_indexOf.value(b.widget) != m_helpLine) {
+            const auto *cw = qobject_cast<ControlWidget *>(b.widget);
             QString name = m_model.accessibleName(e.name, e.index);
-            if (name.isEmpty())
-                name = c->caption.isEmpty() ? e.action : c->caption;
+            // Text is read as it stands; a button, an entry or a list is named for what it does.
+            if (name.isEmpty() && !(cw && cw->accessRole() == access::Role::Text)) {
+                const bool captionNames = cw || e.kind == ControlKind::Check || e.kind == ControlKind::Option;
+                name = captionNames && !c->caption.isEmpty() ? c->caption : e.action;
+            }
             if (name != b.widget->accessibleName())
                 b.widget->setAccessibleName(name);
             const QString description = m_model.hoverText(e.name, e.index);
@@ -366,7 +497,61 @@ void ScreenView::sync(bool withAccessibility)
         b.applied = *c;
         b.first = false;
     }
+    updateReach();
+    syncHelpLine();
     applyWindow();
+    m_syncing = wasSyncing;
+    if (!m_syncing && m_pendingPointer && !m_inHandler) {
+        const QPointF at = *m_pendingPointer;
+        m_pendingPointer.reset();
+        pointerAt(at);
+    }
+}
+
+void ScreenView::updateReach()
+{
+    // A panel laid over the controls declared before it (a help page over the score board)
+    // hides them from the keyboard as it hides them from the pointer.
+    QVector<bool> covered(m_bound.size(), false);
+    for (qsizetype i = 0; i < m_bound.size(); ++i) {
+        const Bound &top = m_bound[i];
+        if (!top.panel || !shown(top.widget))
+            continue;
+        const QRect over = top.widget->geometry();
+        for (qsizetype j = 0; j < i; ++j) {
+            QWidget *under = m_bound[j].widget;
+            if (covered[j] || under->parentWidget() != top.widget->parentWidget() || !shown(under) ||
+                !over.contains(under->geometry()))
+                continue;
+            for (qsizetype k = j; k < i; ++k)
+                if (m_bound[k].widget == under || under->isAncestorOf(m_bound[k].widget))
+                    covered[k] = true;
+        }
+    }
+    for (qsizetype i = 0; i < m_bound.size(); ++i) {
+        const Bound &b = m_bound[i];
+        const Qt::FocusPolicy policy = covered[i] ? Qt::NoFocus : b.reach;
+        if (b.widget->focusPolicy() != policy)
+            b.widget->setFocusPolicy(policy);
+    }
+}
+
+void ScreenView::syncHelpLine()
+{
+    if (m_helpLine < 0)
+        return;
+    const Bound &b = m_bound[m_helpLine];
+    if (!b.control)
+        return;
+    QString spoken = m_model.accessibleName(b.entry->name, b.entry->index);
+    if (spoken.isEmpty())
+        spoken = b.control->caption;
+    if (b.widget->accessibleDescription().isEmpty())
+        b.widget->setAccessibleDescription(m_model.hoverText(b.entry->name, b.entry->index));
+    if (spoken == m_helpLineSpoken && b.widget->accessibleName() == spoken)
+        return;
+    access::announce(b.widget, m_helpLineSpoken, spoken);
+    m_helpLineSpoken = spoken;
 }
 
 void ScreenView::applyWindow()
@@ -408,28 +593,136 @@ void ScreenView::place(int offsetTwips)
     move(left, top);
 }
 
+ScreenView::Before ScreenView::beforeHandler() const
+{
+    Before before;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        before.focus = focus;
+    before.panelShown.resize(m_bound.size());
+    for (qsizetype i = 0; i < m_bound.size(); ++i)
+        before.panelShown[i] = m_bound[i].panel && m_bound[i].widget->isVisibleTo(this);
+    return before;
+}
+
+bool ScreenView::shown(const QWidget *w) const
+{
+    // As the model has it: during a sync the widgets may not show it yet.
+    for (const QWidget *p = w; p && p != this; p = p->parentWidget()) {
+        const int at = m_indexOf.value(p, -1);
+        if (at >= 0 && m_bound[at].control) {
+            if (!m_bound[at].control->visible)
+                return false;
+        } else if (p->isHidden()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScreenView::takesFocus(const QWidget *w) const
+{
+    if (!w || !(w->focusPolicy() & Qt::TabFocus) || !shown(w))
+        return false;
+    for (const QWidget *p = w; p && p != this; p = p->parentWidget()) {
+        const int at = m_indexOf.value(p, -1);
+        if (at >= 0 && m_bound[at].control ? !m_bound[at].control->enabled : !p->isEnabled())
+            return false;
+    }
+    return true;
+}
+
+QWidget *ScreenView::firstFocusIn(QWidget *panel) const
+{
+    // Reading order is the layout's order: a panel, then what it holds.
+    for (const Bound &b : m_bound)
+        if ((b.widget == panel || panel->isAncestorOf(b.widget)) && takesFocus(b.widget))
+            return b.widget;
+    return nullptr;
+}
+
+void ScreenView::placeFocus(const Before &before, QWidget *origin)
+{
+    QWidget *target = nullptr;
+    const auto shownBefore = [&](const QWidget *w) {
+        const int at = m_indexOf.value(w, -1);
+        return at >= 0 && before.panelShown.value(at);
+    };
+
+    // The focus was on a panel that went away: back to the control that opened it.
+    QWidget *lost = before.focus && !takesFocus(before.focus) ? before.focus.data() : nullptr;
+    for (QWidget *p = lost; p && p != this && !target; p = p->parentWidget())
+        if (shownBefore(p) && !shown(p))
+            if (QWidget *opener = m_openers.value(p); takesFocus(opener))
+                target = opener;
+
+    // A panel that came up takes the focus, on its first control unless the screen names one.
+    for (qsizetype i = 0; i < m_bound.size(); ++i) {
+        const Bound &b = m_bound[i];
+        if (!b.panel || before.panelShown[i] || !shown(b.widget))
+            continue;
+        m_openers.insert(b.widget, origin);
+        if (target)
+            continue;
+        QWidget *hinted = m_byKey.value(m_model.focusOnShow(b.entry->name), nullptr);
+        target = takesFocus(hinted) ? hinted : firstFocusIn(b.widget);
+    }
+
+    // Nothing opened or closed, but the focused control went: the nearest panel still shown.
+    for (QWidget *p = lost ? lost->parentWidget() : nullptr; p && !target; p = p->parentWidget())
+        if (shown(p))
+            target = firstFocusIn(p);
+
+    if (target && target != QApplication::focusWidget())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenView::afterClick(const Before &before, QWidget *origin)
+{
+    m_syncing = true;
+    // The focus moves before anything is hidden or disabled: the toolkit would otherwise hand it
+    // to the next control of the chain, and a screen reader would read that one out first.
+    QVector<QPointer<QWidget>> hide, disable;
+    syncWidgets(true, &hide, &disable);
+    placeFocus(before, origin);
+    for (QWidget *w : hide)
+        if (w)
+            w->setVisible(false);
+    for (QWidget *w : disable)
+        if (w)
+            w->setEnabled(false);
+    m_syncing = false;
+    if (m_pendingPointer) {
+        const QPointF at = *m_pendingPointer;
+        m_pendingPointer.reset();
+        pointerAt(at);
+    }
+    if (afterHandler)
+        afterHandler();
+}
+
 void ScreenView::forwardClick(const QString &name, int index)
 {
     if (m_inHandler)
         return; // a sound or a dialog of the previous handler is still running
+    const Before before = beforeHandler();
+    QPointer<QWidget> origin = control(name, index);
     m_inHandler = true;
     m_model.click(name, index);
     m_inHandler = false;
-    sync();
-    if (afterHandler)
-        afterHandler();
+    afterClick(before, origin);
 }
 
 void ScreenView::forwardEdit(const QString &name, int index, const QString &text)
 {
     if (m_inHandler)
         return;
+    const Before before = beforeHandler();
+    QPointer<QWidget> origin = control(name, index);
     m_inHandler = true;
     m_model.edit(name, index, text);
     m_inHandler = false;
-    sync();
-    if (afterHandler)
-        afterHandler();
+    afterClick(before, origin);
 }
 
 void ScreenView::forwardHover(const QString &name, int index)
@@ -442,7 +735,99 @@ void ScreenView::forwardHover(const QString &name, int index)
     sync(false);
 }
 
-void ScreenView::enterEvent(QEnterEvent *) { forwardHover(QString(), 0); }
+void ScreenView::focusedByUser(const QString &name, int index)
+{
+    if (m_syncing || m_inHandler)
+        return;
+    forwardHover(name, index);
+}
+
+void ScreenView::moveByArrow(QWidget *from, int key)
+{
+    // Candidates: the controls of the same panel of the window (a squad, the table, a menu).
+    QWidget *top = from;
+    while (top->parentWidget() && top->parentWidget() != this)
+        top = top->parentWidget();
+    const QRect f(from->mapTo(this, QPoint(0, 0)), from->size());
+    QWidget *best = nullptr;
+    qreal bestCost = 0;
+    for (const Bound &b : m_bound) {
+        QWidget *w = b.widget;
+        if (w == from || !(w == top || top->isAncestorOf(w)) || !takesFocus(w))
+            continue;
+        const QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+        const QPointF d = QRectF(r).center() - QRectF(f).center();
+        qreal along = 0, across = 0;
+        switch (key) {
+        case Qt::Key_Right: along = d.x(); across = d.y(); break;
+        case Qt::Key_Left: along = -d.x(); across = d.y(); break;
+        case Qt::Key_Down: along = d.y(); across = d.x(); break;
+        default: along = -d.y(); across = d.x(); break;
+        }
+        if (along < 1)
+            continue;
+        // Straight on first: a step aside costs more than a step ahead.
+        const qreal cost = along + 3 * std::abs(across);
+        if (!best || cost < bestCost) {
+            best = w;
+            bestCost = cost;
+        }
+    }
+    if (best)
+        best->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+}
+
+void ScreenView::pointerAt(const QPointF &global)
+{
+    if (m_inHandler)
+        return;
+    if (m_syncing) {
+        // Controls shown or hidden under a still pointer: its help once the screen is settled.
+        m_pendingPointer = global;
+        return;
+    }
+    // The deepest control under the pointer; the window itself when none.
+    QWidget *hit = childAt(mapFromGlobal(global.toPoint()));
+    int at = -1;
+    while (hit && hit != this && (at = m_indexOf.value(hit, -1)) < 0)
+        hit = hit->parentWidget();
+    const QString key = at >= 0 ? controlKey(m_bound[at].entry->name, m_bound[at].entry->index) : QString();
+    if (m_hoverKnown && key == m_hovered)
+        return;
+    m_hoverKnown = true;
+    m_hovered = key;
+    if (at >= 0)
+        forwardHover(m_bound[at].entry->name, m_bound[at].entry->index);
+    else
+        forwardHover(QString(), 0);
+}
+
+bool ScreenView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        pointerAt(static_cast<QSinglePointEvent *>(event)->globalPosition());
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenView::enterEvent(QEnterEvent *e) { pointerAt(e->globalPosition()); }
+
+void ScreenView::leaveEvent(QEvent *e)
+{
+    // Back into the window later, the control under the pointer gives its help again.
+    m_hoverKnown = false;
+    QWidget::leaveEvent(e);
+}
+
+void ScreenView::mouseMoveEvent(QMouseEvent *e)
+{
+    pointerAt(e->globalPosition());
+    QWidget::mouseMoveEvent(e);
+}
 
 void ScreenView::onTick()
 {

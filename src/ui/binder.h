@@ -1,8 +1,11 @@
-// Builds a screen's widgets from its layout table, forwards clicks and pointer-enter events to the
-// model, and copies the model's control states back onto the widgets after every handler.
+// Builds a screen's widgets from its layout table, forwards clicks, edits and the pointer's moves to
+// the model, copies the model's control states back onto the widgets after every handler, and
+// keeps the keyboard focus where the user expects it.
 #pragma once
 
 #include "shell/controls.h"
+#include "ui/captionfit.h"
+#include "ui/controlaccess.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -10,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -17,8 +21,9 @@ namespace golazium {
 
 class DesktopServices;
 
-// A 3-D panel, command button, label or picture button: to assistive technology a button
-// with a press action, whatever it looks like.
+// A 3-D panel, command button, label or picture button. A control whose click does something is a
+// button with a press action and a Tab stop (Space, Return and keypad Enter press it); any other is
+// text that assistive technology reads, out of the keyboard's way.
 class ControlWidget : public QAbstractButton {
     Q_OBJECT
 public:
@@ -27,19 +32,27 @@ public:
     void setColours(OptRgb fore, OptRgb back);
     const LayoutEntry &entry() const { return m_entry; }
 
+    void setAccessRole(access::Role role);
+    access::Role accessRole() const { return m_role; }
+    // The font and flags the caption is drawn with now: its own, or smaller or wrapped to fit.
+    FittedCaption fittedCaption() const;
+
 signals:
-    void entered();
+    // The user moved the keyboard focus here (Tab, Shift+Tab, an arrow): the help line follows.
+    void focusedByUser();
+    // An arrow key: the view moves the focus to the nearest control that way.
+    void arrow(int key);
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    void enterEvent(QEnterEvent *) override;
-    // Keyboard users get the help line too: focus counts as the pointer arriving.
     void focusInEvent(QFocusEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
 
 private:
     LayoutEntry m_entry;
     OptRgb m_fore;
     OptRgb m_back;
+    access::Role m_role = access::Role::Text;
 };
 
 class ScreenView : public QWidget {
@@ -62,15 +75,43 @@ public:
 
 protected:
     void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
     void closeEvent(QCloseEvent *) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Bound;
     void build();
     void forwardClick(const QString &name, int index);
     void forwardHover(const QString &name, int index);
     void forwardEdit(const QString &name, int index, const QString &text);
     void onTick();
     void applyWindow();
+    void syncHelpLine();
+    void updateReach();
+
+    // The pointer is at this global position: the control under it (or the background) gets the help.
+    void pointerAt(const QPointF &global);
+    // Keyboard focus moved by the user onto a control.
+    void focusedByUser(const QString &name, int index);
+    // Arrow keys: the nearest control that takes the focus in that direction, on the same panel.
+    void moveByArrow(QWidget *from, int key);
+    void syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide,
+                     QVector<QPointer<QWidget>> *disable);
+    // Shown, and able to take the focus, as the model has it now.
+    bool shown(const QWidget *w) const;
+    bool takesFocus(const QWidget *w) const;
+    QWidget *firstFocusIn(QWidget *panel) const;
+
+    // What a click changes on the screen, for the focus to follow: panels shown before it.
+    struct Before {
+        QPointer<QWidget> focus;
+        QVector<bool> panelShown;
+    };
+    Before beforeHandler() const;
+    void afterClick(const Before &before, QWidget *origin);
+    void placeFocus(const Before &before, QWidget *origin);
 
     struct Bound {
         const LayoutEntry *entry;
@@ -78,14 +119,25 @@ private:
         const Control *control;
         Control applied;
         bool first = true;
+        bool panel = false; // holds other controls
+        Qt::FocusPolicy reach = Qt::NoFocus; // its focus policy when no panel lies over it
     };
 
     ScreenModel &m_model;
     DesktopServices &m_services;
     QVector<Bound> m_bound;
     QHash<QString, QWidget *> m_byKey;
+    QHash<const QWidget *, int> m_indexOf; // widget -> index into m_bound
+    // The control whose click showed each panel: the focus returns to it when the panel goes.
+    QHash<const QWidget *, QPointer<QWidget>> m_openers;
+    int m_helpLine = -1;
+    QString m_helpLineSpoken;
+    QString m_hovered; // key of the control last under the pointer ("" for the background)
+    bool m_hoverKnown = false;
     QTimer *m_timer = nullptr;
     bool m_inHandler = false;
+    bool m_syncing = false; // focus moves while the view itself rearranges are not the user's
+    std::optional<QPointF> m_pendingPointer;
 };
 
 } // namespace golazium

@@ -2,6 +2,7 @@
 // the goal kinds, the ways out, and what a return asked meanwhile does to the next goal-kind click.
 #include "console/consolelayout.h"
 #include "console/consolemodel.h"
+#include "shell/contrast.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 
@@ -141,10 +142,13 @@ TEST_F(ConsoleScorer, APlayerOfTheOtherSquadMakesAnOwnGoal) {
         EXPECT_EQ(c(u"joueurnum", k.slot).back, OptRgb(colour::Teal));
         EXPECT_TRUE(c(u"annulbuteur2").visible);
         EXPECT_EQ(c(u"annulbuteur2").y, slotTop(k.slot) - 210);
-        // The goal kinds are written in the scoring side's colour.
+        // The goal kinds carry the scoring side's colour, under text that reads on it (4.5:1).
         const OptRgb side = c(k.place % 2 ? u"equipe1" : u"equipe2").back;
-        for (int i = 1; i <= 10; ++i)
-            EXPECT_EQ(c(u"Options", i).fore, side) << i;
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_EQ(c(u"Options", i).back, side) << i;
+            ASSERT_TRUE(c(u"Options", i).fore.has_value()) << i;
+            EXPECT_GE(contrast::ratio(*c(u"Options", i).fore, *side), contrast::kSmallText) << i;
+        }
         for (const char16_t *mark : {u"csc1", u"csc2"})
             EXPECT_EQ(c(mark).visible, k.mark && QStringView(mark) == QStringView(k.mark));
         if (k.mark)

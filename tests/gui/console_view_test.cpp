@@ -63,7 +63,7 @@ TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology)
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(club);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Button);
-    EXPECT_EQ(a->text(QAccessible::Name), shown(u"EQUIPE"_s, 1));
+    EXPECT_EQ(a->text(QAccessible::Name), shown(u"EQUIPE"_s, 1) + u", buts : 0, ajouter un but"_s);
     EXPECT_EQ(a->text(QAccessible::Description), u"Cliquez si but pour "_s + shown(u"EQUIPE"_s, 1));
     ASSERT_NE(a->actionInterface(), nullptr);
     EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));

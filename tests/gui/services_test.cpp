@@ -219,11 +219,14 @@ TEST_F(ServicesTest, MessageBoxShowsTheLinesAndAnswersCancel) {
                          QString(55, u' ') + u"Vous devrez resaisir la journée n ° 12"_s;
     QString shownTitle;
     QString accessibleName;
+    QString iconName;
     QStringList lines;
     QStringList buttons;
     whenModal([&](QDialog *d) {
         shownTitle = d->windowTitle();
         accessibleName = d->accessibleName();
+        if (QWidget *icon = d->findChild<QWidget *>(u"icon"_s))
+            iconName = icon->accessibleName();
         lines = shownLines(d);
         for (QPushButton *b : d->findChildren<QPushButton *>())
             buttons.append(b->text());
@@ -235,6 +238,7 @@ TEST_F(ServicesTest, MessageBoxShowsTheLinesAndAnswersCancel) {
     EXPECT_EQ(services.messageBox(title, text, Icon::Question, Buttons::OkCancel), Answer::Cancel);
     EXPECT_EQ(shownTitle, u"GOLAZIUM 97"_s);
     EXPECT_EQ(accessibleName, u"GOLAZIUM 97"_s);
+    EXPECT_EQ(iconName, u"Question"_s); // the icon is read, not only seen
     EXPECT_EQ(lines, messageLines(text));
     EXPECT_EQ(lines.size(), 3);
     buttons.sort();

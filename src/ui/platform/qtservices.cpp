@@ -72,6 +72,21 @@ Answer escapeAnswer(Buttons buttons) {
     return Answer::Ok;
 }
 
+// What the icon says, for those who do not see it.
+QString iconName(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return u"Information"_s;
+    case Icon::Question:
+        return u"Question"_s;
+    case Icon::Exclamation:
+        return u"Attention"_s;
+    case Icon::Stop:
+        return u"Erreur"_s;
+    }
+    return u"Information"_s;
+}
+
 QStyle::StandardPixmap standardPixmap(Icon icon) {
     switch (icon) {
     case Icon::Information:
@@ -173,6 +188,7 @@ Answer QtDesktopServices::messageBox(const QString &title, const QString &text, 
     iconLabel->setPixmap(
         style->standardIcon(standardPixmap(icon), nullptr, dialog).pixmap(iconSize, iconSize));
     iconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    iconLabel->setAccessibleName(iconName(icon));
 
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);

@@ -1,0 +1,26 @@
+// What assistive technology is told of the binder's own controls: their role (button, text or
+// help line), name, description and press action, and the help line's text as it changes.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace golazium::access {
+
+enum class Role {
+    Button,   // a click does something: pressable, a Tab stop
+    Text,     // shows something; never a Tab stop
+    HelpLine, // the help line: a status bar whose changes are announced
+};
+
+// Set to true on the binder's frames that hold controls.
+inline constexpr char kPanelProperty[] = "golaziumPanel";
+
+// Registers the accessible interface of the binder's controls with Qt (once per program).
+void install();
+
+// Tells assistive technology that the help line changed from before to after.
+void announce(QWidget *helpLine, const QString &before, const QString &after);
+
+} // namespace golazium::access

@@ -1,0 +1,324 @@
+// What a screen-reader user meets on the console: the role, name, description and Tab stop of
+// every control, as a table (the other screens keep tables of their own), and the house rules
+// checked on every screen the program has.
+#include "accesstable.h"
+#include "consolescreen.h"
+
+#include "console/consolelayout.h"
+#include "screens/registry.h"
+#include "standings/standings.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using A = QAccessible;
+
+class ConsoleAccess : public test::ConsoleScreen {
+protected:
+    const Control &c(const QString &name, int index = 0) const { return console.controls()(name, index); }
+    std::function<QString(int)> caption(const QString &name) const {
+        return [this, name](int i) { return c(name, i).caption; };
+    }
+};
+
+// A match day under way: one goal for CHATEAUROUX, its scorer entry cancelled, so that the
+// squads are filled and every text has its ordinary form.
+TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
+    clickOn(u"LANCEMENT"_s);
+    clickOn(u"EQUIPE"_s, 11);
+    clickOn(u"annulbuteur"_s);
+    console.tick(true);
+    view.sync();
+    QTest::mouseMove(view.control(u"SCORES"_s));
+
+    const auto none = test::fixed(QString());
+    const auto F = [](const QString &t) { return test::fixed(t); };
+    using R = test::AccessRow;
+    QList<R> rows;
+    for (const char16_t *panel :
+         {u"EtatSaison", u"Menu", u"SSMenu", u"SSQuitteVeille", u"STATS", u"AIDES", u"CONFIGURATION",
+          u"initge", u"Résolution", u"DIV", u"modifications", u"TableauScores", u"MATCHS_AVANCER", u"REPORTE",
+          u"TableauClassement", u"ListeDesJoueurs", u"Framebuteur", u"MenuContrôle"})
+        rows.append({QString::fromUtf16(panel), A::Grouping, false, none, none});
+
+    const auto ownGoal = [this](int) {
+        return u"But contre son camp de "_s + c(u"NOMJOUEUR"_s, console.context().s.chosenSlot).caption;
+    };
+    // Text: read, never a Tab stop.
+    rows += QList<R>{
+        {u"JOURNEES"_s, A::StaticText, false, F(u"JOURNEE N °"_s), F(u"Journée actuelle"_s)},
+        {u"NUMJOUR"_s, A::StaticText, false, F(u"Journée n° 1"_s), F(u"Journée actuelle"_s)},
+        {u"HORLOGE"_s, A::StaticText, false, caption(u"HORLOGE"_s), F(u"Horloge"_s)},
+        {u"dates"_s, A::StaticText, false, caption(u"dates"_s), F(u"Date"_s)},
+        {u"GOLAZIUM"_s, A::StaticText, false, caption(u"GOLAZIUM"_s), F(u"Version actuelle"_s)},
+        {u"SSMenus"_s, A::StaticText, false, F(u"MENU"_s), none},
+        {u"BUTS"_s, A::StaticText, false, F(u"1"_s), F(u"Nombre de buts"_s)},
+        {u"CLASSEMENT"_s, A::StaticText, false, F(u"CLASSEMENT"_s), F(u"Classement Actuel"_s)},
+        {u"equipe1"_s, A::StaticText, false, F(u"CHATEAUROUX"_s), F(u"1 But pour CHATEAUROUX"_s)},
+        {u"SCORE1"_s, A::StaticText, false, F(u"1"_s), F(u"1 But pour CHATEAUROUX"_s)},
+        {u"SCORE2"_s, A::StaticText, false, F(u"0"_s), F(u"0 But pour TOULOUSE"_s)},
+        {u"equipe2"_s, A::StaticText, false, F(u"TOULOUSE"_s), F(u"0 But pour TOULOUSE"_s)},
+        {u"csc1"_s, A::StaticText, false, F(u"But contre son camp"_s), ownGoal},
+        {u"csc2"_s, A::StaticText, false, F(u"But contre son camp"_s), ownGoal},
+        {u"Message"_s, A::StatusBar, false, F(u"Consulter le tableau des scores"_s),
+         F(u"Zone de messages"_s)},
+    };
+    for (const QString &panel :
+         {u"STATS"_s, u"AIDES"_s, u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s, u"modifications"_s})
+        rows.append({panel + u"_TITRE"_s, A::StaticText, false, caption(panel + u"_TITRE"_s), none});
+    const QStringList headers = {u"Points"_s, u"Joués"_s,     u"Gagnés"_s,      u"Nuls"_s,
+                                 u"Perdus"_s, u"Buts Pour"_s, u"Buts Contre"_s, u"Différence de Buts"_s};
+    for (int col = 0; col < 8; ++col)
+        rows.append({GridNames::headerNames()[col], A::StaticText, false, F(GridNames::headerCaptions()[col]),
+                     F(headers[col])});
+    rows += QList<R>{
+        {u"ETOILE"_s, A::StaticText, false,
+         [this](int k) { return c(u"EQUIPE"_s, 2 * k).caption + u" mène à l'extérieur"_s; },
+         [this](int k) { return c(u"EQUIPE"_s, 2 * k).caption + u" mène à l'extérieur "_s; }, 1, 9},
+        {u"REMIS"_s, A::StaticText, false, F(u"REMIS"_s),
+         [this](int k) {
+             return u"Le match "_s + c(u"EQUIPE"_s, 2 * k - 1).caption + u" - "_s +
+                    c(u"EQUIPE"_s, 2 * k).caption + u" est reporté."_s;
+         },
+         1, 9},
+        {u"PASJOUER"_s, A::StaticText, false, F(u"/"_s), none, 1, 9},
+        {u"PLACE"_s, A::StaticText, false, [](int r) { return u"Place "_s + QString::number(r); },
+         [](int r) { return standings::placeZoneText(r); }, 1, 18},
+        // The marks panels belong to the marks of postponed and advanced matches.
+        {u"AVAMATCH"_s, A::StaticText, false, caption(u"AVAMATCH"_s), none, 1, 9},
+        {u"REPMATCH"_s, A::StaticText, false, caption(u"REPMATCH"_s), none, 1, 9},
+        {u"AVANCE"_s, A::CheckBox, false, none, none, 1, 9},
+        {u"REPORT"_s, A::CheckBox, false, none, none, 1, 9},
+    };
+
+    // Commands: Tab stops, named for what they do, with their help as description.
+    const QList<std::pair<QString, QString>> helped = {
+        {u"AVANCER"_s, u"Uniquement si matchs Avancés de la journée n° 1"_s},
+        {u"MATCH_REPORTES"_s, u"Uniquement si matchs Reportés de la journée n° 1"_s},
+        {u"LANCEMENT"_s, u"Pour lancer la journée n° 1"_s},
+        {u"INCIDENCES"_s, u"Infos coupes"_s},
+        {u"Modif"_s, u"Pour les modifications"_s},
+        {u"Statistiques"_s, u"Les stats"_s},
+        {u"config"_s, u"Pour configurer les paramètres de Golazium"_s},
+        {u"class"_s, u"Voir les classements"_s},
+        {u"ChargeLisezMoi"_s, u"Lisez-moi"_s},
+        {u"INITIALISATION"_s, u"Initialisation"_s},
+        {u"creagenda"_s, u"Création du calendrier"_s},
+        {u"initgeneral"_s, u"Initialisation générale"_s},
+        {u"initpartielle"_s, u"Initialisation partielle"_s},
+        {u"ANULJOURNEE"_s, c(u"ANULJOURNEE"_s).caption},
+        {u"BUTWAVSON"_s, u"Son a chaque but"_s},
+        {u"saisieserrones"_s, u"Modifications des scores"_s},
+        {u"modifcal"_s, u"Modifications du calendrier"_s},
+        {u"REPLISTE"_s, u"Mise à jour de matchs reportés"_s},
+        {u"SCORES"_s, u"Consulter le tableau des scores"_s},
+        {u"RES800x600"_s, QString()},
+        {u"RES1024x768"_s, QString()},
+    };
+    for (const auto &[name, help] : helped)
+        rows.append({name, A::Button, true, caption(name), F(help)});
+    for (const char16_t *placeholder : {u"LesButeurs",
+                                        u"Séries",
+                                        u"Records",
+                                        u"Palmarès",
+                                        u"dernièresSaisons",
+                                        u"StatsFavori",
+                                        u"EstimationLotoSportif",
+                                        u"EstimationChampionnat",
+                                        u"réussites",
+                                        u"bilans",
+                                        u"indices",
+                                        u"AIDESsurGOLAZIUM",
+                                        u"Pourquoi",
+                                        u"Utilisation",
+                                        u"RadioTélévision",
+                                        u"indexAides",
+                                        u"Couleurs",
+                                        u"Sauvegardes",
+                                        u"Démarrage",
+                                        u"BasesDeDonnées",
+                                        u"ChoixDuChampionnat",
+                                        u"Masque",
+                                        u"AutresChampionnats",
+                                        u"Corbeille",
+                                        u"RésolAffichage",
+                                        u"Propositions",
+                                        u"Découvertes",
+                                        u"Demande",
+                                        u"SourcesDeDonnées",
+                                        u"JournalDesSaisies",
+                                        u"ModifsButeurs",
+                                        u"Litiges",
+                                        u"TransfersJokersArrets",
+                                        u"Création"})
+        rows.append({QString::fromUtf16(placeholder), A::Button, true,
+                     caption(QString::fromUtf16(placeholder)), none});
+    // Picture buttons: an action word as name.
+    const QList<std::tuple<QString, QString, QString>> pictures = {
+        {u"BlocNotes"_s, u"Bloc-notes"_s, u"Bloc-Notes"_s},
+        {u"QUIT"_s, u"Quitter"_s, u"Golazium lancera la journée n ° 2"_s},
+        {u"FERMER"_s, u"Fermer"_s, u"Verifiez la sélection de matchs avancés non joués."_s},
+        {u"VEILLE"_s, u"Veille"_s, QString()},
+        {u"ClassementDesButeurs"_s, u"Buteurs"_s, u"Consulter le classement des buteurs"_s},
+        {u"AIDE"_s, u"Aides"_s, u"Aides "_s},
+        {u"DIVERS"_s, u"Divers"_s, u"Infos Diverses"_s},
+        {u"RETSTATS"_s, u"Retour"_s, u"Retour Menu"_s},
+        {u"AideStats"_s, u"Aide"_s, u"Aides Stats"_s},
+        {u"InfoStats"_s, u"Infos"_s, u"Infos Stats"_s},
+        {u"RETOURAIDES"_s, u"Retour"_s, u"Retour Menu"_s},
+        {u"RETCONFIG"_s, u"Retour"_s, u"Retour Menu"_s},
+        {u"AideInit"_s, u"Aide"_s, u" Aide Init"_s},
+        {u"retourinitge"_s, u"Retour"_s, u"Retour Configuration"_s},
+        {u"InfoInit"_s, u"Infos"_s, u" Info Init "_s},
+        {u"RETOURDIVERS"_s, u"Retour"_s, u"Retour Menu"_s},
+        {u"RETMOD"_s, u"Retour"_s, u"Retour Menu"_s},
+        {u"RetourLisezMoi"_s, u"Retour"_s, u"Retour Aides"_s},
+        {u"InfosLisezMoi"_s, u"Infos"_s, u"Infos Lisez-moi"_s},
+        {u"InfosButs"_s, u"Aide"_s, u"Aides Saisies Scores"_s},
+        {u"RETOURMENU"_s, u"Retour au menu"_s, u"Retour au menu"_s},
+        {u"InfosIinfosButs"_s, u"Infos"_s, u"Infos Buts"_s},
+        {u"RetourInfosbut"_s, u"Retour scores"_s, u"Retour scores"_s},
+        {u"annulbuteur"_s, u"Annuler"_s, u"Cliquez pour ne pas saisir le nom du buteur"_s},
+        {u"annulbuteur2"_s, u"Annuler"_s, u"Cliquez pour ne pas saisir le nom du buteur"_s},
+        {u"Classbuteurs"_s, u"Buteurs"_s, u"Consulter le classement des buteurs"_s},
+        {u"IMP"_s, u"Imprimer"_s, u"Imprimer l'écran actuel"_s},
+        {u"MINIMISER"_s, u"Icônifier"_s, u" Icônifier "_s},
+        {u"Calendrier"_s, u"Calendrier"_s, u"Consulter le calendrier"_s},
+        {u"Tableau"_s, u"Scores"_s, u"Consulter le tableau des scores"_s},
+        {u"CONSULTERCLASSEMENTS"_s, u"Classements"_s, u"Consulter les classements"_s},
+        {u"INFOSCLUBS"_s, u"Clubs"_s, u"Consulter ou modifier les Infos clubs"_s},
+        {u"SaisieDesJoueurs"_s, u"Joueurs"_s, u"Consulter ou modifier la liste des joueurs"_s},
+        {u"listedesmatchsreportes"_s, u"Reports"_s, u"Liste des matchs reportés"_s},
+    };
+    for (const auto &[name, word, help] : pictures)
+        rows.append({name, A::Button, true, F(word), F(help)});
+    rows += QList<R>{
+        {u"BUTWAV"_s, A::CheckBox, true, F(u"Son a chaque but"_s), F(u"Son a chaque but"_s)},
+        {u"LISEZMOI"_s, A::Button, true, F(readMeText()), F(u"Lisez-moi"_s)},
+        {u"FRAMEINFOSBUTS"_s, A::Button, true, F(scoreHelpText()), F(u"Infos Scores"_s)},
+        {u"messagebuteur"_s, A::Button, true, F(scorerInstruction()),
+         F(u"Cliquez pour ne pas saisir le nom du buteur"_s)},
+        {u"STATSBUTEUR"_s, A::Button, true, F(u"STATS Gomerill CHATEAUROUX"_s),
+         F(u"Stats Gomerill non disponible pour l'instant."_s)},
+    };
+
+    // The score board: a club adds a goal, its count takes one back.
+    rows += QList<R>{
+        {u"EQUIPE"_s, A::Button, true,
+         [this](int p) {
+             return c(u"EQUIPE"_s, p).caption + u", buts : "_s + c(u"BUT"_s, p).caption +
+                    u", ajouter un but"_s;
+         },
+         [this](int p) { return u"Cliquez si but pour "_s + c(u"EQUIPE"_s, p).caption; }, 1, 18},
+        {u"BUT"_s, A::Button, true,
+         [this](int p) {
+             const QString n = c(u"BUT"_s, p).caption;
+             return c(u"EQUIPE"_s, p).caption + u", buts : "_s + n +
+                    (n == u"0"_s ? QString() : u", retirer un but"_s);
+         },
+         [this](int p) {
+             return c(u"BUT"_s, p).caption == u"0"_s ? QString()
+                                                     : u"Soustraire 1 but à "_s + c(u"EQUIPE"_s, p).caption;
+         },
+         1, 18},
+    };
+
+    // The league table: every cell answers a click (the notice), so every cell is a Tab stop.
+    rows.append({u"CLUBS"_s, A::Button, true, caption(u"CLUBS"_s),
+                 [this](int r) { return u"Infos "_s + c(u"CLUBS"_s, r).caption; }, 1, 18});
+    struct Column {
+        QString name, word, singular, plural;
+    };
+    const QList<Column> columns = {
+        {u"POINTS"_s, u"points"_s, u" Point pour "_s, u" Points pour "_s},
+        {u"JOUES"_s, u"matchs joués"_s, u" Match pour "_s, u" Matchs pour "_s},
+        {u"GAGNES"_s, u"victoires"_s, u" Victoire pour "_s, u" Victoires pour "_s},
+        {u"NULS"_s, u"nuls"_s, u" Nul pour "_s, u" Nuls pour "_s},
+        {u"PERDUS"_s, u"défaites"_s, u" Défaite pour "_s, u" Défaites pour "_s},
+        {u"POURS"_s, u"buts pour"_s, u" But pour "_s, u" Buts pour "_s},
+        {u"CONTRES"_s, u"buts contre"_s, u" But contre "_s, u" Buts contre "_s},
+        {u"DIFFERENCE"_s, u"différence de buts"_s, u" = Différence de buts de "_s,
+         u" = Différence de buts de "_s},
+    };
+    for (const Column &col : columns)
+        rows.append({col.name, A::Button, true,
+                     [this, col](int r) {
+                         return c(u"CLUBS"_s, r).caption + u", "_s + col.word + u" : "_s +
+                                c(col.name, r).caption;
+                     },
+                     [this, col](int r) {
+                         const QString v = c(col.name, r).caption;
+                         return v + (v.toInt() < 2 ? col.singular : col.plural) + c(u"CLUBS"_s, r).caption;
+                     },
+                     1, 18});
+
+    // The scorer entry: a player by name, shirt and club; the coaches; the goal kinds as options.
+    const auto player = [this](int s) {
+        const QString name = c(u"NOMJOUEUR"_s, s).caption;
+        const QString who = u"joueur "_s + QString::number((s - 1) % 30 + 1) + u" de "_s +
+                            (s <= 30 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s);
+        return name == u"?"_s ? who + u", inconnu"_s : name + u", "_s + who;
+    };
+    EXPECT_EQ(player(1), u"GILLES DUVAUGNAC, joueur 1 de CHATEAUROUX"_s);
+    rows += QList<R>{
+        {u"NOMJOUEUR"_s, A::Button, true, player, caption(u"NOMJOUEUR"_s), 1, 60},
+        {u"joueurnum"_s, A::Button, true, player, caption(u"NOMJOUEUR"_s), 1, 60},
+        {u"ENTRAINEUR"_s, A::Button, true,
+         [this](int i) {
+             return c(u"NOMENTRAINEUR"_s, i).caption + u", entraineur de "_s +
+                    (i == 1 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s);
+         },
+         [this](int i) {
+             return u"Entraineur de "_s + (i == 1 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s) + u" : "_s +
+                    c(u"NOMENTRAINEUR"_s, i).caption;
+         },
+         1, 2},
+    };
+    rows.append({u"NOMENTRAINEUR"_s, A::Button, true, rows.last().accessibleName,
+                 [this](int i) { return u"Infos "_s + c(u"NOMENTRAINEUR"_s, i).caption; }, 1, 2});
+    const QStringList kinds = goalKindCaptions();
+    const QStringList kindHelp = {u"But sur penalty"_s,
+                                  u"But de la Tête"_s,
+                                  u"But sur action individuelle"_s,
+                                  u"But sur action collective"_s,
+                                  u"But d'une distance superieur à 30 metres"_s,
+                                  u"But sur coups franc direct"_s,
+                                  u"But sur corner direct"_s,
+                                  u"But accrobatique"_s,
+                                  u"But aidé par les poteaux ou d'autres joueurs"_s,
+                                  u"But original ou litigieux"_s};
+    rows.append({u"Options"_s, A::RadioButton, true, [kinds](int i) { return kinds[i - 1]; },
+                 [kindHelp](int i) { return kindHelp[i - 1]; }, 1, 10});
+
+    test::expectAccessTable(view, console, rows);
+}
+
+// Every screen the program has keeps the house rules, whatever state it opens in.
+TEST(ScreenAccess, EveryBuiltScreenKeepsTheRules) {
+    const QStringList all = {u"DEMARRE"_s, u"SAISON"_s, u"MODIFIER"_s, u"MODIFREP"_s, u"REPORTER"_s,
+                             u"REPJOUR"_s, u"INFOS"_s,  u"JOUEURS"_s,  u"GENERAL"_s,  u"TABSCORES"_s,
+                             u"VOIR"_s,    u"CLASSE"_s, u"SCORES"_s,   u"EUROPE"_s};
+    for (const QString &name : all) {
+        if (!screens::built(name))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        test::TempSeason season = test::TempSeason::shipped();
+        test::FakeServices services;
+        std::unique_ptr<Screen> screen = screens::make(name, season.store(), services);
+        ASSERT_NE(screen, nullptr);
+        ScreenView view(*screen, services);
+        view.show();
+        screen->open();
+        view.sync();
+        test::expectAccessRules(view, *screen);
+    }
+}
+
+} // namespace
+} // namespace golazium
