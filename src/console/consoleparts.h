@@ -189,6 +189,8 @@ public:
     HandOver(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
     // True when the control opens a screen the program has; the screen is then asked for.
     bool click(const QString &name);
+    // The control is an entry that opens another screen (built or not).
+    static bool opensScreen(const QString &name);
     // SUITE: 1 while the current match day is launched and in progress.
     void writeInProgress();
     // ENCOUR: the fixtures whose result the views may show; forGrid adds the last fixture touched

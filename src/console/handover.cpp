@@ -30,6 +30,8 @@ const QHash<QString, Target> &targets()
 }
 } // namespace
 
+bool HandOver::opensScreen(const QString &name) { return targets().contains(name); }
+
 bool HandOver::click(const QString &name)
 {
     const auto it = targets().constFind(name);

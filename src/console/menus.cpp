@@ -66,7 +66,10 @@ bool Menus::handles(const QString &name)
     static const QSet<QString> others = {u"INITIALISATION"_s, u"retourinitge"_s, u"ChargeLisezMoi"_s,
                                          u"RetourLisezMoi"_s, u"LISEZMOI"_s,      u"FERMER"_s,
                                          u"BlocNotes"_s};
-    return kOpens.contains(name) || kBacks.contains(name) || kPlaceholders.contains(name) || others.contains(name);
+    // The commands of the Initialisation panel and the entries that open other screens answer too.
+    static const QSet<QString> init = {u"initgeneral"_s, u"initpartielle"_s, u"ANULJOURNEE"_s, u"creagenda"_s};
+    return kOpens.contains(name) || kBacks.contains(name) || kPlaceholders.contains(name) || others.contains(name) ||
+           init.contains(name) || HandOver::opensScreen(name);
 }
 
 bool Menus::click(const QString &name, int index)

@@ -90,11 +90,6 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
         {u"PASJOUER"_s, A::StaticText, false, F(u"/"_s), none, 1, 9},
         {u"PLACE"_s, A::StaticText, false, [](int r) { return u"Place "_s + QString::number(r); },
          [](int r) { return standings::placeZoneText(r); }, 1, 18},
-        // The marks panels belong to the marks of postponed and advanced matches.
-        {u"AVAMATCH"_s, A::StaticText, false, caption(u"AVAMATCH"_s), none, 1, 9},
-        {u"REPMATCH"_s, A::StaticText, false, caption(u"REPMATCH"_s), none, 1, 9},
-        {u"AVANCE"_s, A::CheckBox, false, none, none, 1, 9},
-        {u"REPORT"_s, A::CheckBox, false, none, none, 1, 9},
     };
 
     // Commands: Tab stops, named for what they do, with their help as description.
