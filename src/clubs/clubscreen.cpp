@@ -38,6 +38,30 @@ QString ClubScreen::value(Field field, int club, int slot) const {
     return m_values.value(clubs::fileOf(field)).value(lineOf(field, club, slot) - 1);
 }
 
+QString ClubScreen::accessibleName(const QString &name, int index) const {
+    QString what;
+    QString held;
+    if (name == u"NOMJOUEUR"_s || name == u"joueurnum"_s) {
+        what = u"joueur "_s + QString::number(index);
+        held = m_selected >= 1 ? value(Field::Player, m_selected, index) : QString();
+    } else if (name == u"NomEntraineur"_s) {
+        what = u"entraineur"_s;
+        held = m_selected >= 1 ? value(Field::Coach, m_selected) : QString();
+    } else if (name == u"equipe"_s) {
+        what = u"symbole"_s;
+        held = m_selected >= 1 ? value(Field::Nickname, m_selected) : QString();
+    } else {
+        return {};
+    }
+    // Before a club is chosen a click edits nothing: the label says whose it would be.
+    if (m_selected >= 1)
+        what += u" de "_s + clubName(m_selected);
+    held = held.trimmed();
+    if (held.isEmpty() || held == u"?"_s)
+        return what.left(1).toUpper() + what.mid(1) + (held.isEmpty() ? QString() : u", inconnu"_s);
+    return held + u", "_s + what;
+}
+
 void ClubScreen::readFiles() {
     // Only what this screen reads is told: earlier notes belong to the screens that made them.
     m_store.damage().clear();

@@ -17,6 +17,9 @@ public:
     // The value held for a club (1..18) and, for players, a slot (1..30).
     QString value(clubs::Field field, int club, int slot = 0) const;
 
+    // The editable labels named for what they hold, whose they are and what a click edits.
+    QString accessibleName(const QString &name, int index) const override;
+
 protected:
     // files: the directory files the screen reads when it opens, EQUIPES included.
     ClubScreen(const SeasonStore &store, DesktopServices &services, const QString &name,

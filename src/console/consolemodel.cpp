@@ -1,6 +1,7 @@
 #include "console/consolemodel.h"
 
 #include "console/consolelayout.h"
+#include "postponed/rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +122,8 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
         return u"Reporté : "_s + c(u"REPMATCH", index).caption;
     if (name == u"AVANCE"_s)
         return u"Avancé : "_s + c(u"AVAMATCH", index).caption;
+    if (name == u"MATCHREPORT"_s)
+        return postponed::listStateName(c(name).caption);
     return m_grid.accessibleName(name, index);
 }
 
@@ -128,6 +131,9 @@ bool ConsoleModel::clickable(const QString &name, int index) const
 {
     // A click on the match-day number only shows the help the pointer shows: no command of its own.
     if (name == u"NUMJOUR"_s)
+        return false;
+    // A blank reason button only closes its panel, as the return button does: no Tab stop of its own.
+    if ((name == u"resrep"_s || name == u"resava"_s) && m_x.c(name, index).caption.isEmpty())
         return false;
     return Screen::clickable(name, index) || Menus::handles(name) || Conventions::handles(name);
 }

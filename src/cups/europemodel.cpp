@@ -510,7 +510,12 @@ QString EuropeModel::hoverText(const QString &name, int index) const {
 }
 
 QString EuropeModel::accessibleName(const QString &name, int index) const {
-    Q_UNUSED(index);
+    if (name == u"QUALIFIER"_s || name == u"ELIMINER"_s) {
+        const QString club = c(u"TOTOS"_s, index).caption.trimmed();
+        const QString verb = name == u"QUALIFIER"_s ? u"Qualifier"_s : u"Eliminer"_s;
+        return club.isEmpty() ? verb + u" : ligne "_s + QString::number(index) + u", vide"_s
+                              : verb + u' ' + club;
+    }
     if (name == u"FlecheQualifié"_s)
         return u"Flèche Qualifié"_s;
     if (name == u"FlecheEliminé"_s)

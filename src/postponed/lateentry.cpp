@@ -603,6 +603,15 @@ QString LateEntryModel::accessibleName(const QString &name, int index) const {
         return c(u"EQUIPE"_s, index).caption + u", buts : "_s + c(name, index).caption;
     if (name == u"EQUIPE"_s)
         return c(name, index).caption + u", ajouter un but"_s;
+    if (name == u"REPORT"_s || name == u"REPMATCH"_s) {
+        if (index < 1 || index > int(m_matches.size()))
+            return postponed::emptyRowName(index);
+        const LateMatch &m = m_matches[index - 1];
+        const QString match = m.homeClub + u" - "_s + m.awayClub;
+        return name == u"REPORT"_s ? u"Reporté : "_s + match : match;
+    }
+    if (name == u"MATCHREPORT"_s)
+        return postponed::listStateName(c(name).caption);
     return {};
 }
 

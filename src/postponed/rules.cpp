@@ -70,6 +70,16 @@ QString matchLine(const QString &home, int homeGoals, const QString &awayClub, i
     return line;
 }
 
+QString listStateName(const QString &caption) {
+    const QString state = caption.simplified();
+    const QString name = u"Liste des matchs reportés"_s;
+    return state.startsWith(u"LISTE"_s) ? name + u" : "_s + state : name;
+}
+
+QString emptyRowName(int row) {
+    return u"Ligne "_s + QString::number(row) + u", vide"_s;
+}
+
 QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) {
     QVector<SmallTableColours> colours;
     if (rows.isEmpty())

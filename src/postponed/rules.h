@@ -32,6 +32,12 @@ int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway);
 // "NANTES     2  -  1     LENS", with "  *" when the away club won.
 QString matchLine(const QString &home, int homeGoals, const QString &awayClub, int awayGoals);
 
+// What assistive technology calls the list-state control: what a click shows, then the state it
+// reads ("LISTE VIDE", ...) once it reads one; the design caption is an instruction, not a state.
+QString listStateName(const QString &caption);
+// A row of a postponed-match screen that holds no match.
+QString emptyRowName(int row);
+
 // Background colours of the small table of the selection screen: points and played.
 struct SmallTableColours {
     Rgb points;

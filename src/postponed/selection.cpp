@@ -291,9 +291,23 @@ QString SelectionModel::accessibleName(const QString &name, int index) const {
                (index % 2 ? u", buts à domicile : "_s : u", buts à l'extérieur : "_s) +
                c(name, index).caption;
     }
-    if (name == u"REPORT"_s && index <= int(m_entries.size()))
-        return u"Journée "_s + c(name, index).caption + u", "_s + c(u"MATCH"_s, index).caption;
+    if (name == u"REPORT"_s || name == u"MATCH"_s) {
+        if (index < 1 || index > int(m_entries.size()))
+            return postponed::emptyRowName(index);
+        const PostponedEntry &e = m_entries[index - 1];
+        const QString match = e.homeClub + u" - "_s + e.awayClub;
+        return name == u"REPORT"_s ? u"Journée "_s + QString::number(e.matchDay) + u", "_s + match
+                                   : u"Sélectionner le match "_s + match;
+    }
     return {};
+}
+
+bool SelectionModel::clickable(const QString &name, int index) const {
+    // The grey cell before a match answers the pointer as its row does, but the row's box is the
+    // keyboard's way to tick it.
+    if (name == u"VIDE"_s)
+        return false;
+    return Screen::clickable(name, index);
 }
 
 } // namespace golazium

@@ -17,6 +17,7 @@ public:
     const QVector<PostponedEntry> &entries() const { return m_entries; }
 
     QString accessibleName(const QString &name, int index) const override;
+    bool clickable(const QString &name, int index) const override;
 
 protected:
     void onOpen() override;

@@ -46,6 +46,7 @@ protected:
     void click(const QString &name, int index = 0) { model->click(name, index); }
     // Answers the next input box with the text.
     void answer(const QString &text) { services.inputAnswers = {text}; }
+    void expectNamesOfTheEditedLabels();
     QStringList allFiles() {
         QStringList all;
         for (const QString &f : {u"EQUIPES"_s, u"JOUEURS"_s, u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s,
@@ -169,6 +170,39 @@ TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer) {
         EXPECT_EQ(services.inputs[0].proposed, b.proposed);
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     }
+}
+
+// The labels a click edits are named by what they hold and whose it is, on both screens.
+template <class Model> void ClubScreenTest<Model>::expectNamesOfTheEditedLabels() {
+    Model &m = open();
+    const auto name = [&m](const QString &control, int index = 0) {
+        return m.accessibleName(control, index).toStdString();
+    };
+    // Before a club is chosen a click edits nothing.
+    EXPECT_EQ(name(u"NOMJOUEUR"_s, 3), "Joueur 3");
+    EXPECT_EQ(name(u"joueurnum"_s, 3), "Joueur 3");
+    EXPECT_EQ(name(u"NomEntraineur"_s), "Entraineur");
+    EXPECT_EQ(name(u"equipe"_s), "Symbole");
+    click(u"club"_s, 3);
+    EXPECT_EQ(name(u"NomEntraineur"_s), "JACQUES TREVAVELLE, entraineur de BORDEAUX");
+    EXPECT_EQ(name(u"equipe"_s), "LES GIRONDINS, symbole de BORDEAUX");
+    const QString player = c(u"NOMJOUEUR"_s, 3).caption;
+    ASSERT_FALSE(player.isEmpty());
+    EXPECT_EQ(name(u"NOMJOUEUR"_s, 3), (player + u", joueur 3 de BORDEAUX"_s).toStdString());
+    EXPECT_EQ(name(u"joueurnum"_s, 3), name(u"NOMJOUEUR"_s, 3));
+    // A player set to unknown ("," stores "?").
+    answer(u","_s);
+    click(u"NOMJOUEUR"_s, 3);
+    ASSERT_EQ(c(u"NOMJOUEUR"_s, 3).caption, u"?"_s);
+    EXPECT_EQ(name(u"NOMJOUEUR"_s, 3), "Joueur 3 de BORDEAUX, inconnu");
+    EXPECT_EQ(m.accessibleName(u"club"_s, 3), QString()); // its caption names it
+}
+
+TEST_F(Infos, TheEditedLabelsAreNamedForAssistiveTechnology) {
+    expectNamesOfTheEditedLabels();
+}
+TEST_F(Players, TheEditedLabelsAreNamedForAssistiveTechnology) {
+    expectNamesOfTheEditedLabels();
 }
 
 TEST_F(Infos, AChoiceShowsTheClubWithItsPrefixesAndColours) {

@@ -292,6 +292,11 @@ TEST_F(Europe, AShortTotoIsWrittenBackWithFourRows) {
     // An empty row has nobody to qualify.
     EXPECT_FALSE(c(u"QUALIFIER"_s, 4).enabled);
     EXPECT_FALSE(c(u"ELIMINER"_s, 4).enabled);
+    // What assistive technology calls the boxes: the decision and its club.
+    EXPECT_EQ(model->accessibleName(u"QUALIFIER"_s, 1).toStdString(), "Qualifier LYON");
+    EXPECT_EQ(model->accessibleName(u"ELIMINER"_s, 3).toStdString(), "Eliminer MONTPELLIER");
+    EXPECT_EQ(model->accessibleName(u"QUALIFIER"_s, 4).toStdString(), "Qualifier : ligne 4, vide");
+    EXPECT_EQ(model->accessibleName(u"ELIMINER"_s, 4).toStdString(), "Eliminer : ligne 4, vide");
     click(u"RETMENU"_s);
     EXPECT_EQ(season.bytes(u"TOTO"_s),
               QByteArray(" 4 \r\nLYON\r\n 0 \r\nBASTIA\r\n 1 \r\nMONTPELLIER\r\n 2 \r\n\r\n 0 \r\n"));

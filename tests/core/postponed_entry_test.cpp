@@ -113,6 +113,15 @@ TEST_F(Entry, OpeningConsumesTheHandOverAndCountsEveryMatch) {
     EXPECT_EQ(c(u"CLUBS", 2).caption, u"NANTES"_s);
     EXPECT_EQ(c(u"LISTENMR").caption, u"PAS DE NOUVEAUX REPORTS"_s);
     EXPECT_EQ(c(u"MATCHREPORT").caption, u" LISTE VIDE "_s);
+    // What assistive technology calls the new-postponement rows and the list state.
+    const auto name = [this](const QString &control, int k = 0) {
+        return model->accessibleName(control, k).toStdString();
+    };
+    EXPECT_EQ(name(u"REPORT"_s, 2), "Reporté : STRASBOURG - BASTIA");
+    EXPECT_EQ(name(u"REPMATCH"_s, 2), "STRASBOURG - BASTIA");
+    EXPECT_EQ(name(u"REPORT"_s, 3), "Ligne 3, vide");
+    EXPECT_EQ(name(u"REPMATCH"_s, 3), "Ligne 3, vide");
+    EXPECT_EQ(name(u"MATCHREPORT"_s), "Liste des matchs reportés : LISTE VIDE");
     EXPECT_EQ(c(u"DATEREPORT").caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(model->window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s +
                                          QString(26, u' ') + u"SAISON 1997-98"_s + QString(20, u' ') +

@@ -72,6 +72,17 @@ TEST_F(Selection, OpeningShowsEveryEntryItsScoreAndWhetherItCanBePlayed) {
         EXPECT_TRUE(c(u"REPORT", k).caption.isEmpty());
         EXPECT_TRUE(c(u"MATCH", k).caption.isEmpty());
     }
+    // What assistive technology calls a row: its box by its match day and match, the match by
+    // what a click on it does, a row without entry as empty.
+    const auto name = [this](const QString &control, int k) {
+        return model->accessibleName(control, k).toStdString();
+    };
+    EXPECT_EQ(name(u"REPORT"_s, 3), "Journée 10, CANNES - RENNES");
+    EXPECT_EQ(name(u"MATCH"_s, 3), "Sélectionner le match CANNES - RENNES");
+    EXPECT_EQ(name(u"REPORT"_s, 12), "Ligne 12, vide");
+    EXPECT_EQ(name(u"MATCH"_s, 12), "Ligne 12, vide");
+    EXPECT_FALSE(model->clickable(u"VIDE"_s, 3)); // the row's box is the keyboard's way to tick it
+    EXPECT_TRUE(model->clickable(u"MATCH"_s, 3));
     EXPECT_EQ(c(u"NMR").caption, u"5"_s);
     EXPECT_EQ(c(u"JOU").caption, u"4"_s);
     EXPECT_EQ(c(u"NONJOU").caption, u"1"_s);

@@ -5,6 +5,7 @@
 #include "consolescreen.h"
 
 #include "console/consolelayout.h"
+#include "console/markslayout.h"
 #include "screens/registry.h"
 #include "standings/standings.h"
 
@@ -46,6 +47,8 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
           u"initge", u"Résolution", u"DIV", u"modifications", u"TableauScores", u"MATCHS_AVANCER", u"REPORTE",
           u"TableauClassement", u"ListeDesJoueurs", u"Framebuteur", u"MenuContrôle"})
         rows.append({QString::fromUtf16(panel), A::Grouping, false, none, none});
+    for (const QString &panel : {u"raisavance"_s, u"raisreport"_s, u"LISTE"_s})
+        rows.append({panel, A::Grouping, false, none, none});
 
     const auto ownGoal = [this](int) {
         return u"But contre son camp de "_s + c(u"NOMJOUEUR"_s, console.context().s.chosenSlot).caption;
@@ -70,7 +73,8 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
          F(u"Zone de messages"_s)},
     };
     for (const QString &panel :
-         {u"STATS"_s, u"AIDES"_s, u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s, u"modifications"_s})
+         {u"STATS"_s, u"AIDES"_s, u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s, u"modifications"_s,
+          u"MATCHS_AVANCER"_s, u"REPORTE"_s, u"raisavance"_s, u"raisreport"_s})
         rows.append({panel + u"_TITRE"_s, A::StaticText, false, caption(panel + u"_TITRE"_s), none});
     const QStringList headers = {u"Points"_s, u"Joués"_s,     u"Gagnés"_s,      u"Nuls"_s,
                                  u"Perdus"_s, u"Buts Pour"_s, u"Buts Contre"_s, u"Différence de Buts"_s};
@@ -190,6 +194,13 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
         {u"INFOSCLUBS"_s, u"Clubs"_s, u"Consulter ou modifier les Infos clubs"_s},
         {u"SaisieDesJoueurs"_s, u"Joueurs"_s, u"Consulter ou modifier la liste des joueurs"_s},
         {u"listedesmatchsreportes"_s, u"Reports"_s, u"Liste des matchs reportés"_s},
+        {u"OK2"_s, u"OK"_s, u"Retour Menu"_s},
+        {u"infosmatchsavancés"_s, u"Infos"_s, u"Infos Matchs Avancés"_s},
+        {u"MODIFIERREPORT"_s, u"Retour"_s, u"Retour Menu"_s},
+        {u"infosReportés"_s, u"Infos"_s, u"Infos Matchs Reportés"_s},
+        {u"RETSAIAVA"_s, u"Retour"_s, u"Pour ne pas saisir la raison du match avancé"_s},
+        {u"retsairep"_s, u"Retour"_s, u"Pour ne pas saisir la raison du match reporté"_s},
+        {u"InfosListeReporté"_s, u"Infos"_s, u"Info Reports"_s},
     };
     for (const auto &[name, word, help] : pictures)
         rows.append({name, A::Button, true, F(word), F(help)});
@@ -291,7 +302,86 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
     rows.append({u"Options"_s, A::RadioButton, true, [kinds](int i) { return kinds[i - 1]; },
                  [kindHelp](int i) { return kindHelp[i - 1]; }, 1, 10});
 
+    // The marks panels: a row names its match, its box says which mark it sets.
+    for (const auto &[row, box, mark] : {std::tuple{u"AVAMATCH"_s, u"AVANCE"_s, u"Avancé : "_s},
+                                         std::tuple{u"REPMATCH"_s, u"REPORT"_s, u"Reporté : "_s}}) {
+        rows.append({row, A::Button, true, caption(row), none, 1, 9});
+        rows.append({box, A::CheckBox, true, [this, row, mark](int k) { return mark + c(row, k).caption; },
+                     none, 1, 9});
+    }
+    EXPECT_EQ(c(u"REPORT"_s, 1).caption, QString());
+    EXPECT_EQ(c(u"REPMATCH"_s, 1).caption.toStdString(), "MONACO - LENS");
+    for (const auto &[names, words] :
+         {std::pair{QStringList{u"AVADOM2"_s, u"AVAEXT2"_s, u"AVADOM"_s, u"AVAEXT"_s},
+                    u"Consulter les matchs avancés de "_s},
+          std::pair{QStringList{u"REPDOM2"_s, u"REPEXT2"_s, u"REPDOM"_s, u"REPEXT"_s},
+                    u"Consulter les matchs reportés de "_s}})
+        for (const QString &name : names)
+            rows.append({name, A::StaticText, false, caption(name),
+                         [this, name, words](int) { return words + c(name).caption; }});
+    rows += QList<R>{
+        {u"LISTENMA"_s, A::StaticText, false, F(u"PAS DE MATCHS AVANCES"_s), none},
+        {u"LISTENMR"_s, A::StaticText, false, F(u"PAS DE MATCHS REPORTES"_s), none},
+        {u"CLIQUEZAVANCE"_s, A::StaticText, false, F(u"Cliquez sur les matchs avancés"_s), none},
+        // Before the panel reads the list its caption is an instruction, not a state.
+        {u"MATCHREPORT"_s, A::Button, true, F(u"Liste des matchs reportés"_s), none},
+    };
+    // The reasons: a reason button is named by its reason; a blank one only closes the panel as
+    // the return button does, so the keyboard skips it.
+    for (const auto &[name, reasons] :
+         {std::pair{u"resava"_s, advancedReasons()}, std::pair{u"resrep"_s, postponedReasons()}})
+        for (int i = 1; i <= reasons.size(); ++i) {
+            const QString reason = reasons[i - 1];
+            if (reason.isEmpty())
+                rows.append({name, A::StaticText, false, none, none, i, i});
+            else
+                rows.append({name, A::Button, true, F(reason), F(reason), i, i});
+        }
+
+    // The postponed list: every cell of a row tells the row's match.
+    const auto listRow = [this](int k) {
+        return c(u"MATCH"_s, k).caption + (c(u"joupas"_s, k).visible ? u" reporté"_s : u" arreté"_s) +
+               u" journée n° "_s + c(u"JOUR"_s, k).caption;
+    };
+    rows += QList<R>{
+        {u"LISTEREPORT"_s, A::StaticText, false, F(u"Liste des matchs reportés"_s),
+         F(u"Liste des matchs reportés."_s)},
+        {u"JOURNEE"_s, A::StaticText, false, F(u"Jour"_s), F(u"n° de journée des matchs reportés."_s)},
+        {u"SCORE"_s, A::StaticText, false, F(u"Scores"_s), F(u"Scores des matchs arretés."_s)},
+        {u"NOMBREREP"_s, A::StaticText, false, caption(u"NOMBREREP"_s),
+         [this](int) { return c(u"NOMBREREP"_s).caption + u'.'; }},
+        {u"totbut"_s, A::StaticText, false, caption(u"totbut"_s), F(u"Nombre de buts des matchs arretés."_s)},
+        {u"RETLISTE"_s, A::Button, true, F(u"MENU"_s), F(u"Retour au menu"_s)},
+        {u"MARQUE"_s, A::StaticText, false, caption(u"MARQUE"_s),
+         [listRow](int m) { return listRow((m + 1) / 2); }, 1, 40},
+    };
+    for (const QString &cell : {u"JOUR"_s, u"MATCH"_s, u"ETOILES"_s, u"joupas"_s})
+        rows.append({cell, A::StaticText, false, caption(cell), listRow, 1, 20});
+
     test::expectAccessTable(view, console, rows);
+}
+
+// The list-state control reads the state once the panel has read the list; the row boxes stay
+// named by their match whatever the panel shows.
+TEST_F(ConsoleAccess, MarksPanelsNameTheListStateAndTheirRows) {
+    clickOn(u"MATCH_REPORTES"_s);
+    view.sync();
+    const auto nameOf = [this](const QString &name, int index = 0) {
+        return QAccessible::queryAccessibleInterface(view.control(name, index))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(u"MATCHREPORT"_s).toStdString(), "Liste des matchs reportés : LISTE VIDE");
+    EXPECT_EQ(nameOf(u"REPORT"_s, 1).toStdString(), "Reporté : MONACO - LENS");
+    EXPECT_EQ(nameOf(u"AVANCE"_s, 9), u"Avancé : "_s + console.controls()(u"AVAMATCH"_s, 9).caption);
+
+    // A blank reason is no Tab stop, yet the pointer on it still closes the reason panel.
+    clickOn(u"REPORT"_s, 1);
+    view.sync();
+    ASSERT_TRUE(onScreen(u"raisreport"_s));
+    EXPECT_EQ(view.control(u"resrep"_s, 9)->focusPolicy(), Qt::NoFocus);
+    clickOn(u"resrep"_s, 9);
+    view.sync();
+    EXPECT_FALSE(onScreen(u"raisreport"_s));
+    EXPECT_TRUE(onScreen(u"REPORTE"_s));
 }
 
 // Every screen the program has keeps the house rules, whatever state it opens in.
