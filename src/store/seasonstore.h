@@ -12,12 +12,19 @@ namespace golazium {
 
 struct WriteResult {
     bool ok = true;
-    QString error; // system message when not ok
+    QString error; // the system's reason when not ok, in French
+    QString file;  // the file (or, with directory, the data directory) that failed
+    // Failed after its point of no return: the files are new, or the next start makes them so.
+    bool applied = false;
+    bool directory = false; // the directory could not be opened or synced
     explicit operator bool() const { return ok; }
 };
 
+class FileSystem;
+
 // Replaces dir/name with bytes: temporary file in the same directory, data synced, renamed over
-// the old file, directory synced. On failure the old file stays and no temporary is left.
+// the old file, directory synced. On failure before the rename the old file stays and no
+// temporary is left.
 WriteResult atomicReplace(const QString &dir, const QString &name, const QByteArray &bytes);
 
 class SeasonStore {
@@ -39,15 +46,29 @@ public:
 
     // Temporaries left by a write that was cut short (kill, power cut) are removed at start.
     int removeStaleTemporaries() const;
+    // At start, before anything is read: a change whose intent is complete is carried to its
+    // end, a change cut short before it is thrown away, then stale temporaries go.
+    WriteResult recover() const;
+
+    // Every change of the directory goes through these calls; tests put in failing ones.
+    void setFileSystem(FileSystem *fs) { m_fs = fs; }
+    FileSystem &fileSystem() const;
 
     DamageLog &damage() const { return m_damage; }
     // The last failed write, for the screen to report.
     const QString &lastWriteError() const { return m_lastError; }
 
 private:
+    friend class FileChange;
+    WriteResult completeIntent() const;
+
     QString m_dir;
     mutable DamageLog m_damage;
     mutable QString m_lastError;
+    FileSystem *m_fs = nullptr;
+    // An intent is left on disk (a change failed after its point of no return): the next
+    // change completes it first.
+    mutable bool m_intentLeft = false;
 };
 
 inline constexpr const char *kTemporarySuffix = ".golazium-tmp";
