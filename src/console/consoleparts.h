@@ -6,6 +6,7 @@
 namespace golazium {
 
 class ConsoleParts;
+class SeasonChange;
 
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
@@ -19,14 +20,16 @@ public:
     // The match day as the console would write it now.
     MatchDay currentMatchDay() const;
     bool saveMatchDayAndStandings();
+    // Adds the match day and CLASSE as the console would write them now to a change.
+    void stageMatchDayAndStandings(SeasonChange &change) const;
     // Reads CLASSE into the current values (line 1 skipped).
     void readStored();
     // A place of the score board open for entry: its name panel is enabled.
     bool openForEntry(int place) const;
     // Recomputes both rows of the fixture of a place from their before values, then sort and save.
     void applyScore(int place);
-    // Tells the user a file could not be written (the old content stays in place).
-    void reportWriteFailure();
+    // Tells the user which file could not be written, why, and what became of the change.
+    void reportWriteFailure(const WriteResult &result);
 
 private:
     // Column 0 is the club, 1..8 the figures.
@@ -48,6 +51,8 @@ public:
     void reportDamage();
 
 private:
+    // The start-up cannot write its files: the user is told and the program ends, writing nothing more.
+    void abandon(const WriteResult &failure);
     ConsoleContext &x;
     ConsoleParts &parts;
 };
@@ -112,7 +117,8 @@ public:
     QuitBox composeQuit();
     // What every end writes before the quit box would show: the preview, the box's case,
     // BUTWAV at the end of the season, the resets.
-    QuitBox prepareEnd();
+    // The writes are one change; written receives its result.
+    QuitBox prepareEnd(WriteResult *written = nullptr);
     // An orderly end other than Quit (window manager, signal, logout): the files are left as an
     // OK on the quit box leaves them, without box or sound, and the screen size is restored.
     void endWithoutQuit();
@@ -127,17 +133,19 @@ public:
     };
     static QString runMarkerName();
     // Rewrites the marker from the state now; whatever changes launched or the advanced marks calls it.
-    void recordProgress();
+    WriteResult recordProgress();
+    void stageProgress(SeasonChange &change) const;
     // At start-up, before anything is read: settles the files a dead run left. The notice for
     // the user, empty when there is nothing to tell.
-    QString settleInterruptedRun();
+    // written receives the result of the settling's change.
+    QString settleInterruptedRun(WriteResult *written = nullptr);
 
 private:
     RunProgress progressNow() const;
     bool someAdvancedOpen() const;
-    void resetHandOverFiles();
-    void clearScreenHandOver();
-    void settleAsOk(const QuitBox &box);
+    void resetHandOverFiles(SeasonChange &change);
+    void clearScreenHandOver(SeasonChange &change);
+    void settleAsOk(const QuitBox &box, SeasonChange &change);
     void restoreScreenSize();
     int countAdvancedOrPostponed() const;
     bool wholeDayPostponed() const;

@@ -1,5 +1,6 @@
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
+#include "store/filechange.h"
 
 #include <QTime>
 
@@ -17,8 +18,18 @@ void StartUp::run()
     x.services.setScreenSize(800, 600);
     windowconventions::place(x.window);
 
+    // A change cut short by a kill or a power cut is completed or thrown away before anything is read.
+    if (const WriteResult r = x.store.recover(); !r) {
+        abandon(r);
+        return;
+    }
     // A run that died leaves its marker: its files are settled before anything is read.
-    const QString interruptedNotice = parts.launchQuit.settleInterruptedRun();
+    WriteResult settled;
+    const QString interruptedNotice = parts.launchQuit.settleInterruptedRun(&settled);
+    if (!settled && !settled.applied) {
+        abandon(settled);
+        return;
+    }
 
     s.editionTitle = x.season.readText(u"VERSION"_s);
     c(u"GOLAZIUM").caption = s.editionTitle;
@@ -45,8 +56,12 @@ void StartUp::run()
             c(QStringView(name)).enabled = false;
     }
     s.openedDayNumber = s.dayNumber;
-    // Recorded before the first save, which writes dayNumber into CLASSE.
-    parts.launchQuit.recordProgress();
+    // Recorded before the first save, which writes dayNumber into CLASSE; without the marker
+    // that save would make a kill look like a played day.
+    if (const WriteResult r = parts.launchQuit.recordProgress(); !r && !r.applied) {
+        abandon(r);
+        return;
+    }
     s.runRecorded = true;
     c(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(s.dayNumber);
 
@@ -165,6 +180,17 @@ void StartUp::run()
     if (!interruptedNotice.isEmpty())
         x.services.messageBox(x.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);
     x.services.playSound(u"APPLAUDI"_s);
+}
+
+void StartUp::abandon(const WriteResult &failure)
+{
+    x.services.messageBox(x.boxTitle(40), writeFailureText(failure) + u"   GOLAZIUM va être fermé."_s,
+                          Icon::Exclamation, Buttons::Ok);
+    const QSize size = x.s.rememberedScreen;
+    if (!size.isEmpty())
+        x.services.setScreenSize(size.width(), size.height());
+    x.s.programEnds = true;
+    x.window.closeRequested = true;
 }
 
 void StartUp::reportDamage()

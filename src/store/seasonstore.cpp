@@ -81,6 +81,10 @@ bool SeasonStore::remove(const QString &name) const
 
 int SeasonStore::removeStaleTemporaries() const
 {
+    // The staged files of a complete intent are the change itself: it is carried out first, and
+    // an intent that cannot be keeps them.
+    if (!completeIntent())
+        return 0;
     int removed = 0;
     const QStringList stale =
         QDir(m_dir).entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)}, QDir::Files | QDir::Hidden);

@@ -97,6 +97,8 @@ int runApplication(QApplication &app)
     QTimer::singleShot(0, &view, [&] {
         console.start();
         view.sync();
+        if (console.programEnds())
+            app.quit();
     });
     const int rc = app.exec();
     console.endWithoutQuit();
