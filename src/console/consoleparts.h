@@ -115,10 +115,9 @@ public:
         bool wholeDayPostponed = false;
     };
     QuitBox composeQuit();
-    // What every end writes before the quit box would show: the preview, the box's case,
-    // BUTWAV at the end of the season, the resets.
-    // The writes are one change; written receives its result.
-    QuitBox prepareEnd(WriteResult *written = nullptr);
+    // What every end writes along with the quit box's case: the preview, BUTWAV at the end of
+    // the season, the resets, staged into the end's change.
+    QuitBox prepareEnd(SeasonChange &change);
     // An orderly end other than Quit (window manager, signal, logout): the files are left as an
     // OK on the quit box leaves them, without box or sound, and the screen size is restored.
     void endWithoutQuit();

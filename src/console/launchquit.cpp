@@ -300,19 +300,15 @@ void LaunchQuit::settleAsOk(const QuitBox &box, SeasonChange &change)
     change.remove(runMarkerName());
 }
 
-LaunchQuit::QuitBox LaunchQuit::prepareEnd(WriteResult *written)
+LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change)
 {
     previewQuit();
     const QuitBox box = composeQuit();
     x.s.resumeFlag = box.resumeFlag;
-    SeasonChange change(x.season);
     if (box.endsSeason)
         change.writeNumber(u"BUTWAV"_s, 0);
     if (box.resets)
         resetHandOverFiles(change);
-    const WriteResult r = change.commit();
-    if (written)
-        *written = r;
     return box;
 }
 
@@ -320,24 +316,19 @@ void LaunchQuit::quit()
 {
     ConsoleState &s = x.s;
     x.click();
-    WriteResult prepared;
-    const QuitBox box = prepareEnd(&prepared);
-    if (!prepared) {
-        // The box would announce a state the files do not hold: the quit stops here.
-        parts.table.reportWriteFailure(prepared);
-        if (!prepared.applied)
-            return;
-    }
+    // Everything the quit writes is one change, made once the box is answered.
+    SeasonChange change(x.season);
+    const QuitBox box = prepareEnd(change);
     const Answer answer = x.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
     // An end carried out during the box has settled the files already.
     const bool settles = answer == Answer::Ok && !s.programEnds;
-    SeasonChange change(x.season);
     change.writeNumber(u"ACTUEL"_s, s.resumeFlag);
     if (settles)
         settleAsOk(box, change);
     const WriteResult r = change.commit();
     if (!r) {
-        // The marker stays with the old files: the program goes on, and a later end or start settles the day.
+        // Not made: the marker stays with the old files, the program goes on, and a later end
+        // or the next start settles the day.
         parts.table.reportWriteFailure(r);
         if (!r.applied)
             return;
@@ -361,14 +352,11 @@ void LaunchQuit::endWithoutQuit()
     if (s.runRecorded) {
         // The files are left as an OK on the quit box would leave them, without box or sound.
         // When a write fails the marker stays, and the next start settles the day from it.
-        WriteResult prepared;
-        const QuitBox box = prepareEnd(&prepared);
-        if (prepared || prepared.applied) {
-            SeasonChange change(x.season);
-            change.writeNumber(u"ACTUEL"_s, s.resumeFlag);
-            settleAsOk(box, change);
-            change.commit();
-        }
+        SeasonChange change(x.season);
+        const QuitBox box = prepareEnd(change);
+        change.writeNumber(u"ACTUEL"_s, s.resumeFlag);
+        settleAsOk(box, change);
+        change.commit();
     }
     restoreScreenSize();
 }

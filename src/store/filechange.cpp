@@ -262,13 +262,20 @@ WriteResult FileChange::commit()
         }
     }
 
+    // The intent is staged too and renamed into place: one that failed on its way is never
+    // taken for a complete one, even when it cannot be removed.
     const bool several = m_entries.size() > 1;
     const QByteArray intentPath = pathIn(kIntentName);
-    if (several && !writeNewFile(fs, intentPath, formatIntent(planned), true, false)) {
-        const int err = errno;
-        dropStaged(m_entries.size());
-        fs.close(dfd);
-        return remember(failure(m_entries.first().name, err));
+    if (several) {
+        const QByteArray stagedIntent = intentPath + '.' + tag.toLatin1() + kTemporarySuffix;
+        if (!writeNewFile(fs, stagedIntent, formatIntent(planned), true, true) ||
+            fs.rename(stagedIntent.constData(), intentPath.constData()) != 0) {
+            const int err = errno;
+            fs.unlink(stagedIntent.constData());
+            dropStaged(m_entries.size());
+            fs.close(dfd);
+            return remember(failure(m_entries.first().name, err));
+        }
     }
 
     // From here on the change is made: a failure leaves the intent for the next start.
