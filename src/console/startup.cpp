@@ -26,7 +26,8 @@ void StartUp::run()
     // A run that died leaves its marker: its files are settled before anything is read.
     WriteResult settled;
     const QString interruptedNotice = parts.launchQuit.settleInterruptedRun(&settled);
-    if (!settled && !settled.applied) {
+    // Half made, the files would be read split: the next start completes the change first.
+    if (!settled) {
         abandon(settled);
         return;
     }
@@ -58,9 +59,12 @@ void StartUp::run()
     s.openedDayNumber = s.dayNumber;
     // Recorded before the first save, which writes dayNumber into CLASSE; without the marker
     // that save would make a kill look like a played day.
-    if (const WriteResult r = parts.launchQuit.recordProgress(); !r && !r.applied) {
-        abandon(r);
-        return;
+    if (const WriteResult r = parts.launchQuit.recordProgress(); !r) {
+        if (!r.applied) {
+            abandon(r);
+            return;
+        }
+        parts.table.reportWriteFailure(r);
     }
     s.runRecorded = true;
     c(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(s.dayNumber);

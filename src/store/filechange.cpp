@@ -291,6 +291,13 @@ WriteResult FileChange::commit()
                 fs.close(dfd);
                 return remember(failure(m_entries[i].name, err));
             }
+            // Nothing renamed yet: the intent can still be taken back, durably, and the change
+            // is then not made.
+            if (i == 0 && fs.unlink(intentPath.constData()) == 0 && fs.sync(dfd, true) == 0) {
+                dropStaged(m_entries.size());
+                fs.close(dfd);
+                return remember(failure(m_entries[i].name, err));
+            }
             m_store.m_intentLeft = true;
             fs.close(dfd);
             return remember(failure(m_entries[i].name, err, true));

@@ -53,7 +53,7 @@ int ScriptedFileSystem::sync(int fd, bool withMetadata)
 {
     if (hit(QStringLiteral("sync ") + nameOf(fd)))
         return -1;
-    return FileSystem::sync(fd, withMetadata);
+    return realSyncs ? FileSystem::sync(fd, withMetadata) : 0;
 }
 
 int ScriptedFileSystem::close(int fd)

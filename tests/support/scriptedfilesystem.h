@@ -35,6 +35,9 @@ public:
     Mode mode;
     int n;
     int error;
+    // Off, the syncs are counted and may fail but never wait for the disk: tests of the logic
+    // need no durability.
+    bool realSyncs = false;
     int calls = 0;
     // What each call was, "open JOUR1.x.golazium-tmp", "sync <dir>", in order.
     QStringList log;
