@@ -24,6 +24,18 @@ QStringList DamageLog::takeFiles()
 }
 
 namespace cp1252 {
+
+qsizetype firstForeignByte(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const bool control = b < 0x20 && b != '\r' && b != '\n' && b != '\t';
+        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+        if (control || undefined || b == 0x7F)
+            return i;
+    }
+    return -1;
+}
 namespace {
 // 0x80..0x9F; the undefined ones (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their C1 value.
 constexpr char16_t kHigh[32] = {
@@ -133,6 +145,17 @@ int parseNumber(const QString &text, bool *ok)
 RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, DamageLog *log)
     : m_text(cp1252::decode(bytes)), m_file(fileName), m_log(log)
 {
+    const qsizetype bad = cp1252::firstForeignByte(bytes);
+    if (bad < 0)
+        return;
+    m_damaged = true;
+    if (log)
+        log->add(fileName, int(bytes.left(bad).count('\n')) + 1, u"caractères illisibles"_s);
+    // Controls would go back to disk with the values read: they read as question marks. The
+    // undefined bytes keep their C1 characters, so the file still reads and writes back whole.
+    for (QChar &c : m_text)
+        if ((c.unicode() < 0x20 && c != u'\r' && c != u'\n' && c != u'\t') || c.unicode() == 0x7F)
+            c = u'?';
 }
 
 bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }
