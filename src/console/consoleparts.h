@@ -53,6 +53,11 @@ public:
 private:
     // The start-up cannot write its files: the user is told and the program ends, writing nothing more.
     void abandon(const WriteResult &failure);
+    // CLASSE damaged, or not agreeing with the match day it names: rebuilt from the match-day
+    // files, its bytes kept aside. False when the start-up cannot go on.
+    bool checkStoredTable();
+    // The clubs of the match day against those of CLASSE: what disagrees is noted for the user.
+    void checkClubLists();
     ConsoleContext &x;
     ConsoleParts &parts;
 };

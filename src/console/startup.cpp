@@ -34,6 +34,9 @@ void StartUp::run()
 
     s.editionTitle = x.season.readText(u"VERSION"_s);
     c(u"GOLAZIUM").caption = s.editionTitle;
+    s.startNotes.clear();
+    if (!checkStoredTable())
+        return;
 
     parts.conventions.setGoalSoundFromFile(x.season.readNumber(u"BUTWAV"_s));
 
@@ -100,6 +103,8 @@ void StartUp::run()
 
     s.totalGoals = 0;
     const MatchDay day = x.season.readMatchDay(s.dayNumber, false);
+    // The table block is read only for its damage: the first save writes over it.
+    x.season.readMatchDay(s.dayNumber, true);
     s.dateLabel = day.dateLabel;
     c(u"dates").caption = day.dateLabel;
     for (int p = 1; p <= kClubs; ++p) {
@@ -154,6 +159,12 @@ void StartUp::run()
     }
     standings::deriveBefore(x.table, scores);
 
+    checkClubLists();
+    // The user hears of the damaged files, and of what was kept aside, before the first save.
+    x.store.keepDamaged({layout::matchDayFileName(s.dayNumber), u"CLASSE"_s, u"AVANCE"_s, u"CLASREP"_s,
+                         u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
+    reportDamage();
+
     refreshTitle();
     parts.table.sortAndSave();
     // The stored table is read again into the current values; the before values stay.
@@ -203,9 +214,17 @@ void StartUp::reportDamage()
     if (files.isEmpty())
         return;
     const QString list = files.join(u", "_s);
-    const QString text = (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
-                                            : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +
-                         u"   Les valeurs manquantes ont été lues comme 0 ou vides."_s;
+    QString text = (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
+                                      : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +
+                   u"   Les valeurs manquantes ont été lues comme 0 ou vides."_s + x.s.startNotes;
+    x.s.startNotes.clear();
+    QStringList copies;
+    for (const SeasonStore::KeptCopy &k : x.store.takeKeptCopies())
+        copies.append(k.copy);
+    if (!copies.isEmpty())
+        text += (copies.size() == 1 ? u"   Le contenu endommagé a été conservé dans le fichier "_s
+                                    : u"   Le contenu endommagé a été conservé dans les fichiers "_s) +
+                copies.join(u", "_s) + u'.';
     x.services.messageBox(x.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
 }
 

@@ -3,6 +3,7 @@
 #include "store/filesystem.h"
 #include "store/record.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,6 +142,23 @@ WriteResult failure(const QString &file, int error, bool applied = false, bool d
     return r;
 }
 
+// The copy a damaged file's bytes go to before it is first overwritten; empty when there is
+// nothing to keep (no such file, or not a readable file).
+std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &store, const QString &name)
+{
+    const QString path = store.pathOf(name);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString copy = name + u".endommage-"_s + stamp;
+    for (int k = 2; QFileInfo::exists(store.directory() + u'/' + copy); ++k)
+        copy = name + u".endommage-"_s + stamp + u'-' + QString::number(k);
+    return std::pair(copy, f.readAll());
+}
+
 } // namespace
 
 QString systemReason(int error)
@@ -230,14 +248,32 @@ WriteResult FileChange::commit()
             return remember(r);
     }
 
+    // A damaged file about to be overwritten goes aside first, in this very change.
+    QVector<Entry> entries = m_entries;
+    QVector<SeasonStore::KeptCopy> copies;
+    for (const Entry &e : m_entries) {
+        if (!m_store.m_damage.wasNoted(e.name) || m_store.m_kept.contains(e.name))
+            continue;
+        if (const auto kept = copyOfDamaged(m_store, e.name)) {
+            entries.append(Entry{kept->first, kept->second, false});
+            copies.append({e.name, kept->first});
+        }
+    }
+    const auto keptNow = [&] {
+        for (const Entry &e : m_entries)
+            if (m_store.m_damage.wasNoted(e.name) && !m_store.m_kept.contains(e.name))
+                m_store.m_kept.append(e.name);
+        m_store.m_newCopies += copies;
+    };
+
     const int dfd = fs.open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0)
         return remember(failure(dir, errno, false, true));
 
     const QString tag = uniqueTag();
     QVector<IntentEntry> planned;
-    planned.reserve(m_entries.size());
-    for (const Entry &e : m_entries) {
+    planned.reserve(entries.size());
+    for (const Entry &e : entries) {
         IntentEntry p;
         p.removal = e.removal;
         p.target = QFile::encodeName(QFileInfo(m_store.pathOf(e.name)).fileName());
@@ -251,20 +287,20 @@ WriteResult FileChange::commit()
                 fs.unlink(pathIn(planned[i].staged).constData());
     };
 
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].removal)
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i].removal)
             continue;
-        if (!writeNewFile(fs, pathIn(planned[i].staged), m_entries[i].bytes, false, true)) {
+        if (!writeNewFile(fs, pathIn(planned[i].staged), entries[i].bytes, false, true)) {
             const int err = errno;
             dropStaged(i);
             fs.close(dfd);
-            return remember(failure(m_entries[i].name, err));
+            return remember(failure(entries[i].name, err));
         }
     }
 
     // The intent is staged too and renamed into place: one that failed on its way is never
     // taken for a complete one, even when it cannot be removed.
-    const bool several = m_entries.size() > 1;
+    const bool several = entries.size() > 1;
     const QByteArray intentPath = pathIn(kIntentName);
     if (several) {
         const QByteArray stagedIntent = intentPath + '.' + tag.toLatin1() + kTemporarySuffix;
@@ -272,14 +308,14 @@ WriteResult FileChange::commit()
             fs.rename(stagedIntent.constData(), intentPath.constData()) != 0) {
             const int err = errno;
             fs.unlink(stagedIntent.constData());
-            dropStaged(m_entries.size());
+            dropStaged(entries.size());
             fs.close(dfd);
-            return remember(failure(m_entries.first().name, err));
+            return remember(failure(entries.first().name, err));
         }
     }
 
     // From here on the change is made: a failure leaves the intent for the next start.
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
         const IntentEntry &p = planned[i];
         const int rc = p.removal ? fs.unlink(pathIn(p.target).constData())
                                  : fs.rename(pathIn(p.staged).constData(), pathIn(p.target).constData());
@@ -289,20 +325,22 @@ WriteResult FileChange::commit()
                 if (!p.removal)
                     fs.unlink(pathIn(p.staged).constData());
                 fs.close(dfd);
-                return remember(failure(m_entries[i].name, err));
+                return remember(failure(entries[i].name, err));
             }
             // Nothing renamed yet: the intent can still be taken back, durably, and the change
             // is then not made.
             if (i == 0 && fs.unlink(intentPath.constData()) == 0 && fs.sync(dfd, true) == 0) {
-                dropStaged(m_entries.size());
+                dropStaged(entries.size());
                 fs.close(dfd);
-                return remember(failure(m_entries[i].name, err));
+                return remember(failure(entries[i].name, err));
             }
             m_store.m_intentLeft = true;
             fs.close(dfd);
-            return remember(failure(m_entries[i].name, err, true));
+            keptNow();
+            return remember(failure(entries[i].name, err, true));
         }
     }
+    keptNow();
     if (fs.sync(dfd, true) != 0) {
         const int err = errno;
         fs.close(dfd);
@@ -357,6 +395,35 @@ WriteResult SeasonStore::completeIntent() const
         return failure(QString::fromLatin1(kIntentName), errno, true);
     m_intentLeft = false;
     return {};
+}
+
+WriteResult SeasonStore::keepDamaged(const QStringList &names) const
+{
+    FileChange change(*this);
+    QVector<KeptCopy> copies;
+    QStringList keeping;
+    for (const QString &name : m_damage.notedFiles())
+        if (names.contains(name) && !m_kept.contains(name))
+            keeping.append(name);
+    for (const QString &name : keeping) {
+        if (const auto kept = copyOfDamaged(*this, name)) {
+            change.replace(kept->first, kept->second);
+            copies.append({name, kept->first});
+        }
+    }
+    const WriteResult r = change.commit();
+    if (r || r.applied) {
+        m_kept += keeping;
+        m_newCopies += copies;
+    }
+    return r;
+}
+
+QVector<SeasonStore::KeptCopy> SeasonStore::takeKeptCopies() const
+{
+    QVector<KeptCopy> out;
+    out.swap(m_newCopies);
+    return out;
 }
 
 WriteResult SeasonStore::recover() const

@@ -156,6 +156,12 @@ StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, D
     t.rows.reserve(rowCount);
     for (int i = 0; i < rowCount; ++i)
         t.rows.append(readRow(r));
+    // Rows past the clubs of the season would be dropped by the next save unseen.
+    if (!r.atEnd()) {
+        const int line = r.lineNumber();
+        const QString rest = r.readText();
+        noteIf(log, fileName, line, !r.damaged() && (!rest.isEmpty() || !r.atEnd()), u"clubs en trop"_s);
+    }
     return t;
 }
 

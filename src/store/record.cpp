@@ -11,6 +11,8 @@ namespace golazium {
 void DamageLog::add(const QString &file, int line, const QString &what)
 {
     m_entries.append(Damage{file, line, what});
+    if (!m_noted.contains(file))
+        m_noted.append(file);
 }
 
 QStringList DamageLog::takeFiles()

@@ -25,9 +25,13 @@ public:
     // Files named in the log since the last call, each once; clears the log.
     QStringList takeFiles();
     void clear() { m_entries.clear(); }
+    // Whether the file was ever noted, told or not: a write over it first keeps its bytes.
+    bool wasNoted(const QString &file) const { return m_noted.contains(file); }
+    QStringList notedFiles() const { return m_noted; }
 
 private:
     QVector<Damage> m_entries;
+    QStringList m_noted;
 };
 
 namespace cp1252 {

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <optional>
 
@@ -54,6 +56,18 @@ public:
     void setFileSystem(FileSystem *fs) { m_fs = fs; }
     FileSystem &fileSystem() const;
 
+    // Before the first write over a file found damaged, its bytes go beside it as
+    // NAME.endommage-AAAAMMJJ-HHMMSS, in the same change as the write.
+    struct KeptCopy {
+        QString file;
+        QString copy;
+    };
+    // Keeps now, as one change, those of names found damaged and not kept yet: the start-up does
+    // it before its first write, so that the user is told what was kept before anything is overwritten.
+    WriteResult keepDamaged(const QStringList &names) const;
+    // The copies kept since the last call.
+    QVector<KeptCopy> takeKeptCopies() const;
+
     DamageLog &damage() const { return m_damage; }
     // The last failed write, for the screen to report.
     const QString &lastWriteError() const { return m_lastError; }
@@ -69,6 +83,8 @@ private:
     // An intent is left on disk (a change failed after its point of no return): the next
     // change completes it first.
     mutable bool m_intentLeft = false;
+    mutable QStringList m_kept; // damaged files whose bytes are kept (or cannot be)
+    mutable QVector<KeptCopy> m_newCopies;
 };
 
 inline constexpr const char *kTemporarySuffix = ".golazium-tmp";
