@@ -27,15 +27,19 @@ QStringList DamageLog::takeFiles()
 
 namespace cp1252 {
 
+bool isForeign(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    const bool control = b < 0x20 && b != '\r' && b != '\n' && b != '\t';
+    const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    return control || undefined || b == 0x7F;
+}
+
 qsizetype firstForeignByte(const QByteArray &bytes)
 {
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const bool control = b < 0x20 && b != '\r' && b != '\n' && b != '\t';
-        const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-        if (control || undefined || b == 0x7F)
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (isForeign(bytes[i]))
             return i;
-    }
     return -1;
 }
 namespace {
@@ -153,11 +157,11 @@ RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, Dam
     m_damaged = true;
     if (log)
         log->add(fileName, int(bytes.left(bad).count('\n')) + 1, u"caractères illisibles"_s);
-    // Controls would go back to disk with the values read: they read as question marks. The
-    // undefined bytes keep their C1 characters, so the file still reads and writes back whole.
-    for (QChar &c : m_text)
-        if ((c.unicode() < 0x20 && c != u'\r' && c != u'\n' && c != u'\t') || c.unicode() == 0x7F)
-            c = u'?';
+    // Such bytes would go back to disk with the values read: they read as question marks (the
+    // file's own bytes are kept aside before it is written over).
+    for (qsizetype i = bad; i < bytes.size(); ++i)
+        if (cp1252::isForeign(bytes[i]))
+            m_text[i] = u'?';
 }
 
 bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }

@@ -45,6 +45,7 @@ bool canEncode(const QString &text);
 // First byte no text file of ours holds (NUL and the other controls but CR, LF and TAB, DEL,
 // the five bytes the code page leaves undefined), or -1: the file is binary noise or damaged.
 qsizetype firstForeignByte(const QByteArray &bytes);
+bool isForeign(char byte);
 } // namespace cp1252
 
 // Reads values in order from the bytes of one file. Past the end, or on a line that holds
