@@ -59,7 +59,7 @@ namespace {
 // What a launch changes in memory, put back when its files cannot be written.
 class LaunchSnapshot {
 public:
-    explicit LaunchSnapshot(ConsoleContext &x) : x(x), state(x.s), table(x.table)
+    explicit LaunchSnapshot(ConsoleContext &context) : x(context), state(context.s), table(context.table)
     {
         for (const auto *name : {u"TableauScores", u"LANCEMENT", u"Menu", u"VEILLE"})
             keep(QStringView(name), 0);

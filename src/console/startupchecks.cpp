@@ -120,14 +120,14 @@ void StartUp::checkClubLists()
         return;
     const QString day = layout::matchDayFileName(x.s.dayNumber);
     x.store.damage().add(day, 0, u"clubs différents de ceux de CLASSE"_s);
-    QStringList parts;
+    QStringList what;
     if (!twice.isEmpty())
-        parts.append(twice.join(u", "_s) + u" deux fois dans "_s + day);
+        what.append(twice.join(u", "_s) + u" deux fois dans "_s + day);
     if (!notInTable.isEmpty())
-        parts.append(notInTable.join(u", "_s) + u" absent(s) de CLASSE"_s);
+        what.append(notInTable.join(u", "_s) + u" absent(s) de CLASSE"_s);
     if (!notInDay.isEmpty())
-        parts.append(notInDay.join(u", "_s) + u" absent(s) de "_s + day);
-    x.s.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s + parts.join(u" ; "_s) +
+        what.append(notInDay.join(u", "_s) + u" absent(s) de "_s + day);
+    x.s.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s + what.join(u" ; "_s) +
                       u".   Chaque club garde sa ligne du classement."_s;
 }
 

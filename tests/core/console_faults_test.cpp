@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QMap>
 
 #include <cerrno>
@@ -210,11 +211,13 @@ TEST_P(ConsoleFaults, EveryCallFailingLeavesTheFilesOldOrTellsTheChangeIsMade)
             // Made: the next start completes it, and the user heard of it unless only the
             // bookkeeping after the directory's sync failed.
             const bool bookkeeping = failing.failed.startsWith(u"unlink .golazium-change"_s) ||
-                                     failing.failed.startsWith(u"close qt_temp"_s);
-            if (!bookkeeping)
+                                     failing.failed == u"close "_s + QFileInfo(season.path()).fileName();
+            if (!bookkeeping) {
                 EXPECT_GE(failures.size(), 1);
-            if (!scenario.severalChanges)
+            }
+            if (!scenario.severalChanges) {
                 EXPECT_LE(failures.size(), 1);
+            }
             EXPECT_TRUE(SeasonStore(season.path()).recover());
             if (scenario.severalChanges) {
                 ScriptedFileSystem quick;
@@ -237,12 +240,12 @@ INSTANTIATE_TEST_SUITE_P(Console, ConsoleFaults, ::testing::ValuesIn([] {
                                      cases.push_back(Case{&s, mode});
                              return cases;
                          }()),
-                         [](const auto &info) {
-                             std::string n = info.param.scenario->name;
+                         [](const auto &param) {
+                             std::string n = param.param.scenario->name;
                              for (char &ch : n)
                                  if (ch == ' ')
                                      ch = '_';
-                             return n + (info.param.mode == ScriptedFileSystem::Mode::FailOnce ? "_once" : "_for_good");
+                             return n + (param.param.mode == ScriptedFileSystem::Mode::FailOnce ? "_once" : "_for_good");
                          });
 
 } // namespace

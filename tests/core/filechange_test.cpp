@@ -159,7 +159,7 @@ TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade
 INSTANTIATE_TEST_SUITE_P(Store, FileChangeFailure,
                          ::testing::Values(FailureMode{"once", ScriptedFileSystem::Mode::FailOnce},
                                            FailureMode{"for_good", ScriptedFileSystem::Mode::FailForGood}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &param) { return std::string(param.param.name); });
 
 TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles)
 {

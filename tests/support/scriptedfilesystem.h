@@ -20,8 +20,8 @@ public:
     };
     struct Killed {};
 
-    explicit ScriptedFileSystem(Mode mode = Mode::Count, int n = 0, int error = 5 /* EIO */)
-        : mode(mode), n(n), error(error)
+    explicit ScriptedFileSystem(Mode how = Mode::Count, int call = 0, int errorCode = 5 /* EIO */)
+        : mode(how), n(call), error(errorCode)
     {
     }
 
