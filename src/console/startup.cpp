@@ -211,20 +211,24 @@ void StartUp::abandon(const WriteResult &failure)
 void StartUp::reportDamage()
 {
     const QStringList files = x.store.damage().takeFiles();
-    if (files.isEmpty())
-        return;
-    const QString list = files.join(u", "_s);
-    QString text = (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
-                                      : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +
-                   u"   Les valeurs manquantes ont été lues comme 0 ou vides."_s + x.s.startNotes;
-    x.s.startNotes.clear();
     QStringList copies;
     for (const SeasonStore::KeptCopy &k : x.store.takeKeptCopies())
         copies.append(k.copy);
+    if (files.isEmpty() && copies.isEmpty())
+        return;
+    const QString list = files.join(u", "_s);
+    QString text;
+    if (!files.isEmpty())
+        text = (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
+                                  : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +
+               u"   Les valeurs manquantes ont été lues comme 0 ou vides."_s;
+    text += x.s.startNotes;
+    x.s.startNotes.clear();
     if (!copies.isEmpty())
         text += (copies.size() == 1 ? u"   Le contenu endommagé a été conservé dans le fichier "_s
                                     : u"   Le contenu endommagé a été conservé dans les fichiers "_s) +
                 copies.join(u", "_s) + u'.';
+    text = text.trimmed();
     x.services.messageBox(x.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
 }
 

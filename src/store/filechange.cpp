@@ -75,15 +75,16 @@ QString uniqueTag()
 
 struct IntentEntry {
     bool removal = false;
-    QByteArray target; // file name in the directory
-    QByteArray staged; // file name of the staged content
+    bool moveAside = false; // staged is the damaged file itself, target its copy's name
+    QByteArray target;      // file name in the directory
+    QByteArray staged;      // file name of the staged content
 };
 
 QByteArray formatIntent(const QVector<IntentEntry> &entries)
 {
     QByteArray out = kIntentHeader + "\r\n" + QByteArray::number(entries.size()) + "\r\n";
     for (const IntentEntry &e : entries) {
-        out += (e.removal ? "D\r\n" : "R\r\n") + e.target + "\r\n";
+        out += (e.removal ? "D\r\n" : e.moveAside ? "M\r\n" : "R\r\n") + e.target + "\r\n";
         if (!e.removal)
             out += e.staged + "\r\n";
     }
@@ -111,7 +112,8 @@ std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes)
             return std::nullopt;
         IntentEntry e;
         e.removal = lines[i] == "D";
-        if (!e.removal && lines[i] != "R")
+        e.moveAside = lines[i] == "M";
+        if (!e.removal && !e.moveAside && lines[i] != "R")
             return std::nullopt;
         e.target = lines[i + 1];
         i += 2;
@@ -119,7 +121,7 @@ std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes)
             if (i >= lines.size())
                 return std::nullopt;
             e.staged = lines[i++];
-            if (!safe(e.staged) || !e.staged.endsWith(kTemporarySuffix))
+            if (!safe(e.staged) || (!e.moveAside && !e.staged.endsWith(kTemporarySuffix)))
                 return std::nullopt;
         }
         if (!safe(e.target))
@@ -144,6 +146,15 @@ WriteResult failure(const QString &file, int error, bool applied = false, bool d
 
 // The copy a damaged file's bytes go to before it is first overwritten; empty when there is
 // nothing to keep (no such file, or not a readable file).
+QString copyNameFor(const SeasonStore &store, const QString &name)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
+    QString copy = name + u".endommage-"_s + stamp;
+    for (int k = 2; QFileInfo::exists(store.directory() + u'/' + copy); ++k)
+        copy = name + u".endommage-"_s + stamp + u'-' + QString::number(k);
+    return copy;
+}
+
 std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &store, const QString &name)
 {
     const QString path = store.pathOf(name);
@@ -152,11 +163,15 @@ std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &s
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
-    QString copy = name + u".endommage-"_s + stamp;
-    for (int k = 2; QFileInfo::exists(store.directory() + u'/' + copy); ++k)
-        copy = name + u".endommage-"_s + stamp + u'-' + QString::number(k);
-    return std::pair(copy, f.readAll());
+    return std::pair(copyNameFor(store, name), f.readAll());
+}
+
+// A file that is there but cannot be read: it is renamed aside whole instead of copied.
+bool unreadableFile(const SeasonStore &store, const QString &name)
+{
+    const QString path = store.pathOf(name);
+    QFile f(path);
+    return QFileInfo(path).isFile() && !f.open(QIODevice::ReadOnly);
 }
 
 } // namespace
@@ -257,6 +272,11 @@ WriteResult FileChange::commit()
         if (const auto kept = copyOfDamaged(m_store, e.name)) {
             entries.append(Entry{kept->first, kept->second, false});
             copies.append({e.name, kept->first});
+        } else if (unreadableFile(m_store, e.name)) {
+            // Renamed aside before anything takes its place.
+            const QString copy = copyNameFor(m_store, e.name);
+            entries.prepend(Entry{copy, {}, false, e.name});
+            copies.append({e.name, copy});
         }
     }
     const auto keptNow = [&] {
@@ -276,19 +296,22 @@ WriteResult FileChange::commit()
     for (const Entry &e : entries) {
         IntentEntry p;
         p.removal = e.removal;
+        p.moveAside = !e.movedFrom.isEmpty();
         p.target = QFile::encodeName(QFileInfo(m_store.pathOf(e.name)).fileName());
-        if (!e.removal)
+        if (p.moveAside)
+            p.staged = QFile::encodeName(QFileInfo(m_store.pathOf(e.movedFrom)).fileName());
+        else if (!e.removal)
             p.staged = p.target + '.' + tag.toLatin1() + kTemporarySuffix;
         planned.append(p);
     }
     const auto dropStaged = [&](qsizetype upTo) {
         for (qsizetype i = 0; i < upTo; ++i)
-            if (!planned[i].removal)
+            if (!planned[i].removal && !planned[i].moveAside)
                 fs.unlink(pathIn(planned[i].staged).constData());
     };
 
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries[i].removal)
+        if (entries[i].removal || planned[i].moveAside)
             continue;
         if (!writeNewFile(fs, pathIn(planned[i].staged), entries[i].bytes, false, true)) {
             const int err = errno;
@@ -322,7 +345,7 @@ WriteResult FileChange::commit()
         if (rc != 0 && !(p.removal && errno == ENOENT)) {
             const int err = errno;
             if (!several) {
-                if (!p.removal)
+                if (!p.removal && !p.moveAside)
                     fs.unlink(pathIn(p.staged).constData());
                 fs.close(dfd);
                 return remember(failure(entries[i].name, err));
@@ -376,8 +399,9 @@ WriteResult SeasonStore::completeIntent() const
                 continue;
             }
             const QByteArray staged = dirPath + '/' + e.staged;
-            // Already renamed when it is gone.
-            if (::access(staged.constData(), F_OK) != 0)
+            // Already renamed when it is gone; a damaged file already aside when its copy is there
+            // (its name may hold the new file by now).
+            if (::access(staged.constData(), F_OK) != 0 || (e.moveAside && ::access(target.constData(), F_OK) == 0))
                 continue;
             if (fs.rename(staged.constData(), target.constData()) != 0)
                 return failure(QString::fromLocal8Bit(e.target), errno, true);

@@ -32,6 +32,7 @@ private:
         QString name; // canonical
         QByteArray bytes;
         bool removal = false;
+        QString movedFrom; // set: a damaged file renamed aside to name
     };
     const SeasonStore &m_store;
     QVector<Entry> m_entries;

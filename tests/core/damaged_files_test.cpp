@@ -109,6 +109,25 @@ TEST(DamagedFileMatrix, NoCrashTheFileNamedAndNothingOverwrittenWithoutItsBytesK
     RecordProperty("cases", cases);
 }
 
+// A file that cannot be read is renamed aside whole before a new one takes its name.
+TEST(DamagedFileMatrix, AnUnreadableFileIsRenamedAsideBeforeItIsReplaced)
+{
+    TempSeason season = TempSeason::shipped();
+    const QByteArray old = season.bytes(u"CLASSE"_s);
+    QFile::setPermissions(season.filePath(u"CLASSE"_s), QFileDevice::Permissions());
+    QFile probe(season.filePath(u"CLASSE"_s));
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "reads pass the mode bits here";
+    FakeServices services;
+    evening(season, services);
+    const QStringList copies = keptCopiesOf(season, u"CLASSE"_s);
+    ASSERT_EQ(copies.size(), 1);
+    QFile::setPermissions(season.filePath(copies[0]), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(season.bytes(copies[0]), old);
+    EXPECT_TRUE(services.messageTexts().join(u'\n').contains(copies[0]));
+    EXPECT_EQ(season.season().readStandings().rows.size(), kClubs);
+}
+
 // Match days 1 to n played, one goal each, quit after each.
 void playDays(TempSeason &season, int n)
 {

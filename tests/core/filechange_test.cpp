@@ -178,6 +178,26 @@ TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles)
     EXPECT_TRUE(season.store().recover());
     EXPECT_EQ(contentOf(season), (Files{{u"CLASSE"_s, kNew[u"CLASSE"_s]}, {u"JOUR4"_s, kNew[u"JOUR4"_s]}}));
 
+    // A damaged file renamed aside in the change: the copy keeps it, whatever was done already.
+    for (const bool asideAlready : {false, true}) {
+        TempSeason aside;
+        prepare(aside);
+        if (asideAlready)
+            QFile::rename(aside.filePath(u"CLASSE"_s), aside.filePath(u"CLASSE.endommage-1"_s));
+        aside.write(u"CLASSE.77-3-c.golazium-tmp"_s, kNew[u"CLASSE"_s]);
+        aside.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n2\r\nM\r\nCLASSE.endommage-1\r\nCLASSE\r\n"
+                                           "R\r\nCLASSE\r\nCLASSE.77-3-c.golazium-tmp\r\nFIN\r\n");
+        EXPECT_TRUE(aside.store().recover());
+        EXPECT_EQ(aside.bytes(u"CLASSE.endommage-1"_s), kOld[u"CLASSE"_s]);
+        EXPECT_EQ(aside.bytes(u"CLASSE"_s), kNew[u"CLASSE"_s]);
+        // Once done, the same intent again changes nothing.
+        aside.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n2\r\nM\r\nCLASSE.endommage-1\r\nCLASSE\r\n"
+                                           "R\r\nCLASSE\r\nCLASSE.77-3-c.golazium-tmp\r\nFIN\r\n");
+        EXPECT_TRUE(aside.store().recover());
+        EXPECT_EQ(aside.bytes(u"CLASSE.endommage-1"_s), kOld[u"CLASSE"_s]);
+        EXPECT_EQ(aside.bytes(u"CLASSE"_s), kNew[u"CLASSE"_s]);
+    }
+
     // An intent naming paths outside the directory is not followed.
     season.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n1\r\nD\r\n../CLASSE\r\nFIN\r\n");
     EXPECT_TRUE(season.store().recover());
