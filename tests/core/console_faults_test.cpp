@@ -232,6 +232,29 @@ TEST_P(ConsoleFaults, EveryCallFailingLeavesTheFilesOldOrTellsTheChangeIsMade)
     EXPECT_GT(kept, 0);
 }
 
+// A goal whose save failed is still on the screen: the end carries it, so the closed day holds it.
+TEST(ConsoleFaultsThenSoundDisk, TheQuitCarriesAGoalWhoseSaveFailed)
+{
+    TempSeason season = TempSeason::shipped();
+    Console c(season);
+    startAndLaunch(c);
+    ScriptedFileSystem failing(ScriptedFileSystem::Mode::FailOnce, 1, ENOSPC);
+    season.store().setFileSystem(&failing);
+    c.goal(1);
+    season.store().setFileSystem(nullptr);
+    ASSERT_EQ(c.services.messageTexts().filter(u"le disque est plein"_s).size(), 1);
+    EXPECT_EQ(season.season().readMatchDay(1).goalsAt(1), 0) << "the failed save left the files old";
+
+    c.services.answers = {Answer::Ok};
+    c.click(u"QUIT"_s);
+    ASSERT_TRUE(c.console.programEnds());
+    EXPECT_EQ(season.season().readMatchDay(1).goalsAt(1), 1);
+    const StoredTable table = season.season().readStandings();
+    const MatchDay day = season.season().readMatchDay(1);
+    ASSERT_TRUE(day.table.has_value());
+    EXPECT_EQ(table.rows, *day.table);
+}
+
 INSTANTIATE_TEST_SUITE_P(Console, ConsoleFaults, ::testing::ValuesIn([] {
                              std::vector<Case> cases;
                              for (const Scenario &s : kScenarios)
