@@ -219,16 +219,22 @@ TEST(DamagedStandings, ClubListsThatDisagreeAreToldAndNoFigureGoesNegative)
         const char *what;
         QString from, to; // in JOUR1, the club from becomes to
         QStringList named;
+        QByteArray appended; // after JOUR1's table
     } cases[] = {
-        {"a club absent from CLASSE", u"LENS"_s, u"GUINGAMP B"_s, {u"GUINGAMP B"_s, u"LENS"_s}},
-        {"a club twice", u"LENS"_s, u"METZ"_s, {u"METZ"_s, u"LENS"_s}},
+        {"a club absent from CLASSE", u"LENS"_s, u"GUINGAMP B"_s, {u"GUINGAMP B"_s, u"LENS"_s}, {}},
+        {"a club twice", u"LENS"_s, u"METZ"_s, {u"METZ"_s, u"LENS"_s}, {}},
+        {"a table of 20 rows", {}, {}, {}, "NIMES\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+                                           "RED STAR\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         TempSeason season = TempSeason::shipped();
         QByteArray jour1 = season.bytes(u"JOUR1"_s);
-        ASSERT_TRUE(jour1.contains(c.from.toLatin1() + "\r\n")) << "the shipped JOUR1 names " << c.from.toStdString();
-        jour1.replace(c.from.toLatin1() + "\r\n", c.to.toLatin1() + "\r\n");
+        if (!c.from.isEmpty()) {
+            ASSERT_TRUE(jour1.contains(c.from.toLatin1() + "\r\n")) << "the shipped JOUR1 names " << c.from.toStdString();
+            jour1.replace(c.from.toLatin1() + "\r\n", c.to.toLatin1() + "\r\n");
+        }
+        jour1 += c.appended;
         season.write(u"JOUR1"_s, jour1);
 
         FakeServices services;
