@@ -11,8 +11,7 @@ namespace golazium {
 
 namespace {
 
-QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows)
-{
+QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows) {
     QMap<QString, StandingsRow> out;
     for (const StandingsRow &r : rows)
         out[r.club] = r;
@@ -20,8 +19,7 @@ QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows)
 }
 
 // A sound table block of a match-day file, or nothing.
-std::optional<QVector<StandingsRow>> soundTable(const Season &season, int number)
-{
+std::optional<QVector<StandingsRow>> soundTable(const Season &season, int number) {
     DamageLog log;
     const QString name = layout::matchDayFileName(number);
     const auto bytes = season.store().exists(name) ? season.store().readBytes(name) : std::nullopt;
@@ -35,8 +33,7 @@ std::optional<QVector<StandingsRow>> soundTable(const Season &season, int number
 
 // What CLASSE holds according to the match-day files: the table of the last match day its
 // clubs have played (provisional draws included), or the clubs of match day 1 at zero.
-StoredTable standingsFromMatchDays(const Season &season)
-{
+StoredTable standingsFromMatchDays(const Season &season) {
     for (int d = kMatchDays; d >= 1; --d) {
         const auto table = soundTable(season, d);
         if (!table)
@@ -48,8 +45,8 @@ StoredTable standingsFromMatchDays(const Season &season)
             return StoredTable{d, *table};
     }
     DamageLog log;
-    const MatchDay first = layout::parseMatchDay(season.store().readBytes(u"JOUR1"_s).value_or(QByteArray()), 1,
-                                                 u"JOUR1"_s, &log, false);
+    const MatchDay first = layout::parseMatchDay(season.store().readBytes(u"JOUR1"_s).value_or(QByteArray()),
+                                                 1, u"JOUR1"_s, &log, false);
     StoredTable t;
     for (int p = 1; p <= kClubs; ++p) {
         StandingsRow row;
@@ -61,8 +58,7 @@ StoredTable standingsFromMatchDays(const Season &season)
 
 } // namespace
 
-bool StartUp::checkStoredTable()
-{
+bool StartUp::checkStoredTable() {
     const QString name = u"CLASSE"_s;
     DamageLog found;
     const auto bytes = x.store.exists(name) ? x.store.readBytes(name) : std::nullopt;
@@ -102,8 +98,7 @@ bool StartUp::checkStoredTable()
     return true;
 }
 
-void StartUp::checkClubLists()
-{
+void StartUp::checkClubLists() {
     QStringList dayClubs, twice, notInTable, notInDay;
     for (int p = 1; p <= kClubs; ++p) {
         const QString club = x.c(u"EQUIPE", p).caption;
@@ -127,8 +122,8 @@ void StartUp::checkClubLists()
         what.append(notInTable.join(u", "_s) + u" absent(s) de CLASSE"_s);
     if (!notInDay.isEmpty())
         what.append(notInDay.join(u", "_s) + u" absent(s) de "_s + day);
-    x.s.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s + what.join(u" ; "_s) +
-                      u".   Chaque club garde sa ligne du classement."_s;
+    x.s.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s +
+                      what.join(u" ; "_s) + u".   Chaque club garde sa ligne du classement."_s;
 }
 
 } // namespace golazium

@@ -23,8 +23,7 @@ namespace {
 const QByteArray kIntentHeader = "GOLAZIUM-CHANGE";
 const QByteArray kIntentEnd = "FIN";
 
-bool writeAll(FileSystem &fs, int fd, const QByteArray &bytes)
-{
+bool writeAll(FileSystem &fs, int fd, const QByteArray &bytes) {
     const char *p = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -45,9 +44,10 @@ bool writeAll(FileSystem &fs, int fd, const QByteArray &bytes)
 }
 
 // Writes a whole new file and syncs it; on failure nothing of it is left and errno tells why.
-bool writeNewFile(FileSystem &fs, const QByteArray &path, const QByteArray &bytes, bool withMetadata, bool exclusive)
-{
-    const int fd = fs.open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0644);
+bool writeNewFile(FileSystem &fs, const QByteArray &path, const QByteArray &bytes, bool withMetadata,
+                  bool exclusive) {
+    const int fd =
+        fs.open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0644);
     if (fd < 0)
         return false;
     if (!writeAll(fs, fd, bytes) || fs.sync(fd, withMetadata) != 0) {
@@ -66,8 +66,7 @@ bool writeNewFile(FileSystem &fs, const QByteArray &path, const QByteArray &byte
     return true;
 }
 
-QString uniqueTag()
-{
+QString uniqueTag() {
     static quint32 counter = 0;
     return QString::number(::getpid()) + u'-' + QString::number(++counter) + u'-' +
            QString::number(QRandomGenerator::global()->generate() & 0xffff, 16);
@@ -80,8 +79,7 @@ struct IntentEntry {
     QByteArray staged;      // file name of the staged content
 };
 
-QByteArray formatIntent(const QVector<IntentEntry> &entries)
-{
+QByteArray formatIntent(const QVector<IntentEntry> &entries) {
     QByteArray out = kIntentHeader + "\r\n" + QByteArray::number(entries.size()) + "\r\n";
     for (const IntentEntry &e : entries) {
         out += (e.removal ? "D\r\n" : e.moveAside ? "M\r\n" : "R\r\n") + e.target + "\r\n";
@@ -92,8 +90,7 @@ QByteArray formatIntent(const QVector<IntentEntry> &entries)
 }
 
 // Empty when the intent is not complete: a change cut short before its point of no return.
-std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes)
-{
+std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes) {
     QList<QByteArray> lines = bytes.split('\n');
     for (QByteArray &l : lines)
         if (l.endsWith('\r'))
@@ -106,7 +103,9 @@ std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes)
         return std::nullopt;
     QVector<IntentEntry> entries;
     qsizetype i = 2;
-    const auto safe = [](const QByteArray &n) { return !n.isEmpty() && !n.contains('/') && n != "." && n != ".."; };
+    const auto safe = [](const QByteArray &n) {
+        return !n.isEmpty() && !n.contains('/') && n != "." && n != "..";
+    };
     for (int k = 0; k < count; ++k) {
         if (i + 1 >= lines.size())
             return std::nullopt;
@@ -133,8 +132,7 @@ std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes)
     return entries;
 }
 
-WriteResult failure(const QString &file, int error, bool applied = false, bool directory = false)
-{
+WriteResult failure(const QString &file, int error, bool applied = false, bool directory = false) {
     WriteResult r;
     r.ok = false;
     r.error = systemReason(error);
@@ -146,8 +144,7 @@ WriteResult failure(const QString &file, int error, bool applied = false, bool d
 
 // The copy a damaged file's bytes go to before it is first overwritten; empty when there is
 // nothing to keep (no such file, or not a readable file).
-QString copyNameFor(const SeasonStore &store, const QString &name)
-{
+QString copyNameFor(const SeasonStore &store, const QString &name) {
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
     QString copy = name + u".endommage-"_s + stamp;
     for (int k = 2; QFileInfo::exists(store.directory() + u'/' + copy); ++k)
@@ -155,8 +152,7 @@ QString copyNameFor(const SeasonStore &store, const QString &name)
     return copy;
 }
 
-std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &store, const QString &name)
-{
+std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &store, const QString &name) {
     const QString path = store.pathOf(name);
     if (!QFileInfo(path).isFile())
         return std::nullopt;
@@ -167,8 +163,7 @@ std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &s
 }
 
 // A file that is there but cannot be read: it is renamed aside whole instead of copied.
-bool unreadableFile(const SeasonStore &store, const QString &name)
-{
+bool unreadableFile(const SeasonStore &store, const QString &name) {
     const QString path = store.pathOf(name);
     QFile f(path);
     return QFileInfo(path).isFile() && !f.open(QIODevice::ReadOnly);
@@ -176,31 +171,41 @@ bool unreadableFile(const SeasonStore &store, const QString &name)
 
 } // namespace
 
-QString systemReason(int error)
-{
+QString systemReason(int error) {
     switch (error) {
-    case ENOSPC: return u"le disque est plein"_s;
-    case EDQUOT: return u"le quota du disque est atteint"_s;
-    case EIO: return u"erreur d'entrée-sortie du disque"_s;
+    case ENOSPC:
+        return u"le disque est plein"_s;
+    case EDQUOT:
+        return u"le quota du disque est atteint"_s;
+    case EIO:
+        return u"erreur d'entrée-sortie du disque"_s;
     case EACCES:
-    case EPERM: return u"accès refusé"_s;
-    case EROFS: return u"le disque est en lecture seule"_s;
-    case ENOENT: return u"fichier ou dossier introuvable"_s;
-    case EISDIR: return u"un dossier porte ce nom"_s;
-    case ENOTDIR: return u"le chemin n'est pas un dossier"_s;
-    case EFBIG: return u"fichier trop grand"_s;
+    case EPERM:
+        return u"accès refusé"_s;
+    case EROFS:
+        return u"le disque est en lecture seule"_s;
+    case ENOENT:
+        return u"fichier ou dossier introuvable"_s;
+    case EISDIR:
+        return u"un dossier porte ce nom"_s;
+    case ENOTDIR:
+        return u"le chemin n'est pas un dossier"_s;
+    case EFBIG:
+        return u"fichier trop grand"_s;
     case EMFILE:
-    case ENFILE: return u"trop de fichiers ouverts"_s;
-    case EEXIST: return u"le fichier existe déjà"_s;
-    case EBUSY: return u"le fichier est occupé"_s;
+    case ENFILE:
+        return u"trop de fichiers ouverts"_s;
+    case EEXIST:
+        return u"le fichier existe déjà"_s;
+    case EBUSY:
+        return u"le fichier est occupé"_s;
     default:
         return u"erreur système "_s + QString::number(error) + u" ("_s +
                QString::fromLocal8Bit(std::strerror(error)) + u')';
     }
 }
 
-QString writeFailureText(const WriteResult &r)
-{
+QString writeFailureText(const WriteResult &r) {
     if (r.directory && r.applied)
         return u"Le dossier des données "_s + r.file + u" n'a pas pu être synchronisé : "_s + r.error +
                u".   Les derniers enregistrements pourraient être perdus en cas de coupure de courant."_s;
@@ -214,8 +219,7 @@ QString writeFailureText(const WriteResult &r)
            u".   Aucun fichier n'a été modifié : les fichiers précédents sont conservés."_s;
 }
 
-void FileChange::replace(const QString &name, const QByteArray &bytes)
-{
+void FileChange::replace(const QString &name, const QByteArray &bytes) {
     const QString canonical = SeasonStore::canonicalName(name);
     for (Entry &e : m_entries)
         if (e.name == canonical) {
@@ -225,8 +229,7 @@ void FileChange::replace(const QString &name, const QByteArray &bytes)
     m_entries.append(Entry{canonical, bytes, false});
 }
 
-void FileChange::remove(const QString &name)
-{
+void FileChange::remove(const QString &name) {
     const QString canonical = SeasonStore::canonicalName(name);
     for (Entry &e : m_entries)
         if (e.name == canonical) {
@@ -236,16 +239,14 @@ void FileChange::remove(const QString &name)
     m_entries.append(Entry{canonical, {}, true});
 }
 
-QStringList FileChange::names() const
-{
+QStringList FileChange::names() const {
     QStringList out;
     for (const Entry &e : m_entries)
         out.append(e.name);
     return out;
 }
 
-WriteResult FileChange::commit()
-{
+WriteResult FileChange::commit() {
     if (m_entries.isEmpty())
         return {};
     FileSystem &fs = m_store.fileSystem();
@@ -377,8 +378,7 @@ WriteResult FileChange::commit()
     return {};
 }
 
-WriteResult SeasonStore::completeIntent() const
-{
+WriteResult SeasonStore::completeIntent() const {
     FileSystem &fs = fileSystem();
     const QByteArray dirPath = QFile::encodeName(m_dir);
     const QByteArray intentPath = dirPath + '/' + kIntentName;
@@ -401,7 +401,8 @@ WriteResult SeasonStore::completeIntent() const
             const QByteArray staged = dirPath + '/' + e.staged;
             // Already renamed when it is gone; a damaged file already aside when its copy is there
             // (its name may hold the new file by now).
-            if (::access(staged.constData(), F_OK) != 0 || (e.moveAside && ::access(target.constData(), F_OK) == 0))
+            if (::access(staged.constData(), F_OK) != 0 ||
+                (e.moveAside && ::access(target.constData(), F_OK) == 0))
                 continue;
             if (fs.rename(staged.constData(), target.constData()) != 0)
                 return failure(QString::fromLocal8Bit(e.target), errno, true);
@@ -421,8 +422,7 @@ WriteResult SeasonStore::completeIntent() const
     return {};
 }
 
-WriteResult SeasonStore::keepDamaged(const QStringList &names) const
-{
+WriteResult SeasonStore::keepDamaged(const QStringList &names) const {
     FileChange change(*this);
     QVector<KeptCopy> copies;
     QStringList keeping;
@@ -443,15 +443,13 @@ WriteResult SeasonStore::keepDamaged(const QStringList &names) const
     return r;
 }
 
-QVector<SeasonStore::KeptCopy> SeasonStore::takeKeptCopies() const
-{
+QVector<SeasonStore::KeptCopy> SeasonStore::takeKeptCopies() const {
     QVector<KeptCopy> out;
     out.swap(m_newCopies);
     return out;
 }
 
-WriteResult SeasonStore::recover() const
-{
+WriteResult SeasonStore::recover() const {
     const WriteResult r = completeIntent();
     if (!r) {
         m_lastError = r.file + u" : "_s + r.error;

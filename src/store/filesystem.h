@@ -1,4 +1,5 @@
-// The system calls through which the store changes the data directory, so that tests can fail any one of them.
+// The system calls through which the store changes the data directory, so that tests can fail any one of
+// them.
 #pragma once
 
 #include <sys/types.h>

@@ -27,8 +27,7 @@ using test::ScriptedFileSystem;
 using test::TempSeason;
 using Files = QMap<QString, QByteArray>;
 
-Files contentOf(const TempSeason &season)
-{
+Files contentOf(const TempSeason &season) {
     Files out;
     for (const QString &name : season.files())
         if (!name.endsWith(QLatin1StringView(kTemporarySuffix)) && name != QLatin1StringView(kIntentName))
@@ -36,8 +35,7 @@ Files contentOf(const TempSeason &season)
     return out;
 }
 
-QStringList differing(const Files &a, const Files &b)
-{
+QStringList differing(const Files &a, const Files &b) {
     QStringList out;
     for (auto it = a.cbegin(); it != a.cend(); ++it)
         if (b.value(it.key()) != it.value() || !b.contains(it.key()))
@@ -51,8 +49,7 @@ QStringList differing(const Files &a, const Files &b)
 struct Console {
     explicit Console(TempSeason &season) : console(season.store(), services) {}
     void click(const QString &name, int index = 0) { console.click(name, index); }
-    void goal(int place)
-    {
+    void goal(int place) {
         click(u"EQUIPE"_s, place);
         if (console.parts().scorer.isOpen())
             click(u"annulbuteur"_s);
@@ -73,15 +70,13 @@ struct Scenario {
     bool severalChanges = false;
 };
 
-void startAndLaunch(Console &c)
-{
+void startAndLaunch(Console &c) {
     c.console.start();
     c.click(u"LANCEMENT"_s);
 }
 
 // A season a dead run left: launched match day 1 with a goal, the marker saying so.
-void deadRun(TempSeason &season)
-{
+void deadRun(TempSeason &season) {
     ScriptedFileSystem quick;
     season.store().setFileSystem(&quick);
     FakeServices services;
@@ -112,7 +107,8 @@ const Scenario kScenarios[] = {
      },
      [](Console &c, const TempSeason &season) {
          EXPECT_FALSE(c.console.programEnds());
-         EXPECT_TRUE(season.exists(LaunchQuit::runMarkerName())) << "the marker goes with the end's files only";
+         EXPECT_TRUE(season.exists(LaunchQuit::runMarkerName()))
+             << "the marker goes with the end's files only";
      }},
     {"start after a dead run", nullptr, [](Console &c) { c.console.start(); },
      [](Console &c, const TempSeason &season) {
@@ -130,8 +126,7 @@ struct Case {
 class ConsoleFaults : public ::testing::TestWithParam<Case> {
 protected:
     // A season ready for the operation, the console that ran up to it.
-    std::unique_ptr<Console> prepare(TempSeason &season) const
-    {
+    std::unique_ptr<Console> prepare(TempSeason &season) const {
         const Scenario &s = *GetParam().scenario;
         if (!s.before)
             deadRun(season);
@@ -146,13 +141,11 @@ protected:
     }
 };
 
-bool isFailureText(const QString &text)
-{
+bool isFailureText(const QString &text) {
     return text.contains(u"L'enregistrement du fichier"_s) || text.contains(u"Le dossier des données"_s);
 }
 
-TEST_P(ConsoleFaults, EveryCallFailingLeavesTheFilesOldOrTellsTheChangeIsMade)
-{
+TEST_P(ConsoleFaults, EveryCallFailingLeavesTheFilesOldOrTellsTheChangeIsMade) {
     const Scenario &scenario = *GetParam().scenario;
 
     // The operation once on a sound disk: the calls it makes and the files it leaves.
@@ -187,8 +180,8 @@ TEST_P(ConsoleFaults, EveryCallFailingLeavesTheFilesOldOrTellsTheChangeIsMade)
         ScriptedFileSystem failing(GetParam().mode, n, EIO);
         season.store().setFileSystem(&failing);
         scenario.operation(*c);
-        SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(total) + " failed: " +
-                     failing.failed.toStdString());
+        SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(total) +
+                     " failed: " + failing.failed.toStdString());
         season.store().setFileSystem(nullptr);
 
         QStringList failures;
@@ -200,11 +193,12 @@ TEST_P(ConsoleFaults, EveryCallFailingLeavesTheFilesOldOrTellsTheChangeIsMade)
         if (!made) {
             ++kept;
             ASSERT_EQ(failures.size(), 1) << "a failure is told, once";
-            EXPECT_TRUE(failures[0].contains(u"les fichiers précédents sont conservés"_s)) << failures[0].toStdString();
+            EXPECT_TRUE(failures[0].contains(u"les fichiers précédents sont conservés"_s))
+                << failures[0].toStdString();
             EXPECT_TRUE(failures[0].contains(u"erreur d'entrée-sortie du disque"_s));
-            const bool named = std::any_of(written.cbegin(), written.cend(), [&](const QString &f) {
-                return failures[0].contains(f);
-            }) || failures[0].contains(season.path());
+            const bool named = std::any_of(written.cbegin(), written.cend(),
+                                           [&](const QString &f) { return failures[0].contains(f); }) ||
+                               failures[0].contains(season.path());
             EXPECT_TRUE(named) << failures[0].toStdString();
             scenario.nothingDependent(*c, season);
         } else {
@@ -226,15 +220,15 @@ TEST_P(ConsoleFaults, EveryCallFailingLeavesTheFilesOldOrTellsTheChangeIsMade)
                 again.console.start();
                 season.store().setFileSystem(nullptr);
             }
-            EXPECT_TRUE(contentOf(season) == after) << differing(contentOf(season), after).join(u' ').toStdString();
+            EXPECT_TRUE(contentOf(season) == after)
+                << differing(contentOf(season), after).join(u' ').toStdString();
         }
     }
     EXPECT_GT(kept, 0);
 }
 
 // A goal whose save failed is still on the screen: the end carries it, so the closed day holds it.
-TEST(ConsoleFaultsThenSoundDisk, TheQuitCarriesAGoalWhoseSaveFailed)
-{
+TEST(ConsoleFaultsThenSoundDisk, TheQuitCarriesAGoalWhoseSaveFailed) {
     TempSeason season = TempSeason::shipped();
     Console c(season);
     startAndLaunch(c);
@@ -255,21 +249,21 @@ TEST(ConsoleFaultsThenSoundDisk, TheQuitCarriesAGoalWhoseSaveFailed)
     EXPECT_EQ(table.rows, *day.table);
 }
 
-INSTANTIATE_TEST_SUITE_P(Console, ConsoleFaults, ::testing::ValuesIn([] {
-                             std::vector<Case> cases;
-                             for (const Scenario &s : kScenarios)
-                                 for (auto mode : {ScriptedFileSystem::Mode::FailOnce,
-                                                   ScriptedFileSystem::Mode::FailForGood})
-                                     cases.push_back(Case{&s, mode});
-                             return cases;
-                         }()),
-                         [](const auto &param) {
-                             std::string n = param.param.scenario->name;
-                             for (char &ch : n)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return n + (param.param.mode == ScriptedFileSystem::Mode::FailOnce ? "_once" : "_for_good");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Console, ConsoleFaults, ::testing::ValuesIn([] {
+        std::vector<Case> cases;
+        for (const Scenario &s : kScenarios)
+            for (auto mode : {ScriptedFileSystem::Mode::FailOnce, ScriptedFileSystem::Mode::FailForGood})
+                cases.push_back(Case{&s, mode});
+        return cases;
+    }()),
+    [](const auto &param) {
+        std::string n = param.param.scenario->name;
+        for (char &ch : n)
+            if (ch == ' ')
+                ch = '_';
+        return n + (param.param.mode == ScriptedFileSystem::Mode::FailOnce ? "_once" : "_for_good");
+    });
 
 } // namespace
 } // namespace golazium

@@ -46,17 +46,15 @@ const Damaging kDamages[] = {
     {"a directory", [](const QByteArray &) { return std::nullopt; }, true},
 };
 
-const char *const kFiles[] = {"VERSION", "SAISON", "BUTWAV", "AVANCE", "CLASSE", "JOUR1",
-                              "REPORT", "EQUIPES", "JOUEURS", "ENTRAINE"};
+const char *const kFiles[] = {"VERSION", "SAISON", "BUTWAV",  "AVANCE",  "CLASSE",
+                              "JOUR1",   "REPORT", "EQUIPES", "JOUEURS", "ENTRAINE"};
 
-QStringList keptCopiesOf(const TempSeason &season, const QString &file)
-{
+QStringList keptCopiesOf(const TempSeason &season, const QString &file) {
     return QDir(season.path()).entryList({file + u".endommage-*"_s}, QDir::Files);
 }
 
 // A start, a launch, a goal on place 1 with its scorer entry, a quit.
-void evening(TempSeason &season, FakeServices &services)
-{
+void evening(TempSeason &season, FakeServices &services) {
     ConsoleModel console(season.store(), services);
     console.start();
     if (console.programEnds())
@@ -74,8 +72,7 @@ void evening(TempSeason &season, FakeServices &services)
     console.click(u"QUIT"_s, 0);
 }
 
-TEST(DamagedFileMatrix, NoCrashTheFileNamedAndNothingOverwrittenWithoutItsBytesKept)
-{
+TEST(DamagedFileMatrix, NoCrashTheFileNamedAndNothingOverwrittenWithoutItsBytesKept) {
     int cases = 0;
     for (const char *fileName : kFiles)
         for (const Damaging &d : kDamages) {
@@ -95,7 +92,8 @@ TEST(DamagedFileMatrix, NoCrashTheFileNamedAndNothingOverwrittenWithoutItsBytesK
 
             const QString told = services.messageTexts().join(u'\n');
             // A one-line text cut short is still a text: nothing tells it from a shorter one.
-            const bool undetectable = (file == u"VERSION"_s || file == u"SAISON"_s) && d.name == "cut mid-line"s;
+            const bool undetectable =
+                (file == u"VERSION"_s || file == u"SAISON"_s) && d.name == "cut mid-line"s;
             if (!undetectable)
                 EXPECT_TRUE(told.contains(file)) << told.toStdString();
             // Overwritten: its damaged bytes are beside it, and the user was told where.
@@ -110,8 +108,7 @@ TEST(DamagedFileMatrix, NoCrashTheFileNamedAndNothingOverwrittenWithoutItsBytesK
 }
 
 // A file that cannot be read is renamed aside whole before a new one takes its name.
-TEST(DamagedFileMatrix, AnUnreadableFileIsRenamedAsideBeforeItIsReplaced)
-{
+TEST(DamagedFileMatrix, AnUnreadableFileIsRenamedAsideBeforeItIsReplaced) {
     TempSeason season = TempSeason::shipped();
     const QByteArray old = season.bytes(u"CLASSE"_s);
     QFile::setPermissions(season.filePath(u"CLASSE"_s), QFileDevice::Permissions());
@@ -129,8 +126,7 @@ TEST(DamagedFileMatrix, AnUnreadableFileIsRenamedAsideBeforeItIsReplaced)
 }
 
 // Match days 1 to n played, one goal each, quit after each.
-void playDays(TempSeason &season, int n)
-{
+void playDays(TempSeason &season, int n) {
     for (int d = 1; d <= n; ++d) {
         FakeServices services;
         ConsoleModel console(season.store(), services);
@@ -151,16 +147,14 @@ struct Opened {
     QVector<TableLine> lines;
 };
 
-Opened startOn(TempSeason &season)
-{
+Opened startOn(TempSeason &season) {
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
     return {console.context().s.dayNumber, services.messageTexts(), console.context().table.lines};
 }
 
-TEST(DamagedStandings, CLASSEIsRebuiltFromTheMatchDaysAndItsBytesKept)
-{
+TEST(DamagedStandings, CLASSEIsRebuiltFromTheMatchDaysAndItsBytesKept) {
     const struct {
         const char *what;
         std::function<QByteArray(const QByteArray &)> damage;
@@ -175,7 +169,8 @@ TEST(DamagedStandings, CLASSEIsRebuiltFromTheMatchDaysAndItsBytesKept)
              out[points] = out[points] == '9' ? '8' : char(out[points] + 1);
              return out;
          }},
-        {"twenty clubs", [](const QByteArray &b) { return b + "MONACO\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"; }},
+        {"twenty clubs",
+         [](const QByteArray &b) { return b + "MONACO\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"; }},
     };
     TempSeason played = TempSeason::shipped();
     playDays(played, 3);
@@ -213,8 +208,7 @@ TEST(DamagedStandings, CLASSEIsRebuiltFromTheMatchDaysAndItsBytesKept)
     }
 }
 
-TEST(DamagedStandings, ClubListsThatDisagreeAreToldAndNoFigureGoesNegative)
-{
+TEST(DamagedStandings, ClubListsThatDisagreeAreToldAndNoFigureGoesNegative) {
     const struct {
         const char *what;
         QString from, to; // in JOUR1, the club from becomes to
@@ -223,15 +217,20 @@ TEST(DamagedStandings, ClubListsThatDisagreeAreToldAndNoFigureGoesNegative)
     } cases[] = {
         {"a club absent from CLASSE", u"LENS"_s, u"GUINGAMP B"_s, {u"GUINGAMP B"_s, u"LENS"_s}, {}},
         {"a club twice", u"LENS"_s, u"METZ"_s, {u"METZ"_s, u"LENS"_s}, {}},
-        {"a table of 20 rows", {}, {}, {}, "NIMES\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
-                                           "RED STAR\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"},
+        {"a table of 20 rows",
+         {},
+         {},
+         {},
+         "NIMES\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
+         "RED STAR\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         TempSeason season = TempSeason::shipped();
         QByteArray jour1 = season.bytes(u"JOUR1"_s);
         if (!c.from.isEmpty()) {
-            ASSERT_TRUE(jour1.contains(c.from.toLatin1() + "\r\n")) << "the shipped JOUR1 names " << c.from.toStdString();
+            ASSERT_TRUE(jour1.contains(c.from.toLatin1() + "\r\n"))
+                << "the shipped JOUR1 names " << c.from.toStdString();
             jour1.replace(c.from.toLatin1() + "\r\n", c.to.toLatin1() + "\r\n");
         }
         jour1 += c.appended;

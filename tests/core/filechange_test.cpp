@@ -22,8 +22,7 @@ using test::TempSeason;
 using Files = QMap<QString, QByteArray>;
 
 // The season's files; staged leftovers of a failed change only with them set (the next start removes them).
-Files contentOf(const TempSeason &season, bool withStaged = true)
-{
+Files contentOf(const TempSeason &season, bool withStaged = true) {
     Files out;
     for (const QString &name : season.files())
         if (withStaged || !name.endsWith(QLatin1StringView(kTemporarySuffix)))
@@ -31,26 +30,25 @@ Files contentOf(const TempSeason &season, bool withStaged = true)
     return out;
 }
 
-std::string describe(const Files &files)
-{
+std::string describe(const Files &files) {
     QStringList out;
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         out.append(it.key() + u'=' + QString::fromLatin1(it.value().toPercentEncoding()));
     return out.join(u' ').toStdString();
 }
 
-const Files kOld{{u"CLASSE"_s, " 3 \r\nNANTES\r\n"}, {u"JOUR4"_s, "04 SEPTEMBRE 1997\r\n"}, {u"SESSION"_s, " 3 \r\n"}};
-const Files kNew{{u"CLASSE"_s, " 4 \r\nMETZ\r\n"}, {u"JOUR4"_s, "04 SEPTEMBRE 1997\r\n 1 \r\n"}, {u"ACTUEL"_s, " 0 \r\n"}};
+const Files kOld{
+    {u"CLASSE"_s, " 3 \r\nNANTES\r\n"}, {u"JOUR4"_s, "04 SEPTEMBRE 1997\r\n"}, {u"SESSION"_s, " 3 \r\n"}};
+const Files kNew{
+    {u"CLASSE"_s, " 4 \r\nMETZ\r\n"}, {u"JOUR4"_s, "04 SEPTEMBRE 1997\r\n 1 \r\n"}, {u"ACTUEL"_s, " 0 \r\n"}};
 
-void prepare(const TempSeason &season)
-{
+void prepare(const TempSeason &season) {
     for (auto it = kOld.cbegin(); it != kOld.cend(); ++it)
         season.write(it.key(), it.value());
 }
 
 // Replaces CLASSE and JOUR4, creates ACTUEL, removes SESSION.
-WriteResult commitTheChange(const SeasonStore &store)
-{
+WriteResult commitTheChange(const SeasonStore &store) {
     FileChange change(store);
     change.replace(u"classe"_s, kNew[u"CLASSE"_s]);
     change.replace(u"JOUR4"_s, kNew[u"JOUR4"_s]);
@@ -59,8 +57,7 @@ WriteResult commitTheChange(const SeasonStore &store)
     return change.commit();
 }
 
-int callsOfTheChange()
-{
+int callsOfTheChange() {
     TempSeason season;
     prepare(season);
     ScriptedFileSystem counter;
@@ -69,8 +66,7 @@ int callsOfTheChange()
     return counter.calls;
 }
 
-TEST(FileChange, ReplacesCreatesAndRemovesAsOneAndLeavesNothingBehind)
-{
+TEST(FileChange, ReplacesCreatesAndRemovesAsOneAndLeavesNothingBehind) {
     TempSeason season;
     prepare(season);
     const WriteResult r = commitTheChange(season.store());
@@ -88,8 +84,7 @@ TEST(FileChange, ReplacesCreatesAndRemovesAsOneAndLeavesNothingBehind)
     EXPECT_EQ(season.bytes(u"ACTUEL"_s), QByteArray(" 2 \r\n"));
 }
 
-TEST(FileChange, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart)
-{
+TEST(FileChange, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart) {
     const int total = callsOfTheChange();
     ASSERT_GT(total, 10);
     int old = 0, made = 0;
@@ -118,8 +113,7 @@ struct FailureMode {
 
 class FileChangeFailure : public ::testing::TestWithParam<FailureMode> {};
 
-TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade)
-{
+TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade) {
     const int total = callsOfTheChange();
     for (int n = 1; n <= total; ++n) {
         TempSeason season;
@@ -143,7 +137,8 @@ TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade
         if (!r.ok) {
             EXPECT_FALSE(r.file.isEmpty());
             EXPECT_TRUE(writeFailureText(r).contains(r.file));
-            EXPECT_TRUE(writeFailureText(r).contains(u"le disque est plein"_s)) << writeFailureText(r).toStdString();
+            EXPECT_TRUE(writeFailureText(r).contains(u"le disque est plein"_s))
+                << writeFailureText(r).toStdString();
             EXPECT_TRUE(season.store().lastWriteError().startsWith(r.file));
         }
         if (r.ok || r.applied) {
@@ -161,20 +156,21 @@ INSTANTIATE_TEST_SUITE_P(Store, FileChangeFailure,
                                            FailureMode{"for_good", ScriptedFileSystem::Mode::FailForGood}),
                          [](const auto &param) { return std::string(param.param.name); });
 
-TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles)
-{
+TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles) {
     TempSeason season;
     prepare(season);
     season.write(u"CLASSE.77-1-a.golazium-tmp"_s, kNew[u"CLASSE"_s]);
-    season.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n 2 \r\nR\r\nCLASSE\r\nCLASSE.77-1-a.golazium-tmp\r\nR\r\n");
+    season.write(u".golazium-change"_s,
+                 "GOLAZIUM-CHANGE\r\n 2 \r\nR\r\nCLASSE\r\nCLASSE.77-1-a.golazium-tmp\r\nR\r\n");
     EXPECT_TRUE(season.store().recover());
     EXPECT_EQ(contentOf(season), kOld);
 
     // Complete, it is carried out, whatever was renamed already.
     season.write(u"JOUR4.77-2-b.golazium-tmp"_s, kNew[u"JOUR4"_s]);
     season.write(u"CLASSE"_s, kNew[u"CLASSE"_s]);
-    season.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n3\r\nR\r\nCLASSE\r\nCLASSE.77-2-b.golazium-tmp\r\n"
-                                        "R\r\nJOUR4\r\nJOUR4.77-2-b.golazium-tmp\r\nD\r\nSESSION\r\nFIN\r\n");
+    season.write(u".golazium-change"_s,
+                 "GOLAZIUM-CHANGE\r\n3\r\nR\r\nCLASSE\r\nCLASSE.77-2-b.golazium-tmp\r\n"
+                 "R\r\nJOUR4\r\nJOUR4.77-2-b.golazium-tmp\r\nD\r\nSESSION\r\nFIN\r\n");
     EXPECT_TRUE(season.store().recover());
     EXPECT_EQ(contentOf(season), (Files{{u"CLASSE"_s, kNew[u"CLASSE"_s]}, {u"JOUR4"_s, kNew[u"JOUR4"_s]}}));
 
@@ -204,8 +200,7 @@ TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles)
     EXPECT_FALSE(season.exists(u".golazium-change"_s));
 }
 
-TEST(FileChange, SystemReasonsAreFrench)
-{
+TEST(FileChange, SystemReasonsAreFrench) {
     EXPECT_EQ(systemReason(ENOSPC), u"le disque est plein"_s);
     EXPECT_EQ(systemReason(EROFS), u"le disque est en lecture seule"_s);
     EXPECT_TRUE(systemReason(ENOTSUP).startsWith(u"erreur système "_s));

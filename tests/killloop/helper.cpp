@@ -16,14 +16,12 @@ using namespace golazium;
 
 namespace {
 
-void say(const QString &line)
-{
+void say(const QString &line) {
     const QByteArray bytes = (line + u'\n').toLatin1();
     [[maybe_unused]] const auto n = ::write(1, bytes.constData(), size_t(bytes.size()));
 }
 
-bool failureShown(const test::FakeServices &services)
-{
+bool failureShown(const test::FakeServices &services) {
     for (const QString &t : services.messageTexts())
         if (t.contains(u"L'enregistrement du fichier"_s) || t.contains(u"Le dossier des données"_s))
             return true;
@@ -32,8 +30,7 @@ bool failureShown(const test::FakeServices &services)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s DIRECTORY SEED\n", argv[0]);
         return 2;

@@ -11,8 +11,8 @@
 #include <QMap>
 
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -34,8 +34,7 @@ struct SeasonCopy {
     TempSeason season = TempSeason::shipped();
 };
 
-int killCount()
-{
+int killCount() {
     const char *v = std::getenv("GOLAZIUM_KILLS");
     const int n = v ? std::atoi(v) : 0;
     return n > 0 ? n : 300;
@@ -48,8 +47,7 @@ struct HelperRun {
 
 // Starts the helper on dir and kills it after delay, counted from its start or, with afterStart,
 // from its first start-up's end (so that a slow machine still sees kills during goal entry).
-HelperRun runHelper(const QString &dir, unsigned seed, std::chrono::microseconds delay, bool afterStart)
-{
+HelperRun runHelper(const QString &dir, unsigned seed, std::chrono::microseconds delay, bool afterStart) {
     int fds[2];
     if (::pipe(fds) != 0)
         return {};
@@ -87,8 +85,7 @@ HelperRun runHelper(const QString &dir, unsigned seed, std::chrono::microseconds
     return run;
 }
 
-QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows)
-{
+QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows) {
     QMap<QString, StandingsRow> out;
     for (const StandingsRow &r : rows)
         out[r.club] = r;
@@ -97,11 +94,10 @@ QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows)
 
 // What the helpers said so far on one season copy.
 struct Acknowledged {
-    QString last;                  // last line: "START 3", "GOAL 3 7 2", ...
+    QString last;                     // last line: "START 3", "GOAL 3 7 2", ...
     QMap<QPair<int, int>, int> goals; // (day, place) -> goals acknowledged
 
-    void take(const QByteArray &output)
-    {
+    void take(const QByteArray &output) {
         for (const QByteArray &line : output.split('\n')) {
             if (line.isEmpty())
                 continue;
@@ -112,8 +108,7 @@ struct Acknowledged {
         }
     }
     // The days a start may open on after a kill now.
-    QList<int> expectedDays() const
-    {
+    QList<int> expectedDays() const {
         if (last.isEmpty())
             return {1};
         const QStringList w = last.split(u' ');
@@ -126,8 +121,7 @@ struct Acknowledged {
     }
 };
 
-void checkFiles(const TempSeason &season, const Acknowledged &ack, int kill)
-{
+void checkFiles(const TempSeason &season, const Acknowledged &ack, int kill) {
     SCOPED_TRACE("after kill " + std::to_string(kill) + ", last step " + ack.last.toStdString());
     const SeasonStore store(season.path());
     ASSERT_TRUE(store.recover()) << store.lastWriteError().toStdString();
@@ -150,7 +144,8 @@ void checkFiles(const TempSeason &season, const Acknowledged &ack, int kill)
     if (table.matchDay >= 1) {
         const MatchDay day = s.readMatchDay(table.matchDay);
         ASSERT_TRUE(day.table.has_value()) << "JOUR" << table.matchDay << " has no table";
-        EXPECT_EQ(byClub(*day.table), byClub(table.rows)) << "CLASSE and JOUR" << table.matchDay << " disagree";
+        EXPECT_EQ(byClub(*day.table), byClub(table.rows))
+            << "CLASSE and JOUR" << table.matchDay << " disagree";
     }
     for (auto it = ack.goals.cbegin(); it != ack.goals.cend(); ++it) {
         const int stored = s.readMatchDay(it.key().first).goalsAt(it.key().second);
@@ -158,8 +153,7 @@ void checkFiles(const TempSeason &season, const Acknowledged &ack, int kill)
     }
 }
 
-TEST(KillLoop, EveryKillLeavesConsistentFilesAndLosesNoAcknowledgedGoal)
-{
+TEST(KillLoop, EveryKillLeavesConsistentFilesAndLosesNoAcknowledgedGoal) {
     const int kills = killCount();
     std::mt19937 random(20260614u);
     auto copy = std::make_unique<SeasonCopy>();

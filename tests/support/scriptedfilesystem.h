@@ -21,9 +21,7 @@ public:
     struct Killed {};
 
     explicit ScriptedFileSystem(Mode how = Mode::Count, int call = 0, int errorCode = 5 /* EIO */)
-        : mode(how), n(call), error(errorCode)
-    {
-    }
+        : mode(how), n(call), error(errorCode) {}
 
     int open(const char *path, int flags, mode_t mode) override;
     ssize_t write(int fd, const void *data, size_t size) override;
