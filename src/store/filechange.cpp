@@ -258,10 +258,13 @@ WriteResult FileChange::commit() {
         return r;
     };
 
+    // An earlier change left half made is completed first; while it cannot be, this one is not made.
     if (m_store.m_intentLeft) {
-        const WriteResult r = m_store.completeIntent();
-        if (!r)
+        WriteResult r = m_store.completeIntent();
+        if (!r) {
+            r.applied = false;
             return remember(r);
+        }
     }
 
     // A damaged file about to be overwritten goes aside first, in this very change.

@@ -121,7 +121,15 @@ TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade
         ScriptedFileSystem failing(GetParam().mode, n, ENOSPC);
         season.store().setFileSystem(&failing);
         const WriteResult r = commitTheChange(season.store());
+        const QString lastError = season.store().lastWriteError();
         SCOPED_TRACE("failed call " + std::to_string(n) + ": " + failing.failed.toStdString());
+        if (r.applied && GetParam().mode == ScriptedFileSystem::Mode::FailForGood) {
+            // While the half-made change cannot be completed, the next one is not made either.
+            const WriteResult next = season.store().writeBytes(u"NOTES"_s, "x");
+            EXPECT_FALSE(next.ok);
+            EXPECT_FALSE(next.applied);
+            EXPECT_FALSE(season.exists(u"NOTES"_s));
+        }
         season.store().setFileSystem(nullptr);
 
         if (r.ok) {
@@ -139,7 +147,7 @@ TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade
             EXPECT_TRUE(writeFailureText(r).contains(r.file));
             EXPECT_TRUE(writeFailureText(r).contains(u"le disque est plein"_s))
                 << writeFailureText(r).toStdString();
-            EXPECT_TRUE(season.store().lastWriteError().startsWith(r.file));
+            EXPECT_TRUE(lastError.startsWith(r.file));
         }
         if (r.ok || r.applied) {
             // The next change, once the disk is sound again, completes the one that was made.
