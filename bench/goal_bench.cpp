@@ -1,5 +1,6 @@
-// One goal on the console against the floor of its two durable file replacements.
+// One goal on the console against the floor of its one change of two files.
 #include "console/consolemodel.h"
+#include "store/filechange.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,10 +68,11 @@ void BM_GoalFloor(benchmark::State &state)
     const QByteArray matchDay = day.store.readBytes(u"JOUR1"_s).value_or(QByteArray());
     const QByteArray table = day.store.readBytes(u"CLASSE"_s).value_or(QByteArray());
     for (auto _ : state) {
-        atomicReplace(day.store.directory(), u"JOUR1"_s, matchDay);
-        atomicReplace(day.store.directory(), u"CLASSE"_s, table);
-        state.PauseTiming();
-        state.ResumeTiming();
+        FileChange change(day.store);
+        change.replace(u"JOUR1"_s, matchDay);
+        change.replace(u"CLASSE"_s, table);
+        if (!change.commit())
+            state.SkipWithError("the change failed");
     }
 }
 BENCHMARK(BM_GoalFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

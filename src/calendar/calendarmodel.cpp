@@ -1,7 +1,7 @@
 #include "calendar/calendarmodel.h"
 
 #include "calendar/calendarlayout.h"
-#include "corrections/filechange.h"
+#include "corrections/commandfiles.h"
 
 #include <algorithm>
 
@@ -212,7 +212,7 @@ void CalendarModel::writeShownDay()
         rows.append(row);
     }
     day.table = rows;
-    FileChange change;
+    CommandFiles change;
     change.putMatchDay(day, FigureForm::Number);
     if (m_n == 1) {
         // JOURINIT is the season before match day 1: the same content.

@@ -8,6 +8,7 @@
 namespace golazium {
 
 class ConsoleParts;
+class SeasonChange;
 
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
@@ -21,14 +22,16 @@ public:
     // The match day as the console would write it now.
     MatchDay currentMatchDay() const;
     bool saveMatchDayAndStandings();
+    // Adds the match day and CLASSE as the console would write them now to a change.
+    void stageMatchDayAndStandings(SeasonChange &change) const;
     // Reads CLASSE into the current values (line 1 skipped).
     void readStored();
     // A place of the score board open for entry: its name panel is enabled.
     bool openForEntry(int place) const;
     // Recomputes both rows of the fixture of a place from their before values, then sort and save.
     void applyScore(int place);
-    // Tells the user a file could not be written (the old content stays in place).
-    void reportWriteFailure();
+    // Tells the user which file could not be written, why, and what became of the change.
+    void reportWriteFailure(const WriteResult &result);
 
 private:
     ConsoleContext &x;
@@ -46,6 +49,13 @@ public:
     void reportDamage();
 
 private:
+    // The start-up cannot write its files: the user is told and the program ends, writing nothing more.
+    void abandon(const WriteResult &failure);
+    // CLASSE damaged, or not agreeing with the match day it names: rebuilt from the match-day
+    // files, its bytes kept aside. False when the start-up cannot go on.
+    bool checkStoredTable();
+    // The clubs of the match day against those of CLASSE: what disagrees is noted for the user.
+    void checkClubLists();
     ConsoleContext &x;
     ConsoleParts &parts;
 };
@@ -114,9 +124,9 @@ public:
         bool wholeDayPostponed = false;
     };
     QuitBox composeQuit();
-    // What every end writes before the quit box would show: the preview, the box's case,
-    // BUTWAV at the end of the season, the resets.
-    QuitBox prepareEnd();
+    // What every end writes along with the quit box's case: the preview, BUTWAV at the end of
+    // the season, the resets, staged into the end's change.
+    QuitBox prepareEnd(SeasonChange &change);
     // An orderly end other than Quit (window manager, signal, logout): the files are left as an
     // OK on the quit box leaves them, without box or sound, and the screen size is restored.
     void endWithoutQuit();
@@ -131,17 +141,19 @@ public:
     };
     static QString runMarkerName();
     // Rewrites the marker from the state now; whatever changes launched or the advanced marks calls it.
-    void recordProgress();
+    WriteResult recordProgress();
+    void stageProgress(SeasonChange &change) const;
     // At start-up, before anything is read: settles the files a dead run left. The notice for
     // the user, empty when there is nothing to tell.
-    QString settleInterruptedRun();
+    // written receives the result of the settling's change.
+    QString settleInterruptedRun(WriteResult *written = nullptr);
 
 private:
     RunProgress progressNow() const;
     bool someAdvancedOpen() const;
-    void resetHandOverFiles();
-    void clearScreenHandOver();
-    void settleAsOk(const QuitBox &box);
+    void resetHandOverFiles(SeasonChange &change);
+    void clearScreenHandOver(SeasonChange &change);
+    void settleAsOk(const QuitBox &box, SeasonChange &change);
     void restoreScreenSize();
     int countAdvancedOrPostponed() const;
     bool wholeDayPostponed() const;

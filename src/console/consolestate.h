@@ -53,6 +53,10 @@ struct ConsoleState {
     bool programEnds = false;
     // The start-up has recorded this run (marker SESSION): from then on an end must settle the files.
     bool runRecorded = false;
+    // What the start-up did about damaged files, told with them before its first save.
+    QString startNotes;
+    // The last save of the match day and CLASSE failed: the next writer of the day carries them.
+    bool tableUnsaved = false;
 
     // Window conventions.
     bool goalSoundChangedOnce = false;

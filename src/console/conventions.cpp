@@ -19,7 +19,8 @@ void Conventions::goalSoundChanged(bool checked)
     if (x.s.goalSoundChangedOnce)
         x.click();
     x.s.goalSoundChangedOnce = true;
-    x.season.writeNumber(u"BUTWAV"_s, checked ? 1 : 0);
+    if (const WriteResult r = x.season.writeNumber(u"BUTWAV"_s, checked ? 1 : 0); !r)
+        parts.table.reportWriteFailure(r);
 }
 
 void Conventions::resolution(int width, int height)

@@ -77,8 +77,8 @@ bool HandOver::openCalendar()
     }
     x.click();
     // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
-    if (!x.season.writeStandings(StoredTable{x.s.storedDayNumber, x.table.currentRows()})) {
-        parts.table.reportWriteFailure();
+    if (const WriteResult r = x.season.writeStandings(StoredTable{x.s.storedDayNumber, x.table.currentRows()}); !r) {
+        parts.table.reportWriteFailure(r);
         return true;
     }
     closeConsole(u"SAISON"_s);

@@ -116,7 +116,7 @@ void InitPanel::carryOut(const std::function<ReinitOutcome()> &command)
         return;
     }
     if (!out.written)
-        parts.table.reportWriteFailure();
+        parts.table.reportWriteFailure(out.written);
     // The console starts again from what the files now hold.
     parts.handOver.closeConsole(u"DEMARRE"_s);
 }

@@ -1,4 +1,5 @@
 #include "console/consoleparts.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -54,11 +55,53 @@ bool LaunchQuit::someAdvancedOpen() const
     return false;
 }
 
+namespace {
+// What a launch changes in memory, put back when its files cannot be written.
+class LaunchSnapshot {
+public:
+    explicit LaunchSnapshot(ConsoleContext &context) : x(context), state(context.s), table(context.table)
+    {
+        for (const auto *name : {u"TableauScores", u"LANCEMENT", u"Menu", u"VEILLE"})
+            keep(QStringView(name), 0);
+        for (int p = 1; p <= kClubs; ++p) {
+            keep(u"EQUIPE", p);
+            keep(u"BUT", p);
+        }
+        for (int k = 1; k <= kFixtures; ++k)
+            keep(u"PASJOUER", k);
+    }
+    void restore()
+    {
+        x.s = state;
+        x.table = table;
+        for (const Saved &saved : controls)
+            x.c(saved.name, saved.index) = saved.control;
+    }
+
+private:
+    struct Saved {
+        QString name;
+        int index;
+        Control control;
+    };
+    void keep(QStringView name, int index)
+    {
+        if (x.c.contains(name, index))
+            controls.append(Saved{name.toString(), index, x.c(name, index)});
+    }
+    ConsoleContext &x;
+    ConsoleState state;
+    StandingsTable table;
+    QVector<Saved> controls;
+};
+} // namespace
+
 void LaunchQuit::launch()
 {
     ControlTable &c = x.c;
     ConsoleState &s = x.s;
     x.click();
+    LaunchSnapshot before(x);
     c(u"TableauScores").visible = true;
 
     if (!s.launched || c(u"LANCEMENT").caption != returnCaption()) {
@@ -90,7 +133,7 @@ void LaunchQuit::launch()
             }
         }
     }
-    parts.table.sortAndSave();
+    standings::sortTable(x.table);
     c(u"LANCEMENT").caption = returnCaption();
 
     if (!s.openedOnAdvanced) {
@@ -120,7 +163,22 @@ void LaunchQuit::launch()
     // The stand-by command follows the launch; the layout may not carry it yet.
     if (c.contains(u"VEILLE"))
         c(u"VEILLE").enabled = true;
-    recordProgress();
+
+    // The table with its provisional draws and the marker saying so are one change: the next
+    // start never finds the draws under a marker that says "not launched".
+    SeasonChange change(x.season);
+    parts.table.stageMatchDayAndStandings(change);
+    stageProgress(change);
+    const WriteResult r = change.commit();
+    x.s.tableUnsaved = false;
+    if (!r) {
+        parts.table.reportWriteFailure(r);
+        // Not made: the launch did not happen, on screen as on disk.
+        if (!r.applied)
+            before.restore();
+    }
+    parts.table.show();
+    parts.table.colour();
 }
 
 LaunchQuit::QuitPreview LaunchQuit::quitPreview() const
@@ -208,20 +266,20 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit()
 }
 
 // The files a closed match day no longer needs: advanced marks, postponed table, hand-overs.
-void LaunchQuit::resetHandOverFiles()
+void LaunchQuit::resetHandOverFiles(SeasonChange &change)
 {
-    x.season.writeAdvancedMarks(AdvancedMarks{});
-    x.season.writePostponedTable(StoredTable{});
-    x.season.writeReturnCode({0});
-    x.season.writeInProgress(0);
-    x.season.writeShownFixtures({});
+    change.writeAdvancedMarks(AdvancedMarks{});
+    change.writePostponedTable(StoredTable{});
+    change.writeReturnCode({0});
+    change.writeInProgress(0);
+    change.writeShownFixtures({});
 }
 
 // What the views are told once the console moves on to the next match day.
-void LaunchQuit::clearScreenHandOver()
+void LaunchQuit::clearScreenHandOver(SeasonChange &change)
 {
-    x.season.writeShownFixtures({});
-    x.season.writeReturnCode({0, 0, 0});
+    change.writeShownFixtures({});
+    change.writeReturnCode({0, 0, 0});
 }
 
 void LaunchQuit::restoreScreenSize()
@@ -231,32 +289,36 @@ void LaunchQuit::restoreScreenSize()
         x.services.setScreenSize(size.width(), size.height());
 }
 
-// The writes of an OK on the quit box: after them nothing of the run is left to settle.
-void LaunchQuit::settleAsOk(const QuitBox &box)
+// The writes of an OK on the quit box, the marker's removal with them: after them nothing of
+// the run is left to settle.
+void LaunchQuit::settleAsOk(const QuitBox &box, SeasonChange &change)
 {
     ConsoleState &s = x.s;
+    // A goal whose save failed is carried by the end, so the closed day holds what the screen shows.
+    if (s.tableUnsaved && s.launched)
+        parts.table.stageMatchDayAndStandings(change);
     const bool skip = box.wholeDayPostponed || (s.launched && wholeDayAdvanced());
     if (!skip && countAdvancedOrPostponed() != kFixtures && !s.advancedPending) {
         if (s.launched) {
             if (s.nextDayNumber != s.dayNumber)
-                clearScreenHandOver();
+                clearScreenHandOver(change);
         } else {
             // Takes back the provisional number that the start-up's save wrote.
-            x.season.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
+            change.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
         }
     }
-    x.store.remove(runMarkerName());
+    change.remove(runMarkerName());
 }
 
-LaunchQuit::QuitBox LaunchQuit::prepareEnd()
+LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change)
 {
     previewQuit();
     const QuitBox box = composeQuit();
     x.s.resumeFlag = box.resumeFlag;
     if (box.endsSeason)
-        x.season.writeNumber(u"BUTWAV"_s, 0);
+        change.writeNumber(u"BUTWAV"_s, 0);
     if (box.resets)
-        resetHandOverFiles();
+        resetHandOverFiles(change);
     return box;
 }
 
@@ -264,14 +326,26 @@ void LaunchQuit::quit()
 {
     ConsoleState &s = x.s;
     x.click();
-    const QuitBox box = prepareEnd();
+    // Everything the quit writes is one change, made once the box is answered.
+    SeasonChange change(x.season);
+    const QuitBox box = prepareEnd(change);
     const Answer answer = x.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
-    x.season.writeNumber(u"ACTUEL"_s, s.resumeFlag);
     // An end carried out during the box has settled the files already.
-    if (answer != Answer::Ok || s.programEnds)
+    const bool settles = answer == Answer::Ok && !s.programEnds;
+    change.writeNumber(u"ACTUEL"_s, s.resumeFlag);
+    if (settles)
+        settleAsOk(box, change);
+    const WriteResult r = change.commit();
+    if (!r) {
+        // Not made: the marker stays with the old files, the program goes on, and a later end
+        // or the next start settles the day.
+        parts.table.reportWriteFailure(r);
+        if (!r.applied)
+            return;
+    }
+    if (!settles)
         return;
-
-    settleAsOk(box);
+    s.tableUnsaved = false;
     x.services.playSound(u"APPLAUDI"_s);
     restoreScreenSize();
     x.window.closeRequested = true;
@@ -286,9 +360,12 @@ void LaunchQuit::endWithoutQuit()
     s.programEnds = true;
     if (s.runRecorded) {
         // The files are left as an OK on the quit box would leave them, without box or sound.
-        const QuitBox box = prepareEnd();
-        x.season.writeNumber(u"ACTUEL"_s, s.resumeFlag);
-        settleAsOk(box);
+        // When a write fails the marker stays, and the next start settles the day from it.
+        SeasonChange change(x.season);
+        const QuitBox box = prepareEnd(change);
+        change.writeNumber(u"ACTUEL"_s, s.resumeFlag);
+        settleAsOk(box, change);
+        change.commit();
     }
     restoreScreenSize();
 }
@@ -305,15 +382,22 @@ LaunchQuit::RunProgress LaunchQuit::progressNow() const
     return RunProgress::DayCloses;
 }
 
-void LaunchQuit::recordProgress()
+void LaunchQuit::stageProgress(SeasonChange &change) const
 {
     const ConsoleState &s = x.s;
     // The desktop's size too: a run that dies leaves the display at 800 x 600 for the next start to put back.
-    x.season.writeNumbers(runMarkerName(), {s.storedDayNumber, int(progressNow()), s.dayNumber,
-                                            s.rememberedScreen.width(), s.rememberedScreen.height()});
+    change.writeNumbers(runMarkerName(), {s.storedDayNumber, int(progressNow()), s.dayNumber,
+                                          s.rememberedScreen.width(), s.rememberedScreen.height()});
 }
 
-QString LaunchQuit::settleInterruptedRun()
+WriteResult LaunchQuit::recordProgress()
+{
+    SeasonChange change(x.season);
+    stageProgress(change);
+    return change.commit();
+}
+
+QString LaunchQuit::settleInterruptedRun(WriteResult *written)
 {
     const QString name = runMarkerName();
     if (!x.store.exists(name))
@@ -333,12 +417,14 @@ QString LaunchQuit::settleInterruptedRun()
     StoredTable stored = x.season.readStandings();
     const int day = marker.dayNumber;
     QString notice;
+    // Everything the settling writes goes with the marker's removal, as one change.
+    SeasonChange change(x.season);
     if (sound && stored.matchDay == day) {
         if (marker.progress == RunProgress::NotLaunched) {
             // The day was not launched: it must not count as played.
             if (marker.storedDayNumber != day) {
                 stored.matchDay = marker.storedDayNumber;
-                x.season.writeStandings(stored);
+                change.writeStandings(stored);
             }
         } else {
             const QString dayText = QString::number(day);
@@ -346,16 +432,16 @@ QString LaunchQuit::settleInterruptedRun()
                      dayText + u"."_s;
             if (marker.progress == RunProgress::AdvancedOnly && x.season.readAdvancedMarks().matchDay == day) {
                 // The advanced matches entered are kept; the rest of the day waits, as after their quit.
-                x.season.writeNumber(u"ACTUEL"_s, 1);
+                change.writeNumber(u"ACTUEL"_s, 1);
                 notice += blanks(40) + u"Les scores des matchs avancés saisis sont conservés."_s + blanks(30) +
                           u"Les autres matchs de cette journée pourront être saisis lors d'un prochain lancement."_s;
             } else {
                 // The goals are kept: the day counts as played, as after its quit.
                 if (day == kMatchDays)
-                    x.season.writeNumber(u"BUTWAV"_s, 0);
-                resetHandOverFiles();
-                x.season.writeNumber(u"ACTUEL"_s, 0);
-                clearScreenHandOver();
+                    change.writeNumber(u"BUTWAV"_s, 0);
+                resetHandOverFiles(change);
+                change.writeNumber(u"ACTUEL"_s, 0);
+                clearScreenHandOver(change);
                 notice += blanks(40) + u"Les scores saisis sont conservés : la journée n ° "_s + dayText +
                           u" est terminée."_s + blanks(40) +
                           (day == kMatchDays ? u"Fin de la saison."_s
@@ -364,8 +450,11 @@ QString LaunchQuit::settleInterruptedRun()
             }
         }
     }
-    x.store.remove(name);
-    return notice;
+    change.remove(name);
+    const WriteResult r = change.commit();
+    if (written)
+        *written = r;
+    return r || r.applied ? notice : QString();
 }
 
 } // namespace golazium

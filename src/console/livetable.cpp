@@ -1,5 +1,6 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,26 +29,28 @@ MatchDay LiveTable::currentMatchDay() const
     return day;
 }
 
-bool LiveTable::saveMatchDayAndStandings()
+void LiveTable::stageMatchDayAndStandings(SeasonChange &change) const
 {
     const MatchDay day = currentMatchDay();
-    if (!x.season.writeMatchDay(day, FigureForm::Bare)) {
-        reportWriteFailure();
-        return false;
-    }
-    if (!x.season.writeStandings(StoredTable{x.s.dayNumber, *day.table})) {
-        reportWriteFailure();
-        return false;
-    }
-    return true;
+    change.writeMatchDay(day, FigureForm::Bare);
+    change.writeStandings(StoredTable{x.s.dayNumber, *day.table});
 }
 
-void LiveTable::reportWriteFailure()
+bool LiveTable::saveMatchDayAndStandings()
 {
-    x.services.messageBox(x.boxTitle(40),
-                          u"L'enregistrement a échoué ("_s + x.store.lastWriteError() +
-                              u").   Le fichier précédent est conservé."_s,
-                          Icon::Exclamation, Buttons::Ok);
+    // The pair is one change: a kill or a failure never leaves CLASSE behind the match day.
+    SeasonChange change(x.season);
+    stageMatchDayAndStandings(change);
+    const WriteResult r = change.commit();
+    x.s.tableUnsaved = !r.ok && !r.applied;
+    if (!r)
+        reportWriteFailure(r);
+    return r.ok;
+}
+
+void LiveTable::reportWriteFailure(const WriteResult &result)
+{
+    x.services.messageBox(x.boxTitle(40), writeFailureText(result), Icon::Exclamation, Buttons::Ok);
 }
 
 void LiveTable::sortAndSave()

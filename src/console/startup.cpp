@@ -1,5 +1,6 @@
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
+#include "store/filechange.h"
 
 #include <QTime>
 
@@ -18,11 +19,25 @@ void StartUp::run()
     x.services.setScreenSize(800, 600);
     windowconventions::place(x.window);
 
+    // A change cut short by a kill or a power cut is completed or thrown away before anything is read.
+    if (const WriteResult r = x.store.recover(); !r) {
+        abandon(r);
+        return;
+    }
     // A run that died leaves its marker: its files are settled before anything is read.
-    const QString interruptedNotice = parts.launchQuit.settleInterruptedRun();
+    WriteResult settled;
+    const QString interruptedNotice = parts.launchQuit.settleInterruptedRun(&settled);
+    // Half made, the files would be read split: the next start completes the change first.
+    if (!settled) {
+        abandon(settled);
+        return;
+    }
 
     s.editionTitle = x.season.readText(u"VERSION"_s);
     c(u"GOLAZIUM").caption = s.editionTitle;
+    s.startNotes.clear();
+    if (!checkStoredTable())
+        return;
 
     parts.conventions.setGoalSoundFromFile(x.season.readNumber(u"BUTWAV"_s));
 
@@ -46,8 +61,15 @@ void StartUp::run()
             c(QStringView(name)).enabled = false;
     }
     s.openedDayNumber = s.dayNumber;
-    // Recorded before the first save, which writes dayNumber into CLASSE.
-    parts.launchQuit.recordProgress();
+    // Recorded before the first save, which writes dayNumber into CLASSE; without the marker
+    // that save would make a kill look like a played day.
+    if (const WriteResult r = parts.launchQuit.recordProgress(); !r) {
+        if (!r.applied) {
+            abandon(r);
+            return;
+        }
+        parts.table.reportWriteFailure(r);
+    }
     s.runRecorded = true;
     c(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(s.dayNumber);
 
@@ -82,6 +104,8 @@ void StartUp::run()
 
     s.totalGoals = 0;
     const MatchDay day = x.season.readMatchDay(s.dayNumber, false);
+    // The table block is read only for its damage: the first save writes over it.
+    x.season.readMatchDay(s.dayNumber, true);
     s.dateLabel = day.dateLabel;
     c(u"dates").caption = day.dateLabel;
     for (int p = 1; p <= kClubs; ++p) {
@@ -137,6 +161,12 @@ void StartUp::run()
     standings::deriveBefore(x.table, scores);
     parts.marks.settleBeforeValues();
 
+    checkClubLists();
+    // The user hears of the damaged files, and of what was kept aside, before the first save.
+    x.store.keepDamaged({layout::matchDayFileName(s.dayNumber), u"CLASSE"_s, u"AVANCE"_s, u"CLASREP"_s,
+                         u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
+    reportDamage();
+
     refreshTitle();
     parts.table.sortAndSave();
     // The stored table is read again into the current values; the before values stay.
@@ -170,12 +200,34 @@ void StartUp::run()
     x.services.playSound(u"APPLAUDI"_s);
 }
 
+void StartUp::abandon(const WriteResult &failure)
+{
+    x.services.messageBox(x.boxTitle(40), writeFailureText(failure) + u"   GOLAZIUM va être fermé."_s,
+                          Icon::Exclamation, Buttons::Ok);
+    const QSize size = x.s.rememberedScreen;
+    if (!size.isEmpty())
+        x.services.setScreenSize(size.width(), size.height());
+    x.s.programEnds = true;
+    x.window.closeRequested = true;
+}
+
 void StartUp::reportDamage()
 {
     const QStringList files = x.store.damage().takeFiles();
-    if (files.isEmpty())
+    QStringList copies;
+    for (const SeasonStore::KeptCopy &k : x.store.takeKeptCopies())
+        copies.append(k.copy);
+    if (files.isEmpty() && copies.isEmpty())
         return;
-    x.services.messageBox(x.boxTitle(40), windowconventions::damageNotice(files), Icon::Exclamation, Buttons::Ok);
+    QString text = files.isEmpty() ? QString() : windowconventions::damageNotice(files);
+    text += x.s.startNotes;
+    x.s.startNotes.clear();
+    if (!copies.isEmpty())
+        text += (copies.size() == 1 ? u"   Le contenu endommagé a été conservé dans le fichier "_s
+                                    : u"   Le contenu endommagé a été conservé dans les fichiers "_s) +
+                copies.join(u", "_s) + u'.';
+    text = text.trimmed();
+    x.services.messageBox(x.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
 }
 
 QString StartUp::normalTitle() const

@@ -71,7 +71,7 @@ std::optional<EnteredLater> enteredLater(int status)
 
 } // namespace
 
-QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, FileChange &change, const ConsoleDay &day,
+QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &change, const ConsoleDay &day,
                                             QString *refusal)
 {
     const int last = day.current - 1;
@@ -99,7 +99,7 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, FileChange &ch
     return table;
 }
 
-Restart RestartFromMatchDay(const Season &season, FileChange &change, int k, int current, QString *refusal)
+Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, int current, QString *refusal)
 {
     Restart r;
     // The table is looked for first: a restart that cannot write CLASSE writes nothing.
@@ -124,7 +124,7 @@ Restart RestartFromMatchDay(const Season &season, FileChange &change, int k, int
     return r;
 }
 
-PostponedList rebuildPostponedList(const Season &season, FileChange &change, int k)
+PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, int k)
 {
     PostponedList list;
     for (int n = 1; n < k; ++n) {
@@ -153,7 +153,7 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     if (day.current == 1)
         return cancelMatchDay(season, day);
     ReinitOutcome out;
-    FileChange change;
+    CommandFiles change;
     const Restart r = RestartFromMatchDay(season, change, 1, day.current, &out.refusal);
     if (!out.refusal.isEmpty())
         return out;
@@ -169,7 +169,7 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     if (k == day.current)
         return cancelMatchDay(season, day);
     ReinitOutcome out;
-    FileChange change;
+    CommandFiles change;
     const Restart r = RestartFromMatchDay(season, change, k, day.current, &out.refusal);
     if (!out.refusal.isEmpty())
         return out;
@@ -194,7 +194,7 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
 ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day)
 {
     ReinitOutcome out;
-    FileChange change;
+    CommandFiles change;
     CancelCurrentMatchDay(season, change, day, &out.refusal);
     if (out.refusal.isEmpty())
         out.written = change.commit(season.store());

@@ -1,5 +1,7 @@
 #include "postponed/rules.h"
 
+#include "store/filechange.h"
+
 #include "standings/standings.h"
 
 #include <optional>
@@ -106,32 +108,14 @@ QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) 
 }
 
 WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files) {
-    // What each file held, to put it back when a later write of the change is refused.
-    QVector<std::optional<QByteArray>> before;
-    before.reserve(files.size());
-    for (const FileBytes &f : files) {
-        if (!store.exists(f.name)) {
-            before.append(std::nullopt);
-            continue;
-        }
-        std::optional<QByteArray> old = store.readBytes(f.name);
-        if (!old)
-            return {false, f.name + u" : lecture impossible"_s};
-        before.append(old);
-    }
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const WriteResult r = store.writeBytes(files[i].name, files[i].bytes);
-        if (r.ok)
-            continue;
-        for (qsizetype j = i - 1; j >= 0; --j) {
-            if (before[j])
-                store.writeBytes(files[j].name, *before[j]);
-            else
-                store.remove(files[j].name);
-        }
-        return {false, files[i].name + u" : "_s + r.error};
-    }
-    return {};
+    // One change of the store: every file of it old, or every file new.
+    FileChange change(store);
+    for (const FileBytes &f : files)
+        change.replace(f.name, f.bytes);
+    WriteResult r = change.commit();
+    if (!r.ok && !r.file.isEmpty())
+        r.error = r.file + u" : "_s + r.error;
+    return r;
 }
 
 QByteArray tailFromLine(const QByteArray &bytes, int line) {

@@ -82,6 +82,13 @@ void deriveBefore(StandingsTable &table, const std::array<FixtureScore, kFixture
     // open for entry then replace that guess by their actual score.
     for (TableLine &line : table.lines) {
         line.before = line.current;
+        // A club the match day does not name, or a row with no draw to take off (a damaged or
+        // foreign table), keeps its figures: never a negative one.
+        const bool plays = std::any_of(fixtures.cbegin(), fixtures.cend(), [&](const FixtureScore &f) {
+            return f.homeClub == line.current.club || f.awayClub == line.current.club;
+        });
+        if (!plays || line.current.points < 1 || line.current.played < 1 || line.current.drawn < 1)
+            continue;
         line.before.points = line.current.points - 1;
         line.before.played = line.current.played - 1;
         line.before.drawn = line.current.drawn - 1;

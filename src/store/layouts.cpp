@@ -122,6 +122,12 @@ MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileN
         for (int i = 0; i < kClubs; ++i)
             rows.append(readRow(r));
         day.table = rows;
+        // Rows past the 18 clubs would be dropped by the next save unseen.
+        if (!r.atEnd()) {
+            const int line = r.lineNumber();
+            const QString rest = r.readText();
+            noteIf(log, fileName, line, !r.damaged() && (!rest.isEmpty() || !r.atEnd()), u"clubs en trop"_s);
+        }
     }
     return day;
 }
@@ -156,6 +162,12 @@ StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, D
     t.rows.reserve(rowCount);
     for (int i = 0; i < rowCount; ++i)
         t.rows.append(readRow(r));
+    // Rows past the clubs of the season would be dropped by the next save unseen.
+    if (!r.atEnd()) {
+        const int line = r.lineNumber();
+        const QString rest = r.readText();
+        noteIf(log, fileName, line, !r.damaged() && (!rest.isEmpty() || !r.atEnd()), u"clubs en trop"_s);
+    }
     return t;
 }
 

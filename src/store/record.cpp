@@ -11,6 +11,8 @@ namespace golazium {
 void DamageLog::add(const QString &file, int line, const QString &what)
 {
     m_entries.append(Damage{file, line, what});
+    if (!m_noted.contains(file))
+        m_noted.append(file);
 }
 
 QStringList DamageLog::takeFiles()
@@ -24,6 +26,22 @@ QStringList DamageLog::takeFiles()
 }
 
 namespace cp1252 {
+
+bool isForeign(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    const bool control = b < 0x20 && b != '\r' && b != '\n' && b != '\t';
+    const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    return control || undefined || b == 0x7F;
+}
+
+qsizetype firstForeignByte(const QByteArray &bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (isForeign(bytes[i]))
+            return i;
+    return -1;
+}
 namespace {
 // 0x80..0x9F; the undefined ones (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their C1 value.
 constexpr char16_t kHigh[32] = {
@@ -133,6 +151,17 @@ int parseNumber(const QString &text, bool *ok)
 RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, DamageLog *log)
     : m_text(cp1252::decode(bytes)), m_file(fileName), m_log(log)
 {
+    const qsizetype bad = cp1252::firstForeignByte(bytes);
+    if (bad < 0)
+        return;
+    m_damaged = true;
+    if (log)
+        log->add(fileName, int(bytes.left(bad).count('\n')) + 1, u"caractères illisibles"_s);
+    // Such bytes would go back to disk with the values read: they read as question marks (the
+    // file's own bytes are kept aside before it is written over).
+    for (qsizetype i = bad; i < bytes.size(); ++i)
+        if (cp1252::isForeign(bytes[i]))
+            m_text[i] = u'?';
 }
 
 bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }

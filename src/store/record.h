@@ -25,9 +25,13 @@ public:
     // Files named in the log since the last call, each once; clears the log.
     QStringList takeFiles();
     void clear() { m_entries.clear(); }
+    // Whether the file was ever noted, told or not: a write over it first keeps its bytes.
+    bool wasNoted(const QString &file) const { return m_noted.contains(file); }
+    QStringList notedFiles() const { return m_noted; }
 
 private:
     QVector<Damage> m_entries;
+    QStringList m_noted;
 };
 
 namespace cp1252 {
@@ -38,6 +42,10 @@ QByteArray encode(const QString &text);
 // First character the code page cannot hold, or -1.
 qsizetype firstUnencodable(const QString &text);
 bool canEncode(const QString &text);
+// First byte no text file of ours holds (NUL and the other controls but CR, LF and TAB, DEL,
+// the five bytes the code page leaves undefined), or -1: the file is binary noise or damaged.
+qsizetype firstForeignByte(const QByteArray &bytes);
+bool isForeign(char byte);
 } // namespace cp1252
 
 // Reads values in order from the bytes of one file. Past the end, or on a line that holds

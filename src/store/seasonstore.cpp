@@ -1,74 +1,27 @@
 #include "store/seasonstore.h"
 
+#include "store/filechange.h"
+#include "store/filesystem.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace {
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *p = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
-} // namespace
-
 WriteResult atomicReplace(const QString &dir, const QString &name, const QByteArray &bytes)
 {
-    const QByteArray dirPath = QFile::encodeName(dir);
-    const QByteArray target = QFile::encodeName(dir + u'/' + name);
-    const QByteArray temp = QFile::encodeName(dir + u'/' + name + QLatin1StringView(kTemporarySuffix));
-
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return {false, errnoText()};
-    if (!writeAll(fd, bytes) || ::fdatasync(fd) != 0) {
-        const QString err = errnoText();
-        ::close(fd);
-        ::unlink(temp.constData());
-        return {false, err};
-    }
-    if (::close(fd) != 0) {
-        const QString err = errnoText();
-        ::unlink(temp.constData());
-        return {false, err};
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const QString err = errnoText();
-        ::unlink(temp.constData());
-        return {false, err};
-    }
-    // The rename is durable only once the directory itself is synced.
-    const int dfd = ::open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return {};
+    const SeasonStore store(dir);
+    FileChange change(store);
+    change.replace(name, bytes, FileChange::Naming::Exact);
+    return change.commit();
 }
 
 SeasonStore::SeasonStore(QString directory) : m_dir(std::move(directory)) {}
+
+FileSystem &SeasonStore::fileSystem() const { return m_fs ? *m_fs : FileSystem::system(); }
 
 QString SeasonStore::canonicalName(const QString &name)
 {
@@ -112,30 +65,26 @@ RecordReader SeasonStore::reader(const QString &name) const
 
 WriteResult SeasonStore::writeBytes(const QString &name, const QByteArray &bytes) const
 {
-    const QString target = QFileInfo(pathOf(name)).fileName();
-    WriteResult r = atomicReplace(m_dir, target, bytes);
-    if (!r.ok)
-        m_lastError = canonicalName(name) + u" : "_s + r.error;
-    return r;
+    FileChange change(*this);
+    change.replace(name, bytes);
+    return change.commit();
 }
 
 bool SeasonStore::remove(const QString &name) const
 {
-    const QString path = pathOf(name);
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(pathOf(name)))
         return true;
-    if (!QFile::remove(path))
-        return false;
-    const int dfd = ::open(QFile::encodeName(m_dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    FileChange change(*this);
+    change.remove(name);
+    return change.commit().ok;
 }
 
 int SeasonStore::removeStaleTemporaries() const
 {
+    // The staged files of a complete intent are the change itself: it is carried out first, and
+    // an intent that cannot be keeps them.
+    if (!completeIntent())
+        return 0;
     int removed = 0;
     const QStringList stale =
         QDir(m_dir).entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)}, QDir::Files | QDir::Hidden);

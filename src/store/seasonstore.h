@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <optional>
 
@@ -12,12 +14,19 @@ namespace golazium {
 
 struct WriteResult {
     bool ok = true;
-    QString error; // system message when not ok
+    QString error; // the system's reason when not ok, in French
+    QString file;  // the file (or, with directory, the data directory) that failed
+    // Failed after its point of no return: the files are new, or the next start makes them so.
+    bool applied = false;
+    bool directory = false; // the directory could not be opened or synced
     explicit operator bool() const { return ok; }
 };
 
+class FileSystem;
+
 // Replaces dir/name with bytes: temporary file in the same directory, data synced, renamed over
-// the old file, directory synced. On failure the old file stays and no temporary is left.
+// the old file, directory synced. On failure before the rename the old file stays and no
+// temporary is left.
 WriteResult atomicReplace(const QString &dir, const QString &name, const QByteArray &bytes);
 
 class SeasonStore {
@@ -39,15 +48,43 @@ public:
 
     // Temporaries left by a write that was cut short (kill, power cut) are removed at start.
     int removeStaleTemporaries() const;
+    // At start, before anything is read: a change whose intent is complete is carried to its
+    // end, a change cut short before it is thrown away, then stale temporaries go.
+    WriteResult recover() const;
+
+    // Every change of the directory goes through these calls; tests put in failing ones.
+    void setFileSystem(FileSystem *fs) { m_fs = fs; }
+    FileSystem &fileSystem() const;
+
+    // Before the first write over a file found damaged, its bytes go beside it as
+    // NAME.endommage-AAAAMMJJ-HHMMSS, in the same change as the write.
+    struct KeptCopy {
+        QString file;
+        QString copy;
+    };
+    // Keeps now, as one change, those of names found damaged and not kept yet: the start-up does
+    // it before its first write, so that the user is told what was kept before anything is overwritten.
+    WriteResult keepDamaged(const QStringList &names) const;
+    // The copies kept since the last call.
+    QVector<KeptCopy> takeKeptCopies() const;
 
     DamageLog &damage() const { return m_damage; }
     // The last failed write, for the screen to report.
     const QString &lastWriteError() const { return m_lastError; }
 
 private:
+    friend class FileChange;
+    WriteResult completeIntent() const;
+
     QString m_dir;
     mutable DamageLog m_damage;
     mutable QString m_lastError;
+    FileSystem *m_fs = nullptr;
+    // An intent is left on disk (a change failed after its point of no return): the next
+    // change completes it first.
+    mutable bool m_intentLeft = false;
+    mutable QStringList m_kept; // damaged files whose bytes are kept (or cannot be)
+    mutable QVector<KeptCopy> m_newCopies;
 };
 
 inline constexpr const char *kTemporarySuffix = ".golazium-tmp";

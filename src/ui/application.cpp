@@ -78,6 +78,14 @@ int runApplication(QApplication &app)
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
         const QString title = QString(40, u' ') + Season(store).readText(u"VERSION"_s);
+        // No lock file can be made: the directory is not writable, which is no second copy.
+        if (lock.error() != QLockFile::LockFailedError) {
+            services.messageBox(title,
+                                u"Le dossier des données "_s + QDir::toNativeSeparators(dataDir) +
+                                    u" est en lecture seule : GOLAZIUM ne peut pas y enregistrer la saison."_s,
+                                Icon::Exclamation, Buttons::Ok);
+            return 1;
+        }
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         services.messageBox(title, program + u" est déjà charger"_s, Icon::Exclamation, Buttons::Ok);
         return 1;

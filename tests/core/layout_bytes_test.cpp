@@ -230,7 +230,10 @@ TEST(LayoutBytes, AStaleTemporaryOfTheSameNameLeavesOnlyTheNewBytes) {
                                              : atomicReplace(season.path(), u"CLASSE"_s, fresh);
         ASSERT_TRUE(r.ok) << r.error.toStdString();
         EXPECT_EQ(season.bytes(u"CLASSE"_s), fresh);
+        // Changes stage under names of their own: a stranger's temporary goes at the next start.
+        season.store().removeStaleTemporaries();
         EXPECT_EQ(season.files(), QStringList{u"CLASSE"_s});
+        EXPECT_EQ(season.bytes(u"CLASSE"_s), fresh);
     }
 }
 

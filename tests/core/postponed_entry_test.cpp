@@ -1,3 +1,4 @@
+#include "support/scriptedfilesystem.h"
 #include "postponed/lateentry.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
@@ -363,8 +364,8 @@ TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
     prepare(12, {{9, 2}});
     goals(1, 2, 0);
     const auto stage = test::snapshot(season);
-    const QString blocker = u"JOUR9"_s + QLatin1StringView(kTemporarySuffix);
-    ASSERT_TRUE(QDir(season.path()).mkdir(blocker));
+    test::RefusedFile refuse(u"JOUR9"_s);
+    season.store().setFileSystem(&refuse);
     services.clear();
     services.answers = {Answer::Yes};
     model->click(u"QUITTER"_s, 0);
@@ -377,7 +378,7 @@ TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
     EXPECT_TRUE(test::changedFiles(stage, test::snapshot(season)).isEmpty());
     EXPECT_TRUE(c(u"QUITTER").visible);
 
-    ASSERT_TRUE(QDir(season.path()).rmdir(blocker));
+    season.store().setFileSystem(nullptr);
     ASSERT_TRUE(finish());
     EXPECT_EQ(season.season().readMatchDay(9).fixtures[1].status, 21200);
 }

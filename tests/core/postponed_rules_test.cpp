@@ -1,3 +1,4 @@
+#include "support/scriptedfilesystem.h"
 #include "postponed/rules.h"
 #include "support/seasonfixture.h"
 
@@ -118,12 +119,14 @@ TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas) {
                 season.write(n, "old " + n.toLatin1() + "\r\n");
         const auto old = [&](const QString &n) { return season.bytes(n); };
         const QByteArray c1 = old(u"CLASSE"_s), c2 = old(u"CLASREP"_s), j9 = old(u"JOUR9"_s);
-        // A directory where the temporary of that file would go: its write fails.
-        ASSERT_TRUE(QDir(season.path()).mkdir(names[refused] + QLatin1StringView(kTemporarySuffix)));
+        // The temporary of that file cannot be made: its write fails.
+        test::RefusedFile refuse(names[refused]);
+        season.store().setFileSystem(&refuse);
         QVector<postponed::FileBytes> files;
         for (const QString &n : names)
             files.append({n, "new " + n.toLatin1() + "\r\n"});
         const WriteResult r = postponed::writeChange(season.store(), files);
+        season.store().setFileSystem(nullptr);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.error.startsWith(names[refused])) << r.error.toStdString();
         EXPECT_EQ(season.bytes(u"CLASSE"_s), c1);

@@ -122,6 +122,7 @@ TEST(RecordTexts, ReadingRules)
         const char *what;
         QByteArray bytes;
         QStringList values;
+        bool damaged = false; // read all the same, and the file noted
     } cases[] = {
         {"empty line", "\r\n", {u""_s}},
         {"leading blanks skipped", "   LE HAVRE\r\n", {u"LE HAVRE"_s}},
@@ -138,14 +139,15 @@ TEST(RecordTexts, ReadingRules)
         {"text after the closing quote dropped up to the comma", "\"A\"xyz,B\r\n", {u"A"_s, u"B"_s}},
         {"inner quote of a plain text", "A \"B\" C\r\n", {u"A \"B\" C"_s}},
         {"Windows-1252 bytes", "\xC9\xC7\x80\r\n", {u"ÉÇ€"_s}},
-        {"undefined bytes", "\x81\x8D\x8F\x90\x9D\r\n", {u"\u0081\u008D\u008F\u0090\u009D"_s}},
+        {"undefined bytes read as question marks", "\x81\x8D\x8F\x90\x9D\r\n", {u"?????"_s}, true},
+        {"NUL and other controls read as question marks", QByteArray("A\0B\x01\x7F\r\n", 7), {u"A?B??"_s}, true},
         {"lone CR inside a line", "A\rB\r\n", {u"A\rB"_s}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         DamageLog log;
         EXPECT_EQ(readAllTexts(c.bytes, &log), c.values);
-        EXPECT_TRUE(log.isEmpty());
+        EXPECT_EQ(log.isEmpty(), !c.damaged);
     }
 }
 

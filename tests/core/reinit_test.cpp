@@ -224,9 +224,9 @@ TEST(Reinit, RefusalsChangeNoFile)
     }
 }
 
-TEST(FileChange, ALaterPutReplacesTheEarlierInPlace)
+TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace)
 {
-    FileChange change;
+    CommandFiles change;
     change.putNumber(u"REPORT"_s, 3);
     change.putNumber(u"ACTUEL"_s, 1);
     change.putNumber(u"report"_s, 0);

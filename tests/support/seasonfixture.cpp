@@ -35,9 +35,13 @@ TempSeason::TempSeason(Start start) : m_store(m_dir.path())
     const QStringList names = source.entryList(QDir::Files);
     if (names.isEmpty())
         ADD_FAILURE() << "shipped season not found in " << shippedSeasonDir().toStdString();
-    for (const QString &name : names)
-        if (!QFile::copy(source.filePath(name), m_dir.filePath(name)))
+    // Plain reads and writes: QFile::copy syncs every file, which made the copy the slowest part of many tests.
+    for (const QString &name : names) {
+        QFile in(source.filePath(name));
+        QFile out(m_dir.filePath(name));
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) != in.size())
             ADD_FAILURE() << "cannot copy " << name.toStdString();
+    }
     // Copies keep the source's permissions; a test may need to rewrite them.
     for (const QString &name : names)
         QFile::setPermissions(m_dir.filePath(name),

@@ -1,4 +1,6 @@
-#include "corrections/filechange.h"
+#include "corrections/commandfiles.h"
+
+#include "store/filechange.h"
 
 #include <algorithm>
 
@@ -6,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void FileChange::put(const QString &name, const QByteArray &bytes)
+void CommandFiles::put(const QString &name, const QByteArray &bytes)
 {
     const QString canonical = SeasonStore::canonicalName(name);
     for (auto &file : m_files)
@@ -17,12 +19,12 @@ void FileChange::put(const QString &name, const QByteArray &bytes)
     m_files.append({canonical, bytes});
 }
 
-void FileChange::putMatchDay(const MatchDay &day, FigureForm figures)
+void CommandFiles::putMatchDay(const MatchDay &day, FigureForm figures)
 {
     put(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
 }
 
-void FileChange::putHandOverReset()
+void CommandFiles::putHandOverReset()
 {
     putNumber(u"AVANCE"_s, 0);
     putNumber(u"RETOUR"_s, 0);
@@ -30,18 +32,19 @@ void FileChange::putHandOverReset()
     putNumbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
 }
 
-bool FileChange::contains(const QString &name) const
+bool CommandFiles::contains(const QString &name) const
 {
     const QString canonical = SeasonStore::canonicalName(name);
     return std::any_of(m_files.cbegin(), m_files.cend(), [&](const auto &f) { return f.first == canonical; });
 }
 
-WriteResult FileChange::commit(const SeasonStore &store) const
+WriteResult CommandFiles::commit(const SeasonStore &store) const
 {
+    // One change of the store: every file old or every file new, whatever instant a kill comes.
+    FileChange change(store);
     for (const auto &[name, bytes] : m_files)
-        if (WriteResult r = store.writeBytes(name, bytes); !r)
-            return r;
-    return {};
+        change.replace(name, bytes);
+    return change.commit();
 }
 
 } // namespace golazium

@@ -10,7 +10,7 @@
 
 namespace golazium {
 
-class FileChange {
+class CommandFiles {
 public:
     // A later put of the same file replaces the earlier content; the first position is kept.
     void put(const QString &name, const QByteArray &bytes);
@@ -33,8 +33,7 @@ public:
     bool contains(const QString &name) const;
     bool isEmpty() const { return m_files.isEmpty(); }
 
-    // Writes every file. The one place that decides how a change of several files reaches the
-    // disk: until the store can replace several files at once, one after the other.
+    // Writes every file as one change of the store (all old or all new).
     WriteResult commit(const SeasonStore &store) const;
 
 private:

@@ -1,0 +1,25 @@
+// The system calls through which the store changes the data directory, so that tests can fail any one of
+// them.
+#pragma once
+
+#include <sys/types.h>
+
+namespace golazium {
+
+// Each call behaves as its POSIX namesake: -1 and errno on failure.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    virtual int open(const char *path, int flags, mode_t mode = 0);
+    virtual ssize_t write(int fd, const void *data, size_t size);
+    // Data only (fdatasync) for staged files; data and metadata (fsync) for the intent and the directory.
+    virtual int sync(int fd, bool withMetadata);
+    virtual int close(int fd);
+    virtual int rename(const char *from, const char *to);
+    virtual int unlink(const char *path);
+
+    // The real calls; what every store uses unless told otherwise.
+    static FileSystem &system();
+};
+
+} // namespace golazium

@@ -1,0 +1,35 @@
+#include "store/seasonchange.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+void SeasonChange::writeMatchDay(const MatchDay &day, FigureForm figures) {
+    m_files.replace(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
+}
+
+void SeasonChange::writeStandings(const StoredTable &table, bool lineOneAsText) {
+    m_files.replace(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
+}
+
+void SeasonChange::writePostponedTable(const StoredTable &table) {
+    m_files.replace(u"CLASREP"_s, layout::formatStoredTable(table));
+}
+
+void SeasonChange::writeNumber(const QString &name, int value) {
+    m_files.replace(name, layout::formatNumbers({value}));
+}
+
+void SeasonChange::writeNumbers(const QString &name, const QVector<int> &values) {
+    m_files.replace(name, layout::formatNumbers(values));
+}
+
+void SeasonChange::writeAdvancedMarks(const AdvancedMarks &marks) {
+    m_files.replace(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
+}
+
+void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
+    writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
+}
+
+} // namespace golazium
