@@ -36,11 +36,25 @@ bool FileChange::contains(const QString &name) const
     return std::any_of(m_files.cbegin(), m_files.cend(), [&](const auto &f) { return f.first == canonical; });
 }
 
-WriteResult FileChange::commit(const SeasonStore &store) const
+WriteResult FileChange::commit(const SeasonStore &store, QStringList *notRestored) const
 {
-    for (const auto &[name, bytes] : m_files)
-        if (WriteResult r = store.writeBytes(name, bytes); !r)
-            return r;
+    // What each file held before, to put back what was replaced when a later write fails.
+    QVector<std::optional<QByteArray>> before;
+    before.reserve(m_files.size());
+    for (const auto &file : m_files)
+        before.append(store.exists(file.first) ? store.readBytes(file.first) : std::nullopt);
+    for (qsizetype i = 0; i < m_files.size(); ++i) {
+        WriteResult r = store.writeBytes(m_files[i].first, m_files[i].second);
+        if (r)
+            continue;
+        for (qsizetype j = i - 1; j >= 0; --j) {
+            const QString &name = m_files[j].first;
+            const bool back = before[j] ? bool(store.writeBytes(name, *before[j])) : store.remove(name);
+            if (!back && notRestored)
+                notRestored->append(name);
+        }
+        return r;
+    }
     return {};
 }
 

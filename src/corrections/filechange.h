@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace golazium {
@@ -34,8 +35,10 @@ public:
     bool isEmpty() const { return m_files.isEmpty(); }
 
     // Writes every file. The one place that decides how a change of several files reaches the
-    // disk: until the store can replace several files at once, one after the other.
-    WriteResult commit(const SeasonStore &store) const;
+    // disk: until the store can replace several files at once, one after the other, and on a
+    // failed write the files already replaced are put back as they were. notRestored receives
+    // those that could not be put back (empty: every file is as before the commit).
+    WriteResult commit(const SeasonStore &store, QStringList *notRestored = nullptr) const;
 
 private:
     QVector<QPair<QString, QByteArray>> m_files;

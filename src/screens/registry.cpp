@@ -4,6 +4,8 @@
 #include "clubs/infosmodel.h"
 #include "clubs/playersmodel.h"
 #include "console/consolemodel.h"
+#include "corrections/modifier.h"
+#include "corrections/modifrep.h"
 #include "cups/europemodel.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
@@ -38,6 +40,8 @@ const QHash<QString, Factory> &factories()
         {u"INFOS"_s, &makeOf<InfosModel>},
         {u"JOUEURS"_s, &makeOf<PlayersModel>},
         {u"EUROPE"_s, &makeOf<EuropeModel>},
+        {u"MODIFIER"_s, &makeOf<CorrectionsModel>},
+        {u"MODIFREP"_s, &makeOf<PostponedCorrectionModel>},
     };
     return all;
 }
