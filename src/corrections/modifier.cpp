@@ -55,10 +55,6 @@ const LayoutTable &layoutOf()
         clock.fore = colour::LightGreen;
         clock.fontPt = 10;
         clock.align = Align::Left;
-        auto &what = b.add(u"MODIFS"_s, 0, K::Label, {}, 2520, 1080, 2640, 300, u"MODIFICATIONS DES SCORES"_s);
-        what.fore = colour::Orange;
-        what.fontPt = 9;
-        what.align = Align::Right;
 
         // ---- the fixtures ----
         auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330,

@@ -17,9 +17,9 @@ constexpr Rgb kDarkOrange = 0xC04000;
 constexpr Rgb kBlue = 0x0000FF;
 constexpr Rgb kPurple = 0xC000C0;
 
-constexpr int kRowsY = 1500, kRowPitch = 390, kRowH = 345;
-constexpr int kDayX = 60, kDayW = 480;
-constexpr int kHomeX = kDayX + kDayW + 30, kClubW = 1680, kGoalW = 390, kStarW = 240;
+constexpr int kRowsY = 1800, kRowPitch = 390, kRowH = 345;
+constexpr int kDayX = 60, kDayW = 510;
+constexpr int kHomeX = kDayX + kDayW + 30, kClubW = 1665, kGoalW = 390, kStarW = 240;
 constexpr int kHomeGoalX = kHomeX + kClubW + 30, kAwayGoalX = kHomeGoalX + kGoalW + 30;
 constexpr int kAwayX = kAwayGoalX + kGoalW + 30, kStarX = kAwayX + kClubW + 30;
 constexpr int kTableX = 5340, kTableY = 60;
@@ -52,6 +52,7 @@ const LayoutTable &layoutOf()
         auto &head = b.add(u"JOURNEES"_s, 0, K::Label, {}, kDayX, kRowsY - 330, kDayW, 300, u"JOUR"_s);
         head.back = colour::Green;
         head.fore = colour::Black;
+        head.fontPt = 7.5;
         auto &scores = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kRowsY - 330, kStarX + kStarW - kHomeX, 300,
                              u"SCORE"_s);
         scores.back = colour::Green;

@@ -13,7 +13,7 @@ class PostponedCorrectionModel : public Screen {
 public:
     PostponedCorrectionModel(const SeasonStore &store, DesktopServices &services);
 
-    static constexpr int kWidth = 11310, kHeight = 6300;
+    static constexpr int kWidth = 11310, kHeight = 6600;
 
     int lastClosedDay() const { return m_last; }
     const CorrectionHandover &handover() const { return m_handover; }
