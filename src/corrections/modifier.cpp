@@ -348,7 +348,10 @@ void CorrectionsModel::apply(int k, int newHome, int newAway)
         tellWriteFailure(kNotCorrected, notRestored);
         return;
     }
-    show(m_day.number);
+    // The match day as just written: shown again without reading it back.
+    m_day = carried.day;
+    showFixtures();
+    m_grid.showAndColour(*m_day.table, m_day.number);
 }
 
 void CorrectionsModel::classement()
