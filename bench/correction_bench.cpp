@@ -31,8 +31,7 @@ public:
 
 // The shipped season with all 34 match days closed.
 struct ClosedSeason {
-    ClosedSeason() : store(copy())
-    {
+    ClosedSeason() : store(copy()) {
         const Season s(store);
         QVector<StandingsRow> table = *s.readMatchDay(0).table;
         for (int n = 1; n <= kMatchDays; ++n) {
@@ -57,8 +56,7 @@ struct ClosedSeason {
         model.open();
         model.click(u"jour"_s, 1);
     }
-    QString copy()
-    {
+    QString copy() {
         const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
         for (const QString &f : src.entryList(QDir::Files))
             QFile::copy(src.filePath(f), dir.filePath(f));
@@ -70,8 +68,7 @@ struct ClosedSeason {
     CorrectionsModel model{store, services};
 };
 
-void BM_CorrectionCycle(benchmark::State &state)
-{
+void BM_CorrectionCycle(benchmark::State &state) {
     ClosedSeason season;
     for (auto _ : state) {
         season.model.click(u"EQUIPE"_s, 1); // one goal more: 34 match days and CLASSE rewritten
@@ -82,8 +79,7 @@ void BM_CorrectionCycle(benchmark::State &state)
 }
 BENCHMARK(BM_CorrectionCycle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_CorrectionFloor(benchmark::State &state)
-{
+void BM_CorrectionFloor(benchmark::State &state) {
     ClosedSeason season;
     season.model.click(u"EQUIPE"_s, 1);
     FileChange change;

@@ -12,8 +12,7 @@ struct Effect {
     int points = 0, won = 0, drawn = 0, lost = 0;
 };
 
-Effect effectOf(int own, int opponent)
-{
+Effect effectOf(int own, int opponent) {
     if (own > opponent)
         return {3, 1, 0, 0};
     if (own == opponent)
@@ -21,8 +20,7 @@ Effect effectOf(int own, int opponent)
     return {0, 0, 0, 1};
 }
 
-void move(StandingsRow &row, int sign, int own, int opponent)
-{
+void move(StandingsRow &row, int sign, int own, int opponent) {
     const Effect e = effectOf(own, opponent);
     row.points += sign * e.points;
     row.won += sign * e.won;
@@ -33,23 +31,20 @@ void move(StandingsRow &row, int sign, int own, int opponent)
     row.difference = row.goalsFor - row.goalsAgainst;
 }
 
-qsizetype rowOf(const QVector<StandingsRow> &rows, const QString &club)
-{
+qsizetype rowOf(const QVector<StandingsRow> &rows, const QString &club) {
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (rows[i].club == club)
             return i;
     return -1;
 }
 
-bool wholeTable(const std::optional<QVector<StandingsRow>> &table)
-{
+bool wholeTable(const std::optional<QVector<StandingsRow>> &table) {
     return table && table->size() == kClubs;
 }
 
 } // namespace
 
-bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &s)
-{
+bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &s) {
     const qsizetype h = rowOf(rows, s.homeClub);
     const qsizetype a = rowOf(rows, s.awayClub);
     if (h < 0 || a < 0 || h == a)
@@ -62,8 +57,7 @@ bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &s)
     return true;
 }
 
-std::optional<int> enteredAt(int status)
-{
+std::optional<int> enteredAt(int status) {
     if (status < 20000 || status > 29999)
         return std::nullopt;
     const int day = status / 100 - 200;
@@ -72,15 +66,14 @@ std::optional<int> enteredAt(int status)
     return day;
 }
 
-QString missingTableText(int day)
-{
-    return u"Le classement de la journée n ° "_s + QString::number(day) + u" est introuvable dans le fichier "_s +
-           layout::matchDayFileName(day) + u"."_s + QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
+QString missingTableText(int day) {
+    return u"Le classement de la journée n ° "_s + QString::number(day) +
+           u" est introuvable dans le fichier "_s + layout::matchDayFileName(day) + u"."_s +
+           QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
 }
 
 Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixture, int newHome, int newAway,
-                         int last)
-{
+                         int last) {
     Carried out;
     const Fixture &f = shown.fixtures[fixture - 1];
     const ScoreCorrection score{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals, newHome, newAway};

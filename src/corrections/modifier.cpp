@@ -31,12 +31,11 @@ constexpr int kDayW = 315, kDayPitch = 345, kDayH = 285;
 
 const QString kNotCorrected = u"La correction n'est pas faite : aucun fichier n'a été modifié."_s;
 
-const LayoutTable &layoutOf()
-{
+const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
-        b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, CorrectionsModel::kWidth, CorrectionsModel::kHeight).back =
-            colour::Black;
+        b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, CorrectionsModel::kWidth, CorrectionsModel::kHeight)
+            .back = colour::Black;
 
         // ---- the match day ----
         auto &word = b.add(u"JOURNEES"_s, 0, K::Label, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s);
@@ -57,8 +56,8 @@ const LayoutTable &layoutOf()
         clock.align = Align::Left;
 
         // ---- the fixtures ----
-        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330,
-                           u"SCORES"_s);
+        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX,
+                           330, u"SCORES"_s);
         head.back = colour::Green;
         head.fore = colour::Black;
         head.fontPt = 10;
@@ -96,7 +95,8 @@ const LayoutTable &layoutOf()
             unplayed.fontPt = 11;
             unplayed.visible = false;
         }
-        b.add(u"MOINS"_s, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action = u"Journée précédente"_s;
+        b.add(u"MOINS"_s, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action =
+            u"Journée précédente"_s;
         b.table.last().fontPt = 7;
         b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
         auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX,
@@ -120,7 +120,8 @@ const LayoutTable &layoutOf()
         button(u"RETOURMENU"_s, 60, kListY + kListH - kButtonH, u"Menu"_s);
         b.add(u"LISTE"_s, 0, K::Container, {}, kListX, kListY, kListW, kListH).bevel = Bevel::Inset;
         b.table.last().back = 0x000040;
-        auto &list = b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
+        auto &list =
+            b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
         list.fore = colour::Yellow;
         for (int row = 0; row < 4; ++row) {
             const int first = kDayRows[row][0], last = kDayRows[row][1];
@@ -142,8 +143,8 @@ const LayoutTable &layoutOf()
         g.clubW = 1695;
         g.rowPitch = 375;
         g.rowH = 345;
-        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Panel, {}, kTableX, kTableY, g.placeW + 15 + g.clubW, g.headerH,
-                            u"CLASSEMENT"_s);
+        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Panel, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
+                            g.headerH, u"CLASSEMENT"_s);
         title.back = colour::Green;
         title.fore = colour::Black;
         StandingsGrid::declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
@@ -158,8 +159,8 @@ const LayoutTable &layoutOf()
 } // namespace
 
 CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"MODIFIER"_s, layoutOf(), kWidth, kHeight), m_grid(m_controls, GridNames{}, kClubs)
-{
+    : Screen(store, services, u"MODIFIER"_s, layoutOf(), kWidth, kHeight),
+      m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"jour"_s, [this](int i) {
         clickSound();
@@ -181,8 +182,7 @@ CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &se
     route(u"MINIMISER"_s, [this](int) { minimise(); });
 }
 
-void CorrectionsModel::onOpen()
-{
+void CorrectionsModel::onOpen() {
     m_last = std::clamp(m_season.readStandingsDay(), 1, kMatchDays);
     for (int i = 1; i <= kMatchDays; ++i) {
         c(u"jour"_s, i).enabled = i <= m_last;
@@ -191,22 +191,19 @@ void CorrectionsModel::onOpen()
     show(m_last);
 }
 
-void CorrectionsModel::onShowAgain()
-{
+void CorrectionsModel::onShowAgain() {
     // Back from the rankings: as it was left; the timer puts the clock right.
     refreshTitle();
 }
 
-QString CorrectionsModel::normalTitle() const
-{
+QString CorrectionsModel::normalTitle() const {
     const int n = m_day.number;
-    return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s + m_season.readText(u"SAISON"_s) +
-           u"               JOURNEE N ° "_s + QString::number(n) + u"      MATCHS  "_s +
-           (n <= 17 ? u"ALLER "_s : u"RETOUR"_s);
+    return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s +
+           m_season.readText(u"SAISON"_s) + u"               JOURNEE N ° "_s + QString::number(n) +
+           u"      MATCHS  "_s + (n <= 17 ? u"ALLER "_s : u"RETOUR"_s);
 }
 
-void CorrectionsModel::show(int n)
-{
+void CorrectionsModel::show(int n) {
     n = std::clamp(n, 1, m_last);
     const QString file = layout::matchDayFileName(n);
     const std::optional<QByteArray> read = m_store.readBytes(file);
@@ -233,8 +230,7 @@ void CorrectionsModel::show(int n)
     reportDamage();
 }
 
-void CorrectionsModel::showFixtures()
-{
+void CorrectionsModel::showFixtures() {
     m_goals = 0;
     c(u"dates"_s).caption = m_day.dateLabel;
     for (const Fixture &f : m_day.fixtures) {
@@ -275,8 +271,7 @@ void CorrectionsModel::showFixtures()
     c(u"BUTS"_s).caption = QString::number(m_goals);
 }
 
-void CorrectionsModel::change(int place, int delta)
-{
+void CorrectionsModel::change(int place, int delta) {
     if (place < 1 || place > kClubs)
         return;
     const int k = (place + 1) / 2;
@@ -303,13 +298,12 @@ void CorrectionsModel::change(int place, int delta)
     m_store.remove(u"MODIFREP"_s);
 }
 
-void CorrectionsModel::handOver(int k)
-{
+void CorrectionsModel::handOver(int k) {
     const Fixture &f = m_day.fixtures[k - 1];
     const QString text = u"Le module 'Mise à jour de matchs reportés' va étre lancé pour ce match."_s +
                          u"    match reporté de la journée n° "_s + QString::number(m_day.number) + u"  "_s +
-                         f.homeClub + u"  "_s + QString::number(f.homeGoals) + u"  -  "_s + f.awayClub + u"  "_s +
-                         QString::number(f.awayGoals);
+                         f.homeClub + u"  "_s + QString::number(f.homeGoals) + u"  -  "_s + f.awayClub +
+                         u"  "_s + QString::number(f.awayGoals);
     if (box(32, text, Icon::Question, Buttons::OkCancel) == Answer::Ok) {
         openScreen(u"MODIFREP"_s, Leave::Close);
         return;
@@ -317,8 +311,7 @@ void CorrectionsModel::handOver(int k)
     m_store.remove(u"MODIFREP"_s);
 }
 
-void CorrectionsModel::apply(int k, int newHome, int newAway)
-{
+void CorrectionsModel::apply(int k, int newHome, int newAway) {
     if (!m_tableWhole) {
         box(40, correction::missingTableText(m_day.number), Icon::Exclamation);
         return;
@@ -354,8 +347,7 @@ void CorrectionsModel::apply(int k, int newHome, int newAway)
     m_grid.showAndColour(*m_day.table, m_day.number);
 }
 
-void CorrectionsModel::classement()
-{
+void CorrectionsModel::classement() {
     clickSound();
     if (!m_season.writeReturnCode({3, m_day.number})) {
         tellWriteFailure(u"Le classement ne peut pas être ouvert."_s);
@@ -364,16 +356,14 @@ void CorrectionsModel::classement()
     openScreen(u"GENERAL"_s, Leave::Hide);
 }
 
-void CorrectionsModel::leave()
-{
+void CorrectionsModel::leave() {
     clickSound();
     if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
     openScreen(u"DEMARRE"_s, Leave::Close);
 }
 
-void CorrectionsModel::tellWriteFailure(const QString &consequence, const QStringList &notRestored)
-{
+void CorrectionsModel::tellWriteFailure(const QString &consequence, const QStringList &notRestored) {
     QString text = u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
     if (notRestored.isEmpty())
         text += consequence;
@@ -382,8 +372,7 @@ void CorrectionsModel::tellWriteFailure(const QString &consequence, const QStrin
     box(40, text, Icon::Exclamation);
 }
 
-QString CorrectionsModel::accessibleName(const QString &name, int index) const
-{
+QString CorrectionsModel::accessibleName(const QString &name, int index) const {
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
     if (name == u"jour"_s)

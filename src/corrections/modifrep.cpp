@@ -24,22 +24,23 @@ constexpr int kHomeGoalX = kHomeX + kClubW + 30, kAwayGoalX = kHomeGoalX + kGoal
 constexpr int kAwayX = kAwayGoalX + kGoalW + 30, kStarX = kAwayX + kClubW + 30;
 constexpr int kTableX = 5340, kTableY = 60;
 
-const LayoutTable &layoutOf()
-{
+const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, PostponedCorrectionModel::kWidth,
               PostponedCorrectionModel::kHeight)
             .back = colour::Black;
 
-        for (const auto &[name, caption, visible] : {std::tuple{u"comrepjour"_s, u"SAISIES DE MATCHS REPORTES"_s, true},
-                                                     std::tuple{u"JOURNEEREPORTE"_s, QString(), false}}) {
+        for (const auto &[name, caption, visible] :
+             {std::tuple{u"comrepjour"_s, u"SAISIES DE MATCHS REPORTES"_s, true},
+              std::tuple{u"JOURNEEREPORTE"_s, QString(), false}}) {
             auto &t = b.add(name, 0, K::Label, {}, 60, 90, 5100, 480, caption);
             t.fore = colour::Yellow;
             t.fontPt = 14;
             t.visible = visible;
         }
-        for (const auto &[name, visible] : {std::pair{u"DATEREPORT"_s, true}, std::pair{u"VRAISDATES"_s, false}}) {
+        for (const auto &[name, visible] :
+             {std::pair{u"DATEREPORT"_s, true}, std::pair{u"VRAISDATES"_s, false}}) {
             auto &d = b.add(name, 0, K::Label, {}, 60, 600, 5100, 360);
             d.fore = name == u"DATEREPORT"_s ? colour::Red : colour::White;
             d.fontPt = 12;
@@ -53,8 +54,8 @@ const LayoutTable &layoutOf()
         head.back = colour::Green;
         head.fore = colour::Black;
         head.fontPt = 7.5;
-        auto &scores = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kRowsY - 330, kStarX + kStarW - kHomeX, 300,
-                             u"SCORE"_s);
+        auto &scores = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kRowsY - 330, kStarX + kStarW - kHomeX,
+                             300, u"SCORE"_s);
         scores.back = colour::Green;
         scores.fore = colour::Black;
         for (int k = 1; k <= kFixtures; ++k) {
@@ -87,15 +88,15 @@ const LayoutTable &layoutOf()
             star.back = colour::Black;
             star.fontPt = 12;
             star.visible = false;
-            auto &remis = b.add(u"REMIS"_s, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX, kRowH,
-                                u"REMIS"_s);
+            auto &remis = b.add(u"REMIS"_s, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX,
+                                kRowH, u"REMIS"_s);
             remis.fore = colour::White;
             remis.back = kDarkOrange;
             remis.visible = false;
         }
         const int totalY = kRowsY + kFixtures * kRowPitch + 60;
-        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, totalY, kAwayGoalX + kGoalW - kHomeGoalX, 420,
-                            u"0"_s);
+        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, totalY, kAwayGoalX + kGoalW - kHomeGoalX,
+                            420, u"0"_s);
         total.fore = colour::Orange;
         total.back = colour::Black;
         total.fontPt = 14;
@@ -111,8 +112,8 @@ const LayoutTable &layoutOf()
         g.clubW = 1695;
         g.rowPitch = 330;
         g.rowH = 300;
-        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Label, {}, kTableX, kTableY, g.placeW + 15 + g.clubW, g.headerH,
-                            u"CLASSEMENT"_s);
+        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Label, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
+                            g.headerH, u"CLASSEMENT"_s);
         title.back = colour::Green;
         title.fore = colour::Black;
         StandingsGrid::declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
@@ -127,8 +128,7 @@ const LayoutTable &layoutOf()
 struct Effect {
     int points = 0, won = 0, drawn = 0, lost = 0;
 };
-Effect effectOf(int own, int opponent)
-{
+Effect effectOf(int own, int opponent) {
     if (own > opponent)
         return {3, 1, 0, 0};
     if (own == opponent)
@@ -137,8 +137,7 @@ Effect effectOf(int own, int opponent)
 }
 
 // The figures of a row without one result: the before values of this screen.
-StandingsRow without(StandingsRow row, int own, int opponent)
-{
+StandingsRow without(StandingsRow row, int own, int opponent) {
     const Effect e = effectOf(own, opponent);
     row.points -= e.points;
     row.won -= e.won;
@@ -150,8 +149,7 @@ StandingsRow without(StandingsRow row, int own, int opponent)
     return row;
 }
 
-void with(TableLine &line, int own, int opponent)
-{
+void with(TableLine &line, int own, int opponent) {
     const Effect e = effectOf(own, opponent);
     StandingsRow &r = line.current;
     const StandingsRow &b = line.before;
@@ -167,22 +165,20 @@ void with(TableLine &line, int own, int opponent)
 } // namespace
 
 PostponedCorrectionModel::PostponedCorrectionModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"MODIFREP"_s, layoutOf(), kWidth, kHeight), m_grid(m_controls, GridNames{}, kClubs)
-{
+    : Screen(store, services, u"MODIFREP"_s, layoutOf(), kWidth, kHeight),
+      m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"EQUIPE"_s, [this](int p) { change(p, +1); });
     route(u"BUT"_s, [this](int p) { change(p, -1); });
     route(u"QUITTER"_s, [this](int) { finish(); });
 }
 
-QString PostponedCorrectionModel::normalTitle() const
-{
+QString PostponedCorrectionModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                          "_s +
            m_season.readText(u"SAISON"_s) + u"                    SAISIES DES MATCHS REPORTES"_s;
 }
 
-void PostponedCorrectionModel::onOpen()
-{
+void PostponedCorrectionModel::onOpen() {
     const StoredTable stored = m_season.readStandings();
     m_last = std::clamp(stored.matchDay, 1, kMatchDays);
     const bool handedOver = m_store.exists(u"MODIFREP"_s);
@@ -216,8 +212,7 @@ void PostponedCorrectionModel::onOpen()
     change(0, 0);
 }
 
-void PostponedCorrectionModel::change(int place, int delta)
-{
+void PostponedCorrectionModel::change(int place, int delta) {
     if (place == 1 || place == 2) {
         int &goals = place == 1 ? m_home : m_away;
         if (goals + delta < 0 || goals + delta > 9)
@@ -236,21 +231,18 @@ void PostponedCorrectionModel::change(int place, int delta)
     showTable();
 }
 
-void PostponedCorrectionModel::showTable()
-{
+void PostponedCorrectionModel::showTable() {
     standings::sortTable(m_table);
     m_grid.showAndColour(m_table.currentRows(), m_last);
 }
 
-void PostponedCorrectionModel::giveUp(const QString &text)
-{
+void PostponedCorrectionModel::giveUp(const QString &text) {
     box(40, text, Icon::Exclamation);
     m_store.remove(u"MODIFREP"_s);
     openScreen(u"MODIFIER"_s, Leave::Close);
 }
 
-void PostponedCorrectionModel::finish()
-{
+void PostponedCorrectionModel::finish() {
     clickSound();
     if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
@@ -265,12 +257,12 @@ void PostponedCorrectionModel::finish()
     const QString file = layout::matchDayFileName(m_day);
     if (!match || match->kind() != 2 || !entered || *entered > m_last) {
         giveUp(u"Le match "_s + m_handover.homeClub + u" - "_s + m_handover.awayClub +
-               u" n'est plus un match reporté joué depuis dans le fichier "_s + file + u"."_s + QString(20, u' ') +
-               u"La correction n'est pas faite : aucun fichier n'a été modifié."_s);
+               u" n'est plus un match reporté joué depuis dans le fichier "_s + file + u"."_s +
+               QString(20, u' ') + u"La correction n'est pas faite : aucun fichier n'a été modifié."_s);
         return;
     }
-    const ScoreCorrection score{m_handover.homeClub, m_handover.awayClub, match->homeGoals, match->awayGoals,
-                                m_home, m_away};
+    const ScoreCorrection score{
+        m_handover.homeClub, m_handover.awayClub, match->homeGoals, match->awayGoals, m_home, m_away};
     match->homeGoals = m_home;
     match->awayGoals = m_away;
 
@@ -300,10 +292,11 @@ void PostponedCorrectionModel::finish()
         return;
     }
     if (!written) {
-        QString text = u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
-        text += notRestored.isEmpty()
-                    ? u"La correction n'est pas faite : aucun fichier n'a été modifié."_s
-                    : u"Ces fichiers n'ont pas pu être remis en l'état : "_s + notRestored.join(u", "_s) + u"."_s;
+        QString text =
+            u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
+        text += notRestored.isEmpty() ? u"La correction n'est pas faite : aucun fichier n'a été modifié."_s
+                                      : u"Ces fichiers n'ont pas pu être remis en l'état : "_s +
+                                            notRestored.join(u", "_s) + u"."_s;
         box(40, text, Icon::Exclamation);
         return;
     }
@@ -321,15 +314,14 @@ void PostponedCorrectionModel::finish()
     box(40,
         QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° "_s + QString::number(m_day) + u"\n"_s +
             QString(17, u' ') + u"Le calendrier et le classement général sont mis à jour."_s + u"\n"_s +
-            QString(9, u' ') + u"Le classement de cette journée ne tiens pas compte de ce match."_s + u"\n"_s +
-            QString(175, u' ') + line,
+            QString(9, u' ') + u"Le classement de cette journée ne tiens pas compte de ce match."_s +
+            u"\n"_s + QString(175, u' ') + line,
         Icon::Information);
     m_store.remove(u"MODIFREP"_s);
     openScreen(u"MODIFIER"_s, Leave::Close);
 }
 
-void PostponedCorrectionModel::showMatchDay(const MatchDay &day)
-{
+void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
     c(u"comrepjour"_s).visible = false;
     c(u"JOURNEEREPORTE"_s).caption = u"JOURNEE N ° "_s + QString::number(day.number);
     c(u"JOURNEEREPORTE"_s).visible = true;
@@ -340,7 +332,10 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day)
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
         const int kind = f.kind();
-        const Rgb fore = kind == 2 ? kDarkOrange : kind == 3 ? colour::White : kind == 4 ? kBlue : colour::Black;
+        const Rgb fore = kind == 2   ? kDarkOrange
+                         : kind == 3 ? colour::White
+                         : kind == 4 ? kBlue
+                                     : colour::Black;
         const bool onBlack = kind >= 2 && kind <= 4;
         c(u"JOUR"_s, k).caption = QString::number(day.number);
         c(u"JOUR"_s, k).visible = true;
@@ -362,8 +357,7 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day)
     c(u"BUTS"_s).caption = QString::number(total);
 }
 
-QString PostponedCorrectionModel::accessibleName(const QString &name, int index) const
-{
+QString PostponedCorrectionModel::accessibleName(const QString &name, int index) const {
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
     if (name == u"BUT"_s && index >= 1 && index <= kClubs)

@@ -21,16 +21,14 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-QMap<QString, QByteArray> rawFiles(const TempSeason &season)
-{
+QMap<QString, QByteArray> rawFiles(const TempSeason &season) {
     QMap<QString, QByteArray> all;
     for (const QString &f : season.files())
         all.insert(f, season.bytes(f));
     return all;
 }
 
-QStringList changedFiles(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
-{
+QStringList changedFiles(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after) {
     QStringList changed;
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         if (before.value(it.key()) != it.value())
@@ -44,20 +42,20 @@ QStringList changedFiles(const QMap<QString, QByteArray> &before, const QMap<QSt
 
 class Corrections : public ::testing::Test {
 protected:
-    explicit Corrections(int last = 15) : season(TempSeason::shipped()) { test::buildClosedSeason(season, last); }
+    explicit Corrections(int last = 15) : season(TempSeason::shipped()) {
+        test::buildClosedSeason(season, last);
+    }
 
     Season s() const { return season.season(); }
 
-    std::unique_ptr<CorrectionsModel> openModifier()
-    {
+    std::unique_ptr<CorrectionsModel> openModifier() {
         auto m = std::make_unique<CorrectionsModel>(season.store(), services);
         m->open();
         EXPECT_FALSE(m->takeNavigation());
         return m;
     }
     // A goal change on match day n; the navigation it asked for, if any.
-    std::optional<Navigation> goal(CorrectionsModel &m, int n, int place, int delta)
-    {
+    std::optional<Navigation> goal(CorrectionsModel &m, int n, int place, int delta) {
         if (m.shownDay() != n)
             m.click(u"jour"_s, n);
         m.click(delta > 0 ? u"EQUIPE"_s : u"BUT"_s, place);
@@ -65,8 +63,7 @@ protected:
     }
     // A postponed match played later, corrected through the hand-over: the goal changes of
     // MODIFREP (place 1 home, 2 away), then the end of the update.
-    void lateCorrection(int n, int fixture, const QVector<std::pair<int, int>> &changes)
-    {
+    void lateCorrection(int n, int fixture, const QVector<std::pair<int, int>> &changes) {
         auto m = openModifier();
         const auto nav = goal(*m, n, 2 * fixture - 1, +1);
         ASSERT_TRUE(nav);
@@ -85,15 +82,15 @@ protected:
 
     // Every stored table equals the table computed from the fixtures; CLASSE (and CLASREP when
     // it stands for the last closed day) the table of the last closed day.
-    void expectTablesFollowFixtures(int last)
-    {
+    void expectTablesFollowFixtures(int last) {
         for (int d = 1; d <= last; ++d) {
             SCOPED_TRACE("match day " + std::to_string(d));
             const MatchDay day = s().readMatchDay(d);
             ASSERT_TRUE(day.table);
             EXPECT_EQ(test::byClub(*day.table), test::byClub(test::fixturesTable(s(), d)));
             for (qsizetype i = 1; i < day.table->size(); ++i)
-                EXPECT_FALSE(standings::ranksHigher((*day.table)[i], (*day.table)[i - 1])) << "rank " << i + 1;
+                EXPECT_FALSE(standings::ranksHigher((*day.table)[i], (*day.table)[i - 1]))
+                    << "rank " << i + 1;
         }
         const StoredTable general = s().readStandings();
         EXPECT_EQ(general.matchDay, last);
@@ -124,12 +121,13 @@ struct Sequence {
     bool givesBackEverything = false;
 };
 
-void PrintTo(const Sequence &sequence, std::ostream *os) { *os << sequence.name; }
+void PrintTo(const Sequence &sequence, std::ostream *os) {
+    *os << sequence.name;
+}
 
 class CorrectionSequences : public Corrections, public ::testing::WithParamInterface<Sequence> {};
 
-TEST_P(CorrectionSequences, EveryTableFollowsTheFixturesAfterEveryStep)
-{
+TEST_P(CorrectionSequences, EveryTableFollowsTheFixturesAfterEveryStep) {
     const auto before = test::normalisedFiles(season);
     expectTablesFollowFixtures(15);
     for (const Step &step : GetParam().steps) {
@@ -159,8 +157,12 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"one_goal_on_day_1", {{Step::Modifier, 1, 1, +1}}},
         Sequence{"add_then_remove", {{Step::Modifier, 3, 4, +1}, {Step::Modifier, 3, 4, -1}}, true},
         Sequence{"away_win_made_and_unmade",
-                 {{Step::Modifier, 1, 2, +1}, {Step::Modifier, 1, 2, +1}, {Step::Modifier, 1, 2, +1},
-                  {Step::Modifier, 1, 2, -1}, {Step::Modifier, 1, 2, -1}, {Step::Modifier, 1, 2, -1}},
+                 {{Step::Modifier, 1, 2, +1},
+                  {Step::Modifier, 1, 2, +1},
+                  {Step::Modifier, 1, 2, +1},
+                  {Step::Modifier, 1, 2, -1},
+                  {Step::Modifier, 1, 2, -1},
+                  {Step::Modifier, 1, 2, -1}},
                  true},
         Sequence{"entered_on_its_day_and_in_advance",
                  {{Step::Modifier, 5, 3, +1}, {Step::Modifier, 7, 13, -1}, {Step::Modifier, 7, 14, +1}}},
@@ -168,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"late_match_entered_at_12", {{Step::Late, 4, 3, 0, {{1, +1}, {2, +1}, {2, +1}}}}},
         Sequence{"late_match_entered_at_the_last_day", {{Step::Late, 6, 1, 0, {{2, -1}, {1, +1}}}}},
         Sequence{"late_add_then_remove",
-                 {{Step::Late, 4, 3, 0, {{1, +1}}}, {Step::Late, 4, 3, 0, {{1, -1}}}}, true},
+                 {{Step::Late, 4, 3, 0, {{1, +1}}}, {Step::Late, 4, 3, 0, {{1, -1}}}},
+                 true},
         Sequence{"mixed",
                  {{Step::Modifier, 4, 1, +1},
                   {Step::Late, 4, 3, 0, {{2, +1}}},
@@ -180,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- MODIFIER ----
 
-TEST_F(Corrections, ADrawMadeAHomeWinMovesBothClubsInEveryLaterTable)
-{
+TEST_F(Corrections, ADrawMadeAHomeWinMovesBothClubsInEveryLaterTable) {
     // Match day 5, fixture 4: 1-1 made 2-1.
     const Fixture f = s().readMatchDay(5, false).fixtures[3];
     ASSERT_EQ(f.homeGoals, 1);
@@ -216,8 +218,7 @@ protected:
     CorrectionsOfTwelve() : Corrections(12) {}
 };
 
-TEST_F(CorrectionsOfTwelve, OnTheLastClosedDayOnlyItsFileCLASSEAndCLASREPChange)
-{
+TEST_F(CorrectionsOfTwelve, OnTheLastClosedDayOnlyItsFileCLASSEAndCLASREPChange) {
     for (const bool clasrepOfL : {true, false}) {
         SCOPED_TRACE(clasrepOfL ? "CLASREP of match day 12" : "CLASREP of match day 8");
         s().writePostponedTable(StoredTable{clasrepOfL ? 12 : 8, s().readStandings().rows});
@@ -233,8 +234,7 @@ TEST_F(CorrectionsOfTwelve, OnTheLastClosedDayOnlyItsFileCLASSEAndCLASREPChange)
     }
 }
 
-TEST_F(CorrectionsOfTwelve, PlusAndMoinsWrapBetweenOneAndTheLastClosedDay)
-{
+TEST_F(CorrectionsOfTwelve, PlusAndMoinsWrapBetweenOneAndTheLastClosedDay) {
     auto m = openModifier();
     for (int i = 1; i <= kMatchDays; ++i)
         EXPECT_EQ(m->controls()(u"jour"_s, i).enabled, i <= 12) << i;
@@ -252,13 +252,12 @@ TEST_F(CorrectionsOfTwelve, PlusAndMoinsWrapBetweenOneAndTheLastClosedDay)
     m->click(u"MOINS"_s, 0);
     EXPECT_EQ(m->shownDay(), 11);
     EXPECT_EQ(m->controls()(u"NUMJOUR"_s).fore, colour::Yellow);
-    EXPECT_EQ(m->window().title,
-              u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s + s().readText(u"SAISON"_s) +
-                  u"               JOURNEE N ° 11      MATCHS  ALLER "_s);
+    EXPECT_EQ(m->window().title, u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s +
+                                     s().readText(u"SAISON"_s) +
+                                     u"               JOURNEE N ° 11      MATCHS  ALLER "_s);
 }
 
-TEST_F(Corrections, FixturesAreShownByTheirKind)
-{
+TEST_F(Corrections, FixturesAreShownByTheirKind) {
     auto m = openModifier();
     const auto &k = m->controls();
     m->click(u"jour"_s, 2);
@@ -283,8 +282,7 @@ TEST_F(Corrections, FixturesAreShownByTheirKind)
     EXPECT_FALSE(k(u"PASJOUER"_s, 1).visible);
 }
 
-TEST_F(Corrections, RefusedGoalChangesWriteNothing)
-{
+TEST_F(Corrections, RefusedGoalChangesWriteNothing) {
     auto m = openModifier();
     m->click(u"jour"_s, 2);
     // Goals of 0 made fewer, 9 made more, and a postponed fixture.
@@ -296,8 +294,8 @@ TEST_F(Corrections, RefusedGoalChangesWriteNothing)
     m->click(u"jour"_s, 2);
     services.clear();
     const auto before = rawFiles(season);
-    for (const auto &[name, place] : {std::pair{u"EQUIPE"_s, 1}, std::pair{u"BUT"_s, 2}, std::pair{u"EQUIPE"_s, 11},
-                                      std::pair{u"BUT"_s, 12}}) {
+    for (const auto &[name, place] : {std::pair{u"EQUIPE"_s, 1}, std::pair{u"BUT"_s, 2},
+                                      std::pair{u"EQUIPE"_s, 11}, std::pair{u"BUT"_s, 12}}) {
         m->click(name, place);
         EXPECT_FALSE(season.exists(u"MODIFREP"_s)) << name.toStdString() << place;
     }
@@ -305,8 +303,7 @@ TEST_F(Corrections, RefusedGoalChangesWriteNothing)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing)
-{
+TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing) {
     auto m = openModifier();
     m->click(u"jour"_s, 4);
     const auto before = rawFiles(season);
@@ -316,9 +313,10 @@ TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing)
     ASSERT_EQ(services.messages.size(), 1);
     const Fixture f = s().readMatchDay(4, false).fixtures[2];
     EXPECT_EQ(services.messages[0].title, QString(32, u' ') + s().readText(u"VERSION"_s));
-    EXPECT_EQ(services.messages[0].text, u"Le module 'Mise à jour de matchs reportés' va étre lancé pour ce match."_s
-                                             u"    match reporté de la journée n° 4  "_s +
-                                             f.homeClub + u"  2  -  "_s + f.awayClub + u"  1"_s);
+    EXPECT_EQ(services.messages[0].text,
+              u"Le module 'Mise à jour de matchs reportés' va étre lancé pour ce match."_s
+              u"    match reporté de la journée n° 4  "_s +
+                  f.homeClub + u"  2  -  "_s + f.awayClub + u"  1"_s);
     EXPECT_EQ(services.messages[0].icon, Icon::Question);
     EXPECT_EQ(services.messages[0].buttons, Buttons::OkCancel);
     EXPECT_FALSE(m->takeNavigation());
@@ -335,8 +333,7 @@ TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing)
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{u"MODIFREP"_s});
 }
 
-TEST_F(Corrections, ClassementOpensTheRankingsAtTheDayAndLeavingAsksFirst)
-{
+TEST_F(Corrections, ClassementOpensTheRankingsAtTheDayAndLeavingAsksFirst) {
     auto m = openModifier();
     m->click(u"jour"_s, 7);
     m->click(u"CLASSEMENT"_s, 0);
@@ -365,8 +362,7 @@ TEST_F(Corrections, ClassementOpensTheRankingsAtTheDayAndLeavingAsksFirst)
 }
 
 // A cancellation after a correction of the last closed day restores a table that keeps it.
-TEST_F(Corrections, ACancellationAfterACorrectionKeepsIt)
-{
+TEST_F(Corrections, ACancellationAfterACorrectionKeepsIt) {
     auto m = openModifier();
     goal(*m, 15, 1, +1);
     goal(*m, 3, 2, +1);
@@ -385,8 +381,7 @@ TEST_F(Corrections, ACancellationAfterACorrectionKeepsIt)
 
 // Until the store replaces several files at once: a write that fails at any file of the change
 // leaves every file as before the click, and the user is told.
-TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore)
-{
+TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore) {
     QStringList files = {u"JOUR1"_s};
     for (int d = 2; d <= 15; ++d)
         files.append(u"JOUR"_s + QString::number(d));
@@ -405,12 +400,12 @@ TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore)
         ASSERT_EQ(services.messages.size(), 1);
         EXPECT_TRUE(services.messages[0].text.startsWith(u"L'enregistrement a échoué ("_s + failing));
         EXPECT_TRUE(services.messages[0].text.endsWith(u"aucun fichier n'a été modifié."_s));
-        EXPECT_EQ(m->controls()(u"BUT"_s, 1).caption, QString::number(s().readMatchDay(1).fixtures[0].homeGoals));
+        EXPECT_EQ(m->controls()(u"BUT"_s, 1).caption,
+                  QString::number(s().readMatchDay(1).fixtures[0].homeGoals));
     }
 }
 
-TEST_F(Corrections, ADayWithoutItsTableIsNotCorrected)
-{
+TEST_F(Corrections, ADayWithoutItsTableIsNotCorrected) {
     MatchDay day = s().readMatchDay(9);
     day.table.reset();
     s().writeMatchDay(day);
@@ -425,15 +420,15 @@ TEST_F(Corrections, ADayWithoutItsTableIsNotCorrected)
 
 // ---- MODIFREP ----
 
-TEST_F(Corrections, ALateMatchCorrectionRewritesItsDayTheTablesThatCountItAndCLASSE)
-{
+TEST_F(Corrections, ALateMatchCorrectionRewritesItsDayTheTablesThatCountItAndCLASSE) {
     struct Case {
         int day, fixture;
         QStringList files;
     };
-    const QStringList late12 = {u"CLASREP"_s, u"CLASSE"_s, u"JOUR12"_s, u"JOUR13"_s, u"JOUR14"_s, u"JOUR15"_s,
-                                u"JOUR4"_s};
-    for (const Case &k : {Case{4, 3, late12}, Case{6, 1, {u"CLASREP"_s, u"CLASSE"_s, u"JOUR15"_s, u"JOUR6"_s}}}) {
+    const QStringList late12 = {u"CLASREP"_s, u"CLASSE"_s, u"JOUR12"_s, u"JOUR13"_s,
+                                u"JOUR14"_s,  u"JOUR15"_s, u"JOUR4"_s};
+    for (const Case &k :
+         {Case{4, 3, late12}, Case{6, 1, {u"CLASREP"_s, u"CLASSE"_s, u"JOUR15"_s, u"JOUR6"_s}}}) {
         SCOPED_TRACE(k.day);
         const MatchDay own = s().readMatchDay(k.day);
         const auto before = rawFiles(season);
@@ -454,8 +449,7 @@ TEST_F(Corrections, ALateMatchCorrectionRewritesItsDayTheTablesThatCountItAndCLA
     expectTablesFollowFixtures(15);
 }
 
-TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch)
-{
+TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     auto m = openModifier();
     goal(*m, 4, 5, +1);
     PostponedCorrectionModel r(season.store(), services);
@@ -512,12 +506,11 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch)
     EXPECT_FALSE(r.controls()(u"QUITTER"_s).visible);
     EXPECT_TRUE(r.controls()(u"REMIS"_s, 1).visible == false);
     const QString line = f.homeClub + u"     0  -  3     "_s + f.awayClub + u"  *"_s;
-    EXPECT_TRUE(services.messages.last().text.endsWith(QString(175, u' ') +
-                                                       QString(std::max<qsizetype>(0, 39 - line.size()), u' ') + line));
+    EXPECT_TRUE(services.messages.last().text.endsWith(
+        QString(175, u' ') + QString(std::max<qsizetype>(0, 39 - line.size()), u' ') + line));
 }
 
-TEST_F(Corrections, EndingWithoutAChangeRewritesTheSameFigures)
-{
+TEST_F(Corrections, EndingWithoutAChangeRewritesTheSameFigures) {
     const auto before = test::normalisedFiles(season);
     lateCorrection(4, 3, {{1, +1}, {1, -1}});
     auto after = test::normalisedFiles(season);
@@ -527,8 +520,7 @@ TEST_F(Corrections, EndingWithoutAChangeRewritesTheSameFigures)
     EXPECT_EQ(changedFiles(expected, after), QStringList{});
 }
 
-TEST_F(Corrections, AMatchNoLongerPlayedLaterIsRefusedAndNothingChanges)
-{
+TEST_F(Corrections, AMatchNoLongerPlayedLaterIsRefusedAndNothingChanges) {
     auto m = openModifier();
     goal(*m, 4, 5, +1);
     PostponedCorrectionModel r(season.store(), services);
@@ -545,15 +537,15 @@ TEST_F(Corrections, AMatchNoLongerPlayedLaterIsRefusedAndNothingChanges)
     auto changed = changedFiles(before, rawFiles(season));
     EXPECT_EQ(changed, QStringList{u"MODIFREP"_s}) << "only the hand-over is gone";
     ASSERT_EQ(services.messages.size(), 2);
-    EXPECT_TRUE(services.messages[1].text.contains(u"n'est plus un match reporté joué depuis dans le fichier JOUR4."_s));
+    EXPECT_TRUE(services.messages[1].text.contains(
+        u"n'est plus un match reporté joué depuis dans le fichier JOUR4."_s));
     EXPECT_EQ(services.messages[1].icon, Icon::Exclamation);
     const auto nav = r.takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"MODIFIER"_s);
 }
 
-TEST_F(Corrections, WithoutAHandOverTheScreenGoesBack)
-{
+TEST_F(Corrections, WithoutAHandOverTheScreenGoesBack) {
     PostponedCorrectionModel r(season.store(), services);
     const auto before = rawFiles(season);
     r.open();
@@ -573,8 +565,7 @@ protected:
     FakeServices services;
 };
 
-TEST_F(CorrectionsEntry, BetweenTwoMatchDaysTheConsoleClosesForTheCorrections)
-{
+TEST_F(CorrectionsEntry, BetweenTwoMatchDaysTheConsoleClosesForTheCorrections) {
     ConsoleModel console(season.store(), services);
     console.start();
     ASSERT_EQ(console.controls()(u"NUMJOUR"_s).caption, u"7"_s);
@@ -591,8 +582,7 @@ TEST_F(CorrectionsEntry, BetweenTwoMatchDaysTheConsoleClosesForTheCorrections)
     EXPECT_EQ(season.season().readStandingsDay(), 6);
 }
 
-TEST_F(CorrectionsEntry, ALaunchedMatchDayIsCancelledFirstWithConsent)
-{
+TEST_F(CorrectionsEntry, ALaunchedMatchDayIsCancelledFirstWithConsent) {
     ConsoleModel console(season.store(), services);
     console.start();
     console.click(u"LANCEMENT"_s, 0);

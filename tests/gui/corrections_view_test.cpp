@@ -27,13 +27,11 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-QString textOf(ScreenView &view, const QString &name, int index = 0)
-{
+QString textOf(ScreenView &view, const QString &name, int index = 0) {
     return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
 }
 
-void expectEveryTextFits(ScreenView &view)
-{
+void expectEveryTextFits(ScreenView &view) {
     for (ControlWidget *w : view.findChildren<ControlWidget *>()) {
         if (!w->isVisibleTo(&view))
             continue;
@@ -44,15 +42,15 @@ void expectEveryTextFits(ScreenView &view)
         const QRect room = w->rect().adjusted(2, 1, -2, -1);
         const QFontMetrics fm(w->font());
         const QRect needed = fm.boundingRect(room, Qt::AlignCenter | (e.wrap ? Qt::TextWordWrap : 0), text);
-        EXPECT_LE(needed.width(), room.width()) << w->objectName().toStdString() << " '" << text.toStdString() << "'";
+        EXPECT_LE(needed.width(), room.width())
+            << w->objectName().toStdString() << " '" << text.toStdString() << "'";
         EXPECT_LE(needed.height(), room.height() + 2)
             << w->objectName().toStdString() << " '" << text.toStdString() << "'";
     }
 }
 
 // Screenshots to look at, only when GOLAZIUM_SCREENSHOTS names a folder.
-void snapshot(Screen &model, ScreenView &view, const QString &file)
-{
+void snapshot(Screen &model, ScreenView &view, const QString &file) {
     const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
     if (dir.isEmpty())
         return;
@@ -68,8 +66,7 @@ protected:
     FakeServices services;
 };
 
-TEST_F(CorrectionsView, ModifierShowsTheDayAndEveryTextFits)
-{
+TEST_F(CorrectionsView, ModifierShowsTheDayAndEveryTextFits) {
     CorrectionsModel model(season.store(), services);
     ScreenView view(model, services);
     view.show();
@@ -89,8 +86,7 @@ TEST_F(CorrectionsView, ModifierShowsTheDayAndEveryTextFits)
     EXPECT_EQ(season.season().readMatchDay(4).fixtures[0].homeGoals, before.toInt() + 1);
 }
 
-TEST_F(CorrectionsView, ModifrepShowsTheMatchAndEveryTextFits)
-{
+TEST_F(CorrectionsView, ModifrepShowsTheMatchAndEveryTextFits) {
     {
         CorrectionsModel modifier(season.store(), services);
         modifier.open();
@@ -113,8 +109,7 @@ TEST_F(CorrectionsView, ModifrepShowsTheMatchAndEveryTextFits)
 
 // Ten closed days; a goal on match day 1 from the console's entry, and the rankings at match
 // day 10 show it; back from the rankings MODIFIER is as it was left.
-TEST(CorrectionsRoad, AGoalOnDayOneShowsInTheRankingsOfDayTen)
-{
+TEST(CorrectionsRoad, AGoalOnDayOneShowsInTheRankingsOfDayTen) {
     TempSeason season = TempSeason::shipped();
     test::buildClosedSeason(season, 10, {});
     for (const QString &wav : {u"CLICK.wav"_s, u"BUT.wav"_s, u"APPLAUDI.wav"_s})

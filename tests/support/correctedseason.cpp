@@ -11,8 +11,7 @@ namespace golazium::test {
 namespace {
 
 // Written out here on purpose, apart from the engine: this is the reference.
-void count(StandingsRow &row, int own, int opponent)
-{
+void count(StandingsRow &row, int own, int opponent) {
     row.played += 1;
     row.goalsFor += own;
     row.goalsAgainst += opponent;
@@ -28,24 +27,21 @@ void count(StandingsRow &row, int own, int opponent)
     }
 }
 
-StandingsRow *rowOf(QVector<StandingsRow> &rows, const QString &club)
-{
+StandingsRow *rowOf(QVector<StandingsRow> &rows, const QString &club) {
     for (StandingsRow &r : rows)
         if (r.club == club)
             return &r;
     return nullptr;
 }
 
-QVector<StandingsRow> clubOrder(QVector<StandingsRow> rows)
-{
+QVector<StandingsRow> clubOrder(QVector<StandingsRow> rows) {
     std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.club < b.club; });
     return rows;
 }
 
 } // namespace
 
-QVector<SpecialFixture> sampleSpecials()
-{
+QVector<SpecialFixture> sampleSpecials() {
     return {
         {2, 6, 1, 0, 0},     // postponed, never played
         {4, 3, 21200, 2, 1}, // postponed at 0-0, entered after match day 12
@@ -56,8 +52,7 @@ QVector<SpecialFixture> sampleSpecials()
     };
 }
 
-QVector<StandingsRow> fixturesTable(const Season &season, int d)
-{
+QVector<StandingsRow> fixturesTable(const Season &season, int d) {
     QVector<StandingsRow> rows;
     for (int p = 1; p <= kClubs; ++p) {
         StandingsRow r;
@@ -81,8 +76,8 @@ QVector<StandingsRow> fixturesTable(const Season &season, int d)
     return rows;
 }
 
-void buildClosedSeason(TempSeason &season, int last, const QVector<SpecialFixture> &specials, int postponedTableDay)
-{
+void buildClosedSeason(TempSeason &season, int last, const QVector<SpecialFixture> &specials,
+                       int postponedTableDay) {
     const Season s = season.season();
     for (int n = 1; n <= last; ++n) {
         MatchDay day = s.readMatchDay(n, false);
@@ -115,16 +110,14 @@ void buildClosedSeason(TempSeason &season, int last, const QVector<SpecialFixtur
     s.store().remove(u"MODIFREP"_s);
 }
 
-QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows)
-{
+QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows) {
     QMap<QString, StandingsRow> all;
     for (const StandingsRow &r : rows)
         all.insert(r.club, r);
     return all;
 }
 
-QMap<QString, QByteArray> normalisedFiles(const TempSeason &season)
-{
+QMap<QString, QByteArray> normalisedFiles(const TempSeason &season) {
     QMap<QString, QByteArray> all;
     const Season s = season.season();
     for (const QString &f : season.files()) {

@@ -23,7 +23,8 @@ QVector<SpecialFixture> sampleSpecials();
 
 // Match days 1 to last closed, with tables from fixturesTable; CLASSE the table of last, CLASREP
 // the same table under postponedTableDay (0: CLASREP left as shipped).
-void buildClosedSeason(TempSeason &season, int last, const QVector<SpecialFixture> &specials = sampleSpecials(),
+void buildClosedSeason(TempSeason &season, int last,
+                       const QVector<SpecialFixture> &specials = sampleSpecials(),
                        int postponedTableDay = -1);
 
 // The table after match day d computed from the fixtures of match days 1 to d: a postponed match
