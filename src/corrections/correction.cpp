@@ -66,6 +66,24 @@ std::optional<int> enteredAt(int status) {
     return day;
 }
 
+std::optional<bool> countsAnotherMatch(const Season &season, const MatchDay &day, const QString &club) {
+    const MatchDay before = season.readMatchDay(day.number - 1);
+    if (!wholeTable(day.table) || !wholeTable(before.table))
+        return std::nullopt;
+    const qsizetype now = rowOf(*day.table, club);
+    const qsizetype then = rowOf(*before.table, club);
+    if (now < 0 || then < 0)
+        return std::nullopt;
+    int own = 0;
+    for (const Fixture &f : day.fixtures)
+        if ((f.homeClub == club || f.awayClub == club) && f.kind() != 1 && f.kind() != 2)
+            ++own;
+    const int more = (*day.table)[now].played - (*before.table)[then].played - own;
+    if (more == 0 || more == 1)
+        return more == 1;
+    return std::nullopt;
+}
+
 QString missingTableText(int day) {
     return u"Le classement de la journée n ° "_s + QString::number(day) +
            u" est introuvable dans le fichier "_s + layout::matchDayFileName(day) + u"."_s +

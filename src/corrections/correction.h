@@ -26,6 +26,11 @@ bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &score);
 // digits, the score it was postponed at): that match day, the first whose table counts it.
 std::optional<int> enteredAt(int status);
 
+// Whether the table stored with match day `day` counts one more match of the club than its own
+// fixture of that day: the played counts of that table and of the day before tell. Unknown when
+// a table or the club's row is missing.
+std::optional<bool> countsAnotherMatch(const Season &season, const MatchDay &day, const QString &club);
+
 // "Le classement de la journée n ° 7 est introuvable dans le fichier JOUR7. ..."
 QString missingTableText(int day);
 

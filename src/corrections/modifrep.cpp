@@ -278,6 +278,10 @@ void PostponedCorrectionModel::finish() {
     QString refusal;
     for (int j = *entered; j < m_last && refusal.isEmpty(); ++j) {
         MatchDay later = m_season.readMatchDay(j);
+        // A match entered after match day j closed is in the tables from j + 1 on when the entry
+        // left j's table as it was: nothing to take out of that one.
+        if (j == *entered && correction::countsAnotherMatch(m_season, later, score.homeClub) == false)
+            continue;
         if (!later.table || later.table->size() != kClubs || !correction::carry(*later.table, score))
             refusal = correction::missingTableText(j);
         else

@@ -510,6 +510,28 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
         QString(175, u' ') + QString(std::max<qsizetype>(0, 39 - line.size()), u' ') + line));
 }
 
+// The entry of postponed matches leaves the table of the day closed at the entry as it was when
+// the match is of an older day: that table does not count it and takes nothing of its correction.
+TEST_F(Corrections, ATableThatNeverCountedTheLateMatchIsLeftAsItIs) {
+    MatchDay own = s().readMatchDay(4);
+    own.fixtures[2].status = 21300;
+    s().writeMatchDay(own);
+    MatchDay entryDay = s().readMatchDay(12);
+    QVector<StandingsRow> without = test::fixturesTable(s(), 12);
+    standings::sortRows(without);
+    entryDay.table = without;
+    s().writeMatchDay(entryDay);
+    own.fixtures[2].status = 21200;
+    s().writeMatchDay(own);
+    const QByteArray before = season.bytes(u"JOUR12"_s);
+
+    lateCorrection(4, 3, {{1, +1}, {2, +1}, {2, +1}});
+    EXPECT_EQ(season.bytes(u"JOUR12"_s), before);
+    for (int d = 13; d <= 15; ++d)
+        EXPECT_EQ(test::byClub(*s().readMatchDay(d).table), test::byClub(test::fixturesTable(s(), d))) << d;
+    EXPECT_EQ(test::byClub(s().readStandings().rows), test::byClub(test::fixturesTable(s(), 15)));
+}
+
 TEST_F(Corrections, EndingWithoutAChangeRewritesTheSameFigures) {
     const auto before = test::normalisedFiles(season);
     lateCorrection(4, 3, {{1, +1}, {1, -1}});
