@@ -216,6 +216,8 @@ public:
 private:
     // modifcal: refused while a match day is launched; CLASSE saved, then the calendar.
     bool openCalendar();
+    // saisieserrones: between two match days only; a match day under way is cancelled first.
+    bool openCorrections();
     // SaisieDesJoueurs while the scorer entry is open: a notice instead of the squads screen.
     void squadsWhileScorerOpen();
     ConsoleContext &x;

@@ -25,6 +25,7 @@ const QHash<QString, Target> &targets()
         {u"INFOSCLUBS"_s, {u"INFOS"_s, Leave::Hide}},
         {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
         {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
+        {u"saisieserrones"_s, {u"MODIFIER"_s, Leave::Close}},
     };
     return all;
 }
@@ -44,6 +45,8 @@ bool HandOver::click(const QString &name)
     }
     if (screen == u"SAISON"_s)
         return openCalendar();
+    if (screen == u"MODIFIER"_s)
+        return openCorrections();
     x.click();
     if (screen == u"GENERAL"_s) {
         x.season.writeReturnCode({1, x.s.dayNumber});
@@ -82,6 +85,44 @@ bool HandOver::openCalendar()
         return true;
     }
     closeConsole(u"SAISON"_s);
+    return true;
+}
+
+bool HandOver::openCorrections()
+{
+    x.click();
+    const ConsoleDay day = parts.init.consoleDay();
+    const int c = day.current;
+    // Corrections are made between two match days only: one under way is cancelled first.
+    if (!day.launched && x.season.readAdvancedMarks().matchDay == 0) {
+        if (const WriteResult r = x.season.writeStandings(StoredTable{c - 1, x.table.currentRows()}); !r) {
+            parts.table.reportWriteFailure(r);
+            return true;
+        }
+        closeConsole(u"MODIFIER"_s);
+        return true;
+    }
+    const int k = c < 10 ? 1 : 0;
+    const QString n = QString::number(c);
+    const QString text =
+        QString(k + 7, u' ') + u"Les modifications de scores ne sont possible qu'entre deux journées."_s +
+        QString(k + 48, u' ') + u"La journée n ° "_s + n + u" étant en cours, vous devez :"_s + QString(k + 70, u' ') +
+        u"- soit l\u2019effacée pour insérer la mise à jour."_s + QString(k + 79, u' ') +
+        u"- soit la terminer et faire la mise à jour."_s + QString(k + 54, u' ') +
+        u"Cliquez sur \"OK\" pour modifier des scores, (la journée n ° "_s + n + u" serra effacée)."_s +
+        QString(k + 59, u' ') + u"Sinon cliquez sur \"Annuler\"."_s;
+    if (x.services.messageBox(x.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+        return true;
+    const ReinitOutcome out = cancelMatchDay(x.season, day);
+    if (!out.refusal.isEmpty()) {
+        x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
+        return true;
+    }
+    if (!out.written) {
+        parts.table.reportWriteFailure(out.written);
+        return true;
+    }
+    closeConsole(u"MODIFIER"_s);
     return true;
 }
 

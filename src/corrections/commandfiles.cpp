@@ -38,8 +38,9 @@ bool CommandFiles::contains(const QString &name) const
     return std::any_of(m_files.cbegin(), m_files.cend(), [&](const auto &f) { return f.first == canonical; });
 }
 
-WriteResult CommandFiles::commit(const SeasonStore &store) const
+WriteResult CommandFiles::commit(const SeasonStore &store, QStringList *notRestored) const
 {
+    Q_UNUSED(notRestored);
     // One change of the store: every file old or every file new, whatever instant a kill comes.
     FileChange change(store);
     for (const auto &[name, bytes] : m_files)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace golazium {
@@ -33,8 +34,10 @@ public:
     bool contains(const QString &name) const;
     bool isEmpty() const { return m_files.isEmpty(); }
 
-    // Writes every file as one change of the store (all old or all new).
-    WriteResult commit(const SeasonStore &store) const;
+    // Writes every file as one change of the store (all old or all new). notRestored is kept
+    // for callers that list files a failed change could not put back: the store's change
+    // leaves none, so it stays empty.
+    WriteResult commit(const SeasonStore &store, QStringList *notRestored = nullptr) const;
 
 private:
     QVector<QPair<QString, QByteArray>> m_files;

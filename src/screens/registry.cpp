@@ -4,6 +4,8 @@
 #include "clubs/infosmodel.h"
 #include "clubs/playersmodel.h"
 #include "console/consolemodel.h"
+#include "corrections/modifier.h"
+#include "corrections/modifrep.h"
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
@@ -42,6 +44,8 @@ const QHash<QString, Factory> &factories()
         {u"EUROPE"_s, &makeOf<EuropeModel>},
         {u"REPORTER"_s, &makeOf<SelectionModel>},
         {u"REPJOUR"_s, &makeOf<LateEntryModel>},
+        {u"MODIFIER"_s, &makeOf<CorrectionsModel>},
+        {u"MODIFREP"_s, &makeOf<PostponedCorrectionModel>},
     };
     return all;
 }

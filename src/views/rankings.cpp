@@ -274,13 +274,15 @@ void RankingsModel::onOpen()
 {
     // The match day to show, and the last one available.
     m_suite = m_season.readNumber(u"SUITE"_s);
+    const int r = returnCode();
     const int stored = m_season.readStandingsDay();
+    // From the score corrections CLASSE holds the last closed match day, not the console's.
+    const bool fromCorrections = r == 3;
     int n = stored;
-    if (m_suite == 0 && n < kMatchDays)
+    if (m_suite == 0 && n < kMatchDays && !fromCorrections)
         n = n - 1;
     n = std::clamp(n, 1, kMatchDays);
     m_last = n;
-    const int r = returnCode();
     int j = (r == 2 || r == 3) ? dayFromReturn() : n;
     if (j > n)
         j = n;
@@ -292,7 +294,7 @@ void RankingsModel::onOpen()
     m_store.damage().clear();
 
     for (int i = 1; i <= kMatchDays; ++i) {
-        c(u"jour"_s, i).enabled = i <= n && !(i == 1 && stored == 1);
+        c(u"jour"_s, i).enabled = i <= n && !(i == 1 && stored == 1 && !fromCorrections);
         c(u"jour"_s, i).back = i == j ? colour::Yellow : colour::Orange;
     }
     refreshTitle();

@@ -298,7 +298,7 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {u"class"_s, u"GENERAL"_s},    {u"CONSULTERCLASSEMENTS"_s, u"GENERAL"_s}, {u"Calendrier"_s, u"VOIR"_s},
         {u"Tableau"_s, u"TABSCORES"_s}, {u"SCORES"_s, u"TABSCORES"_s}, {u"INCIDENCES"_s, u"EUROPE"_s},
         {u"INFOSCLUBS"_s, u"INFOS"_s}, {u"SaisieDesJoueurs"_s, u"JOUEURS"_s}, {u"modifcal"_s, u"SAISON"_s},
-        {u"REPLISTE"_s, u"REPORTER"_s}};
+        {u"REPLISTE"_s, u"REPORTER"_s}, {u"saisieserrones"_s, u"MODIFIER"_s}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.entry.toStdString());
         if (opens.contains(k.entry) && screens::built(opens.value(k.entry)))

@@ -223,7 +223,10 @@ TEST(RankingsOpening, TheMatchDayShownFollowsTheHandOverFiles)
     const Case cases[] = {
         {"from the console, another day in RETOUR", 5, 0, {1, 2}, 4, 4, true},
         {"from VOIR, a later day than available", 5, 0, {2, 9}, 4, 4, true},
-        {"from MODIFIER, an earlier day kept", 5, 0, {3, 2}, 2, 4, true},
+        // The corrections leave CLASSE at the last closed day, not at the console's day.
+        {"from MODIFIER, an earlier day kept", 5, 0, {3, 2}, 2, 5, true},
+        {"from MODIFIER, the last closed day", 5, 0, {3, 5}, 5, 5, true},
+        {"from MODIFIER, one closed day", 1, 0, {3, 1}, 1, 1, true},
         {"a launched day counts", 5, 1, {1, 0}, 5, 5, true},
         {"nothing played yet", 1, 0, {1, 1}, 1, 1, false},
         {"no RETOUR at all", 5, 0, {}, 4, 4, true},

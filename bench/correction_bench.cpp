@@ -1,0 +1,94 @@
+// One goal corrected on match day 1 with 33 closed match days after it, against the floor of
+// writing the same bytes to the same files as one change.
+#include "corrections/commandfiles.h"
+#include "corrections/modifier.h"
+#include "standings/standings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace golazium;
+
+class QuietServices : public DesktopServices {
+public:
+    Answer messageBox(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
+    QString inputBox(const QString &, const QString &, const QString &proposed) override { return proposed; }
+    void playSound(const QString &) override {}
+    QSize screenSize() override { return {1024, 768}; }
+    bool setScreenSize(int, int) override { return true; }
+    void printWindow(const QString &) override {}
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    bool startTextEditor(const QString &) override { return false; }
+    void setBusyPointer(bool) override {}
+};
+
+// The shipped season with all 34 match days closed.
+struct ClosedSeason {
+    ClosedSeason() : store(copy()) {
+        const Season s(store);
+        QVector<StandingsRow> table = *s.readMatchDay(0).table;
+        for (int n = 1; n <= kMatchDays; ++n) {
+            MatchDay day = s.readMatchDay(n, false);
+            for (Fixture &f : day.fixtures) {
+                f.homeGoals = (n + 2 * f.number) % 4;
+                f.awayGoals = (3 * n + f.number) % 3;
+                f.status = 0;
+                for (StandingsRow &r : table) {
+                    if (r.club == f.homeClub)
+                        standings::addResult(r, f.homeGoals, f.awayGoals);
+                    if (r.club == f.awayClub)
+                        standings::addResult(r, f.awayGoals, f.homeGoals);
+                }
+            }
+            standings::sortRows(table);
+            day.table = table;
+            s.writeMatchDay(day);
+        }
+        s.writeStandings(StoredTable{kMatchDays, table});
+        s.writePostponedTable(StoredTable{0, table});
+        model.open();
+        model.click(u"jour"_s, 1);
+    }
+    QString copy() {
+        const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
+        for (const QString &f : src.entryList(QDir::Files))
+            QFile::copy(src.filePath(f), dir.filePath(f));
+        return dir.path();
+    }
+    QTemporaryDir dir;
+    SeasonStore store;
+    QuietServices services;
+    CorrectionsModel model{store, services};
+};
+
+void BM_CorrectionCycle(benchmark::State &state) {
+    ClosedSeason season;
+    for (auto _ : state) {
+        season.model.click(u"EQUIPE"_s, 1); // one goal more: 34 match days and CLASSE rewritten
+        state.PauseTiming();
+        season.model.click(u"BUT"_s, 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CorrectionCycle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CorrectionFloor(benchmark::State &state) {
+    ClosedSeason season;
+    season.model.click(u"EQUIPE"_s, 1);
+    CommandFiles change;
+    for (int n = 1; n <= kMatchDays; ++n)
+        change.put(layout::matchDayFileName(n), season.store.readBytes(layout::matchDayFileName(n)).value());
+    change.put(u"CLASSE"_s, season.store.readBytes(u"CLASSE"_s).value());
+    for (auto _ : state)
+        change.commit(season.store);
+}
+BENCHMARK(BM_CorrectionFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

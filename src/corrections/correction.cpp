@@ -1,0 +1,136 @@
+#include "corrections/correction.h"
+
+#include "standings/standings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace golazium::correction {
+
+namespace {
+
+struct Effect {
+    int points = 0, won = 0, drawn = 0, lost = 0;
+};
+
+Effect effectOf(int own, int opponent) {
+    if (own > opponent)
+        return {3, 1, 0, 0};
+    if (own == opponent)
+        return {1, 0, 1, 0};
+    return {0, 0, 0, 1};
+}
+
+void move(StandingsRow &row, int sign, int own, int opponent) {
+    const Effect e = effectOf(own, opponent);
+    row.points += sign * e.points;
+    row.won += sign * e.won;
+    row.drawn += sign * e.drawn;
+    row.lost += sign * e.lost;
+    row.goalsFor += sign * own;
+    row.goalsAgainst += sign * opponent;
+    row.difference = row.goalsFor - row.goalsAgainst;
+}
+
+qsizetype rowOf(const QVector<StandingsRow> &rows, const QString &club) {
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i].club == club)
+            return i;
+    return -1;
+}
+
+bool wholeTable(const std::optional<QVector<StandingsRow>> &table) {
+    return table && table->size() == kClubs;
+}
+
+} // namespace
+
+bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &s) {
+    const qsizetype h = rowOf(rows, s.homeClub);
+    const qsizetype a = rowOf(rows, s.awayClub);
+    if (h < 0 || a < 0 || h == a)
+        return false;
+    move(rows[h], -1, s.oldHome, s.oldAway);
+    move(rows[a], -1, s.oldAway, s.oldHome);
+    move(rows[h], +1, s.newHome, s.newAway);
+    move(rows[a], +1, s.newAway, s.newHome);
+    standings::sortRows(rows);
+    return true;
+}
+
+std::optional<int> enteredAt(int status) {
+    if (status < 20000 || status > 29999)
+        return std::nullopt;
+    const int day = status / 100 - 200;
+    if (day < 1 || day > kMatchDays)
+        return std::nullopt;
+    return day;
+}
+
+std::optional<bool> countsAnotherMatch(const Season &season, const MatchDay &day, const QString &club) {
+    const MatchDay before = season.readMatchDay(day.number - 1);
+    if (!wholeTable(day.table) || !wholeTable(before.table))
+        return std::nullopt;
+    const qsizetype now = rowOf(*day.table, club);
+    const qsizetype then = rowOf(*before.table, club);
+    if (now < 0 || then < 0)
+        return std::nullopt;
+    int own = 0;
+    for (const Fixture &f : day.fixtures)
+        if ((f.homeClub == club || f.awayClub == club) && f.kind() != 1 && f.kind() != 2)
+            ++own;
+    const int more = (*day.table)[now].played - (*before.table)[then].played - own;
+    if (more == 0 || more == 1)
+        return more == 1;
+    return std::nullopt;
+}
+
+QString missingTableText(int day) {
+    return u"Le classement de la journée n ° "_s + QString::number(day) +
+           u" est introuvable dans le fichier "_s + layout::matchDayFileName(day) + u"."_s +
+           QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
+}
+
+Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixture, int newHome, int newAway,
+                         int last) {
+    Carried out;
+    const Fixture &f = shown.fixtures[fixture - 1];
+    const ScoreCorrection score{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals, newHome, newAway};
+
+    auto refuse = [&](int day) {
+        out.refusal = missingTableText(day);
+        out.change = {};
+        return out;
+    };
+
+    out.day = shown;
+    out.day.fixtures[fixture - 1].homeGoals = newHome;
+    out.day.fixtures[fixture - 1].awayGoals = newAway;
+    if (!wholeTable(out.day.table) || !carry(*out.day.table, score))
+        return refuse(shown.number);
+    out.change.putMatchDay(out.day);
+
+    QVector<StandingsRow> lastTable = *out.day.table;
+    for (int j = shown.number + 1; j <= last; ++j) {
+        MatchDay later = season.readMatchDay(j);
+        if (!wholeTable(later.table) || !carry(*later.table, score))
+            return refuse(j);
+        out.change.putMatchDay(later);
+        lastTable = *later.table;
+    }
+
+    // CLASSE and CLASREP are carried on their own rows: they may count a postponed match entered
+    // since the last match day closed, which its table does not.
+    auto stored = [&](const StoredTable &table) {
+        QVector<StandingsRow> rows = table.rows;
+        if (table.matchDay == last && rows.size() == kClubs && carry(rows, score))
+            return StoredTable{last, rows};
+        return StoredTable{last, lastTable};
+    };
+    out.change.putStandings(stored(season.readStandings()));
+    const StoredTable postponed = season.readPostponedTable();
+    if (postponed.matchDay == last)
+        out.change.putPostponedTable(stored(postponed));
+    return out;
+}
+
+} // namespace golazium::correction

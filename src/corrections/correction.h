@@ -1,0 +1,51 @@
+// The score corrections of closed match days: one corrected score carried into the stored tables
+// that count it, gathered as one change of all their files.
+#pragma once
+
+#include "corrections/commandfiles.h"
+
+#include <optional>
+
+namespace golazium {
+
+// One match whose score changes: its two clubs, the score stored before and the new one.
+struct ScoreCorrection {
+    QString homeClub;
+    QString awayClub;
+    int oldHome = 0, oldAway = 0;
+    int newHome = 0, newAway = 0;
+};
+
+namespace correction {
+
+// The old result out of both clubs' rows and the new one in (points, won, drawn, lost, goals,
+// difference; played stays), then the rows sorted. False, rows untouched, when a club is missing.
+bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &score);
+
+// A postponed match entered later (status 2, the last closed match day at its entry on two
+// digits, the score it was postponed at): that match day, the first whose table counts it.
+std::optional<int> enteredAt(int status);
+
+// Whether the table stored with match day `day` counts one more match of the club than its own
+// fixture of that day: the played counts of that table and of the day before tell. Unknown when
+// a table or the club's row is missing.
+std::optional<bool> countsAnotherMatch(const Season &season, const MatchDay &day, const QString &club);
+
+// "Le classement de la journée n ° 7 est introuvable dans le fichier JOUR7. ..."
+QString missingTableText(int day);
+
+// What the change of a score of match day n (1..last) rewrites: JOURn with the corrected fixture
+// k and its table (shown is the match day as read, before the change), the tables of the match
+// days n + 1 to last, CLASSE, and CLASREP when it holds the table of the last closed match day
+// (a later cancellation restores it: it must not lose the correction). Empty with a refusal when
+// a table to carry it into lacks one of the clubs.
+struct Carried {
+    CommandFiles change;
+    MatchDay day; // match day n as written
+    QString refusal;
+};
+Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixture, int newHome, int newAway,
+                         int last);
+
+} // namespace correction
+} // namespace golazium

@@ -1,0 +1,387 @@
+#include "corrections/modifier.h"
+
+#include "corrections/correction.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr Rgb kDarkOrange = 0xC04000;
+constexpr Rgb kBlue = 0x0000FF;
+constexpr Rgb kDayBack = 0xC0C0C0;
+
+// Left half: the match day and its fixtures; right half: the table.
+constexpr int kFixturesY = 1800, kFixturePitch = 360, kFixtureH = 330;
+constexpr int kHomeX = 60, kClubW = 1860, kGoalW = 420, kStarW = 240;
+constexpr int kHomeGoalX = kHomeX + kClubW + 30, kAwayGoalX = kHomeGoalX + kGoalW + 30;
+constexpr int kAwayX = kAwayGoalX + kGoalW + 30, kStarX = kAwayX + kClubW + 30;
+constexpr int kTotalY = kFixturesY + 9 * kFixturePitch + 90;
+constexpr int kListY = kTotalY + 540, kListX = 900, kListW = 3540, kListH = 1620;
+constexpr int kButtonW = 780, kButtonH = 780;
+constexpr int kTableX = 5340, kTableY = 60;
+
+constexpr int kDayRows[4][2] = {{1, 7}, {8, 15}, {16, 24}, {25, 34}};
+constexpr int kDayW = 315, kDayPitch = 345, kDayH = 285;
+
+const QString kNotCorrected = u"La correction n'est pas faite : aucun fichier n'a été modifié."_s;
+
+const LayoutTable &layoutOf() {
+    static const LayoutTable table = [] {
+        LayoutBuilder b;
+        b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, CorrectionsModel::kWidth, CorrectionsModel::kHeight)
+            .back = colour::Black;
+
+        // ---- the match day ----
+        auto &word = b.add(u"JOURNEES"_s, 0, K::Label, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s);
+        word.fore = colour::Yellow;
+        word.fontPt = 16;
+        word.align = Align::Left;
+        auto &number = b.add(u"NUMJOUR"_s, 0, K::Label, {}, 2580, 30, 900, 600);
+        number.fore = colour::LightCyan;
+        number.fontPt = 22;
+        number.align = Align::Left;
+        auto &date = b.add(u"dates"_s, 0, K::Label, {}, 60, 630, 4860, 420);
+        date.fore = colour::White;
+        date.fontPt = 12;
+        date.align = Align::Left;
+        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, 60, 1080, 2400, 300);
+        clock.fore = colour::LightGreen;
+        clock.fontPt = 10;
+        clock.align = Align::Left;
+
+        // ---- the fixtures ----
+        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX,
+                           330, u"SCORES"_s);
+        head.back = colour::Green;
+        head.fore = colour::Black;
+        head.fontPt = 10;
+        for (int k = 1; k <= kFixtures; ++k) {
+            const int y = kFixturesY + (k - 1) * kFixturePitch;
+            auto club = [&](int place, int x) {
+                auto &e = b.add(u"EQUIPE"_s, place, K::Panel, {}, x, y, kClubW, kFixtureH);
+                e.fore = colour::Yellow;
+                e.back = colour::Teal;
+                e.fontPt = 9.75;
+            };
+            auto goals = [&](int place, int x) {
+                auto &e = b.add(u"BUT"_s, place, K::Label, {}, x, y, kGoalW, kFixtureH, u"0"_s);
+                e.fore = colour::Black;
+                e.back = colour::Orange;
+                e.fontPt = 11;
+            };
+            club(2 * k - 1, kHomeX);
+            goals(2 * k - 1, kHomeGoalX);
+            goals(2 * k, kAwayGoalX);
+            club(2 * k, kAwayX);
+            auto &star = b.add(u"ETOILE"_s, k, K::Label, {}, kStarX, y, kStarW, kFixtureH, u"*"_s);
+            star.fore = colour::Magenta;
+            star.back = colour::Black;
+            star.fontPt = 12;
+            star.visible = false;
+            const int coverW = kAwayGoalX + kGoalW - kHomeGoalX;
+            auto &remis = b.add(u"REMIS"_s, k, K::Panel, {}, kHomeGoalX, y, coverW, kFixtureH, u"REMIS"_s);
+            remis.fore = colour::White;
+            remis.back = kDarkOrange;
+            remis.visible = false;
+            auto &unplayed = b.add(u"PASJOUER"_s, k, K::Label, {}, kHomeGoalX, y, coverW, kFixtureH, u"/"_s);
+            unplayed.fore = colour::Black;
+            unplayed.back = kDarkOrange;
+            unplayed.fontPt = 11;
+            unplayed.visible = false;
+        }
+        b.add(u"MOINS"_s, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action =
+            u"Journée précédente"_s;
+        b.table.last().fontPt = 7;
+        b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
+        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX,
+                            420, u"0"_s);
+        total.fore = colour::Orange;
+        total.back = colour::Black;
+        total.fontPt = 14;
+        total.bevel = Bevel::Inset;
+        b.add(u"PLUS"_s, 0, K::Picture, {}, kAwayX, kTotalY, 900, 420).action = u"Journée suivante"_s;
+        b.table.last().fontPt = 7;
+        b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
+
+        // ---- the 34 match days ----
+        auto button = [&](const QString &name, int x, int y, const QString &action) {
+            auto &e = b.add(name, 0, K::Picture, {}, x, y, kButtonW, kButtonH);
+            e.action = action;
+            e.fontPt = 7.5;
+            e.fontFamily = u"DejaVu Sans Condensed"_s;
+        };
+        button(u"MINIMISER"_s, 60, kListY, u"Réduire"_s);
+        button(u"RETOURMENU"_s, 60, kListY + kListH - kButtonH, u"Menu"_s);
+        b.add(u"LISTE"_s, 0, K::Container, {}, kListX, kListY, kListW, kListH).bevel = Bevel::Inset;
+        b.table.last().back = 0x000040;
+        auto &list =
+            b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
+        list.fore = colour::Yellow;
+        for (int row = 0; row < 4; ++row) {
+            const int first = kDayRows[row][0], last = kDayRows[row][1];
+            const int count = last - first + 1;
+            const int left = (kListW - ((count - 1) * kDayPitch + kDayW)) / 2;
+            for (int i = first; i <= last; ++i) {
+                auto &d = b.add(u"jour"_s, i, K::Panel, u"LISTE"_s, left + (i - first) * kDayPitch,
+                                330 + row * (kDayH + 30), kDayW, kDayH, QString::number(i));
+                d.back = kDayBack;
+                d.fontPt = 7.5;
+            }
+        }
+        button(u"IMP"_s, kListX + kListW + 60, kListY, u"Imprimer"_s);
+
+        // ---- the table ----
+        GridGeometry g;
+        g.x = kTableX;
+        g.y = kTableY;
+        g.clubW = 1695;
+        g.rowPitch = 375;
+        g.rowH = 345;
+        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Panel, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
+                            g.headerH, u"CLASSEMENT"_s);
+        title.back = colour::Green;
+        title.fore = colour::Black;
+        StandingsGrid::declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
+        for (LayoutEntry &e : b.table)
+            if (e.name == u"PLACE"_s)
+                e.back = StandingsGrid::zoneColour(e.index, 16);
+        return b.table;
+    }();
+    return table;
+}
+
+} // namespace
+
+CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &services)
+    : Screen(store, services, u"MODIFIER"_s, layoutOf(), kWidth, kHeight),
+      m_grid(m_controls, GridNames{}, kClubs) {
+    setClock(u"HORLOGE"_s);
+    route(u"jour"_s, [this](int i) {
+        clickSound();
+        show(i);
+    });
+    route(u"PLUS"_s, [this](int) {
+        clickSound();
+        show(m_day.number >= m_last ? 1 : m_day.number + 1);
+    });
+    route(u"MOINS"_s, [this](int) {
+        clickSound();
+        show(m_day.number <= 1 ? m_last : m_day.number - 1);
+    });
+    route(u"EQUIPE"_s, [this](int p) { change(p, +1); });
+    route(u"BUT"_s, [this](int p) { change(p, -1); });
+    route(u"CLASSEMENT"_s, [this](int) { classement(); });
+    route(u"RETOURMENU"_s, [this](int) { leave(); });
+    route(u"IMP"_s, [this](int) { print(); });
+    route(u"MINIMISER"_s, [this](int) { minimise(); });
+}
+
+void CorrectionsModel::onOpen() {
+    m_last = std::clamp(m_season.readStandingsDay(), 1, kMatchDays);
+    for (int i = 1; i <= kMatchDays; ++i) {
+        c(u"jour"_s, i).enabled = i <= m_last;
+        c(u"jour"_s, i).back = i == m_last ? colour::LightCyan : kDayBack;
+    }
+    show(m_last);
+}
+
+void CorrectionsModel::onShowAgain() {
+    // Back from the rankings: as it was left; the timer puts the clock right.
+    refreshTitle();
+}
+
+QString CorrectionsModel::normalTitle() const {
+    const int n = m_day.number;
+    return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s +
+           m_season.readText(u"SAISON"_s) + u"               JOURNEE N ° "_s + QString::number(n) +
+           u"      MATCHS  "_s + (n <= 17 ? u"ALLER "_s : u"RETOUR"_s);
+}
+
+void CorrectionsModel::show(int n) {
+    n = std::clamp(n, 1, m_last);
+    const QString file = layout::matchDayFileName(n);
+    const std::optional<QByteArray> read = m_store.readBytes(file);
+    m_day = m_season.readMatchDay(n);
+    m_tableWhole = m_day.table && m_day.table->size() == kClubs;
+    showFixtures();
+
+    QVector<StandingsRow> rows = m_day.table.value_or(QVector<StandingsRow>{});
+    standings::sortRows(rows);
+    if (m_tableWhole)
+        m_day.table = rows;
+    c(u"NUMJOUR"_s).caption = QString::number(n);
+    c(u"NUMJOUR"_s).fore = n == m_last ? colour::LightCyan : colour::Yellow;
+    refreshTitle();
+    m_grid.showAndColour(rows, n);
+
+    // Showing a match day writes it back sorted; a file without its whole table is left as it is,
+    // and one that reads back the same is not written again.
+    if (m_tableWhole) {
+        const QByteArray bytes = layout::formatMatchDay(m_day, FigureForm::Bare);
+        if (read != bytes && !m_store.writeBytes(file, bytes))
+            tellWriteFailure(u"Le fichier précédent est conservé."_s);
+    }
+    reportDamage();
+}
+
+void CorrectionsModel::showFixtures() {
+    m_goals = 0;
+    c(u"dates"_s).caption = m_day.dateLabel;
+    for (const Fixture &f : m_day.fixtures) {
+        const int k = f.number;
+        const int kind = f.kind();
+        Rgb fore = colour::Black;
+        Rgb back = colour::Orange;
+        Rgb star = colour::Magenta;
+        if (kind == 2) {
+            fore = star = kDarkOrange;
+            back = colour::Black;
+        } else if (kind == 3) {
+            fore = star = colour::White;
+            back = colour::Black;
+        } else if (kind != 0 && kind != 1) {
+            fore = star = kBlue;
+            back = colour::Black;
+        }
+        for (int place : {2 * k - 1, 2 * k}) {
+            Control &club = c(u"EQUIPE"_s, place);
+            club.caption = m_day.clubAt(place);
+            club.enabled = kind != 1;
+            Control &goals = c(u"BUT"_s, place);
+            goals.caption = QString::number(m_day.goalsAt(place));
+            goals.fore = fore;
+            goals.back = back;
+            goals.visible = kind != 1;
+            goals.enabled = kind != 1;
+        }
+        c(u"REMIS"_s, k).visible = kind == 1;
+        c(u"PASJOUER"_s, k).visible = false;
+        c(u"PASJOUER"_s, k).fore = kind > 4 || kind < 0 ? kBlue : colour::Black;
+        c(u"ETOILE"_s, k).fore = star;
+        c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
+        if (kind != 1)
+            m_goals += f.homeGoals + f.awayGoals;
+    }
+    c(u"BUTS"_s).caption = QString::number(m_goals);
+}
+
+void CorrectionsModel::change(int place, int delta) {
+    if (place < 1 || place > kClubs)
+        return;
+    const int k = (place + 1) / 2;
+    const Fixture &f = m_day.fixtures[k - 1];
+    if (f.kind() == 1)
+        return;
+    const bool home = place % 2 == 1;
+    const int goals = (home ? f.homeGoals : f.awayGoals) + delta;
+    if (goals < 0 || goals > 9)
+        return;
+    clickSound();
+
+    const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
+                                    f.awayGoals};
+    if (!m_season.writeCorrectionHandover(before)) {
+        tellWriteFailure(kNotCorrected);
+        return;
+    }
+    if (f.kind() == 2) {
+        handOver(k);
+        return;
+    }
+    apply(k, home ? goals : f.homeGoals, home ? f.awayGoals : goals);
+    m_store.remove(u"MODIFREP"_s);
+}
+
+void CorrectionsModel::handOver(int k) {
+    const Fixture &f = m_day.fixtures[k - 1];
+    const QString text = u"Le module 'Mise à jour de matchs reportés' va étre lancé pour ce match."_s +
+                         u"    match reporté de la journée n° "_s + QString::number(m_day.number) + u"  "_s +
+                         f.homeClub + u"  "_s + QString::number(f.homeGoals) + u"  -  "_s + f.awayClub +
+                         u"  "_s + QString::number(f.awayGoals);
+    if (box(32, text, Icon::Question, Buttons::OkCancel) == Answer::Ok) {
+        openScreen(u"MODIFREP"_s, Leave::Close);
+        return;
+    }
+    m_store.remove(u"MODIFREP"_s);
+}
+
+void CorrectionsModel::apply(int k, int newHome, int newAway) {
+    if (!m_tableWhole) {
+        box(40, correction::missingTableText(m_day.number), Icon::Exclamation);
+        return;
+    }
+    // The old score and the clubs as handed over, the way every later table finds its rows.
+    MatchDay shown = m_day;
+    if (m_day.number < m_last) {
+        const CorrectionHandover h = m_season.readCorrectionHandover();
+        Fixture &f = shown.fixtures[k - 1];
+        if (h.homeClub == f.homeClub && h.awayClub == f.awayClub) {
+            f.homeGoals = h.homeGoals;
+            f.awayGoals = h.awayGoals;
+        }
+    }
+    m_services.setBusyPointer(true);
+    correction::Carried carried = correction::correctClosedDay(m_season, shown, k, newHome, newAway, m_last);
+    QStringList notRestored;
+    const WriteResult written =
+        carried.refusal.isEmpty() ? carried.change.commit(m_store, &notRestored) : WriteResult{};
+    m_services.setBusyPointer(false);
+    m_store.damage().clear();
+    if (!carried.refusal.isEmpty()) {
+        box(40, carried.refusal, Icon::Exclamation);
+        return;
+    }
+    if (!written) {
+        tellWriteFailure(kNotCorrected, notRestored);
+        return;
+    }
+    // The match day as just written: shown again without reading it back.
+    m_day = carried.day;
+    showFixtures();
+    m_grid.showAndColour(*m_day.table, m_day.number);
+}
+
+void CorrectionsModel::classement() {
+    clickSound();
+    if (!m_season.writeReturnCode({3, m_day.number})) {
+        tellWriteFailure(u"Le classement ne peut pas être ouvert."_s);
+        return;
+    }
+    openScreen(u"GENERAL"_s, Leave::Hide);
+}
+
+void CorrectionsModel::leave() {
+    clickSound();
+    if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
+        return;
+    openScreen(u"DEMARRE"_s, Leave::Close);
+}
+
+void CorrectionsModel::tellWriteFailure(const QString &consequence, const QStringList &notRestored) {
+    QString text = u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
+    if (notRestored.isEmpty())
+        text += consequence;
+    else
+        text += u"Ces fichiers n'ont pas pu être remis en l'état : "_s + notRestored.join(u", "_s) + u"."_s;
+    box(40, text, Icon::Exclamation);
+}
+
+QString CorrectionsModel::accessibleName(const QString &name, int index) const {
+    if (m_grid.owns(name))
+        return m_grid.accessibleName(name, index);
+    if (name == u"jour"_s)
+        return u"Journée "_s + QString::number(index);
+    if (name == u"BUT"_s && index >= 1 && index <= kClubs)
+        return c(u"EQUIPE"_s, index).caption + u" : "_s + c(name, index).caption + u", un but de moins"_s;
+    if (name == u"EQUIPE"_s && index >= 1 && index <= kClubs)
+        return c(name, index).caption + u", un but de plus"_s;
+    return {};
+}
+
+} // namespace golazium

@@ -1,0 +1,374 @@
+#include "corrections/modifrep.h"
+
+#include "corrections/correction.h"
+#include "shell/datelabel.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr Rgb kDarkOrange = 0xC04000;
+constexpr Rgb kBlue = 0x0000FF;
+constexpr Rgb kPurple = 0xC000C0;
+
+constexpr int kRowsY = 1800, kRowPitch = 390, kRowH = 345;
+constexpr int kDayX = 60, kDayW = 510;
+constexpr int kHomeX = kDayX + kDayW + 30, kClubW = 1665, kGoalW = 390, kStarW = 240;
+constexpr int kHomeGoalX = kHomeX + kClubW + 30, kAwayGoalX = kHomeGoalX + kGoalW + 30;
+constexpr int kAwayX = kAwayGoalX + kGoalW + 30, kStarX = kAwayX + kClubW + 30;
+constexpr int kTableX = 5340, kTableY = 60;
+
+const LayoutTable &layoutOf() {
+    static const LayoutTable table = [] {
+        LayoutBuilder b;
+        b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, PostponedCorrectionModel::kWidth,
+              PostponedCorrectionModel::kHeight)
+            .back = colour::Black;
+
+        for (const auto &[name, caption, visible] :
+             {std::tuple{u"comrepjour"_s, u"SAISIES DE MATCHS REPORTES"_s, true},
+              std::tuple{u"JOURNEEREPORTE"_s, QString(), false}}) {
+            auto &t = b.add(name, 0, K::Label, {}, 60, 90, 5100, 480, caption);
+            t.fore = colour::Yellow;
+            t.fontPt = 14;
+            t.visible = visible;
+        }
+        for (const auto &[name, visible] :
+             {std::pair{u"DATEREPORT"_s, true}, std::pair{u"VRAISDATES"_s, false}}) {
+            auto &d = b.add(name, 0, K::Label, {}, 60, 600, 5100, 360);
+            d.fore = name == u"DATEREPORT"_s ? colour::Red : colour::White;
+            d.fontPt = 12;
+            d.visible = visible;
+        }
+        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, 60, 990, 5100, 300);
+        clock.fore = colour::LightGreen;
+        clock.fontPt = 10;
+
+        auto &head = b.add(u"JOURNEES"_s, 0, K::Label, {}, kDayX, kRowsY - 330, kDayW, 300, u"JOUR"_s);
+        head.back = colour::Green;
+        head.fore = colour::Black;
+        head.fontPt = 7.5;
+        auto &scores = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kRowsY - 330, kStarX + kStarW - kHomeX,
+                             300, u"SCORE"_s);
+        scores.back = colour::Green;
+        scores.fore = colour::Black;
+        for (int k = 1; k <= kFixtures; ++k) {
+            const int y = kRowsY + (k - 1) * kRowPitch;
+            auto &day = b.add(u"JOUR"_s, k, K::Label, {}, kDayX, y, kDayW, kRowH);
+            day.fore = colour::Black;
+            day.back = colour::LightCyan;
+            day.fontPt = 9.75;
+            day.visible = k == 1;
+            auto club = [&](int place, int x) {
+                auto &e = b.add(u"EQUIPE"_s, place, K::Panel, {}, x, y, kClubW, kRowH);
+                e.fore = colour::Yellow;
+                e.back = colour::Teal;
+                e.fontPt = 9.75;
+                e.visible = k == 1;
+            };
+            auto goals = [&](int place, int x) {
+                auto &e = b.add(u"BUT"_s, place, K::Label, {}, x, y, kGoalW, kRowH, u"0"_s);
+                e.fore = colour::Black;
+                e.back = colour::Orange;
+                e.fontPt = 11;
+                e.visible = k == 1;
+            };
+            club(2 * k - 1, kHomeX);
+            goals(2 * k - 1, kHomeGoalX);
+            goals(2 * k, kAwayGoalX);
+            club(2 * k, kAwayX);
+            auto &star = b.add(u"ETOILE"_s, k, K::Label, {}, kStarX, y, kStarW, kRowH, u"*"_s);
+            star.fore = kPurple;
+            star.back = colour::Black;
+            star.fontPt = 12;
+            star.visible = false;
+            auto &remis = b.add(u"REMIS"_s, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX,
+                                kRowH, u"REMIS"_s);
+            remis.fore = colour::White;
+            remis.back = kDarkOrange;
+            remis.visible = false;
+        }
+        const int totalY = kRowsY + kFixtures * kRowPitch + 60;
+        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, totalY, kAwayGoalX + kGoalW - kHomeGoalX,
+                            420, u"0"_s);
+        total.fore = colour::Orange;
+        total.back = colour::Black;
+        total.fontPt = 14;
+        total.bevel = Bevel::Inset;
+        auto &quit = b.add(u"QUITTER"_s, 0, K::Picture, {}, kStarX - 600, totalY - 150, 780, 720);
+        quit.action = u"Fin de la mise à jour"_s;
+        quit.fontPt = 7.5;
+        quit.fontFamily = u"DejaVu Sans Condensed"_s;
+
+        GridGeometry g;
+        g.x = kTableX;
+        g.y = kTableY;
+        g.clubW = 1695;
+        g.rowPitch = 330;
+        g.rowH = 300;
+        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Label, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
+                            g.headerH, u"CLASSEMENT"_s);
+        title.back = colour::Green;
+        title.fore = colour::Black;
+        StandingsGrid::declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
+        for (LayoutEntry &e : b.table)
+            if (e.name == u"PLACE"_s)
+                e.back = StandingsGrid::zoneColour(e.index, 16);
+        return b.table;
+    }();
+    return table;
+}
+
+struct Effect {
+    int points = 0, won = 0, drawn = 0, lost = 0;
+};
+Effect effectOf(int own, int opponent) {
+    if (own > opponent)
+        return {3, 1, 0, 0};
+    if (own == opponent)
+        return {1, 0, 1, 0};
+    return {0, 0, 0, 1};
+}
+
+// The figures of a row without one result: the before values of this screen.
+StandingsRow without(StandingsRow row, int own, int opponent) {
+    const Effect e = effectOf(own, opponent);
+    row.points -= e.points;
+    row.won -= e.won;
+    row.drawn -= e.drawn;
+    row.lost -= e.lost;
+    row.goalsFor -= own;
+    row.goalsAgainst -= opponent;
+    row.difference = row.goalsFor - row.goalsAgainst;
+    return row;
+}
+
+void with(TableLine &line, int own, int opponent) {
+    const Effect e = effectOf(own, opponent);
+    StandingsRow &r = line.current;
+    const StandingsRow &b = line.before;
+    r.points = b.points + e.points;
+    r.won = b.won + e.won;
+    r.drawn = b.drawn + e.drawn;
+    r.lost = b.lost + e.lost;
+    r.goalsFor = b.goalsFor + own;
+    r.goalsAgainst = b.goalsAgainst + opponent;
+    r.difference = r.goalsFor - r.goalsAgainst;
+}
+
+} // namespace
+
+PostponedCorrectionModel::PostponedCorrectionModel(const SeasonStore &store, DesktopServices &services)
+    : Screen(store, services, u"MODIFREP"_s, layoutOf(), kWidth, kHeight),
+      m_grid(m_controls, GridNames{}, kClubs) {
+    setClock(u"HORLOGE"_s);
+    route(u"EQUIPE"_s, [this](int p) { change(p, +1); });
+    route(u"BUT"_s, [this](int p) { change(p, -1); });
+    route(u"QUITTER"_s, [this](int) { finish(); });
+}
+
+QString PostponedCorrectionModel::normalTitle() const {
+    return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                          "_s +
+           m_season.readText(u"SAISON"_s) + u"                    SAISIES DES MATCHS REPORTES"_s;
+}
+
+void PostponedCorrectionModel::onOpen() {
+    const StoredTable stored = m_season.readStandings();
+    m_last = std::clamp(stored.matchDay, 1, kMatchDays);
+    const bool handedOver = m_store.exists(u"MODIFREP"_s);
+    m_handover = m_season.readCorrectionHandover();
+    m_store.damage().clear();
+    bool ok = false;
+    m_day = m_handover.matchDay.trimmed().toInt(&ok);
+    m_home = m_handover.homeGoals;
+    m_away = m_handover.awayGoals;
+
+    for (const StandingsRow &r : stored.rows)
+        m_table.lines.append(TableLine{r, r});
+    const int h = m_table.indexOf(m_handover.homeClub);
+    const int a = m_table.indexOf(m_handover.awayClub);
+    // Only a hand-over of the score corrections opens this screen; what else could be found here
+    // is told, and the corrections take over again.
+    if (!handedOver || !ok || m_day < 1 || m_day >= m_last || h < 0 || a < 0 || h == a ||
+        stored.rows.size() != kClubs) {
+        giveUp(u"Aucun match reporté à corriger n'a été transmis par les modifications des scores."_s +
+               QString(20, u' ') + u"Aucun fichier n'a été modifié."_s);
+        return;
+    }
+    m_table.lines[h].before = without(m_table.lines[h].current, m_home, m_away);
+    m_table.lines[a].before = without(m_table.lines[a].current, m_away, m_home);
+
+    c(u"JOUR"_s, 1).caption = QString::number(m_day);
+    c(u"EQUIPE"_s, 1).caption = m_handover.homeClub;
+    c(u"EQUIPE"_s, 2).caption = m_handover.awayClub;
+    c(u"DATEREPORT"_s).caption = dateLabel(m_services.now().date());
+    refreshTitle();
+    change(0, 0);
+}
+
+void PostponedCorrectionModel::change(int place, int delta) {
+    if (place == 1 || place == 2) {
+        int &goals = place == 1 ? m_home : m_away;
+        if (goals + delta < 0 || goals + delta > 9)
+            return;
+        clickSound();
+        goals += delta;
+    } else if (place != 0) {
+        return;
+    }
+    c(u"BUT"_s, 1).caption = QString::number(m_home);
+    c(u"BUT"_s, 2).caption = QString::number(m_away);
+    c(u"BUTS"_s).caption = QString::number(m_home + m_away);
+    c(u"ETOILE"_s, 1).visible = m_away > m_home;
+    with(m_table.lines[m_table.indexOf(m_handover.homeClub)], m_home, m_away);
+    with(m_table.lines[m_table.indexOf(m_handover.awayClub)], m_away, m_home);
+    showTable();
+}
+
+void PostponedCorrectionModel::showTable() {
+    standings::sortTable(m_table);
+    m_grid.showAndColour(m_table.currentRows(), m_last);
+}
+
+void PostponedCorrectionModel::giveUp(const QString &text) {
+    box(40, text, Icon::Exclamation);
+    m_store.remove(u"MODIFREP"_s);
+    openScreen(u"MODIFIER"_s, Leave::Close);
+}
+
+void PostponedCorrectionModel::finish() {
+    clickSound();
+    if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
+        return;
+
+    // The match must still be the postponed match played later that was handed over.
+    MatchDay own = m_season.readMatchDay(m_day);
+    Fixture *match = nullptr;
+    for (Fixture &f : own.fixtures)
+        if (f.homeClub == m_handover.homeClub && f.awayClub == m_handover.awayClub)
+            match = &f;
+    const std::optional<int> entered = match ? correction::enteredAt(match->status) : std::nullopt;
+    const QString file = layout::matchDayFileName(m_day);
+    if (!match || match->kind() != 2 || !entered || *entered > m_last) {
+        giveUp(u"Le match "_s + m_handover.homeClub + u" - "_s + m_handover.awayClub +
+               u" n'est plus un match reporté joué depuis dans le fichier "_s + file + u"."_s +
+               QString(20, u' ') + u"La correction n'est pas faite : aucun fichier n'a été modifié."_s);
+        return;
+    }
+    const ScoreCorrection score{
+        m_handover.homeClub, m_handover.awayClub, match->homeGoals, match->awayGoals, m_home, m_away};
+    match->homeGoals = m_home;
+    match->awayGoals = m_away;
+
+    CommandFiles change;
+    const StoredTable general{m_last, m_table.currentRows()};
+    change.putStandings(general);
+    change.putPostponedTable(general);
+    change.putMatchDay(own);
+    MatchDay last = m_season.readMatchDay(m_last);
+    last.table = general.rows;
+    change.putMatchDay(last);
+    m_services.setBusyPointer(true);
+    QString refusal;
+    for (int j = *entered; j < m_last && refusal.isEmpty(); ++j) {
+        MatchDay later = m_season.readMatchDay(j);
+        // A match entered after match day j closed is in the tables from j + 1 on when the entry
+        // left j's table as it was: nothing to take out of that one.
+        if (j == *entered && correction::countsAnotherMatch(m_season, later, score.homeClub) == false)
+            continue;
+        if (!later.table || later.table->size() != kClubs || !correction::carry(*later.table, score))
+            refusal = correction::missingTableText(j);
+        else
+            change.putMatchDay(later);
+    }
+    QStringList notRestored;
+    const WriteResult written = refusal.isEmpty() ? change.commit(m_store, &notRestored) : WriteResult{};
+    m_services.setBusyPointer(false);
+    m_store.damage().clear();
+    if (!refusal.isEmpty()) {
+        giveUp(refusal);
+        return;
+    }
+    if (!written) {
+        QString text =
+            u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
+        text += notRestored.isEmpty() ? u"La correction n'est pas faite : aucun fichier n'a été modifié."_s
+                                      : u"Ces fichiers n'ont pas pu être remis en l'état : "_s +
+                                            notRestored.join(u", "_s) + u"."_s;
+        box(40, text, Icon::Exclamation);
+        return;
+    }
+
+    c(u"QUITTER"_s).visible = false;
+    c(u"JOURNEES"_s).visible = false;
+    showMatchDay(own);
+
+    QString line = m_handover.homeClub + QString(5, u' ') + QString::number(m_home) + u"  -  "_s +
+                   QString::number(m_away) + QString(5, u' ') + m_handover.awayClub;
+    if (m_away > m_home)
+        line += u"  *"_s;
+    if (line.size() < 39)
+        line.prepend(QString(39 - line.size(), u' '));
+    box(40,
+        QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° "_s + QString::number(m_day) + u"\n"_s +
+            QString(17, u' ') + u"Le calendrier et le classement général sont mis à jour."_s + u"\n"_s +
+            QString(9, u' ') + u"Le classement de cette journée ne tiens pas compte de ce match."_s +
+            u"\n"_s + QString(175, u' ') + line,
+        Icon::Information);
+    m_store.remove(u"MODIFREP"_s);
+    openScreen(u"MODIFIER"_s, Leave::Close);
+}
+
+void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
+    c(u"comrepjour"_s).visible = false;
+    c(u"JOURNEEREPORTE"_s).caption = u"JOURNEE N ° "_s + QString::number(day.number);
+    c(u"JOURNEEREPORTE"_s).visible = true;
+    c(u"DATEREPORT"_s).visible = false;
+    c(u"VRAISDATES"_s).caption = day.dateLabel;
+    c(u"VRAISDATES"_s).visible = true;
+    int total = 0;
+    for (const Fixture &f : day.fixtures) {
+        const int k = f.number;
+        const int kind = f.kind();
+        const Rgb fore = kind == 2   ? kDarkOrange
+                         : kind == 3 ? colour::White
+                         : kind == 4 ? kBlue
+                                     : colour::Black;
+        const bool onBlack = kind >= 2 && kind <= 4;
+        c(u"JOUR"_s, k).caption = QString::number(day.number);
+        c(u"JOUR"_s, k).visible = true;
+        for (int place : {2 * k - 1, 2 * k}) {
+            c(u"EQUIPE"_s, place).caption = day.clubAt(place);
+            c(u"EQUIPE"_s, place).visible = true;
+            Control &goals = c(u"BUT"_s, place);
+            goals.caption = QString::number(day.goalsAt(place));
+            goals.visible = kind != 1;
+            goals.fore = fore;
+            goals.back = onBlack ? colour::Black : colour::Orange;
+        }
+        c(u"REMIS"_s, k).visible = kind == 1;
+        c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
+        c(u"ETOILE"_s, k).fore = onBlack ? fore : kPurple;
+        if (kind != 1)
+            total += f.homeGoals + f.awayGoals;
+    }
+    c(u"BUTS"_s).caption = QString::number(total);
+}
+
+QString PostponedCorrectionModel::accessibleName(const QString &name, int index) const {
+    if (m_grid.owns(name))
+        return m_grid.accessibleName(name, index);
+    if (name == u"BUT"_s && index >= 1 && index <= kClubs)
+        return c(u"EQUIPE"_s, index).caption + u" : "_s + c(name, index).caption + u", un but de moins"_s;
+    if (name == u"EQUIPE"_s && index >= 1 && index <= kClubs)
+        return c(name, index).caption + u", un but de plus"_s;
+    return {};
+}
+
+} // namespace golazium
