@@ -1,5 +1,7 @@
 #include "corrections/modifier.h"
 
+#include "views/matchdaylayout.h"
+
 #include "corrections/correction.h"
 
 #include <algorithm>
@@ -12,147 +14,15 @@ namespace {
 
 using K = ControlKind;
 
-constexpr Rgb kDarkOrange = 0xC04000;
-constexpr Rgb kBlue = 0x0000FF;
-constexpr Rgb kDayBack = 0xC0C0C0;
-
-// Left half: the match day and its fixtures; right half: the table.
-constexpr int kFixturesY = 1800, kFixturePitch = 360, kFixtureH = 330;
-constexpr int kHomeX = 60, kClubW = 1860, kGoalW = 420, kStarW = 240;
-constexpr int kHomeGoalX = kHomeX + kClubW + 30, kAwayGoalX = kHomeGoalX + kGoalW + 30;
-constexpr int kAwayX = kAwayGoalX + kGoalW + 30, kStarX = kAwayX + kClubW + 30;
-constexpr int kTotalY = kFixturesY + 9 * kFixturePitch + 90;
-constexpr int kListY = kTotalY + 540, kListX = 900, kListW = 3540, kListH = 1620;
-constexpr int kButtonW = 780, kButtonH = 780;
-constexpr int kTableX = 5340, kTableY = 60;
-
-constexpr int kDayRows[4][2] = {{1, 7}, {8, 15}, {16, 24}, {25, 34}};
-constexpr int kDayW = 315, kDayPitch = 345, kDayH = 285;
+constexpr Rgb kDarkOrange = kMatchDayDarkOrange;
+constexpr Rgb kBlue = kMatchDayBlue;
+constexpr Rgb kDayBack = kMatchDayLabelBack;
 
 const QString kNotCorrected = u"La correction n'est pas faite : aucun fichier n'a été modifié."_s;
 
 const LayoutTable &layoutOf() {
-    static const LayoutTable table = [] {
-        LayoutBuilder b;
-        b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, CorrectionsModel::kWidth, CorrectionsModel::kHeight)
-            .back = colour::Black;
-
-        // ---- the match day ----
-        auto &word = b.add(u"JOURNEES"_s, 0, K::Label, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s);
-        word.fore = colour::Yellow;
-        word.fontPt = 16;
-        word.align = Align::Left;
-        auto &number = b.add(u"NUMJOUR"_s, 0, K::Label, {}, 2580, 30, 900, 600);
-        number.fore = colour::LightCyan;
-        number.fontPt = 22;
-        number.align = Align::Left;
-        auto &date = b.add(u"dates"_s, 0, K::Label, {}, 60, 630, 4860, 420);
-        date.fore = colour::White;
-        date.fontPt = 12;
-        date.align = Align::Left;
-        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, 60, 1080, 2400, 300);
-        clock.fore = colour::LightGreen;
-        clock.fontPt = 10;
-        clock.align = Align::Left;
-
-        // ---- the fixtures ----
-        auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX,
-                           330, u"SCORES"_s);
-        head.back = colour::Green;
-        head.fore = colour::Black;
-        head.fontPt = 10;
-        for (int k = 1; k <= kFixtures; ++k) {
-            const int y = kFixturesY + (k - 1) * kFixturePitch;
-            auto club = [&](int place, int x) {
-                auto &e = b.add(u"EQUIPE"_s, place, K::Panel, {}, x, y, kClubW, kFixtureH);
-                e.fore = colour::Yellow;
-                e.back = colour::Teal;
-                e.fontPt = 9.75;
-            };
-            auto goals = [&](int place, int x) {
-                auto &e = b.add(u"BUT"_s, place, K::Label, {}, x, y, kGoalW, kFixtureH, u"0"_s);
-                e.fore = colour::Black;
-                e.back = colour::Orange;
-                e.fontPt = 11;
-            };
-            club(2 * k - 1, kHomeX);
-            goals(2 * k - 1, kHomeGoalX);
-            goals(2 * k, kAwayGoalX);
-            club(2 * k, kAwayX);
-            auto &star = b.add(u"ETOILE"_s, k, K::Label, {}, kStarX, y, kStarW, kFixtureH, u"*"_s);
-            star.fore = colour::Magenta;
-            star.back = colour::Black;
-            star.fontPt = 12;
-            star.visible = false;
-            const int coverW = kAwayGoalX + kGoalW - kHomeGoalX;
-            auto &remis = b.add(u"REMIS"_s, k, K::Panel, {}, kHomeGoalX, y, coverW, kFixtureH, u"REMIS"_s);
-            remis.fore = colour::White;
-            remis.back = kDarkOrange;
-            remis.visible = false;
-            auto &unplayed = b.add(u"PASJOUER"_s, k, K::Label, {}, kHomeGoalX, y, coverW, kFixtureH, u"/"_s);
-            unplayed.fore = colour::Black;
-            unplayed.back = kDarkOrange;
-            unplayed.fontPt = 11;
-            unplayed.visible = false;
-        }
-        b.add(u"MOINS"_s, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action =
-            u"Journée précédente"_s;
-        b.table.last().fontPt = 7;
-        b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
-        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX,
-                            420, u"0"_s);
-        total.fore = colour::Orange;
-        total.back = colour::Black;
-        total.fontPt = 14;
-        total.bevel = Bevel::Inset;
-        b.add(u"PLUS"_s, 0, K::Picture, {}, kAwayX, kTotalY, 900, 420).action = u"Journée suivante"_s;
-        b.table.last().fontPt = 7;
-        b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
-
-        // ---- the 34 match days ----
-        auto button = [&](const QString &name, int x, int y, const QString &action) {
-            auto &e = b.add(name, 0, K::Picture, {}, x, y, kButtonW, kButtonH);
-            e.action = action;
-            e.fontPt = 7.5;
-            e.fontFamily = u"DejaVu Sans Condensed"_s;
-        };
-        button(u"MINIMISER"_s, 60, kListY, u"Réduire"_s);
-        button(u"RETOURMENU"_s, 60, kListY + kListH - kButtonH, u"Menu"_s);
-        b.add(u"LISTE"_s, 0, K::Container, {}, kListX, kListY, kListW, kListH).bevel = Bevel::Inset;
-        b.table.last().back = 0x000040;
-        auto &list =
-            b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
-        list.fore = colour::Yellow;
-        for (int row = 0; row < 4; ++row) {
-            const int first = kDayRows[row][0], last = kDayRows[row][1];
-            const int count = last - first + 1;
-            const int left = (kListW - ((count - 1) * kDayPitch + kDayW)) / 2;
-            for (int i = first; i <= last; ++i) {
-                auto &d = b.add(u"jour"_s, i, K::Panel, u"LISTE"_s, left + (i - first) * kDayPitch,
-                                330 + row * (kDayH + 30), kDayW, kDayH, QString::number(i));
-                d.back = kDayBack;
-                d.fontPt = 7.5;
-            }
-        }
-        button(u"IMP"_s, kListX + kListW + 60, kListY, u"Imprimer"_s);
-
-        // ---- the table ----
-        GridGeometry g;
-        g.x = kTableX;
-        g.y = kTableY;
-        g.clubW = 1695;
-        g.rowPitch = 375;
-        g.rowH = 345;
-        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Panel, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
-                            g.headerH, u"CLASSEMENT"_s);
-        title.back = colour::Green;
-        title.fore = colour::Black;
-        StandingsGrid::declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
-        for (LayoutEntry &e : b.table)
-            if (e.name == u"PLACE"_s)
-                e.back = StandingsGrid::zoneColour(e.index, 16);
-        return b.table;
-    }();
+    static const LayoutTable table =
+        matchDayLayout({CorrectionsModel::kWidth, CorrectionsModel::kHeight, true, u"RETOURMENU"_s});
     return table;
 }
 

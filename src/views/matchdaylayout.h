@@ -1,0 +1,24 @@
+// The layout a match day is shown with, by the browser VOIR and the corrections MODIFIER: its
+// number, date and clock, its nine fixtures, the 34 match-day labels and the table after it.
+#pragma once
+
+#include "shell/controls.h"
+
+#include <QString>
+
+namespace golazium {
+
+struct MatchDayLayoutStyle {
+    int widthTwips = 0;
+    int heightTwips = 0;
+    bool clubsClickable = false; // the corrections add and take goals on the club names
+    QString menuName;            // the back button's control name
+};
+
+LayoutTable matchDayLayout(const MatchDayLayoutStyle &style);
+
+inline constexpr Rgb kMatchDayDarkOrange = 0xC04000;
+inline constexpr Rgb kMatchDayBlue = 0x0000FF;
+inline constexpr Rgb kMatchDayLabelBack = 0xC0C0C0;
+
+} // namespace golazium
