@@ -345,14 +345,20 @@ AdvancedMarks parseAdvancedMarks(const QByteArray &bytes, const QString &fileNam
     }
     if (m.matchDay == 0) // the empty form has no fixture lines: read no further
         return m;
+    // One note for the file, at the first line found wrong: the screen names files, not lines.
+    int badLine = 0;
     for (int &flag : m.flags) {
         const int line = r.lineNumber();
         flag = r.readNumber();
-        noteIf(log, fileName, line, flag != 0 && flag != 1, u"marque autre que 0 ou 1"_s);
+        if (flag != 0 && flag != 1 && badLine == 0)
+            badLine = line;
         flag = flag != 0 ? 1 : 0;
     }
+    if (badLine > 0)
+        noteIf(log, fileName, badLine, true, u"marque autre que 0 ou 1"_s);
     // A tenth fixture line or more names fixtures a match day does not have.
-    noteIf(log, fileName, r.lineNumber(), !r.nothingLeft(), u"plus de 9 matchs"_s);
+    else
+        noteIf(log, fileName, r.lineNumber(), !r.nothingLeft(), u"plus de 9 matchs"_s);
     return m;
 }
 
