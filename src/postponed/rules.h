@@ -52,8 +52,8 @@ struct FileBytes {
     friend bool operator==(const FileBytes &, const FileBytes &) = default;
 };
 
-// Writes every file of one change. Each file is replaced in turn; when one fails, the files
-// already replaced get their old content back, so a refused write leaves the season as it was.
+// Writes every file as one change of the store: every file old or every file new, whatever
+// instant a failure or a kill comes.
 WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files);
 
 // The bytes of a record file from line `line` (1-based) on; empty when it has fewer lines.

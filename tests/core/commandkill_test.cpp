@@ -1,0 +1,394 @@
+// The commands that rewrite many files, killed at every call of their one change: after the next
+// start's recovery every file of the change is as before the command or every one as after it.
+#include "corrections/modifier.h"
+#include "corrections/modifrep.h"
+#include "corrections/reinit.h"
+#include "postponed/lateentry.h"
+#include "postponed/selection.h"
+#include "store/filechange.h"
+#include "support/correctedseason.h"
+#include "support/fakeservices.h"
+#include "support/postponedroad.h"
+#include "support/scriptedfilesystem.h"
+#include "support/storedstates.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::ScriptedFileSystem;
+using test::TempSeason;
+using Files = QMap<QString, QByteArray>;
+
+// Every file of the directory, the hidden ones too: a staged file or an intent left behind shows.
+Files everything(const TempSeason &season) {
+    Files out;
+    for (const QString &name : QDir(season.path()).entryList(QDir::Files | QDir::Hidden))
+        out.insert(name, season.bytes(name));
+    return out;
+}
+
+void restore(const TempSeason &season, const Files &files) {
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        season.write(it.key(), it.value());
+}
+
+// Dies as ScriptedFileSystem does, then lets go of its descriptors as the system does for a process
+// that died: hundreds of kills in one test would otherwise run out of them.
+class Dying : public ScriptedFileSystem {
+public:
+    explicit Dying(int call) : ScriptedFileSystem(Mode::Die, call) { realSyncs = false; }
+    ~Dying() override {
+        for (const int fd : std::as_const(m_open))
+            ::close(fd);
+    }
+    int open(const char *path, int flags, mode_t mode) override {
+        const int fd = ScriptedFileSystem::open(path, flags, mode);
+        if (fd >= 0)
+            m_open.insert(fd);
+        return fd;
+    }
+    int close(int fd) override {
+        const int rc = ScriptedFileSystem::close(fd);
+        m_open.remove(fd);
+        return rc;
+    }
+
+private:
+    QSet<int> m_open;
+};
+
+// The calls of the one change of several files in a command's log (1-based, as ScriptedFileSystem
+// counts them), the files it replaces or removes, and those the command writes outside it.
+struct Commit {
+    int first = 0, last = 0;
+    int changes = 0; // changes of several files seen in the log
+    QStringList files;
+    QStringList outside;
+};
+
+Commit commitIn(const QStringList &log, const QString &directory) {
+    const QString intent = QString::fromLatin1(kIntentName);
+    const QString openDirectory = u"open "_s + QFileInfo(directory).fileName();
+    Commit c;
+    qsizetype placed = -1; // the intent renamed into place: the change is made from there
+    for (qsizetype i = 0; i < log.size(); ++i)
+        if (log[i].startsWith(u"rename "_s) && log[i].endsWith(u' ' + intent)) {
+            ++c.changes;
+            placed = i;
+        }
+    if (placed < 0)
+        return c;
+    const qsizetype first = log.lastIndexOf(openDirectory, placed);
+    const qsizetype last = log.indexOf(u"unlink "_s + intent, placed);
+    if (first < 0 || last < 0)
+        return c;
+    c.first = int(first) + 1;
+    c.last = int(last) + 1;
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        const QStringList words = log[i].split(u' ');
+        QString target;
+        if (words[0] == u"rename"_s)
+            target = words.value(2);
+        else if (words[0] == u"unlink"_s)
+            target = words.value(1);
+        if (target.isEmpty() || target == intent || target.startsWith(intent + u'.'))
+            continue;
+        if (i > placed && i < last)
+            c.files.append(target);
+        else if (i < first || i > last)
+            c.outside.append(target);
+    }
+    c.files.sort();
+    c.outside.removeDuplicates();
+    return c;
+}
+
+// What the console holds of its match day, as the re-initialisation commands take it.
+ConsoleDay consoleDay(const Season &s, int current, bool launched) {
+    ConsoleDay d;
+    d.current = current;
+    d.launched = launched;
+    const MatchDay day = s.readMatchDay(current, false);
+    d.dateLabel = day.dateLabel;
+    for (int p = 1; p <= kClubs; ++p)
+        d.places[p] = day.clubAt(p);
+    return d;
+}
+
+// The files a re-initialisation case rewrites, as its reference folder holds them.
+QStringList referenceFiles(const char *folder) {
+    return QDir(QStringLiteral(GOLAZIUM_TEST_DATA_DIR) + u"/reinit/"_s + QString::fromLatin1(folder))
+        .entryList(QDir::Files, QDir::Name);
+}
+
+QStringList matchDayFiles(int from, int to) {
+    QStringList names;
+    for (int d = from; d <= to; ++d)
+        names.append(layout::matchDayFileName(d));
+    return names;
+}
+
+using Action = std::function<void()>;
+
+struct Command {
+    const char *name;
+    // The season the command starts from, built once.
+    std::function<void(TempSeason &)> build;
+    // On a copy of that season, what the user does before the command (screens opened, goals
+    // entered); returns the command itself. The screens live in the returned action.
+    std::function<Action(TempSeason &, FakeServices &)> prepare;
+    // Files the command's one change must hold, at least.
+    QStringList mustHold;
+};
+
+void PrintTo(const Command &command, std::ostream *os) {
+    *os << command.name;
+}
+
+// ---- the commands ----
+
+// Match days 5, 6 and 8 each with a fixture postponed before its launch, 1 to 8 played through the
+// console, and the selection of those that can be played now validated.
+void postponedAndSelected(TempSeason &season) {
+    test::playWithPostponed(season, {{5, 3}, {6, 8}, {8, 1}}, 8);
+    FakeServices services;
+    SelectionModel selection(season.store(), services);
+    selection.open();
+    for (int k = 1; k <= int(selection.entries().size()); ++k)
+        if (selection.controls()(u"REPORT", k).enabled)
+            selection.click(u"MATCH"_s, k);
+    ASSERT_EQ(selection.ticked(), 3) << "the three matches can be played now";
+    services.answers = {Answer::Yes};
+    selection.click(u"QUITTER"_s, 0);
+    const std::optional<Navigation> nav = selection.takeNavigation();
+    ASSERT_TRUE(nav);
+    ASSERT_EQ(nav->target, u"REPJOUR"_s);
+}
+
+// The entry: 2-1 on match day 5, the match of day 6 postponed again, 0-3 on match day 8.
+Action lateEntryFinish(TempSeason &season, FakeServices &services) {
+    auto entry = std::make_shared<LateEntryModel>(season.store(), services);
+    entry->open();
+    const auto goals = [&](int k, int home, int away) {
+        for (int g = 0; g < home; ++g)
+            entry->click(u"EQUIPE"_s, 2 * k - 1);
+        for (int g = 0; g < away; ++g)
+            entry->click(u"EQUIPE"_s, 2 * k);
+    };
+    goals(1, 2, 1);
+    goals(2, 1, 1);
+    entry->click(u"NOUVEAUREPORT"_s, 0);
+    entry->click(u"REPORT"_s, 2);
+    entry->click(u"MODIFIERREPORT"_s, 0);
+    goals(3, 0, 3);
+    return [entry, &services] {
+        services.answers = {Answer::Yes};
+        entry->click(u"QUITTER"_s, 0);
+    };
+}
+
+void playedSeason(TempSeason &season, const test::PlayedSeasonPlan &plan) {
+    test::buildPlayedSeason(season, plan);
+    // Advanced matches recorded, so that AVANCE is reset too.
+    season.season().writeAdvancedMarks(AdvancedMarks{plan.current, {0, 1, 0, 0, 0, 0, 0, 0, 0}});
+}
+
+// A goal for the home club of the first fixture of match day 1, with 33 closed match days after it.
+Action correctionOnMatchDayOne(TempSeason &season, FakeServices &services) {
+    auto corrections = std::make_shared<CorrectionsModel>(season.store(), services);
+    corrections->open();
+    if (corrections->shownDay() != 1)
+        corrections->click(u"jour"_s, 1);
+    return [corrections] { corrections->click(u"EQUIPE"_s, 1); };
+}
+
+// JOUR4 fixture 3, entered after match day 12, corrected from 2-1 to 3-1 through MODIFREP.
+Action lateMatchCorrection(TempSeason &season, FakeServices &services) {
+    auto corrections = std::make_shared<CorrectionsModel>(season.store(), services);
+    corrections->open();
+    corrections->click(u"jour"_s, 4);
+    services.answers = {Answer::Ok};
+    corrections->click(u"EQUIPE"_s, 5);
+    const std::optional<Navigation> nav = corrections->takeNavigation();
+    EXPECT_TRUE(nav && nav->target == u"MODIFREP"_s);
+    auto late = std::make_shared<PostponedCorrectionModel>(season.store(), services);
+    late->open();
+    late->click(u"EQUIPE"_s, 1);
+    return [late, &services] {
+        services.answers = {Answer::Yes};
+        late->click(u"QUITTER"_s, 0);
+    };
+}
+
+const Command kCommands[] = {
+    {"repjour_finish",
+     postponedAndSelected,
+     lateEntryFinish,
+     {u"CLASREP"_s, u"CLASSE"_s, u"JOUR5"_s, u"JOUR6"_s, u"JOUR8"_s}},
+    {"partial_restart_at_4",
+     [](TempSeason &season) {
+         playedSeason(season, {9, true, 8});
+     },
+     [](TempSeason &season, FakeServices &) -> Action {
+         return [&season] {
+             const Season s = season.season();
+             partialReinitialisation(s, consoleDay(s, 9, true), 4);
+         };
+     },
+     referenceFiles("partial-4-at-9")},
+    {"cancellation",
+     [](TempSeason &season) {
+         playedSeason(season, {9, true, 8});
+     },
+     [](TempSeason &season, FakeServices &) -> Action {
+         return [&season] {
+             const Season s = season.season();
+             cancelMatchDay(s, consoleDay(s, 9, true));
+         };
+     },
+     referenceFiles("cancel-9-table-from-clasrep")},
+    {"general_reinitialisation",
+     [](TempSeason &season) {
+         playedSeason(season, {10, false, 8});
+     },
+     [](TempSeason &season, FakeServices &) -> Action {
+         return [&season] {
+             const Season s = season.season();
+             generalReinitialisation(s, consoleDay(s, 10, false));
+         };
+     },
+     referenceFiles("general-at-10")},
+    {"correction_on_match_day_1", [](TempSeason &season) { test::buildClosedSeason(season, kMatchDays); },
+     correctionOnMatchDayOne, matchDayFiles(1, kMatchDays) + QStringList{u"CLASREP"_s, u"CLASSE"_s}},
+    {"modifrep_finish", [](TempSeason &season) { test::buildClosedSeason(season, 15); }, lateMatchCorrection,
+     matchDayFiles(12, 15) + QStringList{u"CLASREP"_s, u"CLASSE"_s, u"JOUR4"_s}},
+};
+
+bool same(const Files &a, const Files &b, const QString &name) {
+    return a.contains(name) == b.contains(name) && a.value(name) == b.value(name);
+}
+
+// Which files of the change are as before, which as after (those the command leaves as they were
+// count as before), which neither.
+std::string describe(const QStringList &names, const Files &now, const Files &before, const Files &after) {
+    QStringList asBefore, asAfter, neither;
+    for (const QString &f : names)
+        (same(now, before, f) ? asBefore : same(now, after, f) ? asAfter : neither).append(f);
+    return (u"as before: "_s + asBefore.join(u' ') + u"; as after: "_s + asAfter.join(u' ') +
+            u"; neither: "_s + neither.join(u' '))
+        .toStdString();
+}
+
+class CommandKill : public ::testing::TestWithParam<Command> {};
+
+TEST_P(CommandKill, AKillAtAnyCallOfItsChangeLeavesEveryFileOldOrEveryFileNew) {
+    const Command &command = GetParam();
+    // Building and the steps before the command need no durability.
+    ScriptedFileSystem noSyncs;
+    noSyncs.realSyncs = false;
+    Files start;
+    {
+        TempSeason built = TempSeason::shipped();
+        built.store().setFileSystem(&noSyncs);
+        command.build(built);
+        built.store().setFileSystem(nullptr);
+        ASSERT_FALSE(HasFatalFailure());
+        start = everything(built);
+    }
+
+    // The run without a kill: the files before and after the command, and the calls of its change.
+    Files before, after;
+    Commit commit;
+    {
+        TempSeason season;
+        restore(season, start);
+        season.store().setFileSystem(&noSyncs);
+        FakeServices services;
+        const Action act = command.prepare(season, services);
+        ASSERT_FALSE(HasFailure());
+        before = everything(season);
+        ScriptedFileSystem counter;
+        counter.realSyncs = false;
+        season.store().setFileSystem(&counter);
+        act();
+        season.store().setFileSystem(nullptr);
+        after = everything(season);
+        commit = commitIn(counter.log, season.path());
+        ASSERT_EQ(commit.changes, 1) << counter.log.join(u'\n').toStdString();
+        ASSERT_GT(commit.first, 0) << counter.log.join(u'\n').toStdString();
+    }
+    for (const QString &f : command.mustHold)
+        EXPECT_TRUE(commit.files.contains(f)) << f.toStdString() << " is not in the change";
+    ASSERT_FALSE(command.mustHold.isEmpty());
+    for (const QString &f : test::changedFiles(before, after))
+        EXPECT_TRUE(commit.files.contains(f) || commit.outside.contains(f)) << f.toStdString();
+    for (const QString &f : commit.outside)
+        EXPECT_FALSE(commit.files.contains(f)) << f.toStdString() << " is written in and out of the change";
+
+    int old = 0, made = 0;
+    for (int n = commit.first; n <= commit.last; ++n) {
+        SCOPED_TRACE("killed at call " + std::to_string(n));
+        TempSeason season;
+        restore(season, start);
+        season.store().setFileSystem(&noSyncs);
+        FakeServices services;
+        {
+            const Action act = command.prepare(season, services);
+            ASSERT_EQ(test::changedFiles(before, everything(season)), QStringList{})
+                << "the steps before the command differ";
+            Dying dying(n);
+            season.store().setFileSystem(&dying);
+            EXPECT_THROW(act(), ScriptedFileSystem::Killed);
+            season.store().setFileSystem(nullptr);
+        }
+
+        // The next start.
+        const SeasonStore next(season.path());
+        ASSERT_TRUE(next.recover()) << next.lastWriteError().toStdString();
+        const Files now = everything(season);
+
+        bool allOld = true, allNew = true;
+        for (const QString &f : commit.files) {
+            allOld = allOld && same(now, before, f);
+            allNew = allNew && same(now, after, f);
+        }
+        EXPECT_TRUE(allOld || allNew) << describe(commit.files, now, before, after);
+        (allOld ? old : made) += 1;
+        // Nothing else changed, nothing left behind; the command's own files outside its change
+        // are each written alone and may be either way.
+        QStringList names = now.keys() + before.keys();
+        names.removeDuplicates();
+        for (const QString &f : std::as_const(names)) {
+            if (commit.files.contains(f) || commit.outside.contains(f))
+                continue;
+            EXPECT_TRUE(same(now, before, f)) << f.toStdString();
+        }
+    }
+    RecordProperty("kills", commit.last - commit.first + 1);
+    RecordProperty("files", int(commit.files.size()));
+    RecordProperty("as_before", old);
+    RecordProperty("as_after", made);
+    RecordProperty("written_alone", commit.outside.join(u' ').toStdString());
+    EXPECT_GT(old, 0);
+    EXPECT_GT(made, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandKill, ::testing::ValuesIn(kCommands),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+} // namespace
+} // namespace golazium
