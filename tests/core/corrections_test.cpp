@@ -380,7 +380,7 @@ TEST_F(Corrections, ACancellationAfterACorrectionKeepsIt) {
     EXPECT_EQ(test::byClub(s().readStandings().rows), corrected);
 }
 
-// Until the store replaces several files at once: a write that fails at any file of the change
+// A write that fails at any file of the change (its temporary cannot be made)
 // leaves every file as before the click, and the user is told.
 TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore) {
     QStringList files = {u"JOUR1"_s};
