@@ -2,6 +2,7 @@
 #include "console/consolemodel.h"
 #include "store/filechange.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,8 +34,14 @@ public:
 QString copySeason(const QTemporaryDir &dir)
 {
     const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
-    for (const QString &f : src.entryList(QDir::Files))
+    // Dated as a season's files are on a live evening: written long before the first goal.
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
+    for (const QString &f : src.entryList(QDir::Files)) {
         QFile::copy(src.filePath(f), dir.filePath(f));
+        QFile copy(dir.filePath(f));
+        if (copy.open(QIODevice::ReadWrite))
+            copy.setFileTime(longAgo, QFileDevice::FileModificationTime);
+    }
     return dir.path();
 }
 
