@@ -141,5 +141,3 @@ void BM_GoalFloorIsolated(benchmark::State &state)
 BENCHMARK(BM_GoalFloorIsolated)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
-
-BENCHMARK_MAIN();
