@@ -30,8 +30,7 @@ public:
     void setBusyPointer(bool) override {}
 };
 
-QString settledCopy(const QTemporaryDir &dir)
-{
+QString settledCopy(const QTemporaryDir &dir) {
     const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
     const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
     for (const QString &f : src.entryList(QDir::Files)) {
@@ -44,15 +43,13 @@ QString settledCopy(const QTemporaryDir &dir)
 }
 
 struct LaunchedWindow {
-    LaunchedWindow() : store(settledCopy(dir)), console(store, services), view(console, services)
-    {
+    LaunchedWindow() : store(settledCopy(dir)), console(store, services), view(console, services) {
         view.show();
         console.start();
         view.sync();
         click(u"LANCEMENT"_s);
     }
-    void click(const QString &name, int index = 0)
-    {
+    void click(const QString &name, int index = 0) {
         QTest::mouseClick(view.control(name, index), Qt::LeftButton);
         QApplication::processEvents(); // the repaint the click asked for
     }
@@ -63,8 +60,7 @@ struct LaunchedWindow {
     ScreenView view;
 };
 
-void BM_WindowGoal(benchmark::State &state)
-{
+void BM_WindowGoal(benchmark::State &state) {
     LaunchedWindow w;
     for (auto _ : state) {
         w.click(u"EQUIPE"_s, 1);
