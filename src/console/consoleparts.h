@@ -4,6 +4,7 @@
 #include "console/consolestate.h"
 #include "console/initpanel.h"
 #include "standings/standingsgrid.h"
+#include "store/heldfiles.h"
 
 namespace golazium {
 
@@ -97,6 +98,7 @@ private:
     void close();
     ConsoleContext &x;
     ConsoleParts &parts;
+    HeldFiles m_clubFiles; // EQUIPES, JOUEURS, ENTRAINE: read at every goal, seldom changed
 };
 
 class LaunchQuit {

@@ -62,8 +62,6 @@ void ScoreBoard::changeScore(int place, int delta)
     x.s.totalGoals += delta;
     x.c(u"BUTS").caption = QString::number(x.s.totalGoals);
     updateStar(k);
-    if (delta > 0 && x.c(u"BUTWAV").checked)
-        x.services.playSound(u"BUT"_s);
 
     // The scorer panels take the colours of the scoring side.
     const bool home = place % 2 == 1;
@@ -83,6 +81,9 @@ void ScoreBoard::changeScore(int place, int delta)
     x.s.scorerSide = home ? 1 : 2;
 
     parts.table.applyScore(place);
+    // The sound lasts; the goal is on disk before it starts, so a crash meanwhile loses nothing.
+    if (delta > 0 && x.c(u"BUTWAV").checked)
+        x.services.playSound(u"BUT"_s);
     if (delta > 0)
         parts.scorer.open(k);
 }

@@ -68,7 +68,10 @@ void ScorerEntry::open(int fixture) {
     c(u"GOLAZIUM").visible = false;
     x.s.scorerReturnRequested = false;
 
-    const QStringList clubs = x.season.readClubFile(u"EQUIPES"_s, kClubs);
+    const auto held = [&](const QString &name) {
+        return m_clubFiles.bytes(x.store, name).value_or(QByteArray());
+    };
+    const QStringList clubs = layout::parseTexts(held(u"EQUIPES"_s), kClubs, u"EQUIPES"_s, &x.store.damage());
     const QString homeClub = c(u"EQUIPE", 2 * fixture - 1).caption;
     const QString awayClub = c(u"EQUIPE", 2 * fixture).caption;
     const qsizetype index[2] = {clubs.indexOf(homeClub), clubs.indexOf(awayClub)};
@@ -78,8 +81,10 @@ void ScorerEntry::open(int fixture) {
         squadStarts.append(club >= 0 ? int(club) * kPlayersPerClub : 0);
         coachLines.append(club >= 0 ? int(club) : 0);
     }
-    const QVector<QStringList> squads = x.season.readClubFileSlices(u"JOUEURS"_s, squadStarts, kPlayersPerClub);
-    const QVector<QStringList> coaches = x.season.readClubFileSlices(u"ENTRAINE"_s, coachLines, 1);
+    const QVector<QStringList> squads = layout::parseTextSlices(
+        held(u"JOUEURS"_s), squadStarts, kPlayersPerClub, u"JOUEURS"_s, &x.store.damage());
+    const QVector<QStringList> coaches =
+        layout::parseTextSlices(held(u"ENTRAINE"_s), coachLines, 1, u"ENTRAINE"_s, &x.store.damage());
     QStringList missing;
     for (int side = 1; side <= 2; ++side) {
         const qsizetype club = index[side - 1];

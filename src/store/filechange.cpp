@@ -43,29 +43,6 @@ bool writeAll(FileSystem &fs, int fd, const QByteArray &bytes) {
     return true;
 }
 
-// Writes a whole new file and syncs it; on failure nothing of it is left and errno tells why.
-bool writeNewFile(FileSystem &fs, const QByteArray &path, const QByteArray &bytes, bool withMetadata,
-                  bool exclusive) {
-    const int fd =
-        fs.open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC), 0644);
-    if (fd < 0)
-        return false;
-    if (!writeAll(fs, fd, bytes) || fs.sync(fd, withMetadata) != 0) {
-        const int err = errno;
-        fs.close(fd);
-        fs.unlink(path.constData());
-        errno = err;
-        return false;
-    }
-    if (fs.close(fd) != 0) {
-        const int err = errno;
-        fs.unlink(path.constData());
-        errno = err;
-        return false;
-    }
-    return true;
-}
-
 QString uniqueTag() {
     static quint32 counter = 0;
     return QString::number(::getpid()) + u'-' + QString::number(++counter) + u'-' +
@@ -314,32 +291,60 @@ WriteResult FileChange::commit() {
                 fs.unlink(pathIn(planned[i].staged).constData());
     };
 
+    // Every new file, the intent among them, is written and its writeback started before the
+    // first sync: the syncs then wait on writes already under way, mostly one journal commit for
+    // all of them, instead of one commit after another.
+    const bool several = entries.size() > 1;
+    const QByteArray intentPath = pathIn(kIntentName);
+    const QByteArray stagedIntent = intentPath + '.' + tag.toLatin1() + kTemporarySuffix;
+    struct Open {
+        int fd;
+        QString file; // named in a failure
+        bool intent;
+    };
+    QVector<Open> open;
+    open.reserve(entries.size() + 1);
+    QVector<QByteArray> created;
+    const auto giveUp = [&](const QString &file, int err) {
+        for (const Open &o : std::as_const(open))
+            fs.close(o.fd);
+        for (const QByteArray &path : std::as_const(created))
+            fs.unlink(path.constData());
+        fs.close(dfd);
+        return remember(failure(file, err));
+    };
+    const auto stage = [&](const QByteArray &path, const QByteArray &bytes, const QString &file,
+                           bool intent) {
+        const int fd = fs.open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        created.append(path);
+        open.append({fd, file, intent});
+        if (!writeAll(fs, fd, bytes))
+            return false;
+        fs.startWriteback(fd);
+        return true;
+    };
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (entries[i].removal || planned[i].moveAside)
             continue;
-        if (!writeNewFile(fs, pathIn(planned[i].staged), entries[i].bytes, false, true)) {
-            const int err = errno;
-            dropStaged(i);
-            fs.close(dfd);
-            return remember(failure(entries[i].name, err));
-        }
+        if (!stage(pathIn(planned[i].staged), entries[i].bytes, entries[i].name, false))
+            return giveUp(entries[i].name, errno);
     }
-
     // The intent is staged too and renamed into place: one that failed on its way is never
     // taken for a complete one, even when it cannot be removed.
-    const bool several = entries.size() > 1;
-    const QByteArray intentPath = pathIn(kIntentName);
-    if (several) {
-        const QByteArray stagedIntent = intentPath + '.' + tag.toLatin1() + kTemporarySuffix;
-        if (!writeNewFile(fs, stagedIntent, formatIntent(planned), true, true) ||
-            fs.rename(stagedIntent.constData(), intentPath.constData()) != 0) {
-            const int err = errno;
-            fs.unlink(stagedIntent.constData());
-            dropStaged(entries.size());
-            fs.close(dfd);
-            return remember(failure(entries.first().name, err));
-        }
+    if (several && !stage(stagedIntent, formatIntent(planned), entries.first().name, true))
+        return giveUp(entries.first().name, errno);
+    while (!open.isEmpty()) {
+        const Open o = open.first();
+        if (fs.sync(o.fd, o.intent) != 0)
+            return giveUp(o.file, errno);
+        open.removeFirst();
+        if (fs.close(o.fd) != 0)
+            return giveUp(o.file, errno);
     }
+    if (several && fs.rename(stagedIntent.constData(), intentPath.constData()) != 0)
+        return giveUp(entries.first().name, errno);
 
     // From here on the change is made: a failure leaves the intent for the next start.
     for (qsizetype i = 0; i < entries.size(); ++i) {

@@ -18,6 +18,14 @@ int FileSystem::sync(int fd, bool withMetadata) {
     return withMetadata ? ::fsync(fd) : ::fdatasync(fd);
 }
 
+void FileSystem::startWriteback(int fd) {
+#ifdef __linux__
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
 int FileSystem::close(int fd) {
     return ::close(fd);
 }

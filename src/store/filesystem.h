@@ -14,6 +14,9 @@ public:
     virtual ssize_t write(int fd, const void *data, size_t size);
     // Data only (fdatasync) for staged files; data and metadata (fsync) for the intent and the directory.
     virtual int sync(int fd, bool withMetadata);
+    // Asks the system to begin writing fd's data out without waiting; only a hint, so that the
+    // syncs of several files that follow overlap. Failures are of no consequence.
+    virtual void startWriteback(int fd);
     virtual int close(int fd);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);

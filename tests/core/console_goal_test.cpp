@@ -276,5 +276,49 @@ TEST(ConsoleDamagedSeason, OpensAndNamesTheDamagedFileOnce)
     }
 }
 
+// Reads both files of the goal at the instant the goal sound is asked for.
+class ListeningServices : public FakeServices {
+public:
+    explicit ListeningServices(TempSeason &s) : m_season(s) {}
+    void playSound(const QString &word) override
+    {
+        FakeServices::playSound(word);
+        if (word == u"BUT"_s)
+            heard.append({m_season.season().readMatchDay(1), m_season.season().readStandings()});
+    }
+    QVector<std::pair<MatchDay, StoredTable>> heard;
+
+private:
+    TempSeason &m_season;
+};
+
+TEST(ConsoleGoalSound, EveryGoalIsOnDiskBeforeItsSoundStarts)
+{
+    TempSeason season = TempSeason::shipped();
+    ListeningServices services(season);
+    ConsoleModel console(season.store(), services);
+    console.start();
+    console.click(u"LANCEMENT"_s, 0);
+    const QString home = console.controls()(u"EQUIPE", 1).caption;
+    // Home, away, home: each sound hears the score it announces, in the match day and the table.
+    const int places[] = {1, 2, 1};
+    const int expected[][2] = {{1, 0}, {1, 1}, {2, 1}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        console.click(u"EQUIPE"_s, places[i]);
+        ASSERT_EQ(services.heard.size(), i + 1) << "the shipped season wants the goal sound";
+        const auto &[day, table] = services.heard.last();
+        EXPECT_EQ(day.fixtures[0].homeGoals, expected[i][0]);
+        EXPECT_EQ(day.fixtures[0].awayGoals, expected[i][1]);
+        ASSERT_TRUE(day.table.has_value());
+        EXPECT_EQ(*day.table, table.rows);
+        const auto it = std::find_if(table.rows.cbegin(), table.rows.cend(),
+                                     [&](const StandingsRow &r) { return r.club == home; });
+        ASSERT_NE(it, table.rows.cend());
+        EXPECT_EQ(it->goalsFor, expected[i][0]);
+        console.click(u"annulbuteur"_s, 0);
+    }
+}
+
 } // namespace
 } // namespace golazium

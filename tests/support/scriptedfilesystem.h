@@ -26,6 +26,10 @@ public:
     int open(const char *path, int flags, mode_t mode) override;
     ssize_t write(int fd, const void *data, size_t size) override;
     int sync(int fd, bool withMetadata) override;
+    void startWriteback(int fd) override {
+        if (realSyncs)
+            FileSystem::startWriteback(fd);
+    }
     int close(int fd) override;
     int rename(const char *from, const char *to) override;
     int unlink(const char *path) override;

@@ -1,0 +1,75 @@
+// One goal through the real window: from the click on the club to the window repainted.
+#include "console/consolemodel.h"
+#include "ui/binder.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace golazium;
+
+class QuietServices : public DesktopServices {
+public:
+    Answer messageBox(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
+    QString inputBox(const QString &, const QString &, const QString &proposed) override { return proposed; }
+    void playSound(const QString &) override {}
+    QSize screenSize() override { return {1024, 768}; }
+    bool setScreenSize(int, int) override { return true; }
+    void printWindow(const QString &) override {}
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    bool startTextEditor(const QString &) override { return false; }
+    void setBusyPointer(bool) override {}
+};
+
+QString settledCopy(const QTemporaryDir &dir) {
+    const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
+    for (const QString &f : src.entryList(QDir::Files)) {
+        QFile::copy(src.filePath(f), dir.filePath(f));
+        QFile copy(dir.filePath(f));
+        if (copy.open(QIODevice::ReadWrite))
+            copy.setFileTime(longAgo, QFileDevice::FileModificationTime);
+    }
+    return dir.path();
+}
+
+struct LaunchedWindow {
+    LaunchedWindow() : store(settledCopy(dir)), console(store, services), view(console, services) {
+        view.show();
+        console.start();
+        view.sync();
+        click(u"LANCEMENT"_s);
+    }
+    void click(const QString &name, int index = 0) {
+        QTest::mouseClick(view.control(name, index), Qt::LeftButton);
+        QApplication::processEvents(); // the repaint the click asked for
+    }
+    QTemporaryDir dir;
+    SeasonStore store;
+    QuietServices services;
+    ConsoleModel console;
+    ScreenView view;
+};
+
+void BM_WindowGoal(benchmark::State &state) {
+    LaunchedWindow w;
+    for (auto _ : state) {
+        w.click(u"EQUIPE"_s, 1);
+        state.PauseTiming();
+        w.click(u"annulbuteur"_s);
+        w.click(u"BUT"_s, 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowGoal)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,34 @@
+// The bytes of data files read once, read again only when the file changes on disk.
+#pragma once
+
+#include "store/seasonstore.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <sys/types.h>
+#include <time.h>
+
+namespace golazium {
+
+// For files read at every goal but changed only by other screens: a look at the file's size,
+// modification time and identity replaces the open, read and close. A file that cannot be read
+// is never held, so it is read (and told absent) as often as without this.
+class HeldFiles {
+public:
+    std::optional<QByteArray> bytes(const SeasonStore &store, const QString &name);
+
+private:
+    struct Held {
+        QString path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+        QByteArray bytes;
+    };
+    QHash<QString, Held> m_files;
+};
+
+} // namespace golazium
