@@ -8,29 +8,6 @@ namespace golazium::correction {
 
 namespace {
 
-struct Effect {
-    int points = 0, won = 0, drawn = 0, lost = 0;
-};
-
-Effect effectOf(int own, int opponent) {
-    if (own > opponent)
-        return {3, 1, 0, 0};
-    if (own == opponent)
-        return {1, 0, 1, 0};
-    return {0, 0, 0, 1};
-}
-
-void move(StandingsRow &row, int sign, int own, int opponent) {
-    const Effect e = effectOf(own, opponent);
-    row.points += sign * e.points;
-    row.won += sign * e.won;
-    row.drawn += sign * e.drawn;
-    row.lost += sign * e.lost;
-    row.goalsFor += sign * own;
-    row.goalsAgainst += sign * opponent;
-    row.difference = row.goalsFor - row.goalsAgainst;
-}
-
 qsizetype rowOf(const QVector<StandingsRow> &rows, const QString &club) {
     for (qsizetype i = 0; i < rows.size(); ++i)
         if (rows[i].club == club)
@@ -49,10 +26,10 @@ bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &s) {
     const qsizetype a = rowOf(rows, s.awayClub);
     if (h < 0 || a < 0 || h == a)
         return false;
-    move(rows[h], -1, s.oldHome, s.oldAway);
-    move(rows[a], -1, s.oldAway, s.oldHome);
-    move(rows[h], +1, s.newHome, s.newAway);
-    move(rows[a], +1, s.newAway, s.newHome);
+    standings::moveResult(rows[h], -1, s.oldHome, s.oldAway);
+    standings::moveResult(rows[a], -1, s.oldAway, s.oldHome);
+    standings::moveResult(rows[h], +1, s.newHome, s.newAway);
+    standings::moveResult(rows[a], +1, s.newAway, s.newHome);
     standings::sortRows(rows);
     return true;
 }

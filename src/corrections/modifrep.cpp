@@ -125,41 +125,16 @@ const LayoutTable &layoutOf() {
     return table;
 }
 
-struct Effect {
-    int points = 0, won = 0, drawn = 0, lost = 0;
-};
-Effect effectOf(int own, int opponent) {
-    if (own > opponent)
-        return {3, 1, 0, 0};
-    if (own == opponent)
-        return {1, 0, 1, 0};
-    return {0, 0, 0, 1};
-}
-
 // The figures of a row without one result: the before values of this screen.
 StandingsRow without(StandingsRow row, int own, int opponent) {
-    const Effect e = effectOf(own, opponent);
-    row.points -= e.points;
-    row.won -= e.won;
-    row.drawn -= e.drawn;
-    row.lost -= e.lost;
-    row.goalsFor -= own;
-    row.goalsAgainst -= opponent;
-    row.difference = row.goalsFor - row.goalsAgainst;
+    standings::moveResult(row, -1, own, opponent);
     return row;
 }
 
+// The shown figures: the before values with the result as corrected (the match stays played).
 void with(TableLine &line, int own, int opponent) {
-    const Effect e = effectOf(own, opponent);
-    StandingsRow &r = line.current;
-    const StandingsRow &b = line.before;
-    r.points = b.points + e.points;
-    r.won = b.won + e.won;
-    r.drawn = b.drawn + e.drawn;
-    r.lost = b.lost + e.lost;
-    r.goalsFor = b.goalsFor + own;
-    r.goalsAgainst = b.goalsAgainst + opponent;
-    r.difference = r.goalsFor - r.goalsAgainst;
+    line.current = line.before;
+    standings::moveResult(line.current, 1, own, opponent);
 }
 
 } // namespace

@@ -152,16 +152,20 @@ void applyScore(StandingsTable &table, const QString &homeClub, const QString &a
 
 void addResultToBefore(TableLine &line, int ownGoals, int opponentGoals) { addResult(line.before, ownGoals, opponentGoals); }
 
-void addResult(StandingsRow &bef, int ownGoals, int opponentGoals) {
+void addResult(StandingsRow &row, int ownGoals, int opponentGoals) {
+    moveResult(row, 1, ownGoals, opponentGoals);
+    row.played += 1;
+}
+
+void moveResult(StandingsRow &row, int sign, int ownGoals, int opponentGoals) {
     const Effect effect = resultEffect(ownGoals, opponentGoals);
-    bef.points += effect.points;
-    bef.played += 1;
-    bef.won += effect.won;
-    bef.drawn += effect.drawn;
-    bef.lost += effect.lost;
-    bef.goalsFor += ownGoals;
-    bef.goalsAgainst += opponentGoals;
-    bef.difference = bef.goalsFor - bef.goalsAgainst;
+    row.points += sign * effect.points;
+    row.won += sign * effect.won;
+    row.drawn += sign * effect.drawn;
+    row.lost += sign * effect.lost;
+    row.goalsFor += sign * ownGoals;
+    row.goalsAgainst += sign * opponentGoals;
+    row.difference = row.goalsFor - row.goalsAgainst;
 }
 
 void addProvisionalDraw(TableLine &line) {

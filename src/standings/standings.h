@@ -73,6 +73,9 @@ void sortRowsBy(QVector<StandingsRow> &rows, Ranking ranking);
 
 // Adds one result to a bare row: points, played, won / drawn / lost, goals and difference.
 void addResult(StandingsRow &row, int ownGoals, int opponentGoals);
+// Adds (sign 1) or takes back (sign -1) the points, results and goals of one result; the matches
+// played stay as they are (a corrected score changes what a match gave, not that it was played).
+void moveResult(StandingsRow &row, int sign, int ownGoals, int opponentGoals);
 void sortTable(StandingsTable &table);
 
 // Background colour of every figure; matchDayCount seeds the minima of J, G, N and P.
