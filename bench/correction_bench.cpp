@@ -1,5 +1,6 @@
 // One goal corrected on match day 1 with 33 closed match days after it, against the floor of
 // writing the same bytes to the same files as one change.
+#include "silentservices.h"
 #include "corrections/commandfiles.h"
 #include "corrections/modifier.h"
 #include "standings/standings.h"
@@ -16,18 +17,7 @@ namespace {
 
 using namespace golazium;
 
-class QuietServices : public DesktopServices {
-public:
-    Answer messageBox(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
-    QString inputBox(const QString &, const QString &, const QString &proposed) override { return proposed; }
-    void playSound(const QString &) override {}
-    QSize screenSize() override { return {1024, 768}; }
-    bool setScreenSize(int, int) override { return true; }
-    void printWindow(const QString &) override {}
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-    bool startTextEditor(const QString &) override { return false; }
-    void setBusyPointer(bool) override {}
-};
+using QuietServices = bench::SilentServices;
 
 // The shipped season with all 34 match days closed.
 struct ClosedSeason {

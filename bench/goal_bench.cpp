@@ -1,4 +1,5 @@
 // One goal on the console against the floor of its one change of two files.
+#include "silentservices.h"
 #include "console/consolemodel.h"
 #include "store/filechange.h"
 
@@ -18,18 +19,7 @@ namespace {
 
 using namespace golazium;
 
-class SilentServices : public DesktopServices {
-public:
-    Answer messageBox(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
-    QString inputBox(const QString &, const QString &, const QString &proposed) override { return proposed; }
-    void playSound(const QString &) override {}
-    QSize screenSize() override { return {1024, 768}; }
-    bool setScreenSize(int, int) override { return true; }
-    void printWindow(const QString &) override {}
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-    bool startTextEditor(const QString &) override { return false; }
-    void setBusyPointer(bool) override {}
-};
+using SilentServices = bench::SilentServices;
 
 QString copySeason(const QTemporaryDir &dir)
 {

@@ -1,4 +1,5 @@
 // One goal through the real window: from the click on the club to the window repainted.
+#include "silentservices.h"
 #include "console/consolemodel.h"
 #include "ui/binder.h"
 
@@ -17,18 +18,7 @@ namespace {
 
 using namespace golazium;
 
-class QuietServices : public DesktopServices {
-public:
-    Answer messageBox(const QString &, const QString &, Icon, Buttons) override { return Answer::Ok; }
-    QString inputBox(const QString &, const QString &, const QString &proposed) override { return proposed; }
-    void playSound(const QString &) override {}
-    QSize screenSize() override { return {1024, 768}; }
-    bool setScreenSize(int, int) override { return true; }
-    void printWindow(const QString &) override {}
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-    bool startTextEditor(const QString &) override { return false; }
-    void setBusyPointer(bool) override {}
-};
+using QuietServices = bench::SilentServices;
 
 QString settledCopy(const QTemporaryDir &dir) {
     const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
