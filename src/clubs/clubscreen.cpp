@@ -6,6 +6,19 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
+void ClubScreen::declarePlayerSlot(LayoutBuilder &b, const QString &parent, int slot, int x, int y, int numberW,
+                                   int nameW, int h, double fontPt) {
+    auto &num = b.add(u"joueurnum"_s, slot, ControlKind::Label, parent, x, y, numberW, h, QString::number(slot));
+    num.back = colour::Green;
+    num.fore = colour::White;
+    num.fontPt = fontPt;
+    auto &name = b.add(u"NOMJOUEUR"_s, slot, ControlKind::Label, parent, x + numberW + 30, y, nameW, h);
+    name.back = colour::Salmon;
+    name.fontPt = fontPt;
+    name.bold = false;
+    name.align = Align::Left;
+}
+
 using clubs::Field;
 using clubs::Outcome;
 

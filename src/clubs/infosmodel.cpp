@@ -93,16 +93,7 @@ LayoutTable build() {
     constexpr int kPX = 7320, kNumW = 390, kRowH = 240, kPitch = 255, kTop = 480;
     for (int s = 1; s <= kPlayersPerClub; ++s) {
         const int y = kTop + (s - 1) * kPitch;
-        auto &num = b.add(u"joueurnum"_s, s, K::Label, P, kPX, y, kNumW, kRowH, QString::number(s));
-        num.back = colour::Green;
-        num.fore = colour::White;
-        num.fontPt = 7.5;
-        auto &name = b.add(u"NOMJOUEUR"_s, s, K::Label, P, kPX + kNumW + 30, y,
-                           kWidth - 120 - kPX - kNumW - 30, kRowH);
-        name.back = colour::Salmon;
-        name.fontPt = 7.5;
-        name.bold = false;
-        name.align = Align::Left;
+        ClubScreen::declarePlayerSlot(b, P, s, kPX, y, kNumW, kWidth - 120 - kPX - kNumW - 30, kRowH, 7.5);
     }
     return b.table;
 }

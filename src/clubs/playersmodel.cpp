@@ -49,15 +49,7 @@ LayoutTable build() {
     for (int s = 1; s <= kPlayersPerClub; ++s) {
         const int x = kX + (s - 1) / 15 * (colW + kGap);
         const int y = kTop + (s - 1) % 15 * kPitch;
-        auto &num = b.add(u"joueurnum"_s, s, K::Label, P, x, y, kNumW, kRowH, QString::number(s));
-        num.back = colour::Green;
-        num.fore = colour::White;
-        num.fontPt = 8;
-        auto &name = b.add(u"NOMJOUEUR"_s, s, K::Label, P, x + kNumW + 30, y, colW - kNumW - 30, kRowH);
-        name.back = colour::Salmon;
-        name.fontPt = 8;
-        name.bold = false;
-        name.align = Align::Left;
+        ClubScreen::declarePlayerSlot(b, P, s, x, y, kNumW, colW - kNumW - 30, kRowH, 8);
     }
     return b.table;
 }
