@@ -112,14 +112,7 @@ const LayoutTable &layoutOf() {
         g.clubW = 1695;
         g.rowPitch = 330;
         g.rowH = 300;
-        auto &title = b.add(u"CLASSEMENT"_s, 0, K::Label, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
-                            g.headerH, u"CLASSEMENT"_s);
-        title.back = colour::Green;
-        title.fore = colour::Black;
-        StandingsGrid::declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
-        for (LayoutEntry &e : b.table)
-            if (e.name == u"PLACE"_s)
-                e.back = StandingsGrid::zoneColour(e.index, 16);
+        StandingsGrid::declareLeague(b, g, K::Label);
         return b.table;
     }();
     return table;

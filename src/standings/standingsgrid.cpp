@@ -110,6 +110,19 @@ Control &StandingsGrid::cell(int column, int rank) const
     return *m_cells[rank - 1][column];
 }
 
+void StandingsGrid::declareLeague(LayoutBuilder &b, const GridGeometry &g, ControlKind titleKind)
+{
+    auto &title = b.add(u"CLASSEMENT"_s, 0, titleKind, {}, g.x, g.y, g.placeW + 15 + g.clubW, g.headerH,
+                        u"CLASSEMENT"_s);
+    title.back = colour::Green;
+    title.fore = colour::Black;
+    const qsizetype first = b.table.size();
+    declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
+    for (qsizetype i = first; i < b.table.size(); ++i)
+        if (b.table[i].name == u"PLACE"_s)
+            b.table[i].back = zoneColour(b.table[i].index, 16);
+}
+
 bool StandingsGrid::owns(const QString &name) const
 {
     return name == m_names.place || name == m_names.club || m_names.figures.contains(name);

@@ -44,6 +44,10 @@ public:
     static void declare(LayoutBuilder &b, const QString &parent, const GridNames &names, int rows,
                         const GridGeometry &g, const QStringList &headerNames = {});
 
+    // The league table of a match day on the window itself: the title "CLASSEMENT" over the
+    // place and club columns, the column headers, 18 rows with the ranks in their zones.
+    static void declareLeague(LayoutBuilder &b, const GridGeometry &g, ControlKind titleKind);
+
     int rows() const { return m_rows; }
     const GridNames &names() const { return m_names; }
     bool owns(const QString &name) const;

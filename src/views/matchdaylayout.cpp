@@ -143,14 +143,7 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     g.clubW = 1695;
     g.rowPitch = 375;
     g.rowH = 345;
-    auto &title = b.add(u"CLASSEMENT"_s, 0, K::Panel, {}, kTableX, kTableY, g.placeW + 15 + g.clubW,
-                        g.headerH, u"CLASSEMENT"_s);
-    title.back = colour::Green;
-    title.fore = colour::Black;
-    StandingsGrid::declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
-    for (LayoutEntry &e : b.table)
-        if (e.name == u"PLACE"_s)
-            e.back = StandingsGrid::zoneColour(e.index, 16);
+    StandingsGrid::declareLeague(b, g, K::Panel);
     return b.table;
 }
 
