@@ -57,9 +57,8 @@ QString ConsoleModel::normalTitle() const { return m_parts.startUp.normalTitle()
 
 void ConsoleModel::onTitleRestored()
 {
-    // The console greets its return from the task bar with a click.
+    // The console greets its return from the task bar with a click; the kit has rebuilt the title.
     m_x.click();
-    m_parts.startUp.refreshTitle();
 }
 
 void ConsoleModel::unrouted(const QString &name, int index)

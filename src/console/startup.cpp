@@ -17,7 +17,6 @@ void StartUp::run()
     // A console opened again after another screen finds the desktop at 800 x 600 already.
     s.rememberedScreen = x.services.desktopSize();
     x.services.setScreenSize(800, 600);
-    windowconventions::place(x.window);
 
     // A change cut short by a kill or a power cut is completed or thrown away before anything is read.
     if (const WriteResult r = x.store.recover(); !r) {
