@@ -37,6 +37,8 @@ struct Control {
     // Moves a control at run time (twips); unset keeps the layout's position.
     int x = -1;
     int y = -1;
+
+    bool operator==(const Control &) const = default;
 };
 
 struct LayoutEntry {

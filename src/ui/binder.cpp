@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
@@ -179,6 +180,10 @@ FittedCaption ControlWidget::fittedCaption() const
     QString caption = text();
     if (caption.isEmpty() && m_entry.kind == ControlKind::Picture)
         caption = m_entry.action;
+    const QRect box = rect().adjusted(2, 1, -2, -1);
+    // Measuring is most of a paint: a caption is fitted again only when it or its box changed.
+    if (m_fit && m_fit->caption == caption && m_fit->box == box && m_fit->font == font())
+        return m_fit->fitted;
     int flags = Qt::AlignVCenter | Qt::TextWordWrap;
     switch (m_entry.align) {
     case Align::Left: flags |= Qt::AlignLeft; break;
@@ -187,8 +192,10 @@ FittedCaption ControlWidget::fittedCaption() const
     }
     if (!m_entry.wrap)
         flags &= ~Qt::TextWordWrap;
-    return fitCaption(caption, rect().adjusted(2, 1, -2, -1), font(), flags,
-                      m_entry.minFontPt > 0 ? m_entry.minFontPt : kSmallestCaptionPt);
+    const FittedCaption fitted =
+        fitCaption(caption, box, font(), flags, m_entry.minFontPt > 0 ? m_entry.minFontPt : kSmallestCaptionPt);
+    m_fit = Fit{caption, box, font(), fitted};
+    return fitted;
 }
 
 void ControlWidget::keyPressEvent(QKeyEvent *e)
@@ -229,12 +236,67 @@ void ControlWidget::focusInEvent(QFocusEvent *e)
         emit focusedByUser();
 }
 
+OptRgb ControlWidget::face() const
+{
+    const bool framed = m_entry.kind == ControlKind::Panel || m_entry.kind == ControlKind::Command ||
+                        m_entry.kind == ControlKind::Picture;
+    return m_back ? m_back : (framed ? OptRgb(kButtonFace) : OptRgb());
+}
+
+QString ControlWidget::shownCaption() const
+{
+    QString caption = text();
+    if (m_entry.blankRunLines)
+        caption = messageLines(caption).join(u'\n');
+    if (caption.isEmpty() && m_entry.kind == ControlKind::Picture)
+        caption = m_entry.action;
+    return caption;
+}
+
 void ControlWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const OptRgb back = face();
+    // A squad's names and numbers come up together at every goal: an opaque control at rest is
+    // drawn once per look and copied after, in whichever control shows the same look.
+    if (!back || hasFocus() || isDown()) {
+        drawFace(p, back);
+        return;
+    }
+    if (m_styleKey.isEmpty() || m_styleSize != size() || m_styleRatio != devicePixelRatioF()) {
+        // What the look owes to the layout, worked out once: formatting a font is slow.
+        m_styleSize = size();
+        m_styleRatio = devicePixelRatioF();
+        m_styleKey = u"golazium:"_s + QString::number(width()) + u'x' + QString::number(height()) + u'|' +
+                     font().key() + u'|' + QString::number(int(m_entry.kind)) + QString::number(int(m_entry.bevel)) +
+                     QString::number(int(m_entry.align)) + QString::number(int(m_entry.wrap)) +
+                     QString::number(int(m_entry.blankRunLines)) + u'|' + QString::number(m_entry.minFontPt) +
+                     u'|' + QString::number(devicePixelRatioF()) + u'|';
+    }
+    QString key = m_styleKey;
+    key += QString::number(*back, 16);
+    key += u'|';
+    if (m_fore)
+        key += QString::number(*m_fore, 16);
+    key += isEnabled() ? u"|e|"_s : u"|d|"_s;
+    key += shownCaption();
+    QPixmap look;
+    if (!QPixmapCache::find(key, &look)) {
+        const qreal ratio = devicePixelRatioF();
+        look = QPixmap(size() * ratio);
+        look.setDevicePixelRatio(ratio);
+        QPainter onLook(&look);
+        drawFace(onLook, back);
+        onLook.end();
+        QPixmapCache::insert(key, look);
+    }
+    p.drawPixmap(0, 0, look);
+}
+
+void ControlWidget::drawFace(QPainter &p, OptRgb back)
+{
     const bool framed = m_entry.kind == ControlKind::Panel || m_entry.kind == ControlKind::Command ||
                         m_entry.kind == ControlKind::Picture;
-    const OptRgb back = m_back ? m_back : (framed ? OptRgb(kButtonFace) : OptRgb());
     if (back)
         p.fillRect(rect(), toColor(*back));
 
@@ -265,11 +327,7 @@ void ControlWidget::paintEvent(QPaintEvent *)
         p.drawRect(rect().adjusted(3, 3, -3, -3));
     }
 
-    QString caption = text();
-    if (m_entry.blankRunLines)
-        caption = messageLines(caption).join(u'\n');
-    if (caption.isEmpty() && m_entry.kind == ControlKind::Picture)
-        caption = m_entry.action;
+    const QString caption = shownCaption();
     if (caption.isEmpty())
         return;
     QColor fore = m_fore ? toColor(*m_fore) : QColor(Qt::black);
@@ -299,9 +357,10 @@ ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *p
     connect(m_timer, &QTimer::timeout, this, &ScreenView::onTick);
     m_timer->start();
     sync();
+    QAccessible::installActivationObserver(this);
 }
 
-ScreenView::~ScreenView() = default;
+ScreenView::~ScreenView() { QAccessible::removeActivationObserver(this); }
 
 void ScreenView::build()
 {
@@ -394,7 +453,11 @@ void ScreenView::build()
         if (key == helpLine && !helpLine.isEmpty())
             m_helpLine = int(m_bound.size());
         // Controls never move in memory once declared: resolve each one once.
-        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false, widget->focusPolicy()});
+        auto *checkable = qobject_cast<QAbstractButton *>(widget);
+        if (checkable && !checkable->isCheckable())
+            checkable = nullptr;
+        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false, widget->focusPolicy(),
+                             checkable});
     }
 }
 
@@ -410,11 +473,23 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
 {
     const bool wasSyncing = m_syncing;
     m_syncing = true;
+    // Names and descriptions are worked out only for assistive technology that listens; the
+    // first one to come gets them all at once (accessibilityActiveChanged).
+    const bool speak = withAccessibility && access::listening();
+    if (withAccessibility && !speak)
+        m_accessStale = true;
+    bool rearranged = false;
     for (Bound &b : m_bound) {
         const Control *c = b.control;
         if (!c)
             continue;
         const LayoutEntry &e = *b.entry;
+        const bool checkedOff = b.checkable && b.checkable->isChecked() != c->checked;
+        if (!b.first && !checkedOff && *c == b.applied) {
+            if (speak)
+                syncAccess(b);
+            continue;
+        }
         if (b.first || c->caption != b.applied.caption) {
             if (auto *cw = qobject_cast<ControlWidget *>(b.widget))
                 cw->setText(c->caption);
@@ -438,8 +513,9 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
             else
                 b.widget->setEnabled(c->enabled);
         }
-        if (auto *ab = qobject_cast<QAbstractButton *>(b.widget); ab && ab->isCheckable() && ab->isChecked() != c->checked) {
+        if (checkedOff) {
             // A checked option of an exclusive frame can only be unticked outside the exclusion.
+            QAbstractButton *ab = b.checkable;
             const bool exclusive = ab->autoExclusive();
             ab->setAutoExclusive(false);
             ab->setChecked(c->checked);
@@ -472,32 +548,25 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
             const int x = c->x >= 0 ? c->x : e.x;
             const int y = c->y >= 0 ? c->y : e.y;
             b.widget->move(px(x), px(y));
+            rearranged = true;
         }
         if (b.first || c->visible != b.applied.visible) {
+            rearranged = true;
             if (!c->visible && hide)
                 hide->append(b.widget);
             else
                 b.widget->setVisible(c->visible);
         }
-        if (withAccessibility && e.kind != ControlKind::Container && b.widget != nullptr &&
-            m_indexOf.value(b.widget) != m_helpLine) {
-            const auto *cw = qobject_cast<ControlWidget *>(b.widget);
-            QString name = m_model.accessibleName(e.name, e.index);
-            // Text is read as it stands; a button, an entry or a list is named for what it does.
-            if (name.isEmpty() && !(cw && cw->accessRole() == access::Role::Text)) {
-                const bool captionNames = cw || e.kind == ControlKind::Check || e.kind == ControlKind::Option;
-                name = captionNames && !c->caption.isEmpty() ? c->caption : e.action;
-            }
-            if (name != b.widget->accessibleName())
-                b.widget->setAccessibleName(name);
-            const QString description = m_model.hoverText(e.name, e.index);
-            if (description != b.widget->accessibleDescription())
-                b.widget->setAccessibleDescription(description);
-        }
         b.applied = *c;
         b.first = false;
+        if (speak)
+            syncAccess(b);
     }
-    updateReach();
+    if (speak)
+        m_accessStale = false;
+    // What lies over what changes only when a control comes, goes or moves.
+    if (rearranged)
+        updateReach();
     syncHelpLine();
     applyWindow();
     m_syncing = wasSyncing;
@@ -506,6 +575,41 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
         m_pendingPointer.reset();
         pointerAt(at);
     }
+}
+
+void ScreenView::syncAccess(const Bound &b)
+{
+    const LayoutEntry &e = *b.entry;
+    if (e.kind == ControlKind::Container || m_indexOf.value(b.widget) == m_helpLine)
+        return;
+    const auto *cw = qobject_cast<ControlWidget *>(b.widget);
+    QString name = m_model.accessibleName(e.name, e.index);
+    // Text is read as it stands; a button, an entry or a list is named for what it does.
+    if (name.isEmpty() && !(cw && cw->accessRole() == access::Role::Text)) {
+        const bool captionNames = cw || e.kind == ControlKind::Check || e.kind == ControlKind::Option;
+        name = captionNames && !b.control->caption.isEmpty() ? b.control->caption : e.action;
+    }
+    if (name != b.widget->accessibleName())
+        b.widget->setAccessibleName(name);
+    const QString description = m_model.hoverText(e.name, e.index);
+    if (description != b.widget->accessibleDescription())
+        b.widget->setAccessibleDescription(description);
+}
+
+void ScreenView::accessibilityActiveChanged(bool active)
+{
+    if (!active || !m_accessStale)
+        return;
+    if (m_inHandler || m_syncing) {
+        // Not in the middle of a handler's sound or box: once it is over.
+        QTimer::singleShot(50, this, [this] { accessibilityActiveChanged(access::listening()); });
+        return;
+    }
+    for (const Bound &b : std::as_const(m_bound))
+        if (b.control)
+            syncAccess(b);
+    syncHelpLine();
+    m_accessStale = false;
 }
 
 void ScreenView::updateReach()

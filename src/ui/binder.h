@@ -8,6 +8,7 @@
 #include "ui/controlaccess.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
 class QTimer;
 
 namespace golazium {
@@ -49,13 +51,27 @@ protected:
     void keyPressEvent(QKeyEvent *) override;
 
 private:
+    OptRgb face() const;
+    QString shownCaption() const;
+    void drawFace(QPainter &p, OptRgb back);
+
     LayoutEntry m_entry;
     OptRgb m_fore;
     OptRgb m_back;
     access::Role m_role = access::Role::Text;
+    struct Fit {
+        QString caption;
+        QRect box;
+        QFont font;
+        FittedCaption fitted;
+    };
+    mutable std::optional<Fit> m_fit;
+    QString m_styleKey; // the part of a look's cache key that only the layout and size set
+    QSize m_styleSize;
+    qreal m_styleRatio = 0;
 };
 
-class ScreenView : public QWidget {
+class ScreenView : public QWidget, private QAccessible::ActivationObserver {
     Q_OBJECT
 public:
     ScreenView(ScreenModel &model, DesktopServices &services, QWidget *parent = nullptr);
@@ -99,6 +115,7 @@ private:
     void moveByArrow(QWidget *from, int key);
     void syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide,
                      QVector<QPointer<QWidget>> *disable);
+    void accessibilityActiveChanged(bool active) override;
     // Shown, and able to take the focus, as the model has it now.
     bool shown(const QWidget *w) const;
     bool takesFocus(const QWidget *w) const;
@@ -121,7 +138,10 @@ private:
         bool first = true;
         bool panel = false; // holds other controls
         Qt::FocusPolicy reach = Qt::NoFocus; // its focus policy when no panel lies over it
+        QAbstractButton *checkable = nullptr; // a check box or option: its ticked state is synced too
     };
+    // Its accessible name and description, as the model has them now.
+    void syncAccess(const Bound &b);
 
     ScreenModel &m_model;
     DesktopServices &m_services;
@@ -137,6 +157,7 @@ private:
     QTimer *m_timer = nullptr;
     bool m_inHandler = false;
     bool m_syncing = false; // focus moves while the view itself rearranges are not the user's
+    bool m_accessStale = false; // names and descriptions left behind while nobody listened
     std::optional<QPointF> m_pendingPointer;
 };
 

@@ -116,15 +116,32 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
     return nullptr;
 }
 
+// Whether assistive technology listens, as the platform last said: Qt itself answers false on
+// a platform without a bridge, even when a client made itself heard through setActive.
+class Listening : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { on = active; }
+    bool on = false;
+};
+
+Listening &listeningState() {
+    static Listening state;
+    return state;
+}
+
 } // namespace
 
 void install() {
     static const bool done = [] {
         QAccessible::installFactory(factory);
+        listeningState().on = QAccessible::isActive();
+        QAccessible::installActivationObserver(&listeningState());
         return true;
     }();
     Q_UNUSED(done);
 }
+
+bool listening() { return listeningState().on || QAccessible::isActive(); }
 
 void announce(QWidget *helpLine, const QString &before, const QString &after) {
     if (before == after)

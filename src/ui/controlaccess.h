@@ -20,6 +20,9 @@ inline constexpr char kPanelProperty[] = "golaziumPanel";
 // Registers the accessible interface of the binder's controls with Qt (once per program).
 void install();
 
+// Whether assistive technology listens now (the binder works out names only then).
+bool listening();
+
 // Tells assistive technology that the help line changed from before to after.
 void announce(QWidget *helpLine, const QString &before, const QString &after);
 

@@ -75,6 +75,32 @@ TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology)
     EXPECT_TRUE(points->text(QAccessible::Name).contains(u"points"_s));
 }
 
+// Names are worked out only while a screen reader listens: one that starts in the middle of a
+// match day hears the score as it is then, not as it was when the last one stopped listening.
+TEST_F(ConsoleView, AScreenReaderThatComesLateHearsTheScoreAsItIs)
+{
+    const auto nameOf = [this](const QString &name, int index) {
+        return QAccessible::queryAccessibleInterface(view.control(name, index))->text(QAccessible::Name);
+    };
+    clickOn(u"LANCEMENT"_s);
+    const QString club = shown(u"EQUIPE"_s, 1);
+    ASSERT_EQ(nameOf(u"EQUIPE"_s, 1), club + u", buts : 0, ajouter un but"_s);
+
+    QAccessible::setActive(false);
+    clickOn(u"EQUIPE"_s, 1);
+    clickOn(u"annulbuteur"_s);
+    clickOn(u"EQUIPE"_s, 1);
+    clickOn(u"annulbuteur"_s);
+    QAccessible::setActive(true);
+
+    EXPECT_EQ(nameOf(u"EQUIPE"_s, 1), club + u", buts : 2, ajouter un but"_s);
+    EXPECT_EQ(nameOf(u"BUT"_s, 1), club + u", buts : 2, retirer un but"_s);
+    // And from then on, after every click.
+    clickOn(u"EQUIPE"_s, 1);
+    clickOn(u"annulbuteur"_s);
+    EXPECT_EQ(nameOf(u"EQUIPE"_s, 1), club + u", buts : 3, ajouter un but"_s);
+}
+
 TEST_F(ConsoleView, AMatchDayWithAFewGoals)
 {
     clickOn(u"LANCEMENT"_s);
