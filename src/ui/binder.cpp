@@ -257,40 +257,52 @@ void ControlWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const OptRgb back = face();
-    // A squad's names and numbers come up together at every goal: an opaque control at rest is
-    // drawn once per look and copied after, in whichever control shows the same look.
-    if (!back || hasFocus() || isDown()) {
+    // A squad's names and numbers come up together at every goal: an opaque control is drawn
+    // once per look and copied after, in whichever control shows the same look.
+    if (!back) {
         drawFace(p, back);
         return;
     }
-    if (m_styleKey.isEmpty() || m_styleSize != size() || m_styleRatio != devicePixelRatioF()) {
+    const Look now{text(), m_fore, *back, isEnabled(), hasFocus(), isDown(), size(), devicePixelRatioF()};
+    if (m_lookOf != now) {
+        m_look = look(now);
+        m_lookOf = now;
+    }
+    p.drawPixmap(0, 0, m_look);
+}
+
+QPixmap ControlWidget::look(const Look &l)
+{
+    if (m_styleKey.isEmpty() || m_styleSize != l.size || m_styleRatio != l.ratio) {
         // What the look owes to the layout, worked out once: formatting a font is slow.
-        m_styleSize = size();
-        m_styleRatio = devicePixelRatioF();
-        m_styleKey = u"golazium:"_s + QString::number(width()) + u'x' + QString::number(height()) + u'|' +
-                     font().key() + u'|' + QString::number(int(m_entry.kind)) + QString::number(int(m_entry.bevel)) +
-                     QString::number(int(m_entry.align)) + QString::number(int(m_entry.wrap)) +
-                     QString::number(int(m_entry.blankRunLines)) + u'|' + QString::number(m_entry.minFontPt) +
-                     u'|' + QString::number(devicePixelRatioF()) + u'|';
+        m_styleSize = l.size;
+        m_styleRatio = l.ratio;
+        m_styleKey = u"golazium:"_s + QString::number(l.size.width()) + u'x' + QString::number(l.size.height()) +
+                     u'|' + font().key() + u'|' + QString::number(int(m_entry.kind)) +
+                     QString::number(int(m_entry.bevel)) + QString::number(int(m_entry.align)) +
+                     QString::number(int(m_entry.wrap)) + QString::number(int(m_entry.blankRunLines)) + u'|' +
+                     QString::number(m_entry.minFontPt) + u'|' + QString::number(l.ratio) + u'|' + m_entry.action +
+                     u'|';
     }
     QString key = m_styleKey;
-    key += QString::number(*back, 16);
+    key += QString::number(l.back, 16);
     key += u'|';
-    if (m_fore)
-        key += QString::number(*m_fore, 16);
-    key += isEnabled() ? u"|e|"_s : u"|d|"_s;
-    key += shownCaption();
-    QPixmap look;
-    if (!QPixmapCache::find(key, &look)) {
-        const qreal ratio = devicePixelRatioF();
-        look = QPixmap(size() * ratio);
-        look.setDevicePixelRatio(ratio);
-        QPainter onLook(&look);
-        drawFace(onLook, back);
-        onLook.end();
-        QPixmapCache::insert(key, look);
-    }
-    p.drawPixmap(0, 0, look);
+    if (l.fore)
+        key += QString::number(*l.fore, 16);
+    key += l.enabled ? u"|e"_s : u"|d"_s;
+    key += l.focused ? u"f"_s : u"-"_s;
+    key += l.down ? u"v|"_s : u"-|"_s;
+    key += l.caption;
+    QPixmap drawn;
+    if (QPixmapCache::find(key, &drawn))
+        return drawn;
+    drawn = QPixmap(l.size * l.ratio);
+    drawn.setDevicePixelRatio(l.ratio);
+    QPainter onLook(&drawn);
+    drawFace(onLook, l.back);
+    onLook.end();
+    QPixmapCache::insert(key, drawn);
+    return drawn;
 }
 
 void ControlWidget::drawFace(QPainter &p, OptRgb back)

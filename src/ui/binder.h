@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QHash>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -66,6 +67,21 @@ private:
         FittedCaption fitted;
     };
     mutable std::optional<Fit> m_fit;
+    // What an opaque control shows; the same look is drawn once for every control.
+    struct Look {
+        QString caption;
+        OptRgb fore;
+        Rgb back = 0;
+        bool enabled = true;
+        bool focused = false;
+        bool down = false;
+        QSize size;
+        qreal ratio = 1;
+        bool operator==(const Look &) const = default;
+    };
+    QPixmap look(const Look &l);
+    std::optional<Look> m_lookOf; // what m_look shows
+    QPixmap m_look;
     QString m_styleKey; // the part of a look's cache key that only the layout and size set
     QSize m_styleSize;
     qreal m_styleRatio = 0;
