@@ -17,6 +17,7 @@
 #include <QPixmapCache>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -228,6 +229,12 @@ void ControlWidget::setColours(OptRgb fore, OptRgb back)
     update();
 }
 
+void ControlWidget::showEvent(QShowEvent *e)
+{
+    m_cameBack = true;
+    QAbstractButton::showEvent(e);
+}
+
 void ControlWidget::focusInEvent(QFocusEvent *e)
 {
     QAbstractButton::focusInEvent(e);
@@ -257,21 +264,50 @@ void ControlWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const OptRgb back = face();
-    // A squad's names and numbers come up together at every goal: an opaque control is drawn
-    // once per look and copied after, in whichever control shows the same look.
     if (!back) {
         drawFace(p, back);
         return;
     }
+    // A squad's names and numbers come up together at every goal: a look that an opaque control
+    // shows again (it came back, or its caption went and returned) is kept and copied after, in
+    // whichever control shows it. The opening window, drawn once, keeps no copies.
+    const bool cameBack = std::exchange(m_cameBack, false);
     const Look now{text(), m_fore, *back, isEnabled(), hasFocus(), isDown(), size(), devicePixelRatioF()};
-    if (m_lookOf != now) {
-        m_look = look(now);
-        m_lookOf = now;
+    const bool changed = m_lookOf != now;
+    if (!changed && !m_look.isNull()) {
+        p.drawPixmap(0, 0, m_look);
+        return;
     }
+    m_lookOf = now;
+    m_look = QPixmap();
+    const QString key = lookKey(now);
+    if (QPixmapCache::find(key, &m_look)) {
+        p.drawPixmap(0, 0, m_look);
+        return;
+    }
+    static QSet<QString> seenOnce;
+    if (!seenOnce.contains(key)) {
+        if (seenOnce.size() > 4096)
+            seenOnce.clear();
+        seenOnce.insert(key);
+        drawFace(p, back);
+        return;
+    }
+    if (!cameBack && !changed) {
+        drawFace(p, back); // the same look exposed again
+        return;
+    }
+    seenOnce.remove(key);
+    m_look = QPixmap(now.size * now.ratio);
+    m_look.setDevicePixelRatio(now.ratio);
+    QPainter onLook(&m_look);
+    drawFace(onLook, back);
+    onLook.end();
+    QPixmapCache::insert(key, m_look);
     p.drawPixmap(0, 0, m_look);
 }
 
-QPixmap ControlWidget::look(const Look &l)
+QString ControlWidget::lookKey(const Look &l)
 {
     if (m_styleKey.isEmpty() || m_styleSize != l.size || m_styleRatio != l.ratio) {
         // What the look owes to the layout, worked out once: formatting a font is slow.
@@ -293,16 +329,7 @@ QPixmap ControlWidget::look(const Look &l)
     key += l.focused ? u"f"_s : u"-"_s;
     key += l.down ? u"v|"_s : u"-|"_s;
     key += l.caption;
-    QPixmap drawn;
-    if (QPixmapCache::find(key, &drawn))
-        return drawn;
-    drawn = QPixmap(l.size * l.ratio);
-    drawn.setDevicePixelRatio(l.ratio);
-    QPainter onLook(&drawn);
-    drawFace(onLook, l.back);
-    onLook.end();
-    QPixmapCache::insert(key, drawn);
-    return drawn;
+    return key;
 }
 
 void ControlWidget::drawFace(QPainter &p, OptRgb back)

@@ -50,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void focusInEvent(QFocusEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
+    void showEvent(QShowEvent *) override;
 
 private:
     OptRgb face() const;
@@ -79,8 +80,9 @@ private:
         qreal ratio = 1;
         bool operator==(const Look &) const = default;
     };
-    QPixmap look(const Look &l);
+    QString lookKey(const Look &l);
     std::optional<Look> m_lookOf; // what m_look shows
+    bool m_cameBack = false; // shown since its last paint
     QPixmap m_look;
     QString m_styleKey; // the part of a look's cache key that only the layout and size set
     QSize m_styleSize;

@@ -101,6 +101,35 @@ TEST_F(ConsoleView, AScreenReaderThatComesLateHearsTheScoreAsItIs)
     EXPECT_EQ(nameOf(u"EQUIPE"_s, 1), club + u", buts : 3, ajouter un but"_s);
 }
 
+// The squads' slots are drawn once per look and copied after: a slot that shows another club's
+// player must never show the copy of the last one, and a copy looks exactly as the slot drawn.
+TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal)
+{
+    clickOn(u"LANCEMENT"_s);
+    const auto slotLook = [this](int fixture) {
+        clickOn(u"EQUIPE"_s, 2 * fixture - 1);
+        QWidget *slot = view.control(u"NOMJOUEUR"_s, 3);
+        const QString name = shown(u"NOMJOUEUR"_s, 3);
+        const QImage look = slot->grab().toImage();
+        clickOn(u"annulbuteur"_s);
+        clickOn(u"BUT"_s, 2 * fixture - 1); // back to 0-0
+        return std::pair{name, look};
+    };
+    const auto [first, drawn] = slotLook(1);
+    const auto [other, otherDrawn] = slotLook(2);
+    ASSERT_NE(first, other) << "two fixtures with the same third player";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const auto [again, copied] = slotLook(1);
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(copied, drawn);
+        const auto [otherAgain, otherCopied] = slotLook(2);
+        EXPECT_EQ(otherAgain, other);
+        EXPECT_EQ(otherCopied, otherDrawn);
+        EXPECT_NE(otherCopied, drawn);
+    }
+}
+
 TEST_F(ConsoleView, AMatchDayWithAFewGoals)
 {
     clickOn(u"LANCEMENT"_s);
