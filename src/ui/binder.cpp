@@ -444,7 +444,7 @@ void ScreenView::build()
             b->setAutoExclusive(e.kind == ControlKind::Option);
             b->setFont(fontOf(e));
             b->setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
-            connect(b, &QAbstractButton::clicked, this, [this, name, index] { forwardClick(name, index); });
+            connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
             widget = b;
             break;
         }
@@ -453,17 +453,17 @@ void ScreenView::build()
             edit->setFont(fontOf(e));
             edit->setFrame(true);
             connect(edit, &QLineEdit::editingFinished, this,
-                    [this, edit, name, index] { forwardEdit(name, index, edit->text()); });
+                    [this, edit, name, index] { forwardEdit(edit, name, index, edit->text()); });
             widget = edit;
             break;
         }
         case ControlKind::List: {
-            auto *list = new ListControl(parent, onFocus, [this, name](int row) { forwardClick(name, row + 1); });
+            auto *list = new ListControl(parent, onFocus, [this, name](int row) { forwardClick(nullptr, name, row + 1); });
             list->setFont(fontOf(e));
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             // Activation comes from the keys above: a double click must not give the row twice.
             connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem *item) {
-                forwardClick(name, list->row(item) + 1);
+                forwardClick(nullptr, name, list->row(item) + 1);
             });
             list->viewport()->installEventFilter(this);
             list->viewport()->setMouseTracking(true);
@@ -475,7 +475,7 @@ void ScreenView::build()
             b->setAccessRole(controlKey(name, index) == helpLine && !helpLine.isEmpty() ? access::Role::HelpLine
                              : clickable                            ? access::Role::Button
                                                                     : access::Role::Text);
-            connect(b, &QAbstractButton::clicked, this, [this, name, index] { forwardClick(name, index); });
+            connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
             connect(b, &ControlWidget::focusedByUser, this, onFocus);
             connect(b, &ControlWidget::arrow, this, [this, b](int key) { moveByArrow(b, key); });
             widget = b;
@@ -844,24 +844,24 @@ void ScreenView::afterClick(const Before &before, QWidget *origin)
         afterHandler();
 }
 
-void ScreenView::forwardClick(const QString &name, int index)
+void ScreenView::forwardClick(QWidget *from, const QString &name, int index)
 {
     if (m_inHandler)
         return; // a sound or a dialog of the previous handler is still running
     const Before before = beforeHandler();
-    QPointer<QWidget> origin = control(name, index);
+    QPointer<QWidget> origin = from;
     m_inHandler = true;
     m_model.click(name, index);
     m_inHandler = false;
     afterClick(before, origin);
 }
 
-void ScreenView::forwardEdit(const QString &name, int index, const QString &text)
+void ScreenView::forwardEdit(QWidget *from, const QString &name, int index, const QString &text)
 {
     if (m_inHandler)
         return;
     const Before before = beforeHandler();
-    QPointer<QWidget> origin = control(name, index);
+    QPointer<QWidget> origin = from;
     m_inHandler = true;
     m_model.edit(name, index, text);
     m_inHandler = false;

@@ -117,9 +117,11 @@ protected:
 private:
     struct Bound;
     void build();
-    void forwardClick(const QString &name, int index);
+    // from: the control clicked, where the focus goes back when what it opened closes (a row of a
+    // list opens nothing of its own).
+    void forwardClick(QWidget *from, const QString &name, int index);
     void forwardHover(const QString &name, int index);
-    void forwardEdit(const QString &name, int index, const QString &text);
+    void forwardEdit(QWidget *from, const QString &name, int index, const QString &text);
     void onTick();
     void applyWindow();
     void syncHelpLine();
