@@ -196,7 +196,8 @@ void StartUp::run()
     reportDamage();
     if (!interruptedNotice.isEmpty())
         x.services.messageBox(x.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);
-    x.services.playSound(u"APPLAUDI"_s);
+    // The applause greets the filled console: it must not hold back its first frame.
+    x.playWhenShown(u"APPLAUDI"_s);
 }
 
 void StartUp::abandon(const WriteResult &failure)
