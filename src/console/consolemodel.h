@@ -11,7 +11,7 @@ public:
     ConsoleModel(const SeasonStore &store, DesktopServices &services);
 
     // The whole start-up for a caller without a window: the navigator's open, then at once the
-    // applause that the navigator keeps for the first painted frame. It may show boxes.
+    // writes and the applause that the navigator keeps for the first painted frame. It may show boxes.
     void start()
     {
         open();

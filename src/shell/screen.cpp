@@ -88,10 +88,10 @@ void Screen::showAgain()
 
 void Screen::shown()
 {
-    if (handling() || m_soundWhenShown.isEmpty())
+    if (handling() || !m_whenShown)
         return;
-    const QString word = std::exchange(m_soundWhenShown, QString());
-    guarded([&] { m_services.playSound(word); });
+    const std::function<void()> steps = std::exchange(m_whenShown, nullptr);
+    guarded(steps);
 }
 
 void Screen::click(const QString &name, int index)

@@ -41,7 +41,7 @@ public:
     void showAgain();
     // The opening's last step waits for the window: the navigator calls shown() once the filled
     // screen has reached the display. A click or an edit that comes first runs it before itself.
-    bool waitsForShown() const { return !m_soundWhenShown.isEmpty(); }
+    bool waitsForShown() const { return bool(m_whenShown); }
     void shown();
 
     void click(const QString &name, int index) final;
@@ -107,8 +107,8 @@ protected:
 
     // Sounds, boxes, notices.
     void clickSound() { m_services.playSound(QStringLiteral("CLICK")); }
-    // A sound of the opening steps that must not hold back the first frame: played by shown().
-    void playWhenShown(const QString &word) { m_soundWhenShown = word; }
+    // Opening steps that must not hold back the first frame (writes, a sound): run by shown().
+    void whenShown(std::function<void()> steps) { m_whenShown = std::move(steps); }
     QString editionTitle() const;
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + editionTitle(); }
     Answer box(int blanks, const QString &text, Icon icon, Buttons buttons = Buttons::Ok)
@@ -141,7 +141,7 @@ private:
     std::optional<Navigation> m_navigation;
     QSet<QString> m_declared;
     QSet<QString> m_damageTold;
-    QString m_soundWhenShown;
+    std::function<void()> m_whenShown;
     int m_depth = 0;
 };
 

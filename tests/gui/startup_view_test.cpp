@@ -1,6 +1,7 @@
 // The console's start-up through the navigator: the filled console reaches the display before
 // the applause, which stays the last thing of the start-up.
 #include "console/consolemodel.h"
+#include "console/consoleparts.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "ui/navigator.h"
@@ -112,6 +113,40 @@ TEST_F(StartUpView, BoxesOfTheStartUpComeBeforeTheApplause) {
     ASSERT_EQ(services.log.size(), 2) << services.log.join(u" | "_s).toStdString();
     EXPECT_TRUE(services.log[0].startsWith(u"box: "_s));
     EXPECT_EQ(services.log[1], u"sound: APPLAUDI"_s);
+}
+
+TEST_F(StartUpView, TheFilesAreWrittenAfterTheFirstFrameAndBeforeTheApplause) {
+    const QByteArray classe = season.bytes(u"CLASSE"_s);
+    bool markerAtApplause = false;
+    QByteArray classeAtApplause;
+    services.atApplause = [&] {
+        markerAtApplause = season.exists(LaunchQuit::runMarkerName());
+        classeAtApplause = season.bytes(u"CLASSE"_s);
+    };
+    navigator.show(u"DEMARRE"_s);
+    EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));
+    EXPECT_EQ(season.bytes(u"CLASSE"_s), classe);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return applauded(); }));
+    EXPECT_TRUE(markerAtApplause);
+    EXPECT_NE(classeAtApplause, classe) << "the first save names the match day";
+    EXPECT_EQ(season.season().readStandingsDay(), 1);
+}
+
+TEST_F(StartUpView, AnEndBeforeTheFirstFrameLeavesTheSeasonAsItWas) {
+    const auto contents = [this] {
+        QStringList files;
+        for (const QString &f : season.files())
+            // BUTWAV is written as the start-up reads it, to set its box.
+            if (f != u"BUTWAV"_s && f != u".golazium.lock"_s)
+                files << f + u" "_s + QString::number(qHash(season.bytes(f)));
+        return files;
+    };
+    const QStringList before = contents();
+    navigator.show(u"DEMARRE"_s);
+    console()->endWithoutQuit();
+    QTest::qWait(100);
+    EXPECT_FALSE(applauded());
+    EXPECT_EQ(contents(), before);
 }
 
 TEST_F(StartUpView, AClickBeforeTheFirstFrameIsHandledAfterTheApplause) {
