@@ -38,7 +38,9 @@ void StartUp::run()
     if (!checkStoredTable())
         return;
 
-    parts.conventions.setGoalSoundFromFile(x.season.readNumber(u"BUTWAV"_s));
+    // The box as the file has it; the file is written again with the first save.
+    const int goalSound = x.season.readNumber(u"BUTWAV"_s);
+    c(u"BUTWAV").checked = goalSound == 1;
 
     const AdvancedMarks advanced = x.season.readAdvancedMarks();
     QString launchCaption = c(u"LANCEMENT").caption;
@@ -183,15 +185,16 @@ void StartUp::run()
     parts.marks.resumeUnplayedSelection();
     reportDamage();
     // The durable writes and the applause must not hold back the console's first frame.
-    x.whenShown([this, interruptedNotice] { save(interruptedNotice); });
+    x.whenShown([this, goalSound, interruptedNotice] { save(goalSound, interruptedNotice); });
 }
 
-void StartUp::save(const QString &interruptedNotice)
+void StartUp::save(int goalSound, const QString &interruptedNotice)
 {
     ConsoleState &s = x.s;
     // Ended before its first frame (a signal, a logout): nothing was written yet, nothing will be.
     if (s.programEnds)
         return;
+    parts.conventions.setGoalSoundFromFile(goalSound);
     // Recorded before the first save, which writes dayNumber into CLASSE; without the marker
     // that save would make a kill look like a played day.
     if (const WriteResult r = parts.launchQuit.recordProgress(); !r) {

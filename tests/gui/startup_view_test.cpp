@@ -74,11 +74,13 @@ protected:
 TEST_F(StartUpView, TheFilledConsoleIsPaintedBeforeTheApplause) {
     PaintedCaptions painted;
     QMap<QString, QString> paintedAtApplause;
+    bool goalSoundBoxAtApplause = false;
     QString titleAtApplause;
     bool exposedAtApplause = false;
     services.atApplause = [&] {
         ScreenView *view = navigator.view(u"DEMARRE"_s);
         paintedAtApplause = painted.captions;
+        goalSoundBoxAtApplause = qobject_cast<QAbstractButton *>(view->control(u"BUTWAV"_s))->isChecked();
         titleAtApplause = view->windowTitle();
         exposedAtApplause = view->windowHandle() && view->windowHandle()->isExposed();
     };
@@ -103,6 +105,7 @@ TEST_F(StartUpView, TheFilledConsoleIsPaintedBeforeTheApplause) {
     EXPECT_EQ(paintedAtApplause.value(u"NUMJOUR"_s), u"1"_s);
     EXPECT_EQ(paintedAtApplause.value(u"LANCEMENT"_s), u"Lancement de la journée n° 1"_s);
     EXPECT_EQ(paintedAtApplause.value(u"dates"_s), controls(u"dates").caption);
+    EXPECT_TRUE(goalSoundBoxAtApplause) << "the shipped season wants the goal sound";
     EXPECT_EQ(services.log, QStringList{u"sound: APPLAUDI"_s});
 }
 
@@ -136,8 +139,7 @@ TEST_F(StartUpView, AnEndBeforeTheFirstFrameLeavesTheSeasonAsItWas) {
     const auto contents = [this] {
         QStringList files;
         for (const QString &f : season.files())
-            // BUTWAV is written as the start-up reads it, to set its box.
-            if (f != u"BUTWAV"_s && f != u".golazium.lock"_s)
+            if (f != u".golazium.lock"_s)
                 files << f + u" "_s + QString::number(qHash(season.bytes(f)));
         return files;
     };
