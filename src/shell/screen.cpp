@@ -96,7 +96,7 @@ void Screen::shown()
 
 void Screen::click(const QString &name, int index)
 {
-    // The opening comes first, its sound included.
+    // The opening comes first, its last steps included.
     shown();
     // A click that arrives while a sound or a box of another handler is under way is dropped.
     if (handling())

@@ -68,7 +68,8 @@ void Navigator::show(const QString &name)
         handled(name);
         return;
     }
-    // What the opening keeps for last (the console's applause) waits for the filled frame.
+    // What the opening keeps for last (the console's first save and applause) waits for the
+    // filled frame.
     AfterNextPaint::watch(view, [this, name, model] { opened(name, model); });
 }
 
