@@ -101,7 +101,7 @@ void play(const Client &c, const pa_sample_spec &spec, const QByteArray &samples
 std::shared_ptr<Playback> start(const WavSamples &wav, const QString &name) {
     auto playback = std::make_shared<Playback>();
     const std::optional<pa_sample_format_t> format = sampleFormat(wav);
-    if (!format || wav.channels > PA_CHANNELS_MAX || wav.sampleRate > int(PA_RATE_MAX) ||
+    if (!format || wav.channels > int(PA_CHANNELS_MAX) || wav.sampleRate > int(PA_RATE_MAX) ||
         wav.samples.isEmpty()) {
         playback->done = true;
         return playback;
