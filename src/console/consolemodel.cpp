@@ -14,6 +14,7 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     setClock(u"HORLOGE"_s);
     setHelpLine(u"Message"_s);
     m_x.openScreen = [this](const QString &target, Leave leave) { openScreen(target, leave); };
+    m_x.whenShown = [this](std::function<void()> steps) { whenShown(std::move(steps)); };
     ConsoleParts &p = m_parts;
     route(u"EQUIPE"_s, [&p](int i) { p.scoreBoard.addGoal(i); });
     route(u"BUT"_s, [&p](int i) { p.scoreBoard.removeGoal(i); });

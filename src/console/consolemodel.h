@@ -10,8 +10,13 @@ class ConsoleModel : public Screen {
 public:
     ConsoleModel(const SeasonStore &store, DesktopServices &services);
 
-    // The start-up sequence (the navigator's open); it plays sounds and may show boxes.
-    void start() { open(); }
+    // The whole start-up for a caller without a window: the navigator's open, then at once the
+    // writes and the applause that the navigator keeps for the first painted frame. It may show boxes.
+    void start()
+    {
+        open();
+        shown();
+    }
 
     void hover(const QString &name, int index) override;
     QString hoverText(const QString &name, int index) const override;

@@ -50,6 +50,9 @@ public:
     void reportDamage();
 
 private:
+    // Once the filled console is on screen: the goal sound's file, the run's marker, the first
+    // save, the applause.
+    void save(int goalSound, const QString &interruptedNotice);
     // The start-up cannot write its files: the user is told and the program ends, writing nothing more.
     void abandon(const WriteResult &failure);
     // CLASSE damaged, or not agreeing with the match day it names: rebuilt from the match-day

@@ -81,6 +81,8 @@ struct ConsoleContext {
 
     // Asks the navigator for another screen (set by the console model).
     std::function<void(const QString &target, Leave leave)> openScreen;
+    // The start-up's last steps, run once the window shows the filled console (set by the model).
+    std::function<void(std::function<void()> steps)> whenShown;
 
     // Message box titles: the edition title after a run of blanks.
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + s.editionTitle; }

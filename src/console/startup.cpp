@@ -38,7 +38,9 @@ void StartUp::run()
     if (!checkStoredTable())
         return;
 
-    parts.conventions.setGoalSoundFromFile(x.season.readNumber(u"BUTWAV"_s));
+    // The box as the file has it; the file is written again with the first save.
+    const int goalSound = x.season.readNumber(u"BUTWAV"_s);
+    c(u"BUTWAV").checked = goalSound == 1;
 
     const AdvancedMarks advanced = x.season.readAdvancedMarks();
     QString launchCaption = c(u"LANCEMENT").caption;
@@ -60,16 +62,6 @@ void StartUp::run()
             c(QStringView(name)).enabled = false;
     }
     s.openedDayNumber = s.dayNumber;
-    // Recorded before the first save, which writes dayNumber into CLASSE; without the marker
-    // that save would make a kill look like a played day.
-    if (const WriteResult r = parts.launchQuit.recordProgress(); !r) {
-        if (!r.applied) {
-            abandon(r);
-            return;
-        }
-        parts.table.reportWriteFailure(r);
-    }
-    s.runRecorded = true;
     c(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(s.dayNumber);
 
     for (int k = 1; k <= kFixtures; ++k) {
@@ -166,10 +158,8 @@ void StartUp::run()
                          u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
     reportDamage();
 
-    refreshTitle();
-    parts.table.sortAndSave();
-    // The stored table is read again into the current values; the before values stay.
-    parts.table.readStored();
+    // The table as the first save will store it; the files are written once it is on screen.
+    standings::sortTable(x.table);
     parts.table.show();
     parts.table.colour();
     refreshTitle();
@@ -193,6 +183,35 @@ void StartUp::run()
         c(u"REPLISTE").enabled = false;
 
     parts.marks.resumeUnplayedSelection();
+    reportDamage();
+    // The durable writes and the applause must not hold back the console's first frame.
+    x.whenShown([this, goalSound, interruptedNotice] { save(goalSound, interruptedNotice); });
+}
+
+void StartUp::save(int goalSound, const QString &interruptedNotice)
+{
+    ConsoleState &s = x.s;
+    // Ended before its first frame (a signal, a logout): nothing was written yet, nothing will be.
+    if (s.programEnds)
+        return;
+    parts.conventions.setGoalSoundFromFile(goalSound);
+    // Recorded before the first save, which writes dayNumber into CLASSE; without the marker
+    // that save would make a kill look like a played day.
+    if (const WriteResult r = parts.launchQuit.recordProgress(); !r) {
+        if (!r.applied) {
+            abandon(r);
+            return;
+        }
+        parts.table.reportWriteFailure(r);
+    }
+    s.runRecorded = true;
+
+    parts.table.sortAndSave();
+    // The stored table is read again into the current values; the before values stay.
+    parts.table.readStored();
+    parts.table.show();
+    parts.table.colour();
+    refreshTitle();
     reportDamage();
     if (!interruptedNotice.isEmpty())
         x.services.messageBox(x.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);

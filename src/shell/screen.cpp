@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -85,8 +86,18 @@ void Screen::showAgain()
     guarded([this] { onShowAgain(); });
 }
 
+void Screen::shown()
+{
+    if (handling() || !m_whenShown)
+        return;
+    const std::function<void()> steps = std::exchange(m_whenShown, nullptr);
+    guarded(steps);
+}
+
 void Screen::click(const QString &name, int index)
 {
+    // The opening comes first, its last steps included.
+    shown();
     // A click that arrives while a sound or a box of another handler is under way is dropped.
     if (handling())
         return;
@@ -103,6 +114,7 @@ void Screen::click(const QString &name, int index)
 
 void Screen::edit(const QString &name, int index, const QString &text)
 {
+    shown();
     if (handling())
         return;
     guarded([&] {

@@ -39,6 +39,10 @@ public:
     void open();
     // Called by the navigator when a hidden screen is shown again.
     void showAgain();
+    // The opening's last step waits for the window: the navigator calls shown() once the filled
+    // screen has reached the display. A click or an edit that comes first runs it before itself.
+    bool waitsForShown() const { return bool(m_whenShown); }
+    void shown();
 
     void click(const QString &name, int index) final;
     void edit(const QString &name, int index, const QString &text) final;
@@ -103,6 +107,8 @@ protected:
 
     // Sounds, boxes, notices.
     void clickSound() { m_services.playSound(QStringLiteral("CLICK")); }
+    // Opening steps that must not hold back the first frame (writes, a sound): run by shown().
+    void whenShown(std::function<void()> steps) { m_whenShown = std::move(steps); }
     QString editionTitle() const;
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + editionTitle(); }
     Answer box(int blanks, const QString &text, Icon icon, Buttons buttons = Buttons::Ok)
@@ -135,6 +141,7 @@ private:
     std::optional<Navigation> m_navigation;
     QSet<QString> m_declared;
     QSet<QString> m_damageTold;
+    std::function<void()> m_whenShown;
     int m_depth = 0;
 };
 

@@ -56,7 +56,9 @@ void watchSignals(std::function<void()> onEnd)
 
 } // namespace
 
-int runApplication(QApplication &app)
+int runApplication(QApplication &app) { return runApplication(app, {}); }
+
+int runApplication(QApplication &app, const std::function<void()> &consoleShown)
 {
     app.setApplicationName(u"golazium"_s);
     app.setDesktopFileName(u"fr.golazium.Golazium"_s);
@@ -109,6 +111,14 @@ int runApplication(QApplication &app)
     });
     // A logout ends through the session's quit, which closes the window like the window manager
     // does; a session that kills the program instead leaves the marker for the next start.
+    if (consoleShown)
+        navigator.firstFrameShown = [&](const QString &name) {
+            if (name != u"DEMARRE"_s)
+                return false;
+            consoleShown();
+            app.exit(0);
+            return true;
+        };
 
     QTimer::singleShot(0, &navigator, [&] { navigator.show(u"DEMARRE"_s); });
     const int rc = app.exec();

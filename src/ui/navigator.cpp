@@ -1,6 +1,7 @@
 #include "ui/navigator.h"
 
 #include "screens/registry.h"
+#include "ui/firstpaint.h"
 #include "ui/platform/qtservices.h"
 
 #include <QTimer>
@@ -60,9 +61,28 @@ void Navigator::show(const QString &name)
         m_windows->registerWindow(name, view);
     m_live.emplace(name, std::move(live));
     view->show();
-    // The opening steps play sounds and may show boxes: once the window is on screen.
+    // The opening steps may show boxes: once the window is on screen.
     model->open();
     view->sync();
+    if (!model->waitsForShown()) {
+        handled(name);
+        return;
+    }
+    // What the opening keeps for last (the console's first save and applause) waits for the
+    // filled frame.
+    AfterNextPaint::watch(view, [this, name, model] { opened(name, model); });
+}
+
+void Navigator::opened(const QString &name, const Screen *model)
+{
+    Screen *live = screen(name);
+    // Closed meanwhile, or its step already run by a click that came first.
+    if (live != model || !live->waitsForShown())
+        return;
+    if (firstFrameShown && firstFrameShown(name))
+        return;
+    live->shown();
+    view(name)->sync();
     handled(name);
 }
 

@@ -33,6 +33,9 @@ public:
 
     // After every handler of any screen (the application watches for the end of the program).
     std::function<void()> afterHandler;
+    // Once a new screen's first filled frame is on the display, before the opening step that
+    // waited for it; true keeps that step from running (a measure of the start-up ends there).
+    std::function<bool(const QString &name)> firstFrameShown;
 
 private:
     struct Live {
@@ -40,6 +43,7 @@ private:
         std::unique_ptr<ScreenView> view;
     };
     void handled(const QString &name);
+    void opened(const QString &name, const Screen *model);
     void close(const QString &name);
 
     const SeasonStore &m_store;

@@ -140,6 +140,24 @@ class WavDuration : public ::testing::TestWithParam<WavCase> {};
 
 TEST_P(WavDuration, FromHeader) {
     EXPECT_EQ(wavDurationMs(GetParam().bytes), GetParam().ms);
+    // What can be timed can be played, and nothing else is sent to the sound server.
+    EXPECT_EQ(wavSamples(GetParam().bytes).has_value(), GetParam().ms.has_value());
+}
+
+TEST(WavSamples, GiveTheFormatAndTheSamplesPresent) {
+    const QByteArray sound(400, '\x11');
+    const std::optional<WavSamples> w = wavSamples(riff(
+        chunk("LIST", QByteArray(7, 'x')) + chunk("fmt ", fmtBody(44100, 2, 16)) + chunk("data", sound)));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->formatTag, 1);
+    EXPECT_EQ(w->channels, 2);
+    EXPECT_EQ(w->sampleRate, 44100);
+    EXPECT_EQ(w->bitsPerSample, 16);
+    EXPECT_EQ(w->samples, sound);
+    const std::optional<WavSamples> cut =
+        wavSamples(riff(chunk("fmt ", fmtBody(8000, 1, 16)) + chunk("data", sound, 0xFFFFFFFFu)));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->samples, sound) << "a data chunk longer than the file gives what is there";
 }
 
 INSTANTIATE_TEST_SUITE_P(

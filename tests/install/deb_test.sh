@@ -20,7 +20,7 @@ for f in ./usr/bin/golazium ./usr/share/golazium/season/CLASSE ./usr/share/golaz
   grep -qxF "$f" <<<"$contents" || fail "$f not in the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6multimedia6 libqt6printsupport6 fonts-dejavu-extra; do
+for d in libqt6widgets6 libpulse0 libqt6printsupport6 fonts-dejavu-extra; do
   grep -q "$d" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 # What `apt-get install ./golazium_*.deb` would do on this machine, without doing it.

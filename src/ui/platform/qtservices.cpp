@@ -2,12 +2,12 @@
 
 #include "shell/messagelayout.h"
 #include "store/layouts.h"
+#include "ui/platform/soundserver.h"
 #include "ui/platform/wavheader.h"
 #include "ui/platform/windowimage.h"
 #include "ui/platform/xrandrdisplay.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -17,14 +17,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -282,51 +280,33 @@ QString QtDesktopServices::inputBox(const QString &title, const QString &prompt,
 void QtDesktopServices::playSound(const QString &word) {
     if (m_playing)
         return;
-    const QString path = QDir(m_dataDir).filePath(word + u".wav"_s);
-    QFile file(path);
+    QFile file(QDir(m_dataDir).filePath(word + u".wav"_s));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const std::optional<int> duration = wavDurationMs(file.readAll());
+    const QByteArray bytes = file.readAll();
     file.close();
-    if (!duration)
-        return;
-    if (QMediaDevices::audioOutputs().isEmpty())
+    const std::optional<int> duration = wavDurationMs(bytes);
+    const std::optional<WavSamples> wav = wavSamples(bytes);
+    if (!duration || !wav)
         return;
 
     m_playing = true;
-    QSoundEffect effect;
-    QEventLoop loop;
-    bool done = false;
-    bool started = false;
-    const auto finish = [&done, &loop] {
-        done = true;
-        loop.quit();
-    };
-
-    // A broken device may report "playing" for ever, or never start: the file's own length,
-    // counted from the call, bounds the whole wait.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, finish);
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&effect, finish] {
-        if (effect.status() == QSoundEffect::Error)
-            finish();
-    });
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&, finish] {
-        if (effect.isPlaying())
-            started = true;
-        else if (started)
-            finish();
-    });
-
-    guard.start(*duration + 150);
-    effect.setSource(QUrl::fromLocalFile(path));
-    if (!done)
-        effect.play();
-    // Timers still run (they check soundPlaying()); clicks and keys wait for the sound's end.
-    if (!done)
+    const std::shared_ptr<soundserver::Playback> playback = soundserver::start(*wav, word);
+    if (!playback->done) {
+        QEventLoop loop;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (playback->done)
+                loop.quit();
+        });
+        watch.start(10);
+        // A broken server may never answer: the file's own length, counted from the call,
+        // bounds the whole wait.
+        QTimer::singleShot(*duration + 150, &loop, &QEventLoop::quit);
+        // Timers still run (they check soundPlaying()); clicks and keys wait for the sound's end.
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    effect.stop();
+        playback->cancel = true;
+    }
     m_playing = false;
 }
 

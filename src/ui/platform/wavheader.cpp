@@ -58,4 +58,39 @@ std::optional<int> wavDurationMs(const QByteArray &bytes) {
     return int(std::min<qint64>(ms, std::numeric_limits<int>::max()));
 }
 
+std::optional<WavSamples> wavSamples(const QByteArray &bytes) {
+    const qint64 size = bytes.size();
+    const char *data = bytes.constData();
+    if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    std::optional<WavSamples> wav;
+    bool haveData = false;
+    QByteArray samples;
+    qint64 pos = 12;
+    while (pos + 8 <= size && !(wav && haveData)) {
+        const char *chunk = data + pos;
+        const qint64 chunkSize = le32(chunk + 4);
+        const qint64 body = pos + 8;
+        const qint64 present = std::min(chunkSize, size - body);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (present < 16)
+                return std::nullopt;
+            WavSamples w;
+            w.formatTag = le16(chunk + 8);
+            w.channels = le16(chunk + 8 + 2);
+            w.sampleRate = int(std::min<quint32>(le32(chunk + 8 + 4), std::numeric_limits<int>::max()));
+            w.bitsPerSample = le16(chunk + 8 + 14);
+            wav = w;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            samples = bytes.mid(body, present);
+            haveData = true;
+        }
+        pos = body + chunkSize + (chunkSize & 1);
+    }
+    if (!wav || !haveData || wav->channels <= 0 || wav->sampleRate <= 0)
+        return std::nullopt;
+    wav->samples = samples;
+    return wav;
+}
+
 } // namespace golazium

@@ -12,4 +12,14 @@ namespace golazium {
 // A data chunk that claims more than the bytes present is timed on what is there.
 std::optional<int> wavDurationMs(const QByteArray &bytes);
 
+// The samples of a wave image and how to play them.
+struct WavSamples {
+    int formatTag = 0; // 1: integer PCM, 3: IEEE float
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    QByteArray samples; // the data chunk, cut to what is present
+};
+std::optional<WavSamples> wavSamples(const QByteArray &bytes);
+
 } // namespace golazium
