@@ -77,25 +77,6 @@ void BM_GoalFloor(benchmark::State &state)
 }
 BENCHMARK(BM_GoalFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The same two files through the intent record, as a change with a removal takes (the removed
-// file is absent): what the goal's change cost before it was made by names alone.
-void BM_GoalFloorThroughRecord(benchmark::State &state)
-{
-    LaunchedDay day;
-    day.console.click(u"EQUIPE"_s, 1);
-    const QByteArray matchDay = day.store.readBytes(u"JOUR1"_s).value_or(QByteArray());
-    const QByteArray table = day.store.readBytes(u"CLASSE"_s).value_or(QByteArray());
-    for (auto _ : state) {
-        FileChange change(day.store);
-        change.replace(u"JOUR1"_s, matchDay);
-        change.replace(u"CLASSE"_s, table);
-        change.remove(u"ABSENT"_s);
-        if (!change.commit())
-            state.SkipWithError("the change failed");
-    }
-}
-BENCHMARK(BM_GoalFloorThroughRecord)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 // The two files as two separate replaces, each with its own syncs: what a goal cost before its
 // files became one change, and what that change must not exceed.
 void BM_TwoReplaces(benchmark::State &state)
