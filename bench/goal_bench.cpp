@@ -130,4 +130,20 @@ void BM_GoalFloorIsolated(benchmark::State &state)
 }
 BENCHMARK(BM_GoalFloorIsolated)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
 
+void BM_TwoReplacesIsolated(benchmark::State &state)
+{
+    LaunchedDay day;
+    day.console.click(u"EQUIPE"_s, 1);
+    const QByteArray matchDay = day.store.readBytes(u"JOUR1"_s).value_or(QByteArray());
+    const QByteArray table = day.store.readBytes(u"CLASSE"_s).value_or(QByteArray());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(kPauseBeforeGoal);
+        state.ResumeTiming();
+        if (!day.store.writeBytes(u"JOUR1"_s, matchDay) || !day.store.writeBytes(u"CLASSE"_s, table))
+            state.SkipWithError("a replace failed");
+    }
+}
+BENCHMARK(BM_TwoReplacesIsolated)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace

@@ -36,8 +36,9 @@ esac
 
 mkdir -p "$backup"
 shopt -s nullglob
-# The shipped files, and those the program writes on its own (run marker, hand-overs, temporaries).
-for f in "$season"/* "$build/SESSION" "$build/REPORTE" "$build/MODIFREP" "$build"/*.golazium-tmp; do
+# The shipped files, and those the program writes on its own (run marker, hand-overs, temporaries,
+# a change left half made).
+for f in "$season"/* "$build/SESSION" "$build/REPORTE" "$build/MODIFREP" "$build"/*.golazium-tmp "$build"/*.golazium-made; do
   name=$(basename "$f")
   if [ -f "$build/$name" ]; then
     mv "$build/$name" "$backup/"

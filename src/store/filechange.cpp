@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -43,10 +44,21 @@ bool writeAll(FileSystem &fs, int fd, const QByteArray &bytes) {
     return true;
 }
 
-QString uniqueTag() {
+// Names every staged file of one change: a made file finds its partners by it, so it must not
+// repeat, not even across runs that got the same process number.
+QByteArray uniqueTag() {
     static quint32 counter = 0;
-    return QString::number(::getpid()) + u'-' + QString::number(++counter) + u'-' +
-           QString::number(QRandomGenerator::global()->generate() & 0xffff, 16);
+    return QByteArray::number(::getpid()) + '-' + QByteArray::number(++counter) + '-' +
+           QByteArray::number(QRandomGenerator::global()->generate(), 16);
+}
+
+bool plainTag(QByteArrayView tag) {
+    if (tag.isEmpty())
+        return false;
+    for (const char c : tag)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-'))
+            return false;
+    return true;
 }
 
 struct IntentEntry {
@@ -271,7 +283,7 @@ WriteResult FileChange::commit() {
     if (dfd < 0)
         return remember(failure(dir, errno, false, true));
 
-    const QString tag = uniqueTag();
+    const QByteArray tag = uniqueTag();
     QVector<IntentEntry> planned;
     planned.reserve(entries.size());
     for (const Entry &e : entries) {
@@ -282,7 +294,7 @@ WriteResult FileChange::commit() {
         if (p.moveAside)
             p.staged = QFile::encodeName(QFileInfo(m_store.pathOf(e.movedFrom)).fileName());
         else if (!e.removal)
-            p.staged = p.target + '.' + tag.toLatin1() + kTemporarySuffix;
+            p.staged = p.target + '.' + tag + kTemporarySuffix;
         planned.append(p);
     }
     const auto dropStaged = [&](qsizetype upTo) {
@@ -291,12 +303,19 @@ WriteResult FileChange::commit() {
                 fs.unlink(pathIn(planned[i].staged).constData());
     };
 
+    // A change of new files only is told by names alone (see below); removals and files moved
+    // aside need the intent record.
+    const bool several = entries.size() > 1;
+    const bool byName = several && std::none_of(planned.cbegin(), planned.cend(), [](const IntentEntry &p) {
+                            return p.removal || p.moveAside;
+                        });
+    const bool record = several && !byName;
+
     // Every new file, the intent among them, is written and its writeback started before the
     // first sync: the syncs then wait on writes already under way, mostly one journal commit for
     // all of them, instead of one commit after another.
-    const bool several = entries.size() > 1;
     const QByteArray intentPath = pathIn(kIntentName);
-    const QByteArray stagedIntent = intentPath + '.' + tag.toLatin1() + kTemporarySuffix;
+    const QByteArray stagedIntent = intentPath + '.' + tag + kTemporarySuffix;
     struct Open {
         int fd;
         QString file; // named in a failure
@@ -333,7 +352,7 @@ WriteResult FileChange::commit() {
     }
     // The intent is staged too and renamed into place: one that failed on its way is never
     // taken for a complete one, even when it cannot be removed.
-    if (several && !stage(stagedIntent, formatIntent(planned), entries.first().name, true))
+    if (record && !stage(stagedIntent, formatIntent(planned), entries.first().name, true))
         return giveUp(entries.first().name, errno);
     while (!open.isEmpty()) {
         const Open o = open.first();
@@ -343,7 +362,41 @@ WriteResult FileChange::commit() {
         if (fs.close(o.fd) != 0)
             return giveUp(o.file, errno);
     }
-    if (several && fs.rename(stagedIntent.constData(), intentPath.constData()) != 0)
+
+    if (byName) {
+        // Every staged file is durable: the first one's rename to its "made" name is the point of
+        // no return, one directory entry that needs no sync of its own. It goes in place last, so
+        // that while a staged file of the change is left, the marker is there (the next start
+        // completes the change from it); the directory's entries reach the disk in the order
+        // they are changed, as the journal of ext4, xfs or btrfs keeps them.
+        const QByteArray made = pathIn(planned[0].target + '.' + tag + kMadeSuffix);
+        if (fs.rename(pathIn(planned[0].staged).constData(), made.constData()) != 0) {
+            const int err = errno;
+            dropStaged(entries.size());
+            fs.close(dfd);
+            return remember(failure(entries[0].name, err));
+        }
+        for (qsizetype i = 1; i <= entries.size(); ++i) {
+            const qsizetype k = i % entries.size();
+            const QByteArray from = k == 0 ? made : pathIn(planned[k].staged);
+            if (fs.rename(from.constData(), pathIn(planned[k].target).constData()) != 0) {
+                const int err = errno;
+                m_store.m_intentLeft = true;
+                fs.close(dfd);
+                keptNow();
+                return remember(failure(entries[k].name, err, true));
+            }
+        }
+        keptNow();
+        // Nothing is left to complete: when the sync fails, the files are new and whole, but a
+        // power cut could still take the whole change back (the user is told).
+        const bool synced = fs.sync(dfd, true) == 0;
+        const int err = errno;
+        fs.close(dfd);
+        return synced ? WriteResult{} : remember(failure(dir, err, true, true));
+    }
+
+    if (record && fs.rename(stagedIntent.constData(), intentPath.constData()) != 0)
         return giveUp(entries.first().name, errno);
 
     // From here on the change is made: a failure leaves the intent for the next start.
@@ -353,7 +406,7 @@ WriteResult FileChange::commit() {
                                  : fs.rename(pathIn(p.staged).constData(), pathIn(p.target).constData());
         if (rc != 0 && !(p.removal && errno == ENOENT)) {
             const int err = errno;
-            if (!several) {
+            if (!record) {
                 if (!p.removal && !p.moveAside)
                     fs.unlink(pathIn(p.staged).constData());
                 fs.close(dfd);
@@ -376,56 +429,109 @@ WriteResult FileChange::commit() {
     if (fs.sync(dfd, true) != 0) {
         const int err = errno;
         fs.close(dfd);
-        if (several)
+        if (record)
             m_store.m_intentLeft = true;
         return remember(failure(dir, err, true, true));
     }
     fs.close(dfd);
-    if (several && fs.unlink(intentPath.constData()) != 0)
+    if (record && fs.unlink(intentPath.constData()) != 0)
         m_store.m_intentLeft = true; // the files are new and durable; the intent goes next time
     return {};
 }
+
+namespace {
+
+// The changes told by a "made" file, NAME.<tag>.golazium-made: every staged file of the same tag
+// goes in place, the made file itself last, then the directory is synced.
+WriteResult completeMade(FileSystem &fs, const QString &dir) {
+    const QDir d(dir);
+    const QStringList marks =
+        d.entryList({u"*"_s + QLatin1StringView(kMadeSuffix)}, QDir::Files | QDir::Hidden);
+    if (marks.isEmpty())
+        return {};
+    const QStringList staged =
+        d.entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)}, QDir::Files | QDir::Hidden);
+    const QByteArray dirPath = QFile::encodeName(dir);
+    const auto inDir = [&](const QByteArray &name) { return dirPath + '/' + name; };
+    const auto placeable = [](const QByteArray &name) {
+        return !name.isEmpty() && name != "." && name != "..";
+    };
+    bool renamed = false;
+    for (const QString &mark : marks) {
+        const QByteArray made = QFile::encodeName(mark);
+        const QByteArray base = made.chopped(qsizetype(std::strlen(kMadeSuffix)));
+        const qsizetype dot = base.lastIndexOf('.');
+        const QByteArray tag = base.mid(dot + 1);
+        const QByteArray target = base.left(dot);
+        if (dot < 0 || !plainTag(tag) || !placeable(target))
+            continue; // not one of ours
+        const QByteArray ending = '.' + tag + kTemporarySuffix;
+        for (const QString &s : staged) {
+            const QByteArray name = QFile::encodeName(s);
+            const QByteArray its = name.chopped(std::min(ending.size(), name.size()));
+            if (!name.endsWith(ending) || !placeable(its))
+                continue;
+            if (fs.rename(inDir(name).constData(), inDir(its).constData()) != 0)
+                return failure(QString::fromLocal8Bit(its), errno, true);
+        }
+        if (fs.rename(inDir(made).constData(), inDir(target).constData()) != 0)
+            return failure(QString::fromLocal8Bit(target), errno, true);
+        renamed = true;
+    }
+    if (!renamed)
+        return {};
+    const int dfd = fs.open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return failure(dir, errno, true, true);
+    const bool synced = fs.sync(dfd, true) == 0;
+    const int err = errno;
+    fs.close(dfd);
+    if (!synced)
+        return failure(dir, err, true, true);
+    return {};
+}
+
+} // namespace
 
 WriteResult SeasonStore::completeIntent() const {
     FileSystem &fs = fileSystem();
     const QByteArray dirPath = QFile::encodeName(m_dir);
     const QByteArray intentPath = dirPath + '/' + kIntentName;
     QFile f(QString::fromLocal8Bit(intentPath));
-    if (!f.exists()) {
-        m_intentLeft = false;
-        return {};
-    }
-    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    f.close();
-    const auto entries = parseIntent(bytes);
-    if (entries) {
-        for (const IntentEntry &e : *entries) {
-            const QByteArray target = dirPath + '/' + e.target;
-            if (e.removal) {
-                if (fs.unlink(target.constData()) != 0 && errno != ENOENT)
+    if (f.exists()) {
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        f.close();
+        if (const auto entries = parseIntent(bytes)) {
+            for (const IntentEntry &e : *entries) {
+                const QByteArray target = dirPath + '/' + e.target;
+                if (e.removal) {
+                    if (fs.unlink(target.constData()) != 0 && errno != ENOENT)
+                        return failure(QString::fromLocal8Bit(e.target), errno, true);
+                    continue;
+                }
+                const QByteArray staged = dirPath + '/' + e.staged;
+                // Already renamed when it is gone; a damaged file already aside when its copy is
+                // there (its name may hold the new file by now).
+                if (::access(staged.constData(), F_OK) != 0 ||
+                    (e.moveAside && ::access(target.constData(), F_OK) == 0))
+                    continue;
+                if (fs.rename(staged.constData(), target.constData()) != 0)
                     return failure(QString::fromLocal8Bit(e.target), errno, true);
-                continue;
             }
-            const QByteArray staged = dirPath + '/' + e.staged;
-            // Already renamed when it is gone; a damaged file already aside when its copy is there
-            // (its name may hold the new file by now).
-            if (::access(staged.constData(), F_OK) != 0 ||
-                (e.moveAside && ::access(target.constData(), F_OK) == 0))
-                continue;
-            if (fs.rename(staged.constData(), target.constData()) != 0)
-                return failure(QString::fromLocal8Bit(e.target), errno, true);
+            const int dfd = fs.open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dfd < 0)
+                return failure(m_dir, errno, true, true);
+            const bool synced = fs.sync(dfd, true) == 0;
+            const int err = errno;
+            fs.close(dfd);
+            if (!synced)
+                return failure(m_dir, err, true, true);
         }
-        const int dfd = fs.open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd < 0)
-            return failure(m_dir, errno, true, true);
-        const bool synced = fs.sync(dfd, true) == 0;
-        const int err = errno;
-        fs.close(dfd);
-        if (!synced)
-            return failure(m_dir, err, true, true);
+        if (fs.unlink(intentPath.constData()) != 0 && errno != ENOENT)
+            return failure(QString::fromLatin1(kIntentName), errno, true);
     }
-    if (fs.unlink(intentPath.constData()) != 0 && errno != ENOENT)
-        return failure(QString::fromLatin1(kIntentName), errno, true);
+    if (const WriteResult r = completeMade(fs, m_dir); !r)
+        return r;
     m_intentLeft = false;
     return {};
 }

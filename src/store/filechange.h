@@ -11,9 +11,11 @@
 
 namespace golazium {
 
-// Each new file is staged beside its target and synced; with more than one file, a small intent
-// record naming the set is written and synced before the first rename (from then on the change
-// is made: the next start completes it); then every rename, one directory sync, the intent removed.
+// Each new file is staged beside its target as NAME.<tag>.golazium-tmp and synced. With more than
+// one file a single step makes the change (from then on the next start completes it): for new files
+// only, the first one renamed to NAME.<tag>.golazium-made, which goes in place last; otherwise a
+// small intent record naming the set, synced and renamed into place. Then every rename, one
+// directory sync, the intent removed.
 class FileChange {
 public:
     explicit FileChange(const SeasonStore &store) : m_store(store) {}
@@ -34,7 +36,7 @@ private:
         QString name; // canonical
         QByteArray bytes;
         bool removal = false;
-        QString movedFrom; // set: a damaged file renamed aside to name
+        QString movedFrom;  // set: a damaged file renamed aside to name
         bool exact = false; // the name as given, not looked up as a record file
     };
     const SeasonStore &m_store;

@@ -88,5 +88,8 @@ private:
 };
 
 inline constexpr const char *kTemporarySuffix = ".golazium-tmp";
+// The first file of a change of several new files, renamed so once every one is durable: the
+// change is made, and the next start completes it.
+inline constexpr const char *kMadeSuffix = ".golazium-made";
 
 } // namespace golazium

@@ -82,18 +82,30 @@ struct Commit {
 
 Commit commitIn(const QStringList &log, const QString &directory) {
     const QString intent = QString::fromLatin1(kIntentName);
+    const QString madeSuffix = QString::fromLatin1(kMadeSuffix);
     const QString openDirectory = u"open "_s + QFileInfo(directory).fileName();
+    const QString syncDirectory = u"sync "_s + QFileInfo(directory).fileName();
     Commit c;
-    qsizetype placed = -1; // the intent renamed into place: the change is made from there
-    for (qsizetype i = 0; i < log.size(); ++i)
-        if (log[i].startsWith(u"rename "_s) && log[i].endsWith(u' ' + intent)) {
+    // The change is made from the intent renamed into place, or from its first file renamed to
+    // its made name; it ends with the intent removed, or with the directory's sync.
+    qsizetype placed = -1;
+    bool byName = false;
+    for (qsizetype i = 0; i < log.size(); ++i) {
+        if (!log[i].startsWith(u"rename "_s))
+            continue;
+        const bool intentPlaced = log[i].endsWith(u' ' + intent);
+        const bool madeNamed = log[i].endsWith(madeSuffix);
+        if (intentPlaced || madeNamed) {
             ++c.changes;
             placed = i;
+            byName = madeNamed;
         }
+    }
     if (placed < 0)
         return c;
     const qsizetype first = log.lastIndexOf(openDirectory, placed);
-    const qsizetype last = log.indexOf(u"unlink "_s + intent, placed);
+    const qsizetype last =
+        byName ? log.indexOf(syncDirectory, placed) : log.indexOf(u"unlink "_s + intent, placed);
     if (first < 0 || last < 0)
         return c;
     c.first = int(first) + 1;
@@ -105,9 +117,10 @@ Commit commitIn(const QStringList &log, const QString &directory) {
             target = words.value(2);
         else if (words[0] == u"unlink"_s)
             target = words.value(1);
-        if (target.isEmpty() || target == intent || target.startsWith(intent + u'.'))
+        if (target.isEmpty() || target == intent || target.startsWith(intent + u'.') ||
+            target.endsWith(madeSuffix))
             continue;
-        if (i > placed && i < last)
+        if (i > placed && i <= last)
             c.files.append(target);
         else if (i < first || i > last)
             c.outside.append(target);

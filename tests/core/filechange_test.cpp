@@ -47,45 +47,63 @@ void prepare(const TempSeason &season) {
         season.write(it.key(), it.value());
 }
 
-// Replaces CLASSE and JOUR4, creates ACTUEL, removes SESSION.
-WriteResult commitTheChange(const SeasonStore &store) {
+// Two shapes of change take two roads: new files only are made by the name of the first one,
+// a removal needs the intent record.
+struct Shape {
+    const char *name;
+    QStringList written; // from kNew, in this order
+    bool removesSession = false;
+};
+void PrintTo(const Shape &shape, std::ostream *os) {
+    *os << shape.name;
+}
+
+const Shape kShapes[] = {
+    {"with_a_removal", {u"classe"_s, u"JOUR4"_s, u"ACTUEL"_s}, true}, // replaces, creates, removes
+    {"a_goal", {u"JOUR4"_s, u"CLASSE"_s}},
+    {"new_files", {u"classe"_s, u"JOUR4"_s, u"ACTUEL"_s}},
+};
+
+Files expectedAfter(const Shape &shape) {
+    Files out = kOld;
+    for (const QString &name : shape.written)
+        out[name.toUpper()] = kNew[name.toUpper()];
+    if (shape.removesSession)
+        out.remove(u"SESSION"_s);
+    return out;
+}
+
+WriteResult commitTheChange(const SeasonStore &store, const Shape &shape) {
     FileChange change(store);
-    change.replace(u"classe"_s, kNew[u"CLASSE"_s]);
-    change.replace(u"JOUR4"_s, kNew[u"JOUR4"_s]);
-    change.replace(u"ACTUEL"_s, kNew[u"ACTUEL"_s]);
-    change.remove(u"SESSION"_s);
+    for (const QString &name : shape.written)
+        change.replace(name, kNew[name.toUpper()]);
+    if (shape.removesSession)
+        change.remove(u"SESSION"_s);
     return change.commit();
 }
 
-int callsOfTheChange() {
+QStringList callsOfTheChange(const Shape &shape) {
     TempSeason season;
     prepare(season);
     ScriptedFileSystem counter;
     season.store().setFileSystem(&counter);
-    EXPECT_TRUE(commitTheChange(season.store()));
-    return counter.calls;
+    EXPECT_TRUE(commitTheChange(season.store(), shape));
+    return counter.log;
 }
 
-TEST(FileChange, ReplacesCreatesAndRemovesAsOneAndLeavesNothingBehind) {
+class FileChangeShape : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(FileChangeShape, IsMadeAsOneAndLeavesNothingBehind) {
     TempSeason season;
     prepare(season);
-    const WriteResult r = commitTheChange(season.store());
+    const WriteResult r = commitTheChange(season.store(), GetParam());
     EXPECT_TRUE(r.ok) << writeFailureText(r).toStdString();
-    EXPECT_EQ(contentOf(season), kNew);
-
-    // An empty change writes nothing; a name given twice keeps its last content.
-    FileChange nothing(season.store());
-    EXPECT_TRUE(nothing.commit());
-    FileChange twice(season.store());
-    twice.replace(u"ACTUEL"_s, " 1 \r\n");
-    twice.replace(u"actuel"_s, " 2 \r\n");
-    EXPECT_EQ(twice.names(), QStringList{u"ACTUEL"_s});
-    EXPECT_TRUE(twice.commit());
-    EXPECT_EQ(season.bytes(u"ACTUEL"_s), QByteArray(" 2 \r\n"));
+    EXPECT_EQ(contentOf(season), expectedAfter(GetParam()));
 }
 
-TEST(FileChange, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart) {
-    const int total = callsOfTheChange();
+TEST_P(FileChangeShape, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart) {
+    const Files after = expectedAfter(GetParam());
+    const int total = int(callsOfTheChange(GetParam()).size());
     ASSERT_GT(total, 10);
     int old = 0, made = 0;
     for (int n = 1; n <= total; ++n) {
@@ -94,36 +112,72 @@ TEST(FileChange, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart) {
         prepare(season);
         ScriptedFileSystem dying(ScriptedFileSystem::Mode::Die, n);
         season.store().setFileSystem(&dying);
-        EXPECT_THROW(commitTheChange(season.store()), ScriptedFileSystem::Killed);
+        EXPECT_THROW(commitTheChange(season.store(), GetParam()), ScriptedFileSystem::Killed);
 
         const SeasonStore next(season.path());
         EXPECT_TRUE(next.recover());
-        const Files after = contentOf(season);
-        EXPECT_TRUE(after == kOld || after == kNew) << describe(after);
-        (after == kOld ? old : made) += 1;
+        const Files now = contentOf(season);
+        EXPECT_TRUE(now == kOld || now == after) << describe(now);
+        (now == kOld ? old : made) += 1;
     }
     EXPECT_GT(old, 0);
     EXPECT_GT(made, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, FileChangeShape, ::testing::ValuesIn(kShapes),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST(FileChange, AnEmptyChangeWritesNothingAndANameGivenTwiceKeepsItsLastContent) {
+    TempSeason season;
+    prepare(season);
+    FileChange nothing(season.store());
+    EXPECT_TRUE(nothing.commit());
+    EXPECT_EQ(contentOf(season), kOld);
+    FileChange twice(season.store());
+    twice.replace(u"ACTUEL"_s, " 1 \r\n");
+    twice.replace(u"actuel"_s, " 2 \r\n");
+    EXPECT_EQ(twice.names(), QStringList{u"ACTUEL"_s});
+    EXPECT_TRUE(twice.commit());
+    EXPECT_EQ(season.bytes(u"ACTUEL"_s), QByteArray(" 2 \r\n"));
+}
+
+// What a goal's change costs: each file synced once, the directory once, and no record written.
+TEST(FileChange, NewFilesOnlySyncEachFileAndTheDirectoryOnceAndWriteNoRecord) {
+    const QStringList log = callsOfTheChange(kShapes[1]);
+    const auto count = [&](const QString &prefix) {
+        return std::count_if(log.cbegin(), log.cend(),
+                             [&](const QString &c) { return c.startsWith(prefix); });
+    };
+    EXPECT_EQ(count(u"sync "_s), 3) << log.join(u'\n').toStdString();
+    EXPECT_EQ(count(u"rename "_s), 3);
+    EXPECT_EQ(count(u"open "_s), 3);
+    EXPECT_EQ(count(u"unlink "_s), 0);
+    for (const QString &call : log)
+        EXPECT_FALSE(call.contains(QLatin1StringView(kIntentName))) << call.toStdString();
 }
 
 struct FailureMode {
     const char *name;
     ScriptedFileSystem::Mode mode;
 };
+void PrintTo(const FailureMode &mode, std::ostream *os) {
+    *os << mode.name;
+}
 
-class FileChangeFailure : public ::testing::TestWithParam<FailureMode> {};
+class FileChangeFailure : public ::testing::TestWithParam<std::tuple<FailureMode, Shape>> {};
 
 TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade) {
-    const int total = callsOfTheChange();
+    const auto &[how, shape] = GetParam();
+    const int total = int(callsOfTheChange(shape).size());
     for (int n = 1; n <= total; ++n) {
         TempSeason season;
         prepare(season);
-        ScriptedFileSystem failing(GetParam().mode, n, ENOSPC);
+        ScriptedFileSystem failing(how.mode, n, ENOSPC);
         season.store().setFileSystem(&failing);
-        const WriteResult r = commitTheChange(season.store());
+        const WriteResult r = commitTheChange(season.store(), shape);
         const QString lastError = season.store().lastWriteError();
         SCOPED_TRACE("failed call " + std::to_string(n) + ": " + failing.failed.toStdString());
-        if (r.applied && GetParam().mode == ScriptedFileSystem::Mode::FailForGood) {
+        if (r.applied && how.mode == ScriptedFileSystem::Mode::FailForGood) {
             // While the half-made change cannot be completed, the next one is not made either.
             const WriteResult next = season.store().writeBytes(u"NOTES"_s, "x");
             EXPECT_FALSE(next.ok);
@@ -152,17 +206,21 @@ TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade
         if (r.ok || r.applied) {
             // The next change, once the disk is sound again, completes the one that was made.
             EXPECT_TRUE(season.store().writeBytes(u"NOTES"_s, "x"));
-            Files expected = kNew;
+            Files expected = expectedAfter(shape);
             expected[u"NOTES"_s] = "x";
             EXPECT_EQ(contentOf(season), expected);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, FileChangeFailure,
-                         ::testing::Values(FailureMode{"once", ScriptedFileSystem::Mode::FailOnce},
-                                           FailureMode{"for_good", ScriptedFileSystem::Mode::FailForGood}),
-                         [](const auto &param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Store, FileChangeFailure,
+    ::testing::Combine(::testing::Values(FailureMode{"once", ScriptedFileSystem::Mode::FailOnce},
+                                         FailureMode{"for_good", ScriptedFileSystem::Mode::FailForGood}),
+                       ::testing::ValuesIn(kShapes)),
+    [](const auto &param) {
+        return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
+    });
 
 TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles) {
     TempSeason season;
@@ -206,6 +264,58 @@ TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles) {
     season.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n1\r\nD\r\n../CLASSE\r\nFIN\r\n");
     EXPECT_TRUE(season.store().recover());
     EXPECT_FALSE(season.exists(u".golazium-change"_s));
+}
+
+// A goal's change killed after its point of no return: CLASSE under its made name, JOUR4 still staged.
+void leaveAMadeChange(const TempSeason &season) {
+    prepare(season);
+    season.write(u"CLASSE.77-4-d.golazium-made"_s, kNew[u"CLASSE"_s]);
+    season.write(u"JOUR4.77-4-d.golazium-tmp"_s, kNew[u"JOUR4"_s]);
+    season.write(u"SESSION.77-5-e.golazium-tmp"_s, "cut short"); // another change, never made
+}
+
+TEST(FileChange, AMadeFileCompletesItsChangeEvenWhenTheStartIsKilledOnItsWay) {
+    Files expected = kOld;
+    expected[u"CLASSE"_s] = kNew[u"CLASSE"_s];
+    expected[u"JOUR4"_s] = kNew[u"JOUR4"_s];
+    int total = 0;
+    {
+        TempSeason season;
+        leaveAMadeChange(season);
+        ScriptedFileSystem counter;
+        season.store().setFileSystem(&counter);
+        EXPECT_TRUE(season.store().recover());
+        EXPECT_EQ(contentOf(season), expected) << describe(contentOf(season));
+        total = counter.calls;
+        ASSERT_GE(total, 3) << counter.log.join(u'\n').toStdString();
+    }
+    for (int n = 1; n <= total; ++n) {
+        SCOPED_TRACE("start killed at call " + std::to_string(n));
+        TempSeason season;
+        leaveAMadeChange(season);
+        ScriptedFileSystem dying(ScriptedFileSystem::Mode::Die, n);
+        season.store().setFileSystem(&dying);
+        EXPECT_THROW(season.store().recover(), ScriptedFileSystem::Killed);
+        const SeasonStore next(season.path());
+        EXPECT_TRUE(next.recover());
+        EXPECT_EQ(contentOf(season), expected) << describe(contentOf(season));
+    }
+
+    // Every other file already in place: the made file alone completes it.
+    TempSeason season;
+    prepare(season);
+    season.write(u"ACTUEL.77-6-f.golazium-made"_s, kNew[u"ACTUEL"_s]);
+    EXPECT_TRUE(season.store().recover());
+    Files withActuel = kOld;
+    withActuel[u"ACTUEL"_s] = kNew[u"ACTUEL"_s];
+    EXPECT_EQ(contentOf(season), withActuel);
+
+    // A made name that is none of ours is not followed: no staged file goes anywhere.
+    season.write(u"CLASSE.*.golazium-made"_s, "x");
+    season.write(u"JOUR4.1-1-a.golazium-tmp"_s, "x");
+    EXPECT_TRUE(season.store().recover());
+    withActuel[u"CLASSE.*.golazium-made"_s] = "x";
+    EXPECT_EQ(contentOf(season), withActuel);
 }
 
 TEST(FileChange, SystemReasonsAreFrench) {
