@@ -6,6 +6,10 @@ namespace golazium {
 
 bool captionFits(const QString &text, const QRect &box, const QFont &font, int flags) {
     const QFontMetricsF metrics(font);
+    // One line with room to spare is known from its advance, without laying the text out: most
+    // captions, at every first paint.
+    if (!text.contains(u'\n') && metrics.horizontalAdvance(text) + 2 <= box.width())
+        return true;
     const QRectF needed = metrics.boundingRect(QRectF(box), flags, text);
     // Half a pixel of slack: the metrics round up, the painter does not. One line may be a little
     // taller than a low box (its leading and descent overhang), never wider.
