@@ -75,12 +75,19 @@ QString decode(const QByteArray &bytes)
 QByteArray encode(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size());
+    appendEncoded(out, text);
+    return out;
+}
+
+void appendEncoded(QByteArray &out, QStringView text)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char *d = out.data() + at;
     for (QChar c : text) {
         const int b = byteFor(c.unicode());
-        out.append(char(b < 0 ? '?' : b));
+        *d++ = char(b < 0 ? '?' : b);
     }
-    return out;
 }
 
 qsizetype firstUnencodable(const QString &text)
@@ -301,8 +308,8 @@ RecordWriter::RecordWriter() { m_bytes.reserve(4096); }
 
 void RecordWriter::writeText(const QString &text)
 {
-    m_bytes += cp1252::encode(record::storedForm(text));
-    m_bytes += "\r\n";
+    cp1252::appendEncoded(m_bytes, record::storedForm(text));
+    m_bytes.append("\r\n", 2);
 }
 
 namespace {
