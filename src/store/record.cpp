@@ -317,23 +317,22 @@ namespace {
 void appendDigits(QByteArray &out, int value)
 {
     char buf[12];
-    int n = 0;
+    int at = 12;
     unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
     do {
-        buf[n++] = char('0' + v % 10);
+        buf[--at] = char('0' + v % 10);
         v /= 10;
     } while (v);
     if (value < 0)
-        out.append('-');
-    while (n)
-        out.append(buf[--n]);
+        buf[--at] = '-';
+    out.append(buf + at, 12 - at);
 }
 } // namespace
 
 void RecordWriter::writeNumber(int value)
 {
     if (value >= 0)
-        m_bytes.append(' ');
+        m_bytes.append(" ", 1);
     appendDigits(m_bytes, value);
     m_bytes.append(" \r\n", 3);
 }
