@@ -88,28 +88,30 @@ QString ConsoleModel::hoverText(const QString &name, int index) const { return m
 QString ConsoleModel::accessibleName(const QString &name, int index) const
 {
     const ControlTable &c = m_x.c;
+    // The names that change with every goal: the score board and the 60 player slots.
+    const GoalControls &g = m_x.ctl;
     if (name == u"BUT"_s) {
-        const QString goals = c(u"EQUIPE", index).caption + u", buts : "_s + c(name, index).caption;
-        return c(name, index).caption.toInt() > 0 ? goals + u", retirer un but"_s : goals;
+        const QString goals = g.equipe[index].caption + u", buts : "_s + g.but[index].caption;
+        return g.but[index].caption.toInt() > 0 ? goals + u", retirer un but"_s : goals;
     }
     // The count is part of the club's name: back on it after the scorer, the user hears the score.
     if (name == u"EQUIPE"_s)
-        return c(name, index).caption + u", buts : "_s + c(u"BUT", index).caption + u", ajouter un but"_s;
+        return g.equipe[index].caption + u", buts : "_s + g.but[index].caption + u", ajouter un but"_s;
     if (name == u"NOMJOUEUR"_s || name == u"joueurnum"_s) {
         const int shirt = (index - 1) % kPlayersPerClub + 1;
-        const QString club = c(index <= kPlayersPerClub ? u"equipe1" : u"equipe2").caption;
-        const QString player = c(u"NOMJOUEUR", index).caption;
+        const QString &club = (index <= kPlayersPerClub ? g.equipe1 : g.equipe2).caption;
+        const QString &player = g.nomJoueur[index].caption;
         const QString who = u"joueur "_s + QString::number(shirt) + u" de "_s + club;
         return player.isEmpty() || player == u"?"_s ? who + u", inconnu"_s : player + u", "_s + who;
     }
     if (name == u"NOMENTRAINEUR"_s || name == u"ENTRAINEUR"_s) {
-        const QString club = c(index == 1 ? u"equipe1" : u"equipe2").caption;
-        return c(u"NOMENTRAINEUR", index).caption + u", entraineur de "_s + club;
+        const QString &club = (index == 1 ? g.equipe1 : g.equipe2).caption;
+        return g.nomEntraineur[index].caption + u", entraineur de "_s + club;
     }
     if (name == u"csc1"_s || name == u"csc2"_s)
         return u"But contre son camp"_s;
     if (name == u"ETOILE"_s)
-        return c(u"EQUIPE", 2 * index).caption + u" mène à l'extérieur"_s;
+        return g.equipe[2 * index].caption + u" mène à l'extérieur"_s;
     if (name == u"NUMJOUR"_s)
         return u"Journée n° "_s + c(name).caption;
     if (name == u"BUTWAV"_s)
@@ -143,14 +145,14 @@ QString ConsoleModel::focusOnShow(const QString &panel) const
     // Once the scorer is named, the kind of goal comes next (the statistics panel above waits).
     if (panel == u"Framebuteur"_s) {
         for (int i = 1; i <= 10; ++i)
-            if (m_x.c(u"Options", i).enabled)
+            if (m_x.ctl.options[i].enabled)
                 return controlKey(u"Options", i);
     }
     // The scorer is most often of the scoring side: its first player.
     if (panel == u"ListeDesJoueurs"_s) {
         const int first = m_x.s.scorerSide == 2 ? kPlayersPerClub + 1 : 1;
         for (int slot = first; slot < first + kPlayersPerClub; ++slot)
-            if (m_x.c(u"NOMJOUEUR", slot).enabled)
+            if (m_x.ctl.nomJoueur[slot].enabled)
                 return controlKey(u"NOMJOUEUR", slot);
     }
     return {};

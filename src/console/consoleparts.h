@@ -6,6 +6,8 @@
 #include "standings/standingsgrid.h"
 #include "store/heldfiles.h"
 
+#include <map>
+
 namespace golazium {
 
 class ConsoleParts;
@@ -99,9 +101,12 @@ public:
 private:
     void resetSlotColours(int slot);
     void close();
+    // A club file's values, decoded again only when its bytes change.
+    const layout::TextValues &clubFile(const QString &name);
     ConsoleContext &x;
     ConsoleParts &parts;
     HeldFiles m_clubFiles; // EQUIPES, JOUEURS, ENTRAINE: read at every goal, seldom changed
+    std::map<QString, layout::TextValues> m_decoded; // held by reference while a goal reads them
 };
 
 class LaunchQuit {

@@ -63,11 +63,39 @@ struct ConsoleState {
     QSize rememberedScreen;
 };
 
+// The controls a goal touches, resolved once when the console is built: the goal path, taken
+// several times a minute, looks no control up by its name.
+struct GoalControls {
+    explicit GoalControls(ControlTable &c)
+        : equipe(c.controlArray(u"EQUIPE")), but(c.controlArray(u"BUT")), etoile(c.controlArray(u"ETOILE")),
+          remis(c.controlArray(u"REMIS")), pasJouer(c.controlArray(u"PASJOUER")), buts(c(u"BUTS")),
+          message(c(u"Message")), butWav(c(u"BUTWAV")), equipe1(c(u"equipe1")), equipe2(c(u"equipe2")),
+          score1(c(u"SCORE1")), score2(c(u"SCORE2")), nomJoueur(c.controlArray(u"NOMJOUEUR")),
+          joueurNum(c.controlArray(u"joueurnum")), nomEntraineur(c.controlArray(u"NOMENTRAINEUR")),
+          options(c.controlArray(u"Options")), listeDesJoueurs(c(u"ListeDesJoueurs")),
+          annulButeur(c(u"annulbuteur")), annulButeur2(c(u"annulbuteur2")), messageButeur(c(u"messagebuteur")),
+          statsButeur(c(u"STATSBUTEUR")), frameButeur(c(u"Framebuteur")), csc1(c(u"csc1")), csc2(c(u"csc2")),
+          tableauClassement(c(u"TableauClassement")), versionTitle(c(u"GOLAZIUM"))
+    {
+    }
+    // The score board: club names and goal counts by place; by fixture the away-lead star and
+    // the postponed and not-played marks.
+    ControlArray equipe, but, etoile, remis, pasJouer;
+    Control &buts, &message, &butWav;
+    // The scoring fixture as the scorer panels show it.
+    Control &equipe1, &equipe2, &score1, &score2;
+    // The scorer entry: 60 player slots, two coaches, ten goal kinds and their panels.
+    ControlArray nomJoueur, joueurNum, nomEntraineur, options;
+    Control &listeDesJoueurs, &annulButeur, &annulButeur2, &messageButeur, &statsButeur, &frameButeur;
+    Control &csc1, &csc2;
+    Control &tableauClassement, &versionTitle; // GOLAZIUM
+};
+
 // Files, services, controls and state of the console, handed to each of its concerns.
 struct ConsoleContext {
     ConsoleContext(const SeasonStore &store, DesktopServices &services, ControlTable &controls,
                    WindowState &window)
-        : store(store), season(store), services(services), c(controls), window(window)
+        : store(store), season(store), services(services), c(controls), ctl(controls), window(window)
     {
     }
 
@@ -75,6 +103,7 @@ struct ConsoleContext {
     Season season;
     DesktopServices &services;
     ControlTable &c;
+    const GoalControls ctl;
     WindowState &window;
     ConsoleState s;
     StandingsTable table;

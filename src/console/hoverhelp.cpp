@@ -144,7 +144,8 @@ namespace {
 std::optional<QString> listed(const ConsoleContext &x, bool scorerOpen, const QString &name, int index)
 {
     const ControlTable &c = x.c;
-    const QString n = QString::number(x.s.dayNumber);
+    // Asked for every control after every click: the number is written only where it is said.
+    const auto n = [&] { return QString::number(x.s.dayNumber); };
 
     if (auto it = kFixed.constFind(name); it != kFixed.cend())
         return it.value();
@@ -153,11 +154,11 @@ std::optional<QString> listed(const ConsoleContext &x, bool scorerOpen, const QS
     if (name == u"LISTEREPORT"_s || name == u"NOMBREREP"_s)
         return c(name, index).caption + u'.';
     if (name == u"LANCEMENT"_s)
-        return u"Pour lancer la journée n° "_s + n;
+        return u"Pour lancer la journée n° "_s + n();
     if (name == u"MATCH_REPORTES"_s)
-        return u"Uniquement si matchs Reportés de la journée n° "_s + n;
+        return u"Uniquement si matchs Reportés de la journée n° "_s + n();
     if (name == u"AVANCER"_s)
-        return u"Uniquement si matchs Avancés de la journée n° "_s + n;
+        return u"Uniquement si matchs Avancés de la journée n° "_s + n();
     if (name == u"QUIT"_s)
         return c(u"Message").caption; // the preview of the quit writes it
     if (name == u"BUTWAVSON"_s || name == u"BUTWAV"_s)

@@ -18,10 +18,10 @@ MatchDay LiveTable::currentMatchDay() const
     for (int k = 1; k <= kFixtures; ++k) {
         Fixture &f = day.fixtures[k - 1];
         f.number = k;
-        f.homeClub = x.c(u"EQUIPE", 2 * k - 1).caption;
-        f.awayClub = x.c(u"EQUIPE", 2 * k).caption;
-        f.homeGoals = x.c(u"BUT", 2 * k - 1).caption.toInt();
-        f.awayGoals = x.c(u"BUT", 2 * k).caption.toInt();
+        f.homeClub = x.ctl.equipe[2 * k - 1].caption;
+        f.awayClub = x.ctl.equipe[2 * k].caption;
+        f.homeGoals = x.ctl.but[2 * k - 1].caption.toInt();
+        f.awayGoals = x.ctl.but[2 * k].caption.toInt();
         const FixtureMarks &m = x.s.marks[k - 1];
         f.status = m.postponed ? 1 : m.advanced ? 4 : m.storedStatus;
     }
@@ -71,7 +71,7 @@ void LiveTable::readStored()
     // A table cut short is completed with the clubs of the match day, so every club has a row.
     if (lines.size() < kClubs) {
         for (int p = 1; p <= kClubs && lines.size() < kClubs; ++p) {
-            const QString club = x.c(u"EQUIPE", p).caption;
+            const QString club = x.ctl.equipe[p].caption;
             const bool known = std::any_of(lines.cbegin(), lines.cend(),
                                            [&](const TableLine &l) { return l.current.club == club; });
             if (!known) {
@@ -90,20 +90,21 @@ void LiveTable::readStored()
     x.table.lines = lines;
 }
 
-bool LiveTable::openForEntry(int place) const { return x.c(u"EQUIPE", place).enabled; }
+bool LiveTable::openForEntry(int place) const { return x.ctl.equipe[place].enabled; }
 
 void LiveTable::applyScore(int place)
 {
     const int k = ConsoleContext::fixtureOf(place);
     const int homePlace = 2 * k - 1, awayPlace = 2 * k;
-    const QString home = x.c(u"EQUIPE", homePlace).caption;
-    const QString away = x.c(u"EQUIPE", awayPlace).caption;
-    const int h = x.c(u"BUT", homePlace).caption.toInt();
-    const int a = x.c(u"BUT", awayPlace).caption.toInt();
-    x.c(u"equipe1").caption = home;
-    x.c(u"SCORE1").caption = QString::number(h);
-    x.c(u"equipe2").caption = away;
-    x.c(u"SCORE2").caption = QString::number(a);
+    const GoalControls &g = x.ctl;
+    const QString home = g.equipe[homePlace].caption;
+    const QString away = g.equipe[awayPlace].caption;
+    const int h = g.but[homePlace].caption.toInt();
+    const int a = g.but[awayPlace].caption.toInt();
+    g.equipe1.caption = home;
+    setNumber(g.score1.caption, h);
+    g.equipe2.caption = away;
+    setNumber(g.score2.caption, a);
 
     FixtureMarks &mk = x.s.marks[k - 1];
     // An advanced match read back with its status 4: its result is recomputed from the
@@ -119,9 +120,8 @@ void LiveTable::applyScore(int place)
     if (touched) {
         const int j = x.s.lastTouched;
         const FixtureMarks *mj = (j >= 1 && j <= kFixtures) ? &x.s.marks[j - 1] : nullptr;
-        const bool fullyOpen = !x.c(u"PASJOUER", k).visible && !x.c(u"REMIS", k).visible &&
-                               x.c(u"BUT", homePlace).visible && x.c(u"BUT", awayPlace).visible &&
-                               openForEntry(homePlace) && openForEntry(awayPlace);
+        const bool fullyOpen = !g.pasJouer[k].visible && !g.remis[k].visible && g.but[homePlace].visible &&
+                               g.but[awayPlace].visible && openForEntry(homePlace) && openForEntry(awayPlace);
         const bool keep = x.s.advancedCount > 0 && (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
                           (mk.storedStatus != 0 || mk.postponed || mk.advancedActive) && fullyOpen;
         if (!keep && (!mj || !mj->advanced || mj->postponed)) {

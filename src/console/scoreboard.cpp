@@ -7,14 +7,14 @@ namespace golazium {
 
 void ScoreBoard::refuseWhileScorerOpen()
 {
-    x.services.messageBox(x.boxTitle(40), QString(174, u' ') + x.c(u"Message").caption, Icon::Stop, Buttons::Ok);
+    x.services.messageBox(x.boxTitle(40), QString(174, u' ') + x.ctl.message.caption, Icon::Stop, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void ScoreBoard::addGoal(int place)
 {
-    if (x.c(u"BUT", place).caption == u"9"_s) {
-        x.c(u"Message").caption = u"Bonne soirée !!!"_s;
+    if (x.ctl.but[place].caption == u"9"_s) {
+        x.ctl.message.caption = u"Bonne soirée !!!"_s;
         x.click();
         const QString text = QString(27, u' ') + u"Golazium ne gére pas plus de 9 buts par équipe"_s +
                              QString(65, u' ') + u"car de nos jour ce genre de carton est trés rare."_s +
@@ -33,7 +33,7 @@ void ScoreBoard::addGoal(int place)
 
 void ScoreBoard::removeGoal(int place)
 {
-    if (x.c(u"BUT", place).caption.toInt() <= 0)
+    if (x.ctl.but[place].caption.toInt() <= 0)
         return;
     if (parts.scorer.isOpen()) {
         refuseWhileScorerOpen();
@@ -44,7 +44,7 @@ void ScoreBoard::removeGoal(int place)
 
 void ScoreBoard::updateStar(int k)
 {
-    x.c(u"ETOILE", k).visible = x.c(u"BUT", 2 * k).caption.toInt() > x.c(u"BUT", 2 * k - 1).caption.toInt();
+    x.ctl.etoile[k].visible = x.ctl.but[2 * k].caption.toInt() > x.ctl.but[2 * k - 1].caption.toInt();
 }
 
 void ScoreBoard::changeScore(int place, int delta)
@@ -52,37 +52,37 @@ void ScoreBoard::changeScore(int place, int delta)
     if (x.s.seasonOver)
         return;
     const int k = ConsoleContext::fixtureOf(place);
-    if (x.c(u"REMIS", k).visible)
+    const GoalControls &g = x.ctl;
+    if (g.remis[k].visible)
         return;
-    Control &goals = x.c(u"BUT", place);
+    Control &goals = g.but[place];
     const int count = goals.caption.toInt() + delta;
     if (count > 9 || count < 0)
         return;
-    goals.caption = QString::number(count);
+    setNumber(goals.caption, count);
     x.s.totalGoals += delta;
-    x.c(u"BUTS").caption = QString::number(x.s.totalGoals);
+    setNumber(g.buts.caption, x.s.totalGoals);
     updateStar(k);
 
     // The scorer panels take the colours of the scoring side.
     const bool home = place % 2 == 1;
-    const Control &side = x.c(home ? u"equipe1" : u"equipe2");
-    Control &message = x.c(u"messagebuteur");
-    message.fore = side.fore;
-    message.back = side.back;
-    Control &stats = x.c(u"STATSBUTEUR");
-    stats.back = side.back;
-    stats.caption = u"STATS Gomerill "_s + x.c(u"EQUIPE", place).caption;
+    const Control &side = home ? g.equipe1 : g.equipe2;
+    g.messageButeur.fore = side.fore;
+    g.messageButeur.back = side.back;
+    g.statsButeur.back = side.back;
+    g.statsButeur.caption = u"STATS Gomerill "_s + g.equipe[place].caption;
     // The goal kinds carry the side's colour as their background, under text that reads on it.
+    const OptRgb kindFore = side.back ? OptRgb(contrast::readableOn(*side.back)) : OptRgb();
     for (int i = 1; i <= 10; ++i) {
-        Control &kind = x.c(u"Options", i);
+        Control &kind = g.options[i];
         kind.back = side.back;
-        kind.fore = side.back ? OptRgb(contrast::readableOn(*side.back)) : OptRgb();
+        kind.fore = kindFore;
     }
     x.s.scorerSide = home ? 1 : 2;
 
     parts.table.applyScore(place);
     // The sound lasts; the goal is on disk before it starts, so a crash meanwhile loses nothing.
-    if (delta > 0 && x.c(u"BUTWAV").checked)
+    if (delta > 0 && g.butWav.checked)
         x.services.playSound(u"BUT"_s);
     if (delta > 0)
         parts.scorer.open(k);

@@ -28,52 +28,61 @@ int slotTop(int slot) {
 } // namespace
 
 bool ScorerEntry::isOpen() const {
-    return x.c(u"ListeDesJoueurs").visible || x.c(u"annulbuteur").visible;
+    return x.ctl.listeDesJoueurs.visible || x.ctl.annulButeur.visible;
 }
 
 void ScorerEntry::clearOptions() {
     for (int i = 1; i <= kKinds; ++i)
-        x.c(u"Options", i).checked = false;
+        x.ctl.options[i].checked = false;
 }
 
 void ScorerEntry::disableOptions() {
     clearOptions();
     for (int i = 1; i <= kKinds; ++i)
-        x.c(u"Options", i).enabled = false;
+        x.ctl.options[i].enabled = false;
 }
 
 void ScorerEntry::requestReturn() {
-    if (x.c(u"ListeDesJoueurs").visible)
+    if (x.ctl.listeDesJoueurs.visible)
         x.s.scorerReturnRequested = true;
 }
 
 void ScorerEntry::resetSlotColours(int slot) {
     if (slot < 1 || slot > kSlots)
         return;
-    x.c(u"NOMJOUEUR", slot).back = kNameBack;
-    x.c(u"NOMJOUEUR", slot).fore.reset();
-    x.c(u"joueurnum", slot).back = kNumberBack;
+    Control &name = x.ctl.nomJoueur[slot];
+    name.back = kNameBack;
+    name.fore.reset();
+    x.ctl.joueurNum[slot].back = kNumberBack;
+}
+
+const layout::TextValues &ScorerEntry::clubFile(const QString &name) {
+    const QByteArray bytes = m_clubFiles.bytes(x.store, name).value_or(QByteArray());
+    layout::TextValues &values = m_decoded[name];
+    // Held bytes come back as the same shared buffer: no need to compare them byte by byte.
+    const bool shared = values.bytes().constData() == bytes.constData() && values.bytes().size() == bytes.size();
+    if (values.fileName() != name || !(shared || values.bytes() == bytes))
+        values = layout::TextValues(bytes, name);
+    return values;
 }
 
 void ScorerEntry::open(int fixture) {
-    ControlTable &c = x.c;
-    c(u"Message").caption.clear();
-    c(u"csc1").visible = false;
-    c(u"csc2").visible = false;
+    const GoalControls &g = x.ctl;
+    g.message.caption.clear();
+    g.csc1.visible = false;
+    g.csc2.visible = false;
     disableOptions();
-    c(u"ListeDesJoueurs").visible = true;
-    c(u"messagebuteur").visible = true;
-    c(u"Framebuteur").visible = false;
-    c(u"TableauClassement").visible = false;
-    c(u"GOLAZIUM").visible = false;
+    g.listeDesJoueurs.visible = true;
+    g.messageButeur.visible = true;
+    g.frameButeur.visible = false;
+    g.tableauClassement.visible = false;
+    g.versionTitle.visible = false;
     x.s.scorerReturnRequested = false;
 
-    const auto held = [&](const QString &name) {
-        return m_clubFiles.bytes(x.store, name).value_or(QByteArray());
-    };
-    const QStringList clubs = layout::parseTexts(held(u"EQUIPES"_s), kClubs, u"EQUIPES"_s, &x.store.damage());
-    const QString homeClub = c(u"EQUIPE", 2 * fixture - 1).caption;
-    const QString awayClub = c(u"EQUIPE", 2 * fixture).caption;
+    DamageLog *damage = &x.store.damage();
+    const QStringList clubs = clubFile(u"EQUIPES"_s).slices({0}, kClubs, damage).value(0);
+    const QString homeClub = g.equipe[2 * fixture - 1].caption;
+    const QString awayClub = g.equipe[2 * fixture].caption;
     const qsizetype index[2] = {clubs.indexOf(homeClub), clubs.indexOf(awayClub)};
     // Only the two clubs' own lines are read: 30 players and one coach each.
     QVector<int> squadStarts, coachLines;
@@ -81,10 +90,8 @@ void ScorerEntry::open(int fixture) {
         squadStarts.append(club >= 0 ? int(club) * kPlayersPerClub : 0);
         coachLines.append(club >= 0 ? int(club) : 0);
     }
-    const QVector<QStringList> squads = layout::parseTextSlices(
-        held(u"JOUEURS"_s), squadStarts, kPlayersPerClub, u"JOUEURS"_s, &x.store.damage());
-    const QVector<QStringList> coaches =
-        layout::parseTextSlices(held(u"ENTRAINE"_s), coachLines, 1, u"ENTRAINE"_s, &x.store.damage());
+    const QVector<QStringList> squads = clubFile(u"JOUEURS"_s).slices(squadStarts, kPlayersPerClub, damage);
+    const QVector<QStringList> coaches = clubFile(u"ENTRAINE"_s).slices(coachLines, 1, damage);
     QStringList missing;
     for (int side = 1; side <= 2; ++side) {
         const qsizetype club = index[side - 1];
@@ -94,25 +101,25 @@ void ScorerEntry::open(int fixture) {
             const QString name = players.value(s - 1);
             // A line lost from a short file is no more a player than "?".
             const bool selectable = !name.isEmpty() && name != u"?"_s;
-            c(u"NOMJOUEUR", slot).caption = name;
-            c(u"NOMJOUEUR", slot).enabled = selectable;
-            c(u"joueurnum", slot).enabled = selectable;
+            Control &player = g.nomJoueur[slot];
+            player.caption = name;
+            player.enabled = selectable;
+            g.joueurNum[slot].enabled = selectable;
             resetSlotColours(slot);
         }
-        c(u"NOMENTRAINEUR", side).caption = club >= 0 ? coaches[side - 1].value(0) : QString();
+        g.nomEntraineur[side].caption = club >= 0 ? coaches[side - 1].value(0) : QString();
         if (club < 0) {
             // An empty squad says why; the entry can still be cancelled, or the goal given to the other side.
-            c(u"NOMJOUEUR", (side - 1) * kPlayersPerClub + 1).caption = u"Effectif inconnu"_s;
+            g.nomJoueur[(side - 1) * kPlayersPerClub + 1].caption = u"Effectif inconnu"_s;
             missing.append(side == 1 ? homeClub : awayClub);
         }
     }
-    c(u"annulbuteur").visible = true;
-    c(u"annulbuteur2").visible = false;
+    g.annulButeur.visible = true;
+    g.annulButeur2.visible = false;
     x.s.previousSlot = 0;
     if (!missing.isEmpty())
-        c(u"Message").caption =
-            (missing.size() == 1 ? u"Effectif inconnu : "_s : u"Effectifs inconnus : "_s) +
-            missing.join(u", "_s);
+        g.message.caption = (missing.size() == 1 ? u"Effectif inconnu : "_s : u"Effectifs inconnus : "_s) +
+                            missing.join(u", "_s);
 
     // The start-up never reads the squad files: a damaged one is told here, once a run.
     if (!x.store.damage().isEmpty() && !x.s.clubFilesDamageTold) {
@@ -123,60 +130,58 @@ void ScorerEntry::open(int fixture) {
 }
 
 void ScorerEntry::chooseScorer(int slot) {
-    ControlTable &c = x.c;
-    if (!isOpen() || slot < 1 || slot > kSlots || !c(u"NOMJOUEUR", slot).enabled)
+    const GoalControls &g = x.ctl;
+    if (!isOpen() || slot < 1 || slot > kSlots || !g.nomJoueur[slot].enabled)
         return;
-    const Rgb statsBack = c(u"STATSBUTEUR").back.value_or(colour::Teal);
+    const Rgb statsBack = g.statsButeur.back.value_or(colour::Teal);
     for (int i = 1; i <= kKinds; ++i) {
-        c(u"Options", i).back = statsBack;
-        c(u"Options", i).fore = contrast::readableOn(statsBack);
+        g.options[i].back = statsBack;
+        g.options[i].fore = contrast::readableOn(statsBack);
     }
     resetSlotColours(x.s.chosenSlot);
     x.s.chosenSlot = slot;
-    c(u"NOMJOUEUR", slot).back = kChosenBack;
-    c(u"NOMJOUEUR", slot).fore = contrast::readableOn(kChosenBack);
-    c(u"joueurnum", slot).back = kChosenBack;
+    g.nomJoueur[slot].back = kChosenBack;
+    g.nomJoueur[slot].fore = contrast::readableOn(kChosenBack);
+    g.joueurNum[slot].back = kChosenBack;
 
     const int before = x.s.previousSlot;
-    if (!c(u"Framebuteur").visible || (before > 0 && squadOf(before) != squadOf(slot))) {
-        c(u"messagebuteur").visible = false;
-        c(u"csc1").visible = false;
-        c(u"csc2").visible = false;
+    if (!g.frameButeur.visible || (before > 0 && squadOf(before) != squadOf(slot))) {
+        g.messageButeur.visible = false;
+        g.csc1.visible = false;
+        g.csc2.visible = false;
         disableOptions();
     }
     const bool awayGoalHomePlayer = x.s.scorerSide == 2 && squadOf(slot) == 1;
     const bool homeGoalAwayPlayer = x.s.scorerSide == 1 && squadOf(slot) == 2;
     if (awayGoalHomePlayer || homeGoalAwayPlayer) {
-        Control &mark = c(awayGoalHomePlayer ? u"csc1" : u"csc2");
+        Control &mark = awayGoalHomePlayer ? g.csc1 : g.csc2;
         mark.visible = true;
         mark.y = slotTop(slot);
         for (int i = 1; i <= kKinds; ++i)
-            c(u"Options", i).enabled = ownGoalAllowed(i);
+            g.options[i].enabled = ownGoalAllowed(i);
     } else {
-        c(u"csc1").visible = false;
-        c(u"csc2").visible = false;
+        g.csc1.visible = false;
+        g.csc2.visible = false;
         for (int i = 1; i <= kKinds; ++i)
-            c(u"Options", i).enabled = true;
+            g.options[i].enabled = true;
     }
-    Control &frame = c(u"Framebuteur");
-    frame.y = rowOf(slot) < kPlayersPerClub / 2 ? kScorerFrameLowY : kScorerFrameHighY;
-    frame.visible = true;
-    Control &cancel2 = c(u"annulbuteur2");
-    cancel2.y = std::max(0, slotTop(slot) - 210);
-    cancel2.visible = true;
+    g.frameButeur.y = rowOf(slot) < kPlayersPerClub / 2 ? kScorerFrameLowY : kScorerFrameHighY;
+    g.frameButeur.visible = true;
+    g.annulButeur2.y = std::max(0, slotTop(slot) - 210);
+    g.annulButeur2.visible = true;
     x.s.previousSlot = slot;
 }
 
 void ScorerEntry::close() {
-    ControlTable &c = x.c;
+    const GoalControls &g = x.ctl;
     resetSlotColours(x.s.chosenSlot);
-    c(u"ListeDesJoueurs").visible = false;
-    c(u"annulbuteur2").visible = false;
-    c(u"Framebuteur").visible = false;
-    c(u"annulbuteur").visible = false;
-    c(u"messagebuteur").visible = false;
-    c(u"TableauClassement").visible = true;
-    c(u"GOLAZIUM").visible = true;
+    g.listeDesJoueurs.visible = false;
+    g.annulButeur2.visible = false;
+    g.frameButeur.visible = false;
+    g.annulButeur.visible = false;
+    g.messageButeur.visible = false;
+    g.tableauClassement.visible = true;
+    g.versionTitle.visible = true;
     x.s.previousSlot = 0;
     x.s.scorerReturnRequested = false;
 }
@@ -189,10 +194,11 @@ void ScorerEntry::chooseKind(int option) {
         x.s.scorerReturnRequested = false;
         return;
     }
-    if (!x.c(u"Options", option).enabled)
+    Control &kind = x.ctl.options[option];
+    if (!kind.enabled)
         return;
-    x.c(u"Options", option).checked = true;
-    if (x.c(u"Message").caption == u"La saisie du buteur n'est pas terminée."_s)
+    kind.checked = true;
+    if (x.ctl.message.caption == u"La saisie du buteur n'est pas terminée."_s)
         return;
     close();
 }

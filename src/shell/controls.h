@@ -7,7 +7,9 @@
 #include <QString>
 #include <QVector>
 
+#include <deque>
 #include <stdexcept>
+#include <utility>
 
 namespace golazium {
 
@@ -81,10 +83,53 @@ inline QString controlKey(QStringView name, int index)
     return key;
 }
 
-// All controls of one screen, addressed as the screen names them: EQUIPE(3), BUTS.
-// Looked up by name, then by index: the goal path asks for hundreds of controls per goal.
+// Sets a caption to the decimal digits of a value, as QString::number writes them; a caption that
+// already reads so is left alone (a table rewrites all its figures, most of them unchanged).
+inline void setNumber(QString &caption, int value)
+{
+    char16_t digits[12];
+    qsizetype at = 12;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        digits[--at] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0)
+        digits[--at] = u'-';
+    const QStringView text(digits + at, 12 - at);
+    if (caption != text)
+        caption = text.toString();
+}
+
+// One control array of a screen resolved once, EQUIPE(1..18): the goal path indexes it instead
+// of looking the name up at every use.
+class ControlArray {
+public:
+    ControlArray() = default;
+    explicit ControlArray(QVector<Control *> controls) : m_controls(std::move(controls)) {}
+
+    // An index the layout never declared is a programming error, as for the table.
+    Control &operator[](int index) const
+    {
+        Control *c = index >= 0 && index < m_controls.size() ? m_controls[index] : nullptr;
+        if (!c)
+            throw std::out_of_range("unknown control");
+        return *c;
+    }
+
+private:
+    QVector<Control *> m_controls; // by index; null where the layout declares none
+};
+
+// All controls of one screen, addressed as the screen names them: EQUIPE(3), BUTS. A control
+// keeps its address for the life of the table, so views and handlers may hold it (controlArray).
 class ControlTable {
 public:
+    ControlTable() = default;
+    // Held addresses would point into the copy's source.
+    ControlTable(const ControlTable &) = delete;
+    ControlTable &operator=(const ControlTable &) = delete;
+
     void declare(const LayoutTable &layout)
     {
         for (const LayoutEntry &e : layout) {
@@ -94,10 +139,14 @@ public:
             c.enabled = e.enabled;
             c.fore = e.fore;
             c.back = e.back;
-            QVector<Slot> &entries = m_controls[e.name];
+            QVector<Control *> &entries = m_index[e.name];
             if (entries.size() <= e.index)
                 entries.resize(e.index + 1);
-            entries[e.index] = Slot{true, c};
+            // Declared again: the same control takes the new state, so held addresses stay good.
+            if (entries[e.index])
+                *entries[e.index] = c;
+            else
+                entries[e.index] = &m_store.emplace_back(c);
         }
     }
 
@@ -111,39 +160,48 @@ public:
     }
     const Control &operator()(QStringView name, int index = 0) const
     {
-        return const_cast<ControlTable *>(this)->operator()(name, index);
+        const Control *c = lookup(name, index);
+        if (!c)
+            throw std::out_of_range("unknown control");
+        return *c;
     }
-    bool contains(QStringView name, int index = 0) const
-    {
-        return const_cast<ControlTable *>(this)->lookup(name, index) != nullptr;
-    }
+    bool contains(QStringView name, int index = 0) const { return lookup(name, index) != nullptr; }
+    // Null for a control the layout never declared.
+    const Control *find(QStringView name, int index) const { return lookup(name, index); }
     // By the key a widget carries as its object name: "EQUIPE(3)".
+    Control *find(const QString &key)
+    {
+        return const_cast<Control *>(std::as_const(*this).find(key));
+    }
     const Control *find(const QString &key) const
     {
         const qsizetype open = key.indexOf(u'(');
         if (open < 0)
-            return const_cast<ControlTable *>(this)->lookup(key, 0);
+            return lookup(key, 0);
         const int index = QStringView(key).mid(open + 1, key.size() - open - 2).toInt();
-        return const_cast<ControlTable *>(this)->lookup(QStringView(key).left(open), index);
+        return lookup(QStringView(key).left(open), index);
+    }
+    // Every declared index of one name; an array the layout never declared is an error.
+    ControlArray controlArray(QStringView name)
+    {
+        const auto it = m_index.constFind(QString::fromRawData(name.data(), name.size()));
+        if (it == m_index.cend())
+            throw std::out_of_range("unknown control array");
+        return ControlArray(*it);
     }
 
 private:
-    Control *lookup(QStringView name, int index)
+    Control *lookup(QStringView name, int index) const
     {
         // No copy of the name: literals and views are looked up in place.
-        const QString key = QString::fromRawData(name.data(), name.size());
-        auto it = m_controls.find(key);
-        if (it == m_controls.end() || index < 0 || index >= it->size())
+        const auto it = m_index.constFind(QString::fromRawData(name.data(), name.size()));
+        if (it == m_index.cend() || index < 0 || index >= it->size())
             return nullptr;
-        Slot &slot = (*it)[index];
-        return slot.declared ? &slot.control : nullptr;
+        return (*it)[index];
     }
 
-    struct Slot {
-        bool declared = false;
-        Control control;
-    };
-    QHash<QString, QVector<Slot>> m_controls;
+    std::deque<Control> m_store; // grows at the end only: addresses never move
+    QHash<QString, QVector<Control *>> m_index;
 };
 
 // The window as the model wants it.

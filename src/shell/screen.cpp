@@ -102,7 +102,7 @@ void Screen::click(const QString &name, int index)
     if (handling())
         return;
     // Nor is a click on a disabled control acted on, whoever sends it.
-    if (m_controls.contains(name, index) && !m_controls(name, index).enabled)
+    if (const Control *control = m_controls.find(name, index); control && !control->enabled)
         return;
     guarded([&] {
         if (auto it = m_routes.constFind(name); it != m_routes.cend())

@@ -135,8 +135,13 @@ void StandingsGrid::show(const QVector<StandingsRow> &rows)
         const StandingsRow row = present ? rows[r - 1] : StandingsRow{};
         if (!m_names.club.isEmpty())
             cell(0, r).caption = row.club;
-        for (int col = 0; col < kFigureColumns; ++col)
-            cell(col + 1, r).caption = present ? QString::number(figureOf(row, col)) : QString();
+        for (int col = 0; col < kFigureColumns; ++col) {
+            QString &figure = cell(col + 1, r).caption;
+            if (present)
+                setNumber(figure, figureOf(row, col));
+            else
+                figure.clear();
+        }
     }
 }
 

@@ -18,13 +18,12 @@ bool sameFile(const struct stat &st, dev_t device, ino_t inode, off_t size, cons
 } // namespace
 
 std::optional<QByteArray> HeldFiles::bytes(const SeasonStore &store, const QString &name) {
-    const QString key = store.directory() + u'/' + SeasonStore::canonicalName(name);
     struct stat st {};
-    auto it = m_files.find(key);
-    if (it != m_files.end() && ::stat(QFile::encodeName(it->path).constData(), &st) == 0 &&
+    auto it = m_files.find(name);
+    if (it != m_files.end() && it->directory == store.directory() && ::stat(it->nativePath.constData(), &st) == 0 &&
         sameFile(st, it->device, it->inode, it->size, it->modified))
         return it->bytes;
-    m_files.remove(key);
+    m_files.remove(name);
 
     // Read through an open descriptor, so that what is held is what was read.
     const QString path = store.pathOf(name);
@@ -40,7 +39,8 @@ std::optional<QByteArray> HeldFiles::bytes(const SeasonStore &store, const QStri
     if (!S_ISREG(st.st_mode) || st.st_size != bytes.size() ||
         now.tv_sec - st.st_mtim.tv_sec <= kSettledSeconds)
         return bytes;
-    m_files.insert(key, Held{path, st.st_dev, st.st_ino, st.st_size, st.st_mtim, bytes});
+    m_files.insert(name, Held{store.directory(), QFile::encodeName(path), st.st_dev, st.st_ino, st.st_size,
+                              st.st_mtim, bytes});
     return bytes;
 }
 

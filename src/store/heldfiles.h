@@ -21,14 +21,15 @@ public:
 
 private:
     struct Held {
-        QString path;
+        QString directory;
+        QByteArray nativePath; // as the system call takes it: no conversion at each goal
         dev_t device = 0;
         ino_t inode = 0;
         off_t size = 0;
         timespec modified{};
         QByteArray bytes;
     };
-    QHash<QString, Held> m_files;
+    QHash<QString, Held> m_files; // by the name asked for
 };
 
 } // namespace golazium

@@ -250,6 +250,52 @@ QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int>
     return slices;
 }
 
+TextValues::TextValues(const QByteArray &bytes, const QString &fileName) : m_bytes(bytes), m_file(fileName)
+{
+    DamageLog log;
+    RecordReader r(bytes, fileName, &log);
+    m_damageAt = r.damaged() ? -1 : 0;
+    while (!r.atEnd()) {
+        m_values.append(r.readText());
+        if (!r.damaged())
+            m_damageAt = m_values.size();
+    }
+    // Past the last value a reader notes the file cut short.
+    if (!r.damaged())
+        r.readText();
+    if (!log.isEmpty())
+        m_damage = log.entries().first();
+}
+
+QVector<QStringList> TextValues::slices(const QVector<int> &firsts, int count, DamageLog *log) const
+{
+    QVector<int> order(firsts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return firsts[a] < firsts[b]; });
+    QVector<QStringList> slices(firsts.size());
+    // parseTextSlices reads in order of the starts with the one reader that notes damage, until a
+    // slice overlaps the one before it: from there on a reader that notes nothing.
+    qsizetype noted = 0, at = 0, lastFirst = -1;
+    bool noting = true;
+    for (int i : order) {
+        const qsizetype first = std::max(0, firsts[i]);
+        if (first != lastFirst) {
+            noting = noting && first >= at;
+            at = first + count;
+            if (noting)
+                noted = at;
+            lastFirst = first;
+        }
+        QStringList values = m_values.mid(first, count);
+        while (values.size() < count)
+            values.append(QString());
+        slices[i] = values;
+    }
+    if (log && m_damage && m_damageAt < noted)
+        log->add(m_damage->file, m_damage->line, m_damage->what);
+    return slices;
+}
+
 QStringList parseDirectoryFile(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log)
 {
     RecordReader r(bytes, fileName, log);

@@ -33,6 +33,26 @@ QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileNa
 // For each start (0-based), count values from there on; one pass over the file.
 QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int> &firsts, int count,
                                      const QString &fileName, DamageLog *log);
+// The values of such a file decoded once, for a reader that takes slices of the same bytes at
+// every goal (the scorer entry's squads): each call gives what parseTextSlices gives and notes
+// the damage it would note.
+class TextValues {
+public:
+    TextValues() = default;
+    TextValues(const QByteArray &bytes, const QString &fileName);
+    const QByteArray &bytes() const { return m_bytes; }
+    const QString &fileName() const { return m_file; }
+    QVector<QStringList> slices(const QVector<int> &firsts, int count, DamageLog *log) const;
+
+private:
+    QByteArray m_bytes;
+    QString m_file;
+    QStringList m_values; // every value up to the end of the file
+    // A reader notes one damage a file: the first one it meets, on reading value m_damageAt
+    // (-1: on opening the file).
+    std::optional<Damage> m_damage;
+    qsizetype m_damageAt = 0;
+};
 QByteArray formatNumbers(const QVector<int> &values);
 QByteArray formatTexts(const QStringList &values);
 // A club directory file: count values, "?" for every one that is missing or empty. A short

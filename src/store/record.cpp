@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -75,12 +76,19 @@ QString decode(const QByteArray &bytes)
 QByteArray encode(const QString &text)
 {
     QByteArray out;
-    out.reserve(text.size());
+    appendEncoded(out, text);
+    return out;
+}
+
+void appendEncoded(QByteArray &out, QStringView text, qsizetype room)
+{
+    const qsizetype at = out.size();
+    out.resize(at + text.size() + room);
+    char *d = out.data() + at;
     for (QChar c : text) {
         const int b = byteFor(c.unicode());
-        out.append(char(b < 0 ? '?' : b));
+        *d++ = char(b < 0 ? '?' : b);
     }
-    return out;
 }
 
 qsizetype firstUnencodable(const QString &text)
@@ -301,40 +309,39 @@ RecordWriter::RecordWriter() { m_bytes.reserve(4096); }
 
 void RecordWriter::writeText(const QString &text)
 {
-    m_bytes += cp1252::encode(record::storedForm(text));
-    m_bytes += "\r\n";
+    const QString stored = record::storedForm(text);
+    // The text and its line end in one piece.
+    cp1252::appendEncoded(m_bytes, stored, 2);
+    char *end = m_bytes.data() + m_bytes.size() - 2;
+    end[0] = '\r';
+    end[1] = '\n';
 }
 
 namespace {
-// Digits of a number, sign included: the writers run after every goal.
-void appendDigits(QByteArray &out, int value)
+// The line of a number: an optional lead, the digits with their sign, the line's end. Built whole
+// and added in one piece: the writers run after every goal.
+void appendNumberLine(QByteArray &out, int value, bool blankForSign, const char *end, int endSize)
 {
-    char buf[12];
-    int n = 0;
+    char line[20];
+    int at = 12;
     unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
     do {
-        buf[n++] = char('0' + v % 10);
+        line[--at] = char('0' + v % 10);
         v /= 10;
     } while (v);
     if (value < 0)
-        out.append('-');
-    while (n)
-        out.append(buf[--n]);
+        line[--at] = '-';
+    else if (blankForSign)
+        line[--at] = ' ';
+    std::memcpy(line + 12, end, size_t(endSize));
+    const qsizetype size = out.size();
+    out.resize(size + 12 - at + endSize);
+    std::memcpy(out.data() + size, line + at, size_t(12 - at + endSize));
 }
 } // namespace
 
-void RecordWriter::writeNumber(int value)
-{
-    if (value >= 0)
-        m_bytes.append(' ');
-    appendDigits(m_bytes, value);
-    m_bytes.append(" \r\n", 3);
-}
+void RecordWriter::writeNumber(int value) { appendNumberLine(m_bytes, value, true, " \r\n", 3); }
 
-void RecordWriter::writeBare(int value)
-{
-    appendDigits(m_bytes, value);
-    m_bytes.append("\r\n", 2);
-}
+void RecordWriter::writeBare(int value) { appendNumberLine(m_bytes, value, false, "\r\n", 2); }
 
 } // namespace golazium

@@ -39,6 +39,8 @@ namespace cp1252 {
 // undefined map to the C1 controls of the same value so that a file round-trips whole.
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
+// The bytes of the text added at the end of out, then room more bytes left for the caller to fill.
+void appendEncoded(QByteArray &out, QStringView text, qsizetype room = 0);
 // First character the code page cannot hold, or -1.
 qsizetype firstUnencodable(const QString &text);
 bool canEncode(const QString &text);

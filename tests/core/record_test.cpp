@@ -81,6 +81,18 @@ TEST(RecordNumbers, BareDisplayTextsReadLikeNumbers)
     EXPECT_EQ(w.bytes(), QByteArray("-3\r\n0\r\n"));
 }
 
+TEST(RecordNumbers, EveryDigitWrittenAtTheExtremesAndBetweenTexts)
+{
+    RecordWriter w;
+    w.writeNumber(2147483647);
+    w.writeBare(-2147483647 - 1);
+    w.writeText(u"Sète, FC"_s);
+    w.writeBare(10);
+    w.writeText(QString());
+    w.writeNumber(-10);
+    EXPECT_EQ(w.bytes(), QByteArray(" 2147483647 \r\n-2147483648\r\n\"S\xE8te, FC\"\r\n10\r\n\r\n-10 \r\n"));
+}
+
 TEST(RecordNumbers, LinesThatAreNoNumberAreNoted)
 {
     // A damaged line still gives the number it starts with.

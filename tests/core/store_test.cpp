@@ -502,5 +502,48 @@ TEST(ClubSlices, EachStartGetsItsOwnLinesWhateverTheOrder)
     EXPECT_FALSE(log.isEmpty());
 }
 
+// The squads are decoded once and sliced at every goal: each slice and each damage note must be
+// what a fresh read of the same bytes gives, whatever the file holds.
+TEST(ClubSlices, DecodedOnceGivesWhatAFreshReadGives)
+{
+    using namespace Qt::StringLiterals;
+    QStringList players;
+    for (int i = 1; i <= 90; ++i)
+        players << u"P"_s + QString::number(i);
+    const QByteArray clean = layout::formatTexts(players);
+    const auto with = [&](int line, const QByteArray &text) {
+        QList<QByteArray> lines = clean.split('\n');
+        lines[line - 1] = text + '\r';
+        return lines.join('\n');
+    };
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } files[] = {
+        {"clean", clean},
+        {"empty", QByteArray()},
+        {"cut short in the second club", clean.left(clean.indexOf("P45\r"))},
+        {"no line end after the last value", clean.chopped(2)},
+        {"unclosed quote in the first club", with(12, "\"P12")},
+        {"unclosed quote in the third club", with(75, "\"P75")},
+        {"a foreign byte far down", with(88, QByteArray("P8\x01"))},
+        {"two values on one line, one quoted", with(3, "\"P3, junior\",P3b")},
+        {"blank lines", with(31, "") + "\r\n\r\n"},
+    };
+    const QVector<QVector<int>> startSets = {{},       {0},        {30},      {60, 0},  {0, 60},
+                                             {30, 30}, {0, 15, 60}, {75, 90}, {-5, 40}, {200}};
+    for (const auto &f : files) {
+        const layout::TextValues decoded(f.bytes, u"JOUEURS"_s);
+        for (const QVector<int> &starts : startSets) {
+            SCOPED_TRACE(std::string(f.what) + ", starts " + QString::number(starts.value(0)).toStdString() +
+                         " of " + std::to_string(starts.size()));
+            DamageLog fresh, held;
+            const QVector<QStringList> expected = layout::parseTextSlices(f.bytes, starts, 30, u"JOUEURS"_s, &fresh);
+            EXPECT_EQ(decoded.slices(starts, 30, &held), expected);
+            EXPECT_EQ(held.entries(), fresh.entries());
+        }
+    }
+}
+
 } // namespace
 } // namespace golazium
