@@ -38,7 +38,7 @@ mkdir -p "$backup"
 shopt -s nullglob
 # The shipped files, and those the program writes on its own (run marker, hand-overs, temporaries,
 # a change left half made).
-for f in "$season"/* "$build/SESSION" "$build/REPORTE" "$build/MODIFREP" "$build"/*.golazium-tmp "$build"/*.golazium-made; do
+for f in "$season"/* "$build/SESSION" "$build/REPORTE" "$build/MODIFREP" "$build"/*.golazium-tmp "$build"/*.golazium-made "$build/.golazium-change"; do
   name=$(basename "$f")
   if [ -f "$build/$name" ]; then
     mv "$build/$name" "$backup/"

@@ -14,6 +14,8 @@ mkdir -p "$GOLAZIUM_BUILD_DIR"
 cp "$source"/season/* "$GOLAZIUM_BUILD_DIR/"
 printf ' 11 \r\n' >"$GOLAZIUM_BUILD_DIR/CLASSE"
 printf ' 1 \r\n' >"$GOLAZIUM_BUILD_DIR/SESSION"
+# A change left half made: its record would be followed over the reset season at the next start.
+printf 'remove CLUBS\n' >"$GOLAZIUM_BUILD_DIR/.golazium-change"
 printf 'program\n' >"$GOLAZIUM_BUILD_DIR/golazium"
 
 for no in "" n non "yes please"; do
@@ -44,4 +46,6 @@ backups=("$GOLAZIUM_BUILD_DIR"/saison-remplacee-*)
 [ ${#backups[@]} = 1 ] || fail "one folder of replaced files expected"
 [ "$(stored_day "${backups[0]}")" = 11 ] || fail "the replaced CLASSE is not kept"
 [ -f "${backups[0]}/SESSION" ] || fail "the replaced SESSION is not kept"
+[ ! -e "$GOLAZIUM_BUILD_DIR/.golazium-change" ] || fail "a change left half made is still there"
+[ -f "${backups[0]}/.golazium-change" ] || fail "the change left half made is not kept"
 echo "reset-season test: ok"
