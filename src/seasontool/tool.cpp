@@ -167,9 +167,14 @@ int importCommand(const CommandLine &c, QTextStream &out) {
         throw UsageError{u"--noms ne sert qu'avec --format football-txt."_s};
 
     // Read once to name a folder that holds no season, then again under the lock: what the change
-    // starts from is what the program left.
-    const SeasonLock lock(readSeason(dir).dir);
-    const ExistingSeason season = readSeason(dir);
+    // starts from is what the program left, with a change it was stopped in the middle of completed
+    // first (the program's next start would otherwise put it back over the import).
+    const QString seasonDir = readSeason(dir).dir;
+    const SeasonLock lock(seasonDir);
+    if (const WriteResult r = SeasonStore(seasonDir).recover(); !r)
+        fail(u"La saison garde un changement laissé à moitié fait qui ne peut pas être terminé ("_s + r.file +
+             u" : "_s + r.error + u")."_s);
+    const ExistingSeason season = readSeason(seasonDir);
     const QByteArray bytes = readInput(source, u"le fichier"_s);
     QVector<FixtureRow> rows;
     int resultsLeft = 0;

@@ -459,6 +459,24 @@ TEST_F(CsvImport, EveryOtherFileOfTheFolderStaysAsItWas) {
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
+// A goal's change the program was killed in the middle of: the import starts from it, completed,
+// and the next start of the program has nothing left to put back over the import.
+TEST_F(CsvImport, AChangeLeftHalfMadeIsCompletedBeforeTheImport) {
+    QByteArray goal = before.value(u"JOUR10"_s);
+    ASSERT_FALSE(goal.isEmpty());
+    QFile made(QDir(dir).filePath(u"JOUR10.77-4-d.golazium-made"_s));
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly) && made.write(goal) == goal.size());
+    made.close();
+    std::swap(cell(10, 4)[2], cell(10, 4)[3]);
+    const test::ToolRun run = import(csvText());
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QByteArray imported = fileBytes(dir, u"JOUR10"_s);
+    EXPECT_NE(imported, goal);
+    EXPECT_TRUE(QDir(dir).entryList({u"*.golazium-made"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(SeasonStore(dir).recover());
+    EXPECT_EQ(fileBytes(dir, u"JOUR10"_s), imported) << "the program's start put the old match day back";
+}
+
 TEST_F(CsvImport, RefusedWhileTheProgramHasTheSeasonOpen) {
     QLockFile lock(QDir(dir).filePath(u".golazium.lock"_s));
     ASSERT_TRUE(lock.tryLock(0));
