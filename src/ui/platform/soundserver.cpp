@@ -11,6 +11,9 @@ namespace golazium::soundserver {
 
 namespace {
 
+// How the samples are laid out: format, rate and channels, in the client library's own terms.
+using StreamFormat = pa_sample_spec;
+
 struct Client {
     decltype(&pa_simple_new) open = nullptr;
     decltype(&pa_simple_write) write = nullptr;
@@ -70,16 +73,16 @@ size_t bytesPerSample(pa_sample_format_t format) {
     }
 }
 
-void play(const Client &c, const pa_sample_spec &spec, const QByteArray &samples, const QByteArray &name,
+void play(const Client &c, const StreamFormat &layout, const QByteArray &samples, const QByteArray &name,
           Playback &playback) {
     int error = 0;
-    pa_simple *stream = c.open(nullptr, "GOLAZIUM", PA_STREAM_PLAYBACK, nullptr, name.constData(), &spec,
+    pa_simple *stream = c.open(nullptr, "GOLAZIUM", PA_STREAM_PLAYBACK, nullptr, name.constData(), &layout,
                                nullptr, nullptr, &error);
     if (!stream)
         return;
     // Small pieces, so that a caller that stopped waiting is heard no further than one piece.
-    const size_t frame = size_t(spec.channels) * bytesPerSample(spec.format);
-    const size_t piece = frame * std::max<size_t>(1, spec.rate / 20);
+    const size_t frame = size_t(layout.channels) * bytesPerSample(layout.format);
+    const size_t piece = frame * std::max<size_t>(1, layout.rate / 20);
     const char *at = samples.constData();
     size_t left = size_t(samples.size()) / frame * frame;
     while (left > 0 && !playback.cancel) {
@@ -106,14 +109,14 @@ std::shared_ptr<Playback> start(const WavSamples &wav, const QString &name) {
         playback->done = true;
         return playback;
     }
-    pa_sample_spec spec;
-    spec.format = *format;
-    spec.rate = uint32_t(wav.sampleRate);
-    spec.channels = uint8_t(wav.channels);
+    StreamFormat layout;
+    layout.format = *format;
+    layout.rate = uint32_t(wav.sampleRate);
+    layout.channels = uint8_t(wav.channels);
     // Detached: a server that never answers keeps its thread, never the program.
-    std::thread([playback, spec, samples = wav.samples, title = name.toUtf8()] {
+    std::thread([playback, layout, samples = wav.samples, title = name.toUtf8()] {
         if (const Client *c = client())
-            play(*c, spec, samples, title, *playback);
+            play(*c, layout, samples, title, *playback);
         playback->done = true;
     }).detach();
     return playback;
