@@ -1,12 +1,11 @@
 // One goal corrected on match day 1 with 33 closed match days after it, against the floor of
 // writing the same bytes to the same files as one change.
+#include "seasoncopy.h"
 #include "silentservices.h"
 #include "corrections/commandfiles.h"
 #include "corrections/modifier.h"
 #include "standings/standings.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,7 +20,7 @@ using QuietServices = bench::SilentServices;
 
 // The shipped season with all 34 match days closed.
 struct ClosedSeason {
-    ClosedSeason() : store(copy()) {
+    ClosedSeason() : store(bench::settledSeasonCopy(dir)) {
         const Season s(store);
         QVector<StandingsRow> table = *s.readMatchDay(0).table;
         for (int n = 1; n <= kMatchDays; ++n) {
@@ -45,12 +44,6 @@ struct ClosedSeason {
         s.writePostponedTable(StoredTable{0, table});
         model.open();
         model.click(u"jour"_s, 1);
-    }
-    QString copy() {
-        const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
-        for (const QString &f : src.entryList(QDir::Files))
-            QFile::copy(src.filePath(f), dir.filePath(f));
-        return dir.path();
     }
     QTemporaryDir dir;
     SeasonStore store;

@@ -1,11 +1,9 @@
 // One goal on the console against the floor of its one change of two files.
+#include "seasoncopy.h"
 #include "silentservices.h"
 #include "console/consolemodel.h"
 #include "store/filechange.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,23 +19,9 @@ using namespace golazium;
 
 using SilentServices = bench::SilentServices;
 
-QString copySeason(const QTemporaryDir &dir)
-{
-    const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
-    // Dated as a season's files are on a live evening: written long before the first goal.
-    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
-    for (const QString &f : src.entryList(QDir::Files)) {
-        QFile::copy(src.filePath(f), dir.filePath(f));
-        QFile copy(dir.filePath(f));
-        if (copy.open(QIODevice::ReadWrite))
-            copy.setFileTime(longAgo, QFileDevice::FileModificationTime);
-    }
-    return dir.path();
-}
-
 // A launched match day, ready for goals on fixture 1.
 struct LaunchedDay {
-    LaunchedDay() : store(copySeason(dir)), console(store, services)
+    LaunchedDay() : store(bench::settledSeasonCopy(dir)), console(store, services)
     {
         console.start();
         console.click(u"LANCEMENT"_s, 0);

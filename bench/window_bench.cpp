@@ -1,12 +1,10 @@
 // One goal through the real window: from the click on the club to the window repainted.
+#include "seasoncopy.h"
 #include "silentservices.h"
 #include "console/consolemodel.h"
 #include "ui/binder.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,20 +18,8 @@ using namespace golazium;
 
 using QuietServices = bench::SilentServices;
 
-QString settledCopy(const QTemporaryDir &dir) {
-    const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
-    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
-    for (const QString &f : src.entryList(QDir::Files)) {
-        QFile::copy(src.filePath(f), dir.filePath(f));
-        QFile copy(dir.filePath(f));
-        if (copy.open(QIODevice::ReadWrite))
-            copy.setFileTime(longAgo, QFileDevice::FileModificationTime);
-    }
-    return dir.path();
-}
-
 struct LaunchedWindow {
-    LaunchedWindow() : store(settledCopy(dir)), console(store, services), view(console, services) {
+    LaunchedWindow() : store(bench::settledSeasonCopy(dir)), console(store, services), view(console, services) {
         view.show();
         console.start();
         view.sync();
