@@ -22,15 +22,6 @@ constexpr Rgb kDarkOrange = 0xC04000;
 constexpr Rgb kPurple = 0xC000C0;
 constexpr Rgb kBlue = 0x0000FF;
 
-LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y,
-                   int w, int h, const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25) {
-    auto &e = b.add(name, index, ControlKind::Label, parent, x, y, w, h, caption);
-    e.fore = fore;
-    e.back = back;
-    e.fontPt = pt;
-    return e;
-}
-
 const LayoutTable &entryLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
@@ -40,29 +31,29 @@ const LayoutTable &entryLayout() {
         const QString H = u"ENTETE"_s;
         b.add(H, 0, K::Container, {}, kLeftX, 15, kLeftW, 1230, {}).back = 0x000040;
         b.last().bevel = Bevel::Inset;
-        label(b, u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow,
+        b.label(u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow,
               {}, 11);
-        label(b, u"DATEREPORT"_s, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
-        label(b, u"HORLOGE"_s, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
-        label(b, u"JOURNEEREPORTE"_s, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
-        label(b, u"VRAISDATES"_s, 0, H, 2220, 825, 2295, 345, {}, colour::White, {}, 9).visible = false;
+        b.label(u"DATEREPORT"_s, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
+        b.label(u"HORLOGE"_s, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
+        b.label(u"JOURNEEREPORTE"_s, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
+        b.label(u"VRAISDATES"_s, 0, H, 2220, 825, 2295, 345, {}, colour::White, {}, 9).visible = false;
 
         // The selected matches.
         const QString S = u"TableauScores"_s;
         b.add(S, 0, K::Container, {}, kLeftX, kRowsY, kLeftW, kRowsH).back = kScoresBack;
         b.last().bevel = Bevel::Inset;
-        label(b, u"JOURNEES"_s, 0, S, 45, 60, 510, 255, u"Jour"_s, colour::Yellow, {}, 8.25);
+        b.label(u"JOURNEES"_s, 0, S, 45, 60, 510, 255, u"Jour"_s, colour::Yellow, {}, 8.25);
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = kRowY + (k - 1) * kRowPitch;
-            auto &day = label(b, u"JOUR"_s, k, S, 45, y, 480, kRowH, {}, colour::Yellow, 0x000080, 11);
+            auto &day = b.label(u"JOUR"_s, k, S, 45, y, 480, kRowH, {}, colour::Yellow, 0x000080, 11);
             day.bevel = Bevel::Inset;
             auto &home = b.add(u"EQUIPE"_s, 2 * k - 1, K::Panel, S, 555, y, 1440, kRowH);
             home.back = colour::Teal;
             home.fore = colour::Yellow;
-            label(b, u"BUT"_s, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
+            b.label(u"BUT"_s, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
                 .bevel = Bevel::Inset;
-            label(b, u"ETOILE"_s, k, S, 2415, y, 150, kRowH, u"*"_s, kPurple, {}, 12).visible = false;
-            label(b, u"BUT"_s, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
+            b.label(u"ETOILE"_s, k, S, 2415, y, 150, kRowH, u"*"_s, kPurple, {}, 12).visible = false;
+            b.label(u"BUT"_s, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
                 .bevel = Bevel::Inset;
             auto &away = b.add(u"EQUIPE"_s, 2 * k, K::Panel, S, 2985, y, 1440, kRowH);
             away.back = colour::Teal;
@@ -77,7 +68,7 @@ const LayoutTable &entryLayout() {
         const QString N = u"LISTEREPORT"_s;
         b.add(N, 0, K::Container, S, 0, 0, kLeftW, 5700).back = kFrameBack;
         b.last().visible = false;
-        label(b, u"TITRENOUVEAUX"_s, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s,
+        b.label(u"TITRENOUVEAUX"_s, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s,
               colour::Yellow, {}, 10);
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = 480 + (k - 1) * 450;
@@ -86,7 +77,7 @@ const LayoutTable &entryLayout() {
             m.fontPt = 8.25;
             b.add(u"REPORT"_s, k, K::Check, N, 4020, y + 90, 300, 240);
         }
-        label(b, u"LISTENMR"_s, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel =
+        b.label(u"LISTENMR"_s, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel =
             Bevel::Inset;
         auto &state = b.add(u"MATCHREPORT"_s, 0, K::Panel, N, 120, 5040, 3060, 420);
         state.back = colour::Teal;
@@ -96,7 +87,7 @@ const LayoutTable &entryLayout() {
         {
             const int y = 5895;
             auto &total =
-                label(b, u"BUTS"_s, 0, S, 45, y, 900, 660, u"0"_s, colour::Orange, colour::Black, 16);
+                b.label(u"BUTS"_s, 0, S, 45, y, 900, 660, u"0"_s, colour::Orange, colour::Black, 16);
             total.bevel = Bevel::Inset;
             auto &again =
                 b.add(u"NOUVEAUREPORT"_s, 0, K::Panel, S, 1005, y, 1710, 660, u"NOUVEAUX REPORTS"_s);
@@ -112,32 +103,32 @@ const LayoutTable &entryLayout() {
         // The general table.
         const QString T = u"TableauClassement"_s;
         b.add(T, 0, K::Container, {}, kRightX, kTableY, kRightW, kTableH).back = colour::Black;
-        label(b, u"CLASSEMENT"_s, 0, T, 0, 0, 2205, 360, u"CLASSEMENT"_s, colour::Black, colour::Green);
+        b.label(u"CLASSEMENT"_s, 0, T, 0, 0, 2205, 360, u"CLASSEMENT"_s, colour::Black, colour::Green);
         StandingsGrid::declare(b, T, GridNames{}, kClubs, GridGeometry{}, GridNames::headerNames());
 
         // The list of postponed matches, over the table.
         const QString F = u"LISTE"_s;
         b.add(F, 0, K::Container, {}, kRightX, kTableY, kRightW, kTableH).back = colour::Black;
         b.last().visible = false;
-        label(b, u"TITRELISTE"_s, 0, F, 0, 0, kRightW, 360, u"Liste des matchs reportés"_s, colour::Black,
+        b.label(u"TITRELISTE"_s, 0, F, 0, 0, kRightW, 360, u"Liste des matchs reportés"_s, colour::Black,
               colour::Green, 10);
-        label(b, u"TITREJOURS"_s, 0, F, 30, 420, 900, 285, u"Journées"_s, colour::Yellow);
-        label(b, u"TITRESCORES"_s, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
+        b.label(u"TITREJOURS"_s, 0, F, 30, 420, 900, 285, u"Journées"_s, colour::Yellow);
+        b.label(u"TITRESCORES"_s, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
         for (int k = 1; k <= kPostponedCapacity; ++k) {
             const int y = 750 + (k - 1) * kListPitch;
-            label(b, u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, 0x000080);
-            auto &m = label(b, u"MATCH"_s, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
+            b.label(u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, 0x000080);
+            auto &m = b.label(u"MATCH"_s, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
             m.align = Align::Left;
-            label(b, u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange,
+            b.label(u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange,
                   9);
-            label(b, u"ETOILES"_s, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible =
+            b.label(u"ETOILES"_s, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible =
                 false;
-            label(b, u"MARQUE"_s, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
-            label(b, u"joupas"_s, k, F, 4650, y, 1320, kListRowH, u"/"_s, colour::White, colour::Grey, 9)
+            b.label(u"MARQUE"_s, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
+            b.label(u"joupas"_s, k, F, 4650, y, 1320, kListRowH, u"/"_s, colour::White, colour::Grey, 9)
                 .visible = false;
         }
-        label(b, u"NOMBREREP"_s, 0, F, 30, 6870, 3270, 345, {}, colour::Yellow, {}, 9.75).align = Align::Left;
-        label(b, u"totbut"_s, 0, F, 3330, 6870, 900, 345, {}, colour::Orange, colour::Black, 9.75);
+        b.label(u"NOMBREREP"_s, 0, F, 30, 6870, 3270, 345, {}, colour::Yellow, {}, 9.75).align = Align::Left;
+        b.label(u"totbut"_s, 0, F, 3330, 6870, 900, 345, {}, colour::Orange, colour::Black, 9.75);
         b.add(u"retliste"_s, 0, K::Command, F, 4650, 6840, 1320, 405, u"Retour"_s);
 
         // Buttons above the table.

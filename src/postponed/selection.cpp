@@ -18,52 +18,43 @@ constexpr int kSmallPitch = 255, kSmallH = 240;
 const QString kForce = u"Forcer la mise à jour des matchs décalés"_s;
 const QString kCancelForce = u"Annuler la mise à jour des matchs décalés"_s;
 
-LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y,
-                   int w, int h, const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25) {
-    auto &e = b.add(name, index, ControlKind::Label, parent, x, y, w, h, caption);
-    e.fore = fore;
-    e.back = back;
-    e.fontPt = pt;
-    return e;
-}
-
 const LayoutTable &selectionLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         using K = ControlKind;
         const QString L = u"CADRELISTE"_s;
         b.add(L, 0, K::Container, {}, 120, 120, kListW, kListH).back = colour::Black;
-        label(b, u"LISTE"_s, 0, L, 0, 0, kListW, 330, u"LISTE DES REPORTS"_s, colour::Yellow, colour::Green,
+        b.label(u"LISTE"_s, 0, L, 0, 0, kListW, 330, u"LISTE DES REPORTS"_s, colour::Yellow, colour::Green,
               10);
-        label(b, u"TITREJOURNEE"_s, 0, L, 0, 345, 1005, 255, u"JOURNEE"_s, colour::Black, colour::Green);
-        label(b, u"TITREMATCHS"_s, 0, L, 1020, 345, 4380, 255, u"MATCHS"_s, colour::Black, colour::Green);
-        label(b, u"TITRESCORES"_s, 0, L, 5415, 345, 1185, 255, u"SCORES"_s, colour::Black, colour::Green);
+        b.label(u"TITREJOURNEE"_s, 0, L, 0, 345, 1005, 255, u"JOURNEE"_s, colour::Black, colour::Green);
+        b.label(u"TITREMATCHS"_s, 0, L, 1020, 345, 4380, 255, u"MATCHS"_s, colour::Black, colour::Green);
+        b.label(u"TITRESCORES"_s, 0, L, 5415, 345, 1185, 255, u"SCORES"_s, colour::Black, colour::Green);
         for (int k = 1; k <= kPostponedCapacity; ++k) {
             const int y = kRowY + (k - 1) * kRowPitch;
             auto &box = b.add(u"REPORT"_s, k, K::Check, L, 150, y, 855, kRowH);
             box.fore = colour::Yellow;
             box.fontPt = 8.25;
             b.add(u"VIDE"_s, k, K::Panel, L, 1020, y, 180, kRowH).back = 0x404040;
-            auto &m = label(b, u"MATCH"_s, k, L, 1215, y, 4185, kRowH, {}, colour::Yellow, colour::Teal);
+            auto &m = b.label(u"MATCH"_s, k, L, 1215, y, 4185, kRowH, {}, colour::Yellow, colour::Teal);
             m.align = Align::Left;
-            label(b, u"BUT"_s, 2 * k - 1, L, 5430, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
-            label(b, u"ETOILE"_s, k, L, 5880, y, 225, kRowH, u"*"_s, colour::Magenta, {}, 10).visible = false;
-            label(b, u"BUT"_s, 2 * k, L, 6105, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
-            label(b, u"joupas"_s, k, L, 5430, y, 1125, kRowH, u"/"_s, colour::White, colour::Grey, 9)
+            b.label(u"BUT"_s, 2 * k - 1, L, 5430, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
+            b.label(u"ETOILE"_s, k, L, 5880, y, 225, kRowH, u"*"_s, colour::Magenta, {}, 10).visible = false;
+            b.label(u"BUT"_s, 2 * k, L, 6105, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
+            b.label(u"joupas"_s, k, L, 5430, y, 1125, kRowH, u"/"_s, colour::White, colour::Grey, 9)
                 .visible = false;
         }
 
         // The small table of the stored standings.
         const QString T = u"CADRECLASSEMENT"_s;
         b.add(T, 0, K::Container, {}, kRightX, 120, kRightW, 4950).back = colour::Black;
-        label(b, u"CLASSEMENT"_s, 0, T, 0, 0, 2640, 585, u"CLASSEMENT"_s, colour::Black, colour::Green, 10);
-        label(b, u"PT"_s, 0, T, 2655, 300, 555, 285, u"Pts"_s, colour::Black, colour::Green);
-        label(b, u"JO"_s, 0, T, 3225, 300, 555, 285, u"J"_s, colour::Black, colour::Green);
+        b.label(u"CLASSEMENT"_s, 0, T, 0, 0, 2640, 585, u"CLASSEMENT"_s, colour::Black, colour::Green, 10);
+        b.label(u"PT"_s, 0, T, 2655, 300, 555, 285, u"Pts"_s, colour::Black, colour::Green);
+        b.label(u"JO"_s, 0, T, 3225, 300, 555, 285, u"J"_s, colour::Black, colour::Green);
         for (int r = 1; r <= kClubs; ++r) {
             const int y = 600 + (r - 1) * kSmallPitch;
-            label(b, u"CLUBS"_s, r, T, 0, y, 2640, kSmallH, {}, colour::Black, colour::Teal);
-            label(b, u"POINTS"_s, r, T, 2670, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
-            label(b, u"JOUES"_s, r, T, 3240, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
+            b.label(u"CLUBS"_s, r, T, 0, y, 2640, kSmallH, {}, colour::Black, colour::Teal);
+            b.label(u"POINTS"_s, r, T, 2670, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
+            b.label(u"JOUES"_s, r, T, 3240, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
         }
 
         // Counters.
@@ -72,22 +63,22 @@ const LayoutTable &selectionLayout() {
              {std::tuple{u"TOTAL"_s, u"LIBTOTAL"_s, u"NMR"_s},
               std::tuple{u"JOUABLES"_s, u"LIBJOUABLES"_s, u"JOU"_s},
               std::tuple{u"NON JOUABLES"_s, u"LIBNONJOUABLES"_s, u"NONJOU"_s}}) {
-            label(b, libName, 0, {}, kRightX, y, 2640, 255, caption, colour::Cyan).align = Align::Left;
-            label(b, name, 0, {}, kRightX + 2655, y, 1185, 255, u"0"_s, colour::Orange, colour::Black, 9);
+            b.label(libName, 0, {}, kRightX, y, 2640, 255, caption, colour::Cyan).align = Align::Left;
+            b.label(name, 0, {}, kRightX + 2655, y, 1185, 255, u"0"_s, colour::Orange, colour::Black, 9);
             y += 270;
         }
-        auto &lib = label(b, u"LIBNOMBRE"_s, 0, {}, kRightX, 5955, 2640, 570,
+        auto &lib = b.label(u"LIBNOMBRE"_s, 0, {}, kRightX, 5955, 2640, 570,
                           u"               MATCHS                        SELECTIONNES"_s, colour::Yellow);
         lib.wrap = true;
-        auto &nombre = label(b, u"NOMBRE"_s, 0, {}, kRightX + 2655, 5955, 1185, 570, u"0"_s, colour::Orange,
+        auto &nombre = b.label(u"NOMBRE"_s, 0, {}, kRightX + 2655, 5955, 1185, 570, u"0"_s, colour::Orange,
                              colour::Black, 14);
         nombre.bevel = Bevel::Inset;
-        label(b, u"datereport"_s, 0, {}, kRightX, 6585, kRightW, 285, {}, colour::Red, {}, 9);
-        label(b, u"HORLOGE"_s, 0, {}, kRightX, 6870, kRightW, 285, {}, colour::Cyan, {}, 9.75);
+        b.label(u"datereport"_s, 0, {}, kRightX, 6585, kRightW, 285, {}, colour::Red, {}, 9);
+        b.label(u"HORLOGE"_s, 0, {}, kRightX, 6870, kRightW, 285, {}, colour::Cyan, {}, 9.75);
 
         // Instruction, forcing and the buttons.
         auto &com =
-            label(b, u"COM1"_s, 0, {}, 120, 6840, 3540, 810,
+            b.label(u"COM1"_s, 0, {}, 120, 6840, 3540, 810,
                   u"CLIQUEZ SUR LES MATCHS                                            POUR SAISIR LES SCORES"
                   u"                                                  ET METTRE  A JOUR                     "
                   u"                                      LE CALENDRIER."_s,

@@ -27,6 +27,16 @@ public:
         table.append(e);
         return table.last();
     }
+    // A plain label: its text colour, its background (none: the frame shows through) and size.
+    LayoutEntry &label(const QString &name, int index, const QString &parent, int x, int y, int w, int h,
+                       const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25)
+    {
+        LayoutEntry &e = add(name, index, ControlKind::Label, parent, x, y, w, h, caption);
+        e.fore = fore;
+        e.back = back;
+        e.fontPt = pt;
+        return e;
+    }
     LayoutEntry &last() { return table.last(); }
 
     LayoutTable table;
