@@ -171,6 +171,7 @@ private:
     bool wholeDayPostponed() const;
     bool wholeDayAdvanced() const;
     bool someAdvancedChangeable() const;
+    bool nothingLeftToPlay() const;
     ConsoleContext &x;
     ConsoleParts &parts;
 };

@@ -1181,6 +1181,62 @@ TEST_F(Marks, AnEmptyAdvancedSelectionRecordsNothing) {
     }
 }
 
+// One advanced match played and locked, the eight others postponed: nothing is left to launch,
+// and the day closes in that run, whether by Quit, by another end, or by a kill settled at the
+// next start. The table closed counts the advanced match alone.
+TEST_F(Marks, AnAdvancedMatchAndEightPostponedCloseTheDayInTheSameRun) {
+    enum class End { Quit, Signal, Kill };
+    const End ends[] = {End::Quit, End::Signal, End::Kill};
+    for (const End end : ends) {
+        SCOPED_TRACE(int(end));
+        TempSeason copy;
+        copyInto(season, copy);
+        Result advanced;
+        {
+            ConsoleRun r(copy);
+            r.advance({2});
+            r.launch();
+            for (int place : {3, 3, 4})
+                r.goal(place);
+            advanced = r.result(2);
+            r.quit();
+        }
+        {
+            ConsoleRun r(copy);
+            ASSERT_EQ(r.s().marks[1].advancedLocked, 1);
+            for (int k : {1, 3, 4, 5, 6, 7, 8, 9})
+                r.postpone(k);
+            r.click(u"MODIFIERREPORT"_s);
+            EXPECT_EQ(r.c(u"LISTENMR").caption, u"8 MATCHS REPORTES"_s);
+            EXPECT_FALSE(r.c(u"LANCEMENT").enabled) << "nothing to launch";
+            r.console.hover(u"QUIT"_s, 0);
+            EXPECT_EQ(r.c(u"Message").caption, u"Golazium lancera la journée n ° 6"_s);
+            if (end == End::Quit) {
+                r.quit();
+                EXPECT_EQ(r.services.messages.last().text,
+                          QString(43, u' ') + u"Vous quittez GOLAZIUM."_s + QString(98, u' ') +
+                              u"La journée n ° 5 est terminée."_s + QString(82, u' ') +
+                              u"La journée n ° 6 est en attente de lancement."_s);
+            } else if (end == End::Signal) {
+                r.console.endWithoutQuit();
+            }
+        }
+        ConsoleRun next(copy);
+        EXPECT_EQ(next.s().dayNumber, kDay + 1);
+        EXPECT_FALSE(next.s().openedOnAdvanced);
+        EXPECT_EQ(copy.season().readAdvancedMarks(), AdvancedMarks{});
+        EXPECT_EQ(copy.season().readNumber(u"ACTUEL"_s), 0);
+        expectSameTable(next.current(), expectedTable(start, {advanced}), "the day closed");
+        const PostponedList waiting = copy.season().readPostponedList();
+        EXPECT_EQ(waiting.entries.size(), 8);
+        for (const PostponedEntry &e : waiting.entries)
+            EXPECT_EQ(e.matchDay, kDay);
+        const MatchDay day = copy.season().readMatchDay(kDay);
+        for (int k = 1; k <= kFixtures; ++k)
+            EXPECT_EQ(day.fixtures[k - 1].status, k == 2 ? 4 : 1) << k;
+    }
+}
+
 // ---- damaged files ----
 
 TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce) {
