@@ -11,6 +11,7 @@
 namespace golazium {
 
 class ConsoleParts;
+class ConsoleSnapshot;
 class SeasonChange;
 
 // The live league table on screen: shown, sorted, saved, coloured.
@@ -20,7 +21,8 @@ public:
     // Copies the rows into the PLACE/CLUBS/figure labels.
     void show();
     // Sort, save the match day and CLASSE (when the day shown is the console's own), colour.
-    void sortAndSave();
+    // With a change, the two files go into it instead, written when its caller commits it.
+    void sortAndSave(SeasonChange *into = nullptr);
     void colour();
     // The match day as the console would write it now.
     MatchDay currentMatchDay() const;
@@ -32,7 +34,7 @@ public:
     // A place of the score board open for entry: its name panel is enabled.
     bool openForEntry(int place) const;
     // Recomputes both rows of the fixture of a place from their before values, then sort and save.
-    void applyScore(int place);
+    void applyScore(int place, SeasonChange *into = nullptr);
     // Tells the user which file could not be written, why, and what became of the change.
     void reportWriteFailure(const WriteResult &result);
 
@@ -169,6 +171,7 @@ private:
     bool wholeDayPostponed() const;
     bool wholeDayAdvanced() const;
     bool someAdvancedChangeable() const;
+    bool nothingLeftToPlay() const;
     ConsoleContext &x;
     ConsoleParts &parts;
 };
@@ -290,6 +293,9 @@ private:
     void closeFixture(int fixture);
     void quitGuard();
     bool anyAdvancedTicked() const;
+    // Commits a mark's files with the run's marker. Not made: the console is put back as it stood
+    // before the mark and the user is told; false then.
+    bool commitMark(SeasonChange &change, const ConsoleSnapshot &before);
     ConsoleContext &x;
     ConsoleParts &parts;
 };

@@ -115,9 +115,15 @@ void InitPanel::carryOut(const std::function<ReinitOutcome()> &command)
         x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
         return;
     }
-    if (!out.written)
+    if (!out.written) {
         parts.table.reportWriteFailure(out.written);
-    // The console starts again from what the files now hold.
+        // Not made: every file is as it was; the console stays as it is, its run still recorded,
+        // so that its end or the next start settles the day as before the command.
+        if (!out.written.applied)
+            return;
+    }
+    // The console starts again from what the files now hold (or will, once the store completes
+    // a change past its point of no return).
     parts.handOver.closeConsole(u"DEMARRE"_s);
 }
 

@@ -46,6 +46,20 @@ bool LaunchQuit::someAdvancedChangeable() const
     return false;
 }
 
+// Every fixture postponed or recorded as played in advance, one at least played: nothing of the
+// day is left to launch, and its quit closes it as after the launch of the rest.
+bool LaunchQuit::nothingLeftToPlay() const
+{
+    bool played = false;
+    for (const FixtureMarks &m : x.s.marks) {
+        if (m.advancedLocked != 0)
+            played = true;
+        else if (!m.postponed)
+            return false;
+    }
+    return played;
+}
+
 // An advanced fixture whose box is still enabled: what advancedPending means.
 bool LaunchQuit::someAdvancedOpen() const
 {
@@ -189,7 +203,7 @@ LaunchQuit::QuitPreview LaunchQuit::quitPreview() const
     bool changeable = false;
     if (s.launched && countAdvancedOrPostponed() != kFixtures)
         changeable = someAdvancedChangeable();
-    if (s.launched && !changeable) {
+    if ((s.launched && !changeable) || nothingLeftToPlay()) {
         p.nextDayNumber = s.dayNumber + 1;
         p.text = p.nextDayNumber > kMatchDays ? u"Fin de la saison."_s
                                               : u"Golazium lancera la journée n ° "_s + QString::number(p.nextDayNumber);
@@ -230,8 +244,9 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit()
                 u"La journée n ° "_s + QString::number(waiting) + u" est en attente de lancement."_s;
         box.icon = Icon::Question;
         box.resets = true;
-    } else if (s.launched &&
-               (countAdvancedOrPostponed() == kFixtures || wholeDayAdvanced() || s.nextDayNumber != s.dayNumber)) {
+    } else if ((s.launched && (countAdvancedOrPostponed() == kFixtures || wholeDayAdvanced() ||
+                               s.nextDayNumber != s.dayNumber)) ||
+               nothingLeftToPlay()) {
         text += blanks(98) + u"La journée n ° "_s + day + u" est terminée."_s;
         if (s.nextDayNumber > kMatchDays) {
             text += blanks(107) + u"Fin de la saison."_s;
@@ -298,14 +313,13 @@ void LaunchQuit::settleAsOk(const QuitBox &box, SeasonChange &change)
     if (s.tableUnsaved && s.launched)
         parts.table.stageMatchDayAndStandings(change);
     const bool skip = box.wholeDayPostponed || (s.launched && wholeDayAdvanced());
-    if (!skip && countAdvancedOrPostponed() != kFixtures && !s.advancedPending) {
-        if (s.launched) {
-            if (s.nextDayNumber != s.dayNumber)
-                clearScreenHandOver(change);
-        } else {
-            // Takes back the provisional number that the start-up's save wrote.
-            change.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
-        }
+    if (s.launched) {
+        if (!skip && countAdvancedOrPostponed() != kFixtures && s.nextDayNumber != s.dayNumber)
+            clearScreenHandOver(change);
+    } else if (!box.wholeDayPostponed && !nothingLeftToPlay()) {
+        // Takes back the provisional number that the start-up's save wrote: nothing of the day
+        // was played, an advanced selection waiting for its launch included.
+        change.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
     }
     change.remove(runMarkerName());
 }
@@ -375,7 +389,7 @@ QString LaunchQuit::runMarkerName() { return u"SESSION"_s; }
 LaunchQuit::RunProgress LaunchQuit::progressNow() const
 {
     if (!x.s.launched)
-        return RunProgress::NotLaunched;
+        return nothingLeftToPlay() ? RunProgress::DayCloses : RunProgress::NotLaunched;
     // The quit would leave the day open for the advanced matches still changeable.
     if (countAdvancedOrPostponed() != kFixtures && someAdvancedChangeable())
         return RunProgress::AdvancedOnly;

@@ -53,10 +53,13 @@ void LiveTable::reportWriteFailure(const WriteResult &result)
     x.services.messageBox(x.boxTitle(40), writeFailureText(result), Icon::Exclamation, Buttons::Ok);
 }
 
-void LiveTable::sortAndSave()
+void LiveTable::sortAndSave(SeasonChange *into)
 {
     standings::sortTable(x.table);
-    saveMatchDayAndStandings();
+    if (into)
+        stageMatchDayAndStandings(*into);
+    else
+        saveMatchDayAndStandings();
     show();
     colour();
 }
@@ -92,7 +95,7 @@ void LiveTable::readStored()
 
 bool LiveTable::openForEntry(int place) const { return x.ctl.equipe[place].enabled; }
 
-void LiveTable::applyScore(int place)
+void LiveTable::applyScore(int place, SeasonChange *into)
 {
     const int k = ConsoleContext::fixtureOf(place);
     const int homePlace = 2 * k - 1, awayPlace = 2 * k;
@@ -131,7 +134,7 @@ void LiveTable::applyScore(int place)
                 standings::withdrawProvisionalDraw(x.table.lines[ai]);
         }
     }
-    sortAndSave();
+    sortAndSave(into);
 }
 
 } // namespace golazium

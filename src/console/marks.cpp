@@ -1,4 +1,8 @@
 #include "console/consoleparts.h"
+#include "console/consolesnapshot.h"
+#include "store/seasonchange.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +110,28 @@ void MarksPanels::openPostponed() {
     countPostponed();
 }
 
+bool MarksPanels::commitMark(SeasonChange &change, const ConsoleSnapshot &before) {
+    parts.launchQuit.stageProgress(change);
+    const bool withTable = change.names().contains(u"CLASSE"_s);
+    const WriteResult r = change.commit();
+    if (!r && !r.applied) {
+        // Not made: every file is as it was, so the mark is too, on screen and in memory.
+        before.restore();
+        parts.table.reportWriteFailure(r);
+        return false;
+    }
+    if (withTable)
+        x.s.tableUnsaved = false;
+    if (!r)
+        parts.table.reportWriteFailure(r);
+    return true;
+}
+
 void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
+    const ConsoleSnapshot before(x);
+    // The list, the match day, CLASSE and the marker: one change, so the list never holds a match
+    // its day still has open, nor the day one the list has lost.
+    SeasonChange change(x.season);
     ConsoleState &s = x.s;
     ControlTable &c = x.c;
     FixtureMarks &m = s.marks[i - 1];
@@ -147,6 +172,8 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
         untickedKind();
 
     bool refused = false;
+    // The list as this change leaves it, when it writes one: the file is written with the rest.
+    std::optional<PostponedList> listAfter;
     const int hi = x.table.indexOf(home), ai = x.table.indexOf(away);
     if ((!ticked || m.storedStatus != 1) && hi >= 0 && ai >= 0) {
         PostponedList list = x.season.readPostponedList();
@@ -171,8 +198,9 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
             list.entries.append(PostponedEntry{s.dayNumber, m.postponementKind,
                                                x.table.lines[hi].current.club, hg,
                                                x.table.lines[ai].current.club, ag});
-            x.season.writePostponedList(list);
-            parts.table.sortAndSave();
+            change.writePostponedList(list);
+            listAfter = list;
+            parts.table.sortAndSave(&change);
         } else {
             c(u"AVANCE", i).enabled = true;
             c(u"AVAMATCH", i).enabled = true;
@@ -184,7 +212,8 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
                 hg = it->homeGoals;
                 ag = it->awayGoals;
                 list.entries.erase(it);
-                x.season.writePostponedList(list);
+                change.writePostponedList(list);
+                listAfter = list;
             }
             c(u"BUT", homePlace).caption = QString::number(hg);
             c(u"BUT", awayPlace).caption = QString::number(ag);
@@ -196,22 +225,27 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
             // Saved before the launch too: the match-day file must stop calling it postponed now
             // that the list no longer holds it.
             if (s.launched)
-                parts.table.applyScore(homePlace);
+                parts.table.applyScore(homePlace, &change);
             else
-                parts.table.sortAndSave();
+                parts.table.sortAndSave(&change);
         }
     }
-    refreshListState();
+    if (listAfter)
+        x.c(u"MATCHREPORT").caption = listAfter->stateText();
+    else
+        refreshListState();
     countPostponed();
     // A fixture unmarked during the match day keeps its result but is no longer entered.
     if (!refused && !((!s.launched && s.advancedCount == 0) || m.advancedActive))
         closeFixture(i);
-    parts.launchQuit.recordProgress();
+    commitMark(change, before);
 }
 
 void MarksPanels::leavePostponed() {
     ControlTable &c = x.c;
     x.click();
+    // Kept for a failed record of the advanced marks: the panel then stays as it was.
+    const ConsoleSnapshot before(x);
     for (int k = 1; k <= kFixtures; ++k) {
         if (c(u"REPORT", k).checked)
             continue;
@@ -223,15 +257,18 @@ void MarksPanels::leavePostponed() {
         }
     }
     const int j = x.s.lastTouched;
-    if (j >= 1 && j <= kFixtures && c(u"AVANCE", j).checked) {
-        AdvancedMarks marks{x.s.dayNumber, {}};
-        for (int k = 1; k <= kFixtures; ++k)
-            marks.flags[k - 1] = (k == j || c(u"AVANCE", k).checked) ? 1 : 0;
-        x.season.writeAdvancedMarks(marks);
-    }
+    const bool record = j >= 1 && j <= kFixtures && c(u"AVANCE", j).checked;
     x.s.lastTouched = 0;
     c(u"REPORTE").visible = false;
     c(u"Menu").visible = true;
+    if (record) {
+        AdvancedMarks marks{x.s.dayNumber, {}};
+        for (int k = 1; k <= kFixtures; ++k)
+            marks.flags[k - 1] = (k == j || c(u"AVANCE", k).checked) ? 1 : 0;
+        SeasonChange change(x.season);
+        change.writeAdvancedMarks(marks);
+        commitMark(change, before);
+    }
 }
 
 void MarksPanels::openAdvanced() {
@@ -257,6 +294,9 @@ void MarksPanels::openAdvanced() {
 }
 
 void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
+    const ConsoleSnapshot before(x);
+    // The match day, CLASSE, the kinds in the list and the marker: one change.
+    SeasonChange change(x.season);
     ConsoleState &s = x.s;
     ControlTable &c = x.c;
     FixtureMarks &m = s.marks[i - 1];
@@ -341,7 +381,7 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
             }
     }
     countAdvanced();
-    parts.table.sortAndSave();
+    parts.table.sortAndSave(&change);
 
     const int t = s.lastTouched;
     if (t >= 1 && t <= kFixtures && c(u"AVANCE", t).checked) {
@@ -360,7 +400,7 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
                     }
             }
             if (changed)
-                x.season.writePostponedList(list);
+                change.writePostponedList(list);
         }
     }
 
@@ -373,7 +413,7 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
             c(u"ETOILE", j).enabled = false;
         }
     quitGuard();
-    parts.launchQuit.recordProgress();
+    commitMark(change, before);
 }
 
 void MarksPanels::quitGuard() {
@@ -387,10 +427,17 @@ void MarksPanels::quitGuard() {
 
 void MarksPanels::validateAdvanced() {
     x.click();
+    const ConsoleSnapshot before(x);
     AdvancedMarks marks{x.s.dayNumber, {}};
-    for (int k = 1; k <= kFixtures; ++k)
+    bool any = false;
+    for (int k = 1; k <= kFixtures; ++k) {
         marks.flags[k - 1] = (x.s.marks[k - 1].advancedLocked != 0 || x.c(u"AVANCE", k).checked) ? 1 : 0;
-    x.season.writeAdvancedMarks(marks);
+        any = any || marks.flags[k - 1] != 0;
+    }
+    SeasonChange change(x.season);
+    // An empty selection records nothing: a day without a match played in advance has no line
+    // in AVANCE, and no later quit may take it for begun.
+    change.writeAdvancedMarks(any ? marks : AdvancedMarks{});
     Control &dates = x.c(u"dates");
     dates.caption = dateLabel(x.services.now().date());
     dates.fore = colour::Red;
@@ -398,7 +445,7 @@ void MarksPanels::validateAdvanced() {
     if (x.s.advancedCount == 0)
         x.s.advancedMode = false;
     x.c(u"Menu").visible = true;
-    parts.launchQuit.recordProgress();
+    commitMark(change, before);
 }
 
 void MarksPanels::closeReason(bool withClick) {

@@ -28,6 +28,10 @@ void SeasonChange::writeAdvancedMarks(const AdvancedMarks &marks) {
     m_files.replace(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
 }
 
+void SeasonChange::writePostponedList(const PostponedList &list) {
+    m_files.replace(u"REPORT"_s, layout::formatPostponedList(list));
+}
+
 void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
     writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
 }

@@ -16,6 +16,7 @@ public:
     void writeNumber(const QString &name, int value);
     void writeNumbers(const QString &name, const QVector<int> &values);
     void writeAdvancedMarks(const AdvancedMarks &marks);
+    void writePostponedList(const PostponedList &list); // REPORT
     void writeReturnCode(const QVector<int> &lines) { writeNumbers(QStringLiteral("RETOUR"), lines); }
     void writeInProgress(int value) { writeNumber(QStringLiteral("SUITE"), value); }
     void writeShownFixtures(const std::array<int, kFixtures> &flags);

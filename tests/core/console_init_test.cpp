@@ -3,12 +3,16 @@
 // console closed and opened afresh once the files are rewritten.
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
+#include "support/scriptedfilesystem.h"
 #include "support/storedstates.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QMap>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -205,6 +209,129 @@ TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress)
     EXPECT_EQ(season.season().readStandingsDay(), 8);
     EXPECT_FALSE(season.season().readMatchDay(9).table.has_value());
     EXPECT_EQ(nextStart(), 9);
+}
+
+// A command whose one change fails at a call of the store. Not made: the console stays as it is,
+// its run still recorded, and says that nothing was changed, which holds: the day not launched
+// is still not played for the next start. Made past its point of no return: the console starts
+// afresh as after the command.
+TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere)
+{
+    using test::ScriptedFileSystem;
+    using Files = QMap<QString, QByteArray>;
+    struct Case {
+        const char *name;
+        bool launched;
+        const char *command;
+        QList<Answer> answers;
+        QStringList typed;
+        int opensOn; // the match day the console starts afresh on
+    };
+    const Case cases[] = {
+        {"general", false, "initgeneral", {Answer::Ok}, {}, 1},
+        {"partial at 6", false, "initpartielle", {}, {u"6"_s}, 6},
+        {"cancellation", true, "ANULJOURNEE", {Answer::Ok}, {}, 9},
+    };
+    constexpr int kCurrent = 9;
+    TempSeason base = TempSeason::shipped();
+    test::buildPlayedSeason(base, {kCurrent, false, kCurrent - 1});
+    StoredTable t = base.season().readStandings();
+    t.matchDay = kCurrent - 1;
+    base.season().writeStandings(t);
+    const auto everyFile = [](const TempSeason &season, bool withMarker = true) {
+        Files files;
+        for (const QString &f : season.files())
+            if (withMarker || f != LaunchQuit::runMarkerName())
+                files.insert(f, season.bytes(f));
+        return files;
+    };
+
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        struct Run {
+            TempSeason season;
+            FakeServices services;
+            std::unique_ptr<ConsoleModel> console;
+            ScriptedFileSystem quick;
+        };
+        // A console on match day 9 with the panel open, ready for the command.
+        const auto prepare = [&](Run &r) {
+            for (const QString &f : base.files())
+                r.season.write(f, base.bytes(f));
+            r.season.store().setFileSystem(&r.quick);
+            r.console = std::make_unique<ConsoleModel>(r.season.store(), r.services);
+            r.console->start();
+            if (k.launched) {
+                r.console->click(u"LANCEMENT"_s, 0);
+                r.console->click(u"RETOURMENU"_s, 0);
+            }
+            r.console->click(u"config"_s, 0);
+            r.console->click(u"INITIALISATION"_s, 0);
+            r.services.clear();
+            r.services.answers = k.answers;
+            r.services.inputAnswers = k.typed;
+        };
+        Files before, after;
+        int calls = 0;
+        {
+            Run sound;
+            prepare(sound);
+            before = everyFile(sound.season);
+            ScriptedFileSystem counter;
+            sound.season.store().setFileSystem(&counter);
+            sound.console->click(QString::fromLatin1(k.command), 0);
+            sound.season.store().setFileSystem(nullptr);
+            calls = counter.calls;
+            after = everyFile(sound.season, false);
+            ASSERT_TRUE(sound.console->takeNavigation());
+        }
+        int kept = 0;
+        for (int n = 1; n <= calls; ++n) {
+            SCOPED_TRACE("call " + std::to_string(n) + " of " + std::to_string(calls));
+            Run r;
+            prepare(r);
+            ScriptedFileSystem failing(ScriptedFileSystem::Mode::FailOnce, n, EIO);
+            r.season.store().setFileSystem(&failing);
+            r.console->click(QString::fromLatin1(k.command), 0);
+            r.season.store().setFileSystem(nullptr);
+            const auto nav = r.console->takeNavigation();
+            ASSERT_TRUE(SeasonStore(r.season.path()).recover());
+            const Files now = everyFile(r.season);
+            if (now == before) {
+                ++kept;
+                EXPECT_FALSE(nav) << "the console stays";
+                QStringList told;
+                for (const QString &text : r.services.messageTexts())
+                    if (text.contains(u"L'enregistrement du fichier"_s) || text.contains(u"Le dossier des données"_s))
+                        told.append(text);
+                ASSERT_EQ(told.size(), 1);
+                EXPECT_TRUE(told[0].contains(u"Aucun fichier n'a été modifié"_s)) << told[0].toStdString();
+                EXPECT_FALSE(r.console->programEnds());
+                // The run ends without an end (a kill): the next start settles the day from the
+                // run's marker, as it would have before the command.
+                r.console.reset();
+                FakeServices services;
+                SeasonStore store(r.season.path());
+                ConsoleModel next(store, services);
+                next.start();
+                EXPECT_EQ(next.context().s.dayNumber, k.launched ? kCurrent + 1 : kCurrent);
+            } else {
+                // A marker whose removal failed names a day CLASSE no longer holds: the next start
+                // drops it.
+                EXPECT_TRUE(everyFile(r.season, false) == after) << failing.failed.toStdString();
+                ASSERT_TRUE(nav);
+                EXPECT_EQ(nav->target, u"DEMARRE"_s);
+                EXPECT_EQ(nav->leave, Leave::Close);
+                r.console.reset();
+                FakeServices services;
+                SeasonStore store(r.season.path());
+                ConsoleModel next(store, services);
+                next.start();
+                EXPECT_EQ(next.context().s.dayNumber, k.opensOn);
+            }
+        }
+        EXPECT_GT(kept, 0);
+    }
 }
 
 TEST_F(InitPanelTest, CalendarCreationOnlySaysSo)

@@ -1,15 +1,23 @@
 // Postponed and advanced fixtures marked on the console: what each mark does to the fixture line,
 // the live table and the files, the refusals (which leave every file as it was), and the road of
 // advanced matches across three runs, checked against a table computed independently.
+#include "console/consolelayout.h"
 #include "console/consolemodel.h"
 #include "console/markslayout.h"
+#include "store/filechange.h"
 #include "support/consolemarks.h"
 #include "support/fakeservices.h"
+#include "support/scriptedfilesystem.h"
 #include "support/seasonfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QSet>
+
+#include <cerrno>
+#include <functional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -378,9 +386,10 @@ TEST_F(Marks, OK2RecordsTheSelectionAndShowsTodayInRed) {
         QVector<int> ticked;
         AdvancedMarks avance;
     };
+    // Nothing ticked records nothing: AVANCE keeps its empty form.
     const Case cases[] = {
-        {{}, {kDay, {0, 0, 0, 0, 0, 0, 0, 0, 0}}},
-        {{2, 5}, {kDay, {0, 1, 0, 0, 1, 0, 0, 0, 0}}},
+        {{}, AdvancedMarks{}},
+        {{2, 5}, {1, {0, 1, 0, 0, 1, 0, 0, 0, 0}}},
     };
     for (const Case &k : cases) {
         TempSeason fresh = TempSeason::shipped();
@@ -392,7 +401,7 @@ TEST_F(Marks, OK2RecordsTheSelectionAndShowsTodayInRed) {
             r.click(u"resava"_s, 12);
         }
         r.click(u"OK2"_s);
-        EXPECT_EQ(fresh.season().readAdvancedMarks(), (AdvancedMarks{1, k.avance.flags}));
+        EXPECT_EQ(fresh.season().readAdvancedMarks(), k.avance);
         EXPECT_EQ(r.c(u"dates").caption, u"05 NOVEMBRE 1997"_s);
         EXPECT_EQ(r.c(u"dates").fore, OptRgb(colour::Red));
         EXPECT_EQ(fresh.season().readMatchDay(1).dateLabel, u"2 AOUT 1997"_s) << "the day keeps its own date";
@@ -900,6 +909,332 @@ TEST_F(Marks, KilledRightAfterTheLastAdvancedMatchWasUnticked) {
     EXPECT_EQ(next.s().marks[1].advancedLocked, 0) << "not locked as played";
     EXPECT_EQ(next.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s);
     expectSameTable(next.current(), expectedTable(start, {}), "nothing played");
+}
+
+// ---- one change per mark ----
+
+using test::ScriptedFileSystem;
+using Files = QMap<QString, QByteArray>;
+
+void copyInto(const TempSeason &from, const TempSeason &to) {
+    for (const QString &name : from.files())
+        to.write(name, from.bytes(name));
+}
+
+// Every control of the console, in the layout's order.
+QVector<Control> screenOf(ConsoleModel &console) {
+    QVector<Control> out;
+    for (const LayoutEntry &e : consoleLayout())
+        out.append(console.controls()(e.name, e.index));
+    return out;
+}
+
+QString differingControls(const QVector<Control> &a, const QVector<Control> &b) {
+    QStringList names;
+    const LayoutTable &layout = consoleLayout();
+    for (qsizetype i = 0; i < layout.size() && i < a.size() && i < b.size(); ++i)
+        if (!(a[i] == b[i]))
+            names.append(layout[i].name + u'(' + QString::number(layout[i].index) + u')');
+    return names.join(u' ');
+}
+
+QString differingFiles(const Files &a, const Files &b) {
+    QStringList names;
+    for (const QString &k : QSet<QString>(a.keyBegin(), a.keyEnd()) | QSet<QString>(b.keyBegin(), b.keyEnd()))
+        if (a.value(k) != b.value(k) || a.contains(k) != b.contains(k))
+            names.append(k);
+    names.sort();
+    return names.join(u' ');
+}
+
+// Dies as ScriptedFileSystem does, then lets go of its descriptors as the system does for a
+// process that died.
+class Dying : public ScriptedFileSystem {
+public:
+    explicit Dying(int call) : ScriptedFileSystem(Mode::Die, call) {}
+    ~Dying() override {
+        for (const int fd : std::as_const(m_open))
+            ::close(fd);
+    }
+    int open(const char *path, int flags, mode_t mode) override {
+        const int fd = ScriptedFileSystem::open(path, flags, mode);
+        if (fd >= 0)
+            m_open.insert(fd);
+        return fd;
+    }
+    int close(int fd) override {
+        m_open.remove(fd);
+        return ScriptedFileSystem::close(fd);
+    }
+
+private:
+    QSet<int> m_open;
+};
+
+// One mark on its panel: what the user did before it, then the click that makes it.
+struct MarkRoad {
+    const char *name;
+    std::function<void(ConsoleRun &)> before;
+    std::function<void(ConsoleRun &)> mark;
+};
+void PrintTo(const MarkRoad &road, std::ostream *os) { *os << road.name; }
+
+void tickAdvanced(ConsoleRun &r, int k) {
+    r.click(u"AVANCE"_s, k);
+    if (r.c(u"raisavance").visible)
+        r.click(u"resava"_s, 12);
+}
+
+const MarkRoad kMarkRoads[] = {
+    {"postponed_before_the_launch", [](ConsoleRun &r) { r.click(u"MATCH_REPORTES"_s); },
+     [](ConsoleRun &r) { r.postpone(3); }},
+    {"postponed_during_the_day",
+     [](ConsoleRun &r) {
+         r.launch();
+         for (int place : {5, 5, 6, 1})
+             r.goal(place);
+         r.click(u"RETOURMENU"_s);
+         r.click(u"MATCH_REPORTES"_s);
+     },
+     [](ConsoleRun &r) { r.postpone(3); }},
+    {"unmarked_before_the_launch", [](ConsoleRun &r) { r.postpone(4); }, [](ConsoleRun &r) { r.postpone(4); }},
+    {"unmarked_during_the_day",
+     [](ConsoleRun &r) {
+         r.launch();
+         r.goal(5);
+         r.goal(6);
+         r.postpone(3);
+     },
+     [](ConsoleRun &r) { r.postpone(3); }},
+    // The day's postponement stopped during play takes kind 1: the list is in the change too.
+    {"advanced_during_the_day",
+     [](ConsoleRun &r) {
+         r.launch();
+         r.postpone(6);
+         r.click(u"MODIFIERREPORT"_s);
+         r.click(u"AVANCER"_s);
+     },
+     [](ConsoleRun &r) { tickAdvanced(r, 1); }},
+    {"advanced_selection_validated",
+     [](ConsoleRun &r) {
+         r.click(u"AVANCER"_s);
+         tickAdvanced(r, 2);
+     },
+     [](ConsoleRun &r) { r.click(u"OK2"_s); }},
+};
+
+class MarkChanges : public Marks, public ::testing::WithParamInterface<MarkRoad> {
+protected:
+    // The road once on a sound disk.
+    struct Sound {
+        Files before, after;
+        int calls = 0;
+        QVector<Control> screen; // after the mark
+    };
+    Sound soundRun() {
+        Sound out;
+        TempSeason copy;
+        copyInto(season, copy);
+        ScriptedFileSystem quick;
+        copy.store().setFileSystem(&quick);
+        ConsoleRun r(copy);
+        GetParam().before(r);
+        out.before = everyFile(copy);
+        ScriptedFileSystem counter;
+        copy.store().setFileSystem(&counter);
+        GetParam().mark(r);
+        copy.store().setFileSystem(nullptr);
+        out.calls = counter.calls;
+        out.after = everyFile(copy);
+        out.screen = screenOf(r.console);
+        return out;
+    }
+};
+
+// Killed at every call the mark makes: after the next start's recovery every file is as before
+// the mark or every one as after it; never the list without the day's status, nor the reverse.
+TEST_P(MarkChanges, KilledAtAnyCallTheFilesAreAllOldOrAllNew) {
+    const Sound sound = soundRun();
+    ASSERT_NE(sound.before, sound.after);
+    int old = 0, made = 0;
+    for (int n = 1; n <= sound.calls; ++n) {
+        SCOPED_TRACE("killed at call " + std::to_string(n) + " of " + std::to_string(sound.calls));
+        TempSeason copy;
+        copyInto(season, copy);
+        {
+            ScriptedFileSystem quick;
+            copy.store().setFileSystem(&quick);
+            ConsoleRun r(copy);
+            GetParam().before(r);
+            ASSERT_EQ(everyFile(copy), sound.before);
+            Dying dying(n);
+            copy.store().setFileSystem(&dying);
+            EXPECT_THROW(GetParam().mark(r), ScriptedFileSystem::Killed);
+            copy.store().setFileSystem(nullptr);
+        }
+        ASSERT_TRUE(SeasonStore(copy.path()).recover());
+        const Files now = everyFile(copy);
+        EXPECT_TRUE(now == sound.before || now == sound.after)
+            << "not as before: " << differingFiles(now, sound.before).toStdString()
+            << "; not as after: " << differingFiles(now, sound.after).toStdString();
+        (now == sound.before ? old : made) += 1;
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(made, 0);
+}
+
+// Every call failing, once or for good: a change not made leaves every file, the screen and the
+// table as before the click, and says so once in French; a change past its point of no return is
+// the mark made.
+TEST_P(MarkChanges, AFailedChangeLeavesTheMarkAsItWasAndSaysSo) {
+    const Sound sound = soundRun();
+    int kept = 0;
+    for (const auto mode : {ScriptedFileSystem::Mode::FailOnce, ScriptedFileSystem::Mode::FailForGood}) {
+        for (int n = 1; n <= sound.calls; ++n) {
+            SCOPED_TRACE(std::string(mode == ScriptedFileSystem::Mode::FailOnce ? "once" : "for good") +
+                         ", call " + std::to_string(n) + " of " + std::to_string(sound.calls));
+            TempSeason copy;
+            copyInto(season, copy);
+            ScriptedFileSystem quick;
+            copy.store().setFileSystem(&quick);
+            ConsoleRun r(copy);
+            GetParam().before(r);
+            const QVector<Control> screenBefore = screenOf(r.console);
+            const QVector<TableLine> tableBefore = r.console.context().table.lines;
+            r.services.clear();
+            ScriptedFileSystem failing(mode, n, EIO);
+            copy.store().setFileSystem(&failing);
+            GetParam().mark(r);
+            copy.store().setFileSystem(nullptr);
+            QStringList told;
+            for (const QString &t : r.services.messageTexts())
+                if (t.contains(u"L'enregistrement du fichier"_s) || t.contains(u"Le dossier des données"_s))
+                    told.append(t);
+            // What the next start finds, once it has completed or thrown away what the failure left.
+            ASSERT_TRUE(SeasonStore(copy.path()).recover());
+            const Files now = everyFile(copy);
+            if (now == sound.before) {
+                ++kept;
+                ASSERT_EQ(told.size(), 1);
+                EXPECT_TRUE(told[0].contains(u"Aucun fichier n'a été modifié"_s)) << told[0].toStdString();
+                EXPECT_TRUE(screenOf(r.console) == screenBefore)
+                    << differingControls(screenOf(r.console), screenBefore).toStdString();
+                EXPECT_TRUE(r.console.context().table.lines == tableBefore);
+            } else {
+                EXPECT_TRUE(now == sound.after) << differingFiles(now, sound.after).toStdString();
+                EXPECT_LE(told.size(), 1);
+                EXPECT_TRUE(screenOf(r.console) == sound.screen)
+                    << differingControls(screenOf(r.console), sound.screen).toStdString();
+            }
+        }
+    }
+    EXPECT_GT(kept, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, MarkChanges, ::testing::ValuesIn(kMarkRoads),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// An advanced selection confirmed empty, or emptied and confirmed again, records nothing: the
+// day never looks begun, at this run's quit nor at the next one's.
+TEST_F(Marks, AnEmptyAdvancedSelectionRecordsNothing) {
+    struct Case {
+        const char *name;
+        std::function<void(ConsoleRun &)> select;
+    };
+    const Case cases[] = {
+        {"nothing ticked",
+         [](ConsoleRun &r) {
+             r.click(u"AVANCER"_s);
+             r.click(u"OK2"_s);
+         }},
+        {"ticked, validated, unticked",
+         [](ConsoleRun &r) {
+             r.advance({2});
+             ASSERT_EQ(r.season.season().readAdvancedMarks().matchDay, kDay);
+             r.click(u"AVANCER"_s);
+             r.click(u"AVANCE"_s, 2);
+             r.click(u"OK2"_s);
+         }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        TempSeason copy;
+        copyInto(season, copy);
+        {
+            ConsoleRun r(copy);
+            k.select(r);
+            EXPECT_EQ(copy.season().readAdvancedMarks(), AdvancedMarks{});
+            EXPECT_TRUE(r.c(u"QUIT").visible);
+            r.quit();
+        }
+        EXPECT_EQ(copy.season().readStandingsDay(), kDay - 1);
+        {
+            ConsoleRun r(copy);
+            EXPECT_EQ(r.s().dayNumber, kDay);
+            EXPECT_FALSE(r.s().openedOnAdvanced);
+            EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s);
+            r.quit();
+        }
+        EXPECT_EQ(copy.season().readStandingsDay(), kDay - 1) << "a day never played";
+        ConsoleRun third(copy);
+        EXPECT_EQ(third.s().dayNumber, kDay);
+    }
+}
+
+// One advanced match played and locked, the eight others postponed: nothing is left to launch,
+// and the day closes in that run, whether by Quit, by another end, or by a kill settled at the
+// next start. The table closed counts the advanced match alone.
+TEST_F(Marks, AnAdvancedMatchAndEightPostponedCloseTheDayInTheSameRun) {
+    enum class End { Quit, Signal, Kill };
+    const End ends[] = {End::Quit, End::Signal, End::Kill};
+    for (const End end : ends) {
+        SCOPED_TRACE(int(end));
+        TempSeason copy;
+        copyInto(season, copy);
+        Result advanced;
+        {
+            ConsoleRun r(copy);
+            r.advance({2});
+            r.launch();
+            for (int place : {3, 3, 4})
+                r.goal(place);
+            advanced = r.result(2);
+            r.quit();
+        }
+        {
+            ConsoleRun r(copy);
+            ASSERT_EQ(r.s().marks[1].advancedLocked, 1);
+            for (int k : {1, 3, 4, 5, 6, 7, 8, 9})
+                r.postpone(k);
+            r.click(u"MODIFIERREPORT"_s);
+            EXPECT_EQ(r.c(u"LISTENMR").caption, u"8 MATCHS REPORTES"_s);
+            EXPECT_FALSE(r.c(u"LANCEMENT").enabled) << "nothing to launch";
+            r.console.hover(u"QUIT"_s, 0);
+            EXPECT_EQ(r.c(u"Message").caption, u"Golazium lancera la journée n ° 6"_s);
+            if (end == End::Quit) {
+                r.quit();
+                EXPECT_EQ(r.services.messages.last().text,
+                          QString(43, u' ') + u"Vous quittez GOLAZIUM."_s + QString(98, u' ') +
+                              u"La journée n ° 5 est terminée."_s + QString(82, u' ') +
+                              u"La journée n ° 6 est en attente de lancement."_s);
+            } else if (end == End::Signal) {
+                r.console.endWithoutQuit();
+            }
+        }
+        ConsoleRun next(copy);
+        EXPECT_EQ(next.s().dayNumber, kDay + 1);
+        EXPECT_FALSE(next.s().openedOnAdvanced);
+        EXPECT_EQ(copy.season().readAdvancedMarks(), AdvancedMarks{});
+        EXPECT_EQ(copy.season().readNumber(u"ACTUEL"_s), 0);
+        expectSameTable(next.current(), expectedTable(start, {advanced}), "the day closed");
+        const PostponedList waiting = copy.season().readPostponedList();
+        EXPECT_EQ(waiting.entries.size(), 8);
+        for (const PostponedEntry &e : waiting.entries)
+            EXPECT_EQ(e.matchDay, kDay);
+        const MatchDay day = copy.season().readMatchDay(kDay);
+        for (int k = 1; k <= kFixtures; ++k)
+            EXPECT_EQ(day.fixtures[k - 1].status, k == 2 ? 4 : 1) << k;
+    }
 }
 
 // ---- damaged files ----

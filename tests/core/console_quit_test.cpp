@@ -159,6 +159,7 @@ const QuitCase kQuitCases[] = {
      b(70) + u"La saisie des matchs de la journée n ° 5 n'étant pas terminé,"_s + b(56) +
          u"pourra être continuée lors d'un prochain lancement."_s,
      Icon::Information, false, 1, 4, false},
+    // A day not launched takes back the number found at start, an advanced selection pending too.
     {"EntryUnfinishedWithAdvancedPending", 4,
      [](QuitFixture &f) {
          f.c(u"LANCEMENT").caption = u"Retour à la journée n° 5"_s;
@@ -166,7 +167,7 @@ const QuitCase kQuitCases[] = {
      },
      b(60) + u"La saisie des matchs avancés actuels de la journée n ° 5 n'étant pas terminé,"_s + b(37) +
          u"pourra être continuée lors d'un prochain lancement."_s,
-     Icon::Information, false, 1, 5, false},
+     Icon::Information, false, 1, 4, false},
     {"NotStarted", 4, nothing,
      b(70) + u"La saisie des matchs de la journée n ° 5 n’ayant pas débuté,"_s + b(56) +
          u"pourra commencer lors d'un prochain lancement."_s,
@@ -174,7 +175,7 @@ const QuitCase kQuitCases[] = {
     {"NotStartedWithAdvancedPending", 4, [](QuitFixture &f) { f.selectAdvanced({3}); },
      b(70) + u"La saisie des matchs de la journée n ° 5 n’ayant pas débuté,"_s + b(37) +
          u"pourra commencer lors d'un prochain lancement."_s,
-     Icon::Information, false, 0, 5, false},
+     Icon::Information, false, 0, 4, false},
     // Pending means an advanced box still enabled; a locked box with an open postponed box is not.
     {"NotStartedAdvancedBoxLocked", 4,
      [](QuitFixture &f) {

@@ -134,12 +134,13 @@ const Outcome kOutcomes[] = {
      },
      5, kAdvanced2And5, 1, 5,
      [](ConsoleRun &r) { EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Retour à la journée n° 5"_s); }},
+    // Nothing of the day was played: CLASSE takes back the number of the day before it.
     {"NotStartedAdvancedPending", 4, {},
      [](ConsoleRun &r) {
          r.selectAdvanced({2, 5});
          r.quit();
      },
-     5, kAdvanced2And5, 0, 5, [](ConsoleRun &r) { EXPECT_TRUE(r.state().openedOnAdvanced); }},
+     4, kAdvanced2And5, 0, 5, [](ConsoleRun &r) { EXPECT_TRUE(r.state().openedOnAdvanced); }},
     {"SeasonOver", 34, {}, [](ConsoleRun &r) { r.quit(); }, 34, kNoAdvanced, 0, 34,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.state().seasonOver);
@@ -211,6 +212,23 @@ const Outcome kOutcomes[] = {
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.services.messages.isEmpty()) << "an orderly end leaves nothing to tell";
          EXPECT_EQ(r.season.season().readMatchDay(5).fixtures[0].awayGoals, 1);
+     }},
+    // A selection validated, not launched (the quit is guarded), then a signal or a logout.
+    {"EndedWithAnAdvancedSelectionNotLaunched", 4, {},
+     [](ConsoleRun &r) {
+         test::selectAdvanced(r.console, {2, 5});
+         ASSERT_TRUE(r.c(u"FERMER").visible);
+         r.console.endWithoutQuit();
+     },
+     4, kAdvanced2And5, 0, 5,
+     [](ConsoleRun &r) {
+         EXPECT_TRUE(r.services.messages.isEmpty());
+         EXPECT_EQ(r.state().storedDayNumber, 4);
+         for (int k : {2, 5}) {
+             EXPECT_TRUE(r.c(u"AVANCE", k).checked) << k;
+             EXPECT_EQ(r.state().marks[k - 1].advancedLocked, 0) << "waiting for its launch, not played";
+         }
+         EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s);
      }},
     {"ClosedByTheWindowManagerDuringAdvancedMatches", 4, {},
      [](ConsoleRun &r) {
