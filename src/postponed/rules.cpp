@@ -26,19 +26,20 @@ bool shareClub(const PostponedEntry &a, const PostponedEntry &b) {
 } // namespace
 
 QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone) {
+    // Every earlier match of a club blocks its later ones, whether it can be played itself or
+    // not: a club's postponed matches are played in the order of their match days.
     const qsizetype n = entries.size();
-    QVector<bool> enabled(n, true);
-    for (qsizetype k = 0; k < n; ++k)
-        if (entries[k].matchDay >= lastDone + 1)
-            enabled[k] = false;
-    for (qsizetype k = 0; k < n; ++k) {
-        if (!enabled[k])
+    QVector<bool> open(n, true);
+    for (qsizetype m = 0; m < n; ++m) {
+        if (entries[m].matchDay >= lastDone + 1) {
+            open[m] = false;
             continue;
-        for (qsizetype m = k; m < n; ++m)
-            if (entries[m].matchDay != entries[k].matchDay && shareClub(entries[k], entries[m]))
-                enabled[m] = false;
+        }
+        for (qsizetype k = 0; k < n && open[m]; ++k)
+            if (entries[k].matchDay < entries[m].matchDay && shareClub(entries[k], entries[m]))
+                open[m] = false;
     }
-    return enabled;
+    return open;
 }
 
 void sortByMatchDay(QVector<PostponedEntry> &entries) {

@@ -16,8 +16,8 @@ namespace golazium::postponed {
 QString dateLabel(const QDate &date);
 
 // Which entries of the list can be played now, lastDone being the last completed match day:
-// the match day is completed, and no earlier enabled entry of one of its clubs waits (entries of
-// the same match day never block each other; a disabled entry blocks nobody).
+// the match day is completed, and no entry of an earlier match day shares one of its clubs,
+// whether that entry can be played or not (entries of the same match day never block each other).
 QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone);
 
 // The list in ascending match days, by the gap passes the program uses for it; entries of one
