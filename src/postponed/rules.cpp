@@ -108,15 +108,13 @@ QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) 
     return colours;
 }
 
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files) {
-    // One change of the store: every file of it old, or every file new.
+WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files, const QStringList &removed) {
     FileChange change(store);
     for (const FileBytes &f : files)
         change.replace(f.name, f.bytes);
-    WriteResult r = change.commit();
-    if (!r.ok && !r.file.isEmpty())
-        r.error = r.file + u" : "_s + r.error;
-    return r;
+    for (const QString &name : removed)
+        change.remove(name);
+    return change.commit();
 }
 
 QByteArray tailFromLine(const QByteArray &bytes, int line) {

@@ -52,9 +52,10 @@ struct FileBytes {
     friend bool operator==(const FileBytes &, const FileBytes &) = default;
 };
 
-// Writes every file as one change of the store: every file old or every file new, whatever
-// instant a failure or a kill comes.
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files);
+// Writes every file and removes every file of `removed` as one change of the store: every file
+// old or every file new, whatever instant a failure or a kill comes.
+WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files,
+                        const QStringList &removed = {});
 
 // The bytes of a record file from line `line` (1-based) on; empty when it has fewer lines.
 QByteArray tailFromLine(const QByteArray &bytes, int line);

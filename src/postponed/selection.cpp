@@ -2,6 +2,7 @@
 
 #include "postponed/rules.h"
 #include "shell/layoutbuilder.h"
+#include "store/filechange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -266,12 +267,19 @@ void SelectionModel::validate() {
     const WriteResult r =
         postponed::writeChange(m_store, {{u"REPORTE"_s, layout::formatPostponedSelection(selection)},
                                          {u"REPORT"_s, layout::formatPostponedList(rest)}});
-    if (!r.ok) {
-        box(40, u"La sélection n'a pas pu être enregistrée ("_s + r.error + u").   Rien n'a été modifié."_s,
+    if (!r.ok && !r.applied) {
+        box(40,
+            u"La sélection n'a pas pu être enregistrée ("_s + r.file + u" : "_s + r.error +
+                u").   Rien n'a été modifié."_s,
             Icon::Exclamation);
         return;
     }
-    openScreen(u"REPJOUR"_s, Leave::Close);
+    if (!r.ok)
+        box(40, writeFailureText(r), Icon::Exclamation);
+    // Made but left for the next start to complete (only the directory's sync failed otherwise):
+    // the console's start completes it, then gives the selected matches back to the list, where
+    // they can be selected again.
+    openScreen(r.ok || r.directory ? u"REPJOUR"_s : u"DEMARRE"_s, Leave::Close);
 }
 
 QString SelectionModel::accessibleName(const QString &name, int index) const {

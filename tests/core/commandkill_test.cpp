@@ -251,7 +251,7 @@ const Command kCommands[] = {
     {"repjour_finish",
      postponedAndSelected,
      lateEntryFinish,
-     {u"CLASREP"_s, u"CLASSE"_s, u"JOUR5"_s, u"JOUR6"_s, u"JOUR8"_s}},
+     {u"CLASREP"_s, u"CLASSE"_s, u"JOUR5"_s, u"JOUR6"_s, u"JOUR8"_s, u"REPORTE"_s}},
     {"partial_restart_at_4",
      [](TempSeason &season) {
          playedSeason(season, {9, true, 8});

@@ -89,10 +89,11 @@ protected:
     std::unique_ptr<LateEntryModel> model;
 };
 
-TEST_F(Entry, OpeningConsumesTheHandOverAndCountsEveryMatch) {
+TEST_F(Entry, OpeningKeepsTheHandOverAndCountsEveryMatch) {
     // JOUR9 fixture 2 is NANTES - MARSEILLE, fixture 7 STRASBOURG - BASTIA.
     prepare(12, {{9, 2, 1, 0}, {9, 7, 0, 2}});
-    EXPECT_FALSE(season.exists(u"REPORTE"_s));
+    // Until the finish's change removes it: a run ended before gives the matches back to the list.
+    EXPECT_TRUE(season.exists(u"REPORTE"_s));
     EXPECT_FALSE(model->takeNavigation());
     EXPECT_EQ(c(u"EQUIPE", 1).caption, u"NANTES"_s);
     EXPECT_EQ(c(u"EQUIPE", 4).caption, u"BASTIA"_s);
@@ -288,7 +289,8 @@ TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas) {
         ASSERT_TRUE(nav);
         EXPECT_EQ(nav->target, u"DEMARRE"_s);
         EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)),
-                  (QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile}));
+                  (QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile, u"REPORTE"_s}));
+        EXPECT_FALSE(season.exists(u"REPORTE"_s));
 
         ASSERT_EQ(services.messages.size(), 2);
         EXPECT_EQ(services.messages[0].title, QString(21, u' ') + u"GOLAZIUM 98"_s);

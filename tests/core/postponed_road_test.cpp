@@ -108,14 +108,13 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
                   layout::formatPostponedSelection({{{road.day, m.homeClub, 0, m.awayClub, 0}}}));
         EXPECT_EQ(season.bytes(u"REPORT"_s), layout::formatPostponedList({}));
 
-        // Entry: the hand-over is consumed, the goals written nowhere until the finish.
+        // Entry: nothing is written until the finish, the hand-over stays until then.
         stage = test::snapshot(season);
         services.clear();
         LateEntryModel entry(season.store(), services);
         entry.open();
         EXPECT_FALSE(entry.takeNavigation());
-        EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), QStringList{u"REPORTE"_s});
-        EXPECT_FALSE(season.exists(u"REPORTE"_s));
+        EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), QStringList{});
         const int h = road.again ? 1 : 2, a = 1;
         for (int g = 0; g < h; ++g)
             entry.click(u"EQUIPE"_s, 1);
@@ -142,8 +141,8 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         EXPECT_EQ(nav->target, u"DEMARRE"_s);
         EXPECT_EQ(nav->leave, Leave::Close);
         // Postponed again, the match counts nowhere: CLASSE is written back as it was.
-        const QStringList written =
-            road.again ? QStringList{u"CLASREP"_s, dayFile} : QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile};
+        const QStringList written = road.again ? QStringList{u"CLASREP"_s, dayFile, u"REPORTE"_s}
+                                               : QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile, u"REPORTE"_s};
         EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), written);
         const QStringList boxes = services.messageTexts();
         ASSERT_EQ(boxes.size(), 2);

@@ -134,7 +134,7 @@ TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas) {
         const WriteResult r = postponed::writeChange(season.store(), files);
         season.store().setFileSystem(nullptr);
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.startsWith(names[refused])) << r.error.toStdString();
+        EXPECT_EQ(r.file, names[refused]);
         EXPECT_EQ(season.bytes(u"CLASSE"_s), c1);
         EXPECT_EQ(season.bytes(u"CLASREP"_s), c2);
         EXPECT_EQ(season.bytes(u"JOUR9"_s), j9);

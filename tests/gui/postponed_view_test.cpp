@@ -101,7 +101,7 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     settle();
     ASSERT_EQ(navigator.current(), u"REPJOUR"_s);
     EXPECT_EQ(navigator.screen(u"REPORTER"_s), nullptr);
-    EXPECT_FALSE(season.exists(u"REPORTE"_s));
+    EXPECT_TRUE(season.exists(u"REPORTE"_s)); // until the finish
     EXPECT_FALSE(widget(u"REPJOUR"_s, u"EQUIPE"_s, 5)->isVisible()); // two matches, two rows
 
     clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 1);
@@ -130,6 +130,7 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.current() == u"DEMARRE"_s; }));
     settle();
     EXPECT_EQ(navigator.screen(u"REPJOUR"_s), nullptr);
+    EXPECT_FALSE(season.exists(u"REPORTE"_s));
     EXPECT_EQ(services.messageTexts().size(), 3);
     auto *console = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s);
     ASSERT_NE(console, nullptr);
