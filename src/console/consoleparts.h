@@ -13,6 +13,7 @@ namespace golazium {
 class ConsoleParts;
 class ConsoleSnapshot;
 class SeasonChange;
+class FileChange;
 
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
@@ -307,9 +308,17 @@ public:
     void show();  // listedesmatchsreportes, MATCHREPORT
     void leave(); // RETLISTE
     void update(); // REPLISTE
+    // Start-up: a selection handed to the entry of postponed matches whose finish was never made
+    // gives its matches back to REPORT, in one change with the selection's removal. The notice
+    // for the user, empty when nothing came back.
+    QString restoreLeftSelection(WriteResult *written);
 
 private:
-    void eraseCurrentDay();
+    // False when the erase could not be made; the user has been told.
+    bool eraseCurrentDay();
+    // The files written before the console closes for the selection, with the run's marker
+    // removed, as one change; false when the update must not go on (the user has been told).
+    bool commitBeforeSelection(FileChange &change);
     ConsoleContext &x;
     ConsoleParts &parts;
     QString m_returnPanel; // the panel the list replaced

@@ -1,5 +1,7 @@
 #include "console/consoleparts.h"
 #include "console/markslayout.h"
+#include "postponed/rules.h"
+#include "store/filechange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,26 +141,51 @@ void PostponedListView::update() {
             x.services.messageBox(x.boxTitle(xs + 67), text, Icon::Question, Buttons::OkCancelDefaultCancel);
         if (answer != Answer::Ok)
             return;
-        eraseCurrentDay();
+        if (!eraseCurrentDay())
+            return;
     } else {
-        x.season.writeStandings(StoredTable{s.dayNumber - 1, x.table.currentRows()});
+        FileChange change(x.store);
+        change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{s.dayNumber - 1, x.table.currentRows()}));
+        if (!commitBeforeSelection(change))
+            return;
     }
 
     parts.handOver.openPostponedSelection();
 }
 
-void PostponedListView::eraseCurrentDay() {
-    ConsoleState &s = x.s;
-    for (int k = 1; k <= kFixtures; ++k)
-        if (x.c(u"AVANCE", k).checked)
-            parts.marks.setAdvanced(k, false, false);
-    for (int k = 1; k <= kFixtures; ++k)
-        if (x.c(u"REPORT", k).checked)
-            parts.marks.setPostponed(k, false, false);
+bool PostponedListView::commitBeforeSelection(FileChange &change) {
+    // The console closes for the selection: no run of it is left in progress, in the same change.
+    change.remove(LaunchQuit::runMarkerName());
+    const WriteResult r = change.commit();
+    if (r.ok) {
+        x.s.runRecorded = false;
+        return true;
+    }
+    x.services.messageBox(x.boxTitle(40), writeFailureText(r), Icon::Exclamation, Buttons::Ok);
+    // Only the directory's sync failed: the files are in place and the update goes on.
+    if (r.applied && r.directory) {
+        x.s.runRecorded = false;
+        return true;
+    }
+    // Made but left for the next start to complete: the console opens afresh on what it makes.
+    if (r.applied)
+        parts.handOver.closeConsole(u"DEMARRE"_s);
+    return false;
+}
 
+bool PostponedListView::eraseCurrentDay() {
+    // The marks of the day are dropped with the day itself: the console closes once the files
+    // are written, and stays as it was when they cannot be.
+    const ConsoleState &s = x.s;
     const int previous = s.dayNumber - 1;
-    const MatchDay before = x.season.readMatchDay(previous, true);
-    QVector<StandingsRow> rows = before.table.value_or(QVector<StandingsRow>());
+    // The table the day started from. CLASREP holds it when postponed matches were entered since
+    // the previous day closed (they are not in that day's own table), as the cancellation of a
+    // match day takes it.
+    QVector<StandingsRow> rows;
+    if (const StoredTable late = x.season.readPostponedTable(); late.matchDay == previous && late.rows.size() == kClubs)
+        rows = late.rows;
+    else
+        rows = x.season.readMatchDay(previous, true).table.value_or(QVector<StandingsRow>());
     if (rows.size() != kClubs) {
         // No table stored with that day: the console's values before this day stand for it,
         // rather than a CLASSE without its clubs.
@@ -167,10 +194,6 @@ void PostponedListView::eraseCurrentDay() {
             rows.append(l.before);
         standings::sortRows(rows);
     }
-    x.table.lines.clear();
-    for (const StandingsRow &row : rows)
-        x.table.lines.append(TableLine{row, row});
-    x.season.writeStandings(StoredTable{previous, rows});
 
     MatchDay day = x.season.readMatchDay(s.dayNumber, false);
     day.number = s.dayNumber;
@@ -180,18 +203,59 @@ void PostponedListView::eraseCurrentDay() {
         f.status = 0;
     }
     day.table.reset();
-    x.season.writeMatchDay(day, FigureForm::Bare);
 
-    x.season.writeAdvancedMarks(AdvancedMarks{});
-    s.advancedMode = false;
-
+    // CLASSE, the day, AVANCE and REPORT are one change: a day half erased would count again.
+    FileChange change(x.store);
+    change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{previous, rows}));
+    change.replace(layout::matchDayFileName(s.dayNumber), layout::formatMatchDay(day, FigureForm::Bare));
+    change.replace(u"AVANCE"_s, layout::formatAdvancedMarks(AdvancedMarks{}));
     PostponedList list = x.season.readPostponedList();
-    const auto kept = std::remove_if(list.entries.begin(), list.entries.end(),
-                                     [&](const PostponedEntry &e) { return e.matchDay == s.dayNumber; });
-    if (kept != list.entries.end()) {
-        list.entries.erase(kept, list.entries.end());
-        x.season.writePostponedList(list);
+    if (list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == s.dayNumber; }) > 0)
+        change.replace(u"REPORT"_s, layout::formatPostponedList(list));
+    if (!commitBeforeSelection(change))
+        return false;
+    x.s.advancedMode = false;
+    return true;
+}
+
+QString PostponedListView::restoreLeftSelection(WriteResult *written) {
+    *written = {};
+    if (!x.store.exists(u"REPORTE"_s))
+        return {};
+    // Its matches are still postponed in their match-day files and in no list but this one. The
+    // kind is not handed over: a match without goals shows "/" again, one stopped its score.
+    const PostponedSelection left = x.season.readPostponedSelection();
+    PostponedList list = x.season.readPostponedList();
+    int back = 0;
+    for (const SelectedMatch &m : left.matches) {
+        const bool listed = std::any_of(list.entries.cbegin(), list.entries.cend(), [&](const PostponedEntry &e) {
+            return e.matchDay == m.matchDay && e.homeClub == m.homeClub;
+        });
+        if (listed || m.matchDay < 1 || m.matchDay > kMatchDays)
+            continue;
+        const MatchDay day = x.season.readMatchDay(m.matchDay, false);
+        const bool waiting = std::any_of(day.fixtures.cbegin(), day.fixtures.cend(), [&](const Fixture &f) {
+            return f.homeClub == m.homeClub && f.awayClub == m.awayClub && f.kind() == 1;
+        });
+        if (!waiting)
+            continue;
+        list.entries.append(PostponedEntry{m.matchDay, m.homeGoals + m.awayGoals == 0 ? 1 : 0, m.homeClub,
+                                           m.homeGoals, m.awayClub, m.awayGoals});
+        ++back;
     }
+    FileChange change(x.store);
+    if (back > 0) {
+        postponed::sortByMatchDay(list.entries);
+        change.replace(u"REPORT"_s, layout::formatPostponedList(list));
+    }
+    change.remove(u"REPORTE"_s);
+    *written = change.commit();
+    if ((!written->ok && !written->applied) || back == 0)
+        return {};
+    return u"La dernière mise à jour des matchs reportés n'a pas été terminée."_s + blanks(30) +
+           (back == 1 ? u"Le match sélectionné est de nouveau dans la liste des matchs reportés."_s
+                      : u"Les "_s + QString::number(back) +
+                            u" matchs sélectionnés sont de nouveau dans la liste des matchs reportés."_s);
 }
 
 } // namespace golazium

@@ -25,10 +25,19 @@ void StartUp::run()
     }
     // A run that died leaves its marker: its files are settled before anything is read.
     WriteResult settled;
-    const QString interruptedNotice = parts.launchQuit.settleInterruptedRun(&settled);
+    QString interruptedNotice = parts.launchQuit.settleInterruptedRun(&settled);
     // Half made, the files would be read split: the next start completes the change first.
     if (!settled) {
         abandon(settled);
+        return;
+    }
+    // Postponed matches selected for an entry that was never finished go back to the list; left
+    // out, a new selection would write over them.
+    WriteResult restored;
+    if (const QString notice = parts.list.restoreLeftSelection(&restored); !notice.isEmpty())
+        interruptedNotice += (interruptedNotice.isEmpty() ? QString() : QString(40, u' ')) + notice;
+    if (!restored && !restored.applied) {
+        abandon(restored);
         return;
     }
 

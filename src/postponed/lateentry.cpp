@@ -1,6 +1,7 @@
 #include "postponed/lateentry.h"
 
 #include "shell/layoutbuilder.h"
+#include "store/filechange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -192,8 +193,9 @@ void LateEntryModel::onOpen() {
     refreshTitle();
     c(u"DATEREPORT"_s).caption = postponed::dateLabel(m_services.now().date());
 
-    // Nothing is written, nor the hand-over consumed, unless both the selection and the table
-    // can be trusted.
+    // Nothing is written unless both the selection and the table can be trusted. The hand-over
+    // stays until the finish's change removes it: a run that ends before leaves it to the next
+    // start, which gives its matches back to the list.
     const StoredTable stored = m_season.readStandings();
     m_last = std::min(stored.matchDay, kMatchDays);
     PostponedSelection selection;
@@ -225,7 +227,6 @@ void LateEntryModel::onOpen() {
 
     for (const SelectedMatch &s : selection.matches)
         m_matches.append(LateMatch{s.matchDay, s.homeClub, s.awayClub, s.homeGoals, s.awayGoals, false});
-    m_store.remove(u"REPORTE"_s);
 
     const int n = int(m_matches.size());
     for (int k = 1; k <= kFixtures; ++k) {
@@ -299,10 +300,14 @@ bool LateEntryModel::writeList(const PostponedList &list) {
     PostponedList sorted = list;
     postponed::sortByMatchDay(sorted.entries);
     const WriteResult r = m_season.writePostponedList(sorted);
-    if (!r.ok)
-        box(40, u"La liste des matchs reportés n'a pas pu être enregistrée ("_s + r.error + u")."_s,
+    if (!r.ok && !r.applied)
+        box(40,
+            u"La liste des matchs reportés n'a pas pu être enregistrée ("_s + r.error + u")."_s,
             Icon::Exclamation);
-    return r.ok;
+    else if (!r.ok)
+        box(40, writeFailureText(r), Icon::Exclamation);
+    // Made, even when not completed: the screen follows the list.
+    return r.ok || r.applied;
 }
 
 void LateEntryModel::flipRepostponed(int k) {
@@ -492,13 +497,20 @@ void LateEntryModel::finish() {
              u" est absent.   La mise à jour est impossible : rien n'a été modifié."_s);
         return;
     }
-    // CLASSE, CLASREP and the match-day files are one change: all of them new, or none.
-    const WriteResult r = postponed::writeChange(m_store, files);
-    if (!r.ok) {
-        stay(u"La mise à jour n'a pas pu être enregistrée ("_s + r.error +
+    // CLASSE, CLASREP, the match-day files and the removal of the hand-over are one change: all
+    // of them new, or none.
+    const WriteResult r = postponed::writeChange(m_store, files, {u"REPORTE"_s});
+    if (!r.ok && !r.applied) {
+        stay(u"La mise à jour n'a pas pu être enregistrée ("_s + r.file + u" : "_s + r.error +
              u").   Les fichiers sont restés tels qu'ils étaient."_s);
         return;
     }
+    // Past its point of no return the change is made: the finish goes on, on what it wrote.
+    if (!r.ok)
+        box(40, u"La mise à jour est faite.   "_s + writeFailureText(r), Icon::Exclamation);
+    m_written.clear();
+    for (const postponed::FileBytes &f : files)
+        m_written.insert(f.name, f.bytes);
     c(u"NOUVEAUREPORT"_s).visible = false;
     c(u"VOIRLISTE"_s).visible = false;
     m_finishing = true;
@@ -522,7 +534,9 @@ void LateEntryModel::onTick() {
 
 void LateEntryModel::showDay(int index) {
     const int d = m_matches[index].matchDay;
-    const MatchDay day = m_season.readMatchDay(d);
+    // As the finish wrote it: the disk may not hold it yet when the change was left to complete.
+    const QString name = layout::matchDayFileName(d);
+    const MatchDay day = layout::parseMatchDay(m_written.value(name), d, name, nullptr);
     c(u"VRAISDATES"_s).caption = day.dateLabel;
     c(u"VRAISDATES"_s).visible = true;
     c(u"JOURNEEREPORTE"_s).caption = u"JOURNEE N ° "_s + QString::number(d);

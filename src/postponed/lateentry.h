@@ -8,6 +8,8 @@
 #include "shell/screen.h"
 #include "standings/standingsgrid.h"
 
+#include <QMap>
+
 namespace golazium {
 
 // One selected match as the screen holds it.
@@ -63,6 +65,7 @@ private:
     bool m_finishing = false;
     int m_toTell = 0; // next match to show (0-based)
     bool m_dayShown = false;
+    QMap<QString, QByteArray> m_written; // the files of the finish's change, by name
 };
 
 } // namespace golazium

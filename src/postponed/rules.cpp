@@ -26,19 +26,20 @@ bool shareClub(const PostponedEntry &a, const PostponedEntry &b) {
 } // namespace
 
 QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone) {
+    // Every earlier match of a club blocks its later ones, whether it can be played itself or
+    // not: a club's postponed matches are played in the order of their match days.
     const qsizetype n = entries.size();
-    QVector<bool> enabled(n, true);
-    for (qsizetype k = 0; k < n; ++k)
-        if (entries[k].matchDay >= lastDone + 1)
-            enabled[k] = false;
-    for (qsizetype k = 0; k < n; ++k) {
-        if (!enabled[k])
+    QVector<bool> open(n, true);
+    for (qsizetype m = 0; m < n; ++m) {
+        if (entries[m].matchDay >= lastDone + 1) {
+            open[m] = false;
             continue;
-        for (qsizetype m = k; m < n; ++m)
-            if (entries[m].matchDay != entries[k].matchDay && shareClub(entries[k], entries[m]))
-                enabled[m] = false;
+        }
+        for (qsizetype k = 0; k < n && open[m]; ++k)
+            if (entries[k].matchDay < entries[m].matchDay && shareClub(entries[k], entries[m]))
+                open[m] = false;
     }
-    return enabled;
+    return open;
 }
 
 void sortByMatchDay(QVector<PostponedEntry> &entries) {
@@ -107,15 +108,13 @@ QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) 
     return colours;
 }
 
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files) {
-    // One change of the store: every file of it old, or every file new.
+WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files, const QStringList &removed) {
     FileChange change(store);
     for (const FileBytes &f : files)
         change.replace(f.name, f.bytes);
-    WriteResult r = change.commit();
-    if (!r.ok && !r.file.isEmpty())
-        r.error = r.file + u" : "_s + r.error;
-    return r;
+    for (const QString &name : removed)
+        change.remove(name);
+    return change.commit();
 }
 
 QByteArray tailFromLine(const QByteArray &bytes, int line) {

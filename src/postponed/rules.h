@@ -16,8 +16,8 @@ namespace golazium::postponed {
 QString dateLabel(const QDate &date);
 
 // Which entries of the list can be played now, lastDone being the last completed match day:
-// the match day is completed, and no earlier enabled entry of one of its clubs waits (entries of
-// the same match day never block each other; a disabled entry blocks nobody).
+// the match day is completed, and no entry of an earlier match day shares one of its clubs,
+// whether that entry can be played or not (entries of the same match day never block each other).
 QVector<bool> playable(const QVector<PostponedEntry> &entries, int lastDone);
 
 // The list in ascending match days, by the gap passes the program uses for it; entries of one
@@ -52,9 +52,10 @@ struct FileBytes {
     friend bool operator==(const FileBytes &, const FileBytes &) = default;
 };
 
-// Writes every file as one change of the store: every file old or every file new, whatever
-// instant a failure or a kill comes.
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files);
+// Writes every file and removes every file of `removed` as one change of the store: every file
+// old or every file new, whatever instant a failure or a kill comes.
+WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files,
+                        const QStringList &removed = {});
 
 // The bytes of a record file from line `line` (1-based) on; empty when it has fewer lines.
 QByteArray tailFromLine(const QByteArray &bytes, int line);

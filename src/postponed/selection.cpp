@@ -2,6 +2,7 @@
 
 #include "postponed/rules.h"
 #include "shell/layoutbuilder.h"
+#include "store/filechange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +14,7 @@ constexpr int kWidth = 10800, kHeight = 7770;
 constexpr int kListW = 6600, kListH = 6630;
 constexpr int kRowY = 615, kRowPitch = 300, kRowH = 285;
 constexpr int kRightX = 6840, kRightW = 3840;
-constexpr int kSmallPitch = 255, kSmallH = 240;
+constexpr int kSmallPitch = 255, kSmallH = 240, kSmallHeaderH = 345;
 
 const QString kForce = u"Forcer la mise à jour des matchs décalés"_s;
 const QString kCancelForce = u"Annuler la mise à jour des matchs décalés"_s;
@@ -44,14 +45,16 @@ const LayoutTable &selectionLayout() {
                 .visible = false;
         }
 
-        // The small table of the stored standings.
+        // The small table of the stored standings: one header band, so that the eighteen rows
+        // fit above the counters.
         const QString T = u"CADRECLASSEMENT"_s;
         b.add(T, 0, K::Container, {}, kRightX, 120, kRightW, 4950).back = colour::Black;
-        b.label(u"CLASSEMENT"_s, 0, T, 0, 0, 2640, 585, u"CLASSEMENT"_s, colour::Black, colour::Green, 10);
-        b.label(u"PT"_s, 0, T, 2655, 300, 555, 285, u"Pts"_s, colour::Black, colour::Green);
-        b.label(u"JO"_s, 0, T, 3225, 300, 555, 285, u"J"_s, colour::Black, colour::Green);
+        b.label(u"CLASSEMENT"_s, 0, T, 0, 0, 2640, kSmallHeaderH, u"CLASSEMENT"_s, colour::Black, colour::Green,
+              10);
+        b.label(u"PT"_s, 0, T, 2655, 0, 555, kSmallHeaderH, u"Pts"_s, colour::Black, colour::Green);
+        b.label(u"JO"_s, 0, T, 3225, 0, 555, kSmallHeaderH, u"J"_s, colour::Black, colour::Green);
         for (int r = 1; r <= kClubs; ++r) {
-            const int y = 600 + (r - 1) * kSmallPitch;
+            const int y = kSmallHeaderH + 15 + (r - 1) * kSmallPitch;
             b.label(u"CLUBS"_s, r, T, 0, y, 2640, kSmallH, {}, colour::Black, colour::Teal);
             b.label(u"POINTS"_s, r, T, 2670, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
             b.label(u"JOUES"_s, r, T, 3240, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
@@ -264,12 +267,19 @@ void SelectionModel::validate() {
     const WriteResult r =
         postponed::writeChange(m_store, {{u"REPORTE"_s, layout::formatPostponedSelection(selection)},
                                          {u"REPORT"_s, layout::formatPostponedList(rest)}});
-    if (!r.ok) {
-        box(40, u"La sélection n'a pas pu être enregistrée ("_s + r.error + u").   Rien n'a été modifié."_s,
+    if (!r.ok && !r.applied) {
+        box(40,
+            u"La sélection n'a pas pu être enregistrée ("_s + r.file + u" : "_s + r.error +
+                u").   Rien n'a été modifié."_s,
             Icon::Exclamation);
         return;
     }
-    openScreen(u"REPJOUR"_s, Leave::Close);
+    if (!r.ok)
+        box(40, writeFailureText(r), Icon::Exclamation);
+    // Made but left for the next start to complete (only the directory's sync failed otherwise):
+    // the console's start completes it, then gives the selected matches back to the list, where
+    // they can be selected again.
+    openScreen(r.ok || r.directory ? u"REPJOUR"_s : u"DEMARRE"_s, Leave::Close);
 }
 
 QString SelectionModel::accessibleName(const QString &name, int index) const {

@@ -1,11 +1,14 @@
 // The commands that rewrite many files, killed at every call of their one change: after the next
 // start's recovery every file of the change is as before the command or every one as after it.
+#include "console/consolemodel.h"
+#include "console/consoleparts.h"
 #include "corrections/modifier.h"
 #include "corrections/modifrep.h"
 #include "corrections/reinit.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
 #include "store/filechange.h"
+#include "support/consolemarks.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
@@ -214,6 +217,25 @@ Action lateEntryFinish(TempSeason &season, FakeServices &services) {
     };
 }
 
+// Match day 9 launched over a postponed match of day 5, a goal, a fixture of the day postponed,
+// then the update of postponed matches answered OK: the day is erased before the selection.
+Action eraseBeforeUpdate(TempSeason &season, FakeServices &services) {
+    auto console = std::make_shared<ConsoleModel>(season.store(), services);
+    console->start();
+    console->click(u"LANCEMENT"_s, 0);
+    console->click(u"EQUIPE"_s, 1);
+    if (console->parts().scorer.isOpen())
+        console->click(u"annulbuteur"_s, 0);
+    test::clickPostponed(*console, 7);
+    test::leavePostponedPanel(*console);
+    console->click(u"RETOURMENU"_s, 0);
+    console->click(u"Modif"_s, 0);
+    return [console, &services] {
+        services.answers = {Answer::Ok};
+        console->click(u"REPLISTE"_s, 0);
+    };
+}
+
 void playedSeason(TempSeason &season, const test::PlayedSeasonPlan &plan) {
     test::buildPlayedSeason(season, plan);
     // Advanced matches recorded, so that AVANCE is reset too.
@@ -251,7 +273,11 @@ const Command kCommands[] = {
     {"repjour_finish",
      postponedAndSelected,
      lateEntryFinish,
-     {u"CLASREP"_s, u"CLASSE"_s, u"JOUR5"_s, u"JOUR6"_s, u"JOUR8"_s}},
+     {u"CLASREP"_s, u"CLASSE"_s, u"JOUR5"_s, u"JOUR6"_s, u"JOUR8"_s, u"REPORTE"_s}},
+    {"erase_before_update",
+     [](TempSeason &season) { test::playWithPostponed(season, {{5, 3}}, 8); },
+     eraseBeforeUpdate,
+     {u"AVANCE"_s, u"CLASSE"_s, u"JOUR9"_s, u"REPORT"_s, u"SESSION"_s}},
     {"partial_restart_at_4",
      [](TempSeason &season) {
          playedSeason(season, {9, true, 8});

@@ -4,6 +4,7 @@
 #include "support/postponedroad.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,11 @@ protected:
     std::unique_ptr<LateEntryModel> model;
 };
 
-TEST_F(Entry, OpeningConsumesTheHandOverAndCountsEveryMatch) {
+TEST_F(Entry, OpeningKeepsTheHandOverAndCountsEveryMatch) {
     // JOUR9 fixture 2 is NANTES - MARSEILLE, fixture 7 STRASBOURG - BASTIA.
     prepare(12, {{9, 2, 1, 0}, {9, 7, 0, 2}});
-    EXPECT_FALSE(season.exists(u"REPORTE"_s));
+    // Until the finish's change removes it: a run ended before gives the matches back to the list.
+    EXPECT_TRUE(season.exists(u"REPORTE"_s));
     EXPECT_FALSE(model->takeNavigation());
     EXPECT_EQ(c(u"EQUIPE", 1).caption, u"NANTES"_s);
     EXPECT_EQ(c(u"EQUIPE", 4).caption, u"BASTIA"_s);
@@ -288,7 +290,8 @@ TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas) {
         ASSERT_TRUE(nav);
         EXPECT_EQ(nav->target, u"DEMARRE"_s);
         EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)),
-                  (QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile}));
+                  (QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile, u"REPORTE"_s}));
+        EXPECT_FALSE(season.exists(u"REPORTE"_s));
 
         ASSERT_EQ(services.messages.size(), 2);
         EXPECT_EQ(services.messages[0].title, QString(21, u' ') + u"GOLAZIUM 98"_s);
@@ -381,6 +384,103 @@ TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
     season.store().setFileSystem(nullptr);
     ASSERT_TRUE(finish());
     EXPECT_EQ(season.season().readMatchDay(9).fixtures[1].status, 21200);
+}
+
+// Fails the rename that puts one file in place, and the sync of the data directory when asked:
+// both come after a change's point of no return.
+class LateFailures : public test::ScriptedFileSystem {
+public:
+    QString renameRefused; // the file whose staged copy cannot be renamed in place
+    QString directory;     // the directory whose sync fails
+    int open(const char *path, int flags, mode_t mode) override {
+        const int fd = ScriptedFileSystem::open(path, flags, mode);
+        if (fd >= 0 && !directory.isEmpty() && QString::fromLocal8Bit(path) == directory)
+            m_dirFd = fd;
+        return fd;
+    }
+    int rename(const char *from, const char *to) override {
+        if (QFileInfo(QString::fromLocal8Bit(to)).fileName() == renameRefused) {
+            errno = EIO;
+            return -1;
+        }
+        return ScriptedFileSystem::rename(from, to);
+    }
+    int sync(int fd, bool withMetadata) override {
+        if (fd == m_dirFd) {
+            errno = EIO;
+            return -1;
+        }
+        return ScriptedFileSystem::sync(fd, withMetadata);
+    }
+    int close(int fd) override {
+        if (fd == m_dirFd)
+            m_dirFd = -1;
+        return ScriptedFileSystem::close(fd);
+    }
+
+private:
+    int m_dirFd = -1;
+};
+
+// The finish's change fails after its point of no return: it is made, and the next start
+// completes it. The screen goes on as after a success, on what the finish wrote, and says so.
+TEST_F(Entry, AFinishMadeButNotCompletedGoesOnAndTheNextStartCompletesIt) {
+    prepare(12, {{12, 4}}); // BASTIA - TOULOUSE, a late match of the last closed day
+    goals(1, 2, 1);
+    LateFailures failing;
+    failing.renameRefused = u"JOUR12"_s;
+    season.store().setFileSystem(&failing);
+    const std::optional<Navigation> nav = finish();
+    season.store().setFileSystem(nullptr);
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->target, u"DEMARRE"_s);
+    const QStringList boxes = services.messageTexts();
+    ASSERT_EQ(boxes.size(), 3) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(boxes[1], u"La mise à jour est faite.   L'enregistrement du fichier JOUR12 n'a pas pu être "
+                        u"terminé : erreur d'entrée-sortie du disque.   GOLAZIUM le terminera au prochain "
+                        u"enregistrement ou au prochain démarrage."_s);
+    EXPECT_TRUE(boxes[2].contains(u"MATCH EN RETARD DE LA JOURNEE N ° 12"_s)) << boxes[2].toStdString();
+    // The day shown is the one written, not the one the disk still holds.
+    EXPECT_EQ(c(u"JOURNEEREPORTE").caption, u"JOURNEE N ° 12"_s);
+    EXPECT_EQ(c(u"BUT", 7).caption, u"2"_s);
+    EXPECT_EQ(c(u"BUT", 8).caption, u"1"_s);
+    EXPECT_EQ(c(u"BUT", 7).fore, OptRgb(colour::White)); // status 3
+
+    // The next start completes the change: the match entered once, in no list.
+    const SeasonStore next(season.path());
+    ASSERT_TRUE(next.recover());
+    const Season s(next);
+    const Fixture f = s.readMatchDay(12).fixtures[3];
+    EXPECT_EQ(f.status, 3);
+    EXPECT_EQ(f.homeGoals, 2);
+    EXPECT_EQ(f.awayGoals, 1);
+    EXPECT_EQ(season.bytes(u"CLASSE"_s), season.bytes(u"CLASREP"_s));
+    EXPECT_EQ(s.readMatchDay(12).table, std::optional(s.readStandings().rows));
+    EXPECT_FALSE(season.exists(u"REPORTE"_s));
+    EXPECT_TRUE(s.readPostponedList().entries.isEmpty());
+}
+
+// Postponing a match again writes REPORT alone; when only the directory's sync fails, the list
+// holds the match and the screen shows it postponed, and the user is told.
+TEST_F(Entry, APostponementWrittenButNotSyncedIsShownAsMade) {
+    prepare(12, {{9, 2}});
+    goals(1, 1, 0);
+    model->click(u"NOUVEAUREPORT"_s, 0);
+    LateFailures failing;
+    failing.directory = season.path();
+    season.store().setFileSystem(&failing);
+    services.clear();
+    model->click(u"REPORT"_s, 1);
+    season.store().setFileSystem(nullptr);
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].text.contains(u"n'a pas pu être synchronisé"_s))
+        << services.messages[0].text.toStdString();
+    EXPECT_EQ(season.season().readPostponedList().entries,
+              (QVector<PostponedEntry>{{9, 0, u"NANTES"_s, 1, u"MARSEILLE"_s, 0}}));
+    EXPECT_TRUE(c(u"REPORT", 1).checked);
+    EXPECT_TRUE(c(u"REMIS", 1).visible);
+    EXPECT_TRUE(model->matches()[0].repostponed);
+    EXPECT_EQ(c(u"LISTENMR").caption, u"1 NOUVEAU REPORT"_s);
 }
 
 // Without a selection to enter (a second opening, a damaged hand-over, a damaged table) the

@@ -34,10 +34,16 @@ TEST(PostponedRules, PlayableInTheOrderOfTheMatchDaysClubByClub) {
          8,
          {true, false}},
         {"the away club blocks too", {entry(5, "A", "B"), entry(8, "B", "C")}, 8, {true, false}},
-        {"a disabled entry blocks nobody",
+        // A club's matches are played in the order of their match days: a match that waits
+        // makes every later match of its two clubs wait too.
+        {"a waiting entry blocks the later matches of its clubs",
          {entry(3, "B", "D"), entry(5, "A", "B"), entry(8, "C", "A")},
          8,
-         {true, false, true}},
+         {true, false, false}},
+        {"a waiting entry blocks through either of its clubs",
+         {entry(1, "E", "F"), entry(2, "BASTIA", "E"), entry(3, "BASTIA", "G"), entry(3, "H", "I")},
+         8,
+         {true, false, false, true}},
         {"an entry of a day to come blocks nobody",
          {entry(9, "A", "B"), entry(4, "A", "C")},
          8,
@@ -128,7 +134,7 @@ TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas) {
         const WriteResult r = postponed::writeChange(season.store(), files);
         season.store().setFileSystem(nullptr);
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.startsWith(names[refused])) << r.error.toStdString();
+        EXPECT_EQ(r.file, names[refused]);
         EXPECT_EQ(season.bytes(u"CLASSE"_s), c1);
         EXPECT_EQ(season.bytes(u"CLASREP"_s), c2);
         EXPECT_EQ(season.bytes(u"JOUR9"_s), j9);

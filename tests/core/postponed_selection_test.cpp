@@ -158,6 +158,35 @@ TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToThe
         (QVector<SelectedMatch>{{8, u"METZ"_s, 1, u"NANTES"_s, 1}, {8, u"MONACO"_s, 0, u"CANNES"_s, 0}}));
 }
 
+// LENS's match of day 6 waits for LENS - NANTES of day 5; PARIS's match of day 8 waits for it in
+// turn, though it cannot be played itself. Forcing still ticks the match of the last day.
+TEST_F(Selection, AWaitingMatchHoldsBackTheLaterMatchesOfItsClubsAndForcingStillTicksTheLastDay) {
+    prepare(8, {{5, 1, u"NANTES"_s, 0, u"LENS"_s, 0},
+                {6, 1, u"LENS"_s, 0, u"PARIS"_s, 0},
+                {8, 1, u"PARIS"_s, 0, u"METZ"_s, 0},
+                {8, 1, u"MONACO"_s, 0, u"CANNES"_s, 0}});
+    const bool open[] = {true, false, false, true};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(c(u"REPORT", k).enabled, open[k - 1]) << k;
+    EXPECT_EQ(c(u"JOU").caption, u"2"_s);
+    EXPECT_EQ(c(u"NONJOU").caption, u"2"_s);
+    model->click(u"MATCH"_s, 3); // held back: no tick
+    EXPECT_EQ(c(u"NOMBRE").caption, u"0"_s);
+
+    model->click(u"FORCER"_s, 0);
+    const bool forced[] = {false, false, true, true};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(c(u"REPORT", k).checked, forced[k - 1]) << k;
+        EXPECT_EQ(c(u"REPORT", k).enabled, forced[k - 1]) << k;
+    }
+    EXPECT_EQ(c(u"NOMBRE").caption, u"2"_s);
+    model->click(u"FORCER"_s, 0);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(c(u"REPORT", k).checked) << k;
+        EXPECT_EQ(c(u"REPORT", k).enabled, open[k - 1]) << k;
+    }
+}
+
 TEST_F(Selection, NoForcingWithoutAMatchOfTheLastDay) {
     prepare(11, {{9, 1, u"NANTES"_s, 0, u"LENS"_s, 0}});
     EXPECT_FALSE(c(u"FORCER").enabled);

@@ -57,6 +57,25 @@ protected:
         navigator.view(screen)->grab().save(QDir(dir).filePath(file));
     }
 
+    // Every control the screen shows lies whole inside the panel that holds it: none is cut off.
+    void expectNothingCut(const QString &screen) {
+        ScreenView *v = navigator.view(screen);
+        ASSERT_NE(v, nullptr);
+        int seen = 0;
+        for (const LayoutEntry &e : navigator.screen(screen)->layout()) {
+            QWidget *w = v->control(e.name, e.index);
+            if (!w || !w->isVisibleTo(v))
+                continue;
+            ++seen;
+            const QWidget *holder = w->parentWidget();
+            EXPECT_TRUE(holder->rect().contains(w->geometry()))
+                << screen.toStdString() << ": " << e.name.toStdString() << "(" << e.index << ") at "
+                << w->geometry().y() << "-" << w->geometry().bottom() << " in a panel "
+                << holder->height() << " px high";
+        }
+        EXPECT_GT(seen, 0);
+    }
+
     TempSeason season;
     FakeServices services;
     Navigator navigator;
@@ -82,7 +101,7 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     settle();
     ASSERT_EQ(navigator.current(), u"REPJOUR"_s);
     EXPECT_EQ(navigator.screen(u"REPORTER"_s), nullptr);
-    EXPECT_FALSE(season.exists(u"REPORTE"_s));
+    EXPECT_TRUE(season.exists(u"REPORTE"_s)); // until the finish
     EXPECT_FALSE(widget(u"REPJOUR"_s, u"EQUIPE"_s, 5)->isVisible()); // two matches, two rows
 
     clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 1);
@@ -111,6 +130,7 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.current() == u"DEMARRE"_s; }));
     settle();
     EXPECT_EQ(navigator.screen(u"REPJOUR"_s), nullptr);
+    EXPECT_FALSE(season.exists(u"REPORTE"_s));
     EXPECT_EQ(services.messageTexts().size(), 3);
     auto *console = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s);
     ASSERT_NE(console, nullptr);
@@ -118,6 +138,24 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].status, 20800);
     EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].homeGoals, 2);
     EXPECT_EQ(season.season().readMatchDay(8).fixtures[4].status, 3);
+}
+
+// The small table of the selection holds all eighteen clubs, the entry its nine rows and its table.
+TEST_F(PostponedScreens, EveryControlShownLiesWholeInItsPanel) {
+    navigator.show(u"REPORTER"_s);
+    settle();
+    ASSERT_EQ(navigator.current(), u"REPORTER"_s);
+    expectNothingCut(u"REPORTER"_s);
+    QWidget *last = navigator.view(u"REPORTER"_s)->control(u"CLUBS"_s, kClubs);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isVisibleTo(navigator.view(u"REPORTER"_s)));
+    EXPECT_FALSE(navigator.screen(u"REPORTER"_s)->controls()(u"CLUBS", kClubs).caption.isEmpty());
+
+    clickOn(u"REPORTER"_s, u"REPORT"_s, 1);
+    services.answers = {Answer::Yes};
+    clickOn(u"REPORTER"_s, u"QUITTER"_s);
+    ASSERT_EQ(navigator.current(), u"REPJOUR"_s);
+    expectNothingCut(u"REPJOUR"_s);
 }
 
 TEST_F(PostponedScreens, NothingTickedGoesBackToTheConsole) {
