@@ -20,6 +20,7 @@
 
 #include <QDir>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,21 @@ Files everything(const QString &dir) {
 void restore(const TempSeason &season, const Files &files) {
     for (auto it = files.cbegin(); it != files.cend(); ++it)
         season.write(it.key(), it.value());
+}
+
+QVector<int> sweepPoints(int total, int cap) {
+    if (const char *v = std::getenv("GOLAZIUM_SWEEP_POINTS"))
+        cap = std::atoi(v);
+    QVector<int> points;
+    if (cap <= 0 || cap >= total) {
+        for (int n = 1; n <= total; ++n)
+            points.append(n);
+        return points;
+    }
+    for (int i = 0; i < cap; ++i)
+        points.append(1 + int((qint64(i) * (total - 1)) / std::max(1, cap - 1)));
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
 }
 
 ConsoleDay consoleDay(const Season &s, int current, bool launched) {

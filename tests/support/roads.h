@@ -50,6 +50,11 @@ Action correctionOnMatchDayOne(TempSeason &season, FakeServices &services);
 // JOUR4 fixture 3, entered after match day 12, corrected from 2-1 to 3-1 through MODIFREP.
 Action lateMatchCorrection(TempSeason &season, FakeServices &services);
 
+// The calls of a road of `total` calls that a sweep cuts: every one, or a cap of them spread
+// evenly, the first and the last included. The cap is GOLAZIUM_SWEEP_POINTS when set (0: none),
+// else `cap` (0: none).
+QVector<int> sweepPoints(int total, int cap = 0);
+
 // Every road that writes, by name.
 const QVector<Road> &writingRoads();
 

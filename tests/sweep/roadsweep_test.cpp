@@ -4,7 +4,7 @@
 // the independent reader finds every table, list and cup file in agreement with the match-day
 // files, a failure was told (and never told as nothing changed when it was made), and the start
 // of the console changes no file and shows no box.
-// GOLAZIUM_SWEEP_POINTS caps the calls swept per road (spread over the road; 0: every call).
+// GOLAZIUM_SWEEP_POINTS caps the calls swept per road (spread over the road; 0 or unset: every call).
 // GOLAZIUM_SWEEP_KNOWN=1 runs the roads listed below as known to fail.
 #include "console/consolemodel.h"
 #include "store/filechange.h"
@@ -70,26 +70,6 @@ const QMap<QString, QString> &knownFaults() {
         {u"intertoto"_s, u"F5: a qualification writes C3, then TOTO, in two changes"_s},
     };
     return faults;
-}
-
-int pointsCap() {
-    const char *v = std::getenv("GOLAZIUM_SWEEP_POINTS");
-    return v ? std::atoi(v) : 0;
-}
-
-// The calls swept among 1..total: all of them, or a cap spread evenly, the last one included.
-QVector<int> pointsOf(int total) {
-    const int cap = pointsCap();
-    QVector<int> points;
-    if (cap <= 0 || cap >= total) {
-        for (int n = 1; n <= total; ++n)
-            points.append(n);
-        return points;
-    }
-    for (int i = 0; i < cap; ++i)
-        points.append(1 + int((qint64(i) * (total - 1)) / (cap - 1)));
-    points.erase(std::unique(points.begin(), points.end()), points.end());
-    return points;
 }
 
 // What a failing call of each kind says: a full disk while writing, the disk's error otherwise.
@@ -289,7 +269,7 @@ void RoadSweep::sweep(Cut cut) {
 
     const auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(reference());
-    const QVector<int> points = pointsOf(int(m_log.size()));
+    const QVector<int> points = test::sweepPoints(int(m_log.size()));
     int asOld = 0, asNew = 0, swept = 0;
     for (const int n : points) {
         const QString call = m_log.value(n - 1);
