@@ -304,6 +304,31 @@ QVector<Road> buildRoads() {
                   return [entry] { entry->open(); };
               }});
     r.append({"postponed_entry_finish", postponedAndSelected, lateEntryFinish});
+    // None of the matches of the last closed day: the table of match day 8 stays without them.
+    r.append({"postponed_entry_finish_of_older_days",
+              [](TempSeason &s) {
+                  playWithPostponed(s, {{5, 3}, {6, 8}}, 8);
+                  FakeServices services;
+                  SelectionModel selection(s.store(), services);
+                  selection.open();
+                  for (int k = 1; k <= int(selection.entries().size()); ++k)
+                      if (selection.controls()(u"REPORT", k).enabled)
+                          selection.click(u"MATCH"_s, k);
+                  ASSERT_EQ(selection.ticked(), 2);
+                  services.answers = {Answer::Yes};
+                  selection.click(u"QUITTER"_s, 0);
+              },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto entry = std::make_shared<LateEntryModel>(s.store(), services);
+                  entry->open();
+                  entry->click(u"EQUIPE"_s, 1);
+                  entry->click(u"EQUIPE"_s, 4);
+                  entry->click(u"EQUIPE"_s, 4);
+                  return [entry, &services] {
+                      services.answers = {Answer::Yes};
+                      entry->click(u"QUITTER"_s, 0);
+                  };
+              }});
     r.append({"correction_on_match_day_1", [](TempSeason &s) { closedSeason(s, kMatchDays); },
               correctionOnMatchDayOne});
     r.append({"correction_on_match_day_34", [](TempSeason &s) { closedSeason(s, kMatchDays); },

@@ -54,6 +54,9 @@ const QMap<QString, QString> &knownFaults() {
         {u"postponed_entry_opening"_s, u"F3: REPJOUR deletes REPORTE when it opens: the selected matches wait "
                                        u"in no list"_s},
         {u"postponed_entry_finish"_s, u"F3: the road starts with REPJOUR open, REPORTE already deleted"_s},
+        {u"postponed_entry_finish_of_older_days"_s,
+         u"F3: the road starts with REPJOUR open, REPORTE already deleted; F1: the next start takes CLASSE, "
+         u"which counts the matches, for damaged and rebuilds it from JOUR8, which does not"_s},
         {u"correction_on_match_day_1/failure"_s,
          u"F9: MODIFIER says \"La correction n'est pas faite\" for a change made past its point of no return"_s},
         {u"correction_on_match_day_34"_s, u"F2: the entry after match day 34 writes CLASSE with 33 and the "
