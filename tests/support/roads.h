@@ -9,6 +9,7 @@
 #include <QMap>
 
 #include <functional>
+#include <ostream>
 
 namespace golazium {
 struct ConsoleDay;
@@ -33,6 +34,9 @@ struct Road {
     // entered); returns the action itself. The screens live in the returned action.
     std::function<Action(TempSeason &, FakeServices &)> prepare;
 };
+
+// Its name in test names and messages.
+inline void PrintTo(const Road &road, std::ostream *os) { *os << road.name; }
 
 // What the console holds of its match day, as the re-initialisation commands take it.
 ConsoleDay consoleDay(const Season &s, int current, bool launched);

@@ -2,8 +2,9 @@
 // before the call, or the call failing with the system's error. After each cut, once the next
 // start has recovered the store: every file of the road's change is old or every one is new,
 // the independent reader finds every table, list and cup file in agreement with the match-day
-// files, a failure was told (and never told as nothing changed when it was made), and the start
-// of the console changes no file and shows no box.
+// files, a failure was told with the system's reason (and never as nothing changed when the change
+// was made), and the start of the console changes no result beyond what a start on the uncut
+// season does, and shows no box of damage or failure.
 // GOLAZIUM_SWEEP_POINTS caps the calls swept per road (spread over the road; 0 or unset: every call).
 // GOLAZIUM_SWEEP_KNOWN=1 runs the roads listed below as known to fail.
 #include "console/consolemodel.h"
@@ -155,14 +156,6 @@ Start nextStart(const QString &dir) {
 }
 
 std::string joined(const QStringList &l) { return l.join(u" | "_s).toStdString(); }
-
-}  // namespace
-}  // namespace golazium
-namespace golazium::test {
-void PrintTo(const Road &road, std::ostream *os) { *os << road.name; }
-}  // namespace golazium::test
-namespace golazium {
-namespace {
 
 class RoadSweep : public ::testing::TestWithParam<Road> {
 protected:
