@@ -12,6 +12,7 @@
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
+#include "support/roads.h"
 #include "support/scriptedfilesystem.h"
 #include "support/storedstates.h"
 
@@ -34,45 +35,16 @@ namespace {
 using test::FakeServices;
 using test::ScriptedFileSystem;
 using test::TempSeason;
-using Files = QMap<QString, QByteArray>;
-
-// Every file of the directory, the hidden ones too: a staged file or an intent left behind shows.
-Files everything(const TempSeason &season) {
-    Files out;
-    for (const QString &name : QDir(season.path()).entryList(QDir::Files | QDir::Hidden))
-        out.insert(name, season.bytes(name));
-    return out;
-}
-
-void restore(const TempSeason &season, const Files &files) {
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        season.write(it.key(), it.value());
-}
-
-// Dies as ScriptedFileSystem does, then lets go of its descriptors as the system does for a process
-// that died: hundreds of kills in one test would otherwise run out of them.
-class Dying : public ScriptedFileSystem {
-public:
-    explicit Dying(int call) : ScriptedFileSystem(Mode::Die, call) { realSyncs = false; }
-    ~Dying() override {
-        for (const int fd : std::as_const(m_open))
-            ::close(fd);
-    }
-    int open(const char *path, int flags, mode_t mode) override {
-        const int fd = ScriptedFileSystem::open(path, flags, mode);
-        if (fd >= 0)
-            m_open.insert(fd);
-        return fd;
-    }
-    int close(int fd) override {
-        const int rc = ScriptedFileSystem::close(fd);
-        m_open.remove(fd);
-        return rc;
-    }
-
-private:
-    QSet<int> m_open;
-};
+using Dying = test::DyingFileSystem;
+using test::Action;
+using test::consoleDay;
+using test::correctionOnMatchDayOne;
+using test::everything;
+using test::lateEntryFinish;
+using test::lateMatchCorrection;
+using test::postponedAndSelected;
+using test::restore;
+using Files = test::Files;
 
 // The calls of the one change of several files in a command's log (1-based, as ScriptedFileSystem
 // counts them), the files it replaces or removes, and those the command writes outside it.
@@ -133,18 +105,6 @@ Commit commitIn(const QStringList &log, const QString &directory) {
     return c;
 }
 
-// What the console holds of its match day, as the re-initialisation commands take it.
-ConsoleDay consoleDay(const Season &s, int current, bool launched) {
-    ConsoleDay d;
-    d.current = current;
-    d.launched = launched;
-    const MatchDay day = s.readMatchDay(current, false);
-    d.dateLabel = day.dateLabel;
-    for (int p = 1; p <= kClubs; ++p)
-        d.places[p] = day.clubAt(p);
-    return d;
-}
-
 // The files a re-initialisation case rewrites, as its reference folder holds them.
 QStringList referenceFiles(const char *folder) {
     return QDir(QStringLiteral(GOLAZIUM_TEST_DATA_DIR) + u"/reinit/"_s + QString::fromLatin1(folder))
@@ -157,8 +117,6 @@ QStringList matchDayFiles(int from, int to) {
         names.append(layout::matchDayFileName(d));
     return names;
 }
-
-using Action = std::function<void()>;
 
 struct Command {
     const char *name;
@@ -176,46 +134,6 @@ void PrintTo(const Command &command, std::ostream *os) {
 }
 
 // ---- the commands ----
-
-// Match days 5, 6 and 8 each with a fixture postponed before its launch, 1 to 8 played through the
-// console, and the selection of those that can be played now validated.
-void postponedAndSelected(TempSeason &season) {
-    test::playWithPostponed(season, {{5, 3}, {6, 8}, {8, 1}}, 8);
-    FakeServices services;
-    SelectionModel selection(season.store(), services);
-    selection.open();
-    for (int k = 1; k <= int(selection.entries().size()); ++k)
-        if (selection.controls()(u"REPORT", k).enabled)
-            selection.click(u"MATCH"_s, k);
-    ASSERT_EQ(selection.ticked(), 3) << "the three matches can be played now";
-    services.answers = {Answer::Yes};
-    selection.click(u"QUITTER"_s, 0);
-    const std::optional<Navigation> nav = selection.takeNavigation();
-    ASSERT_TRUE(nav);
-    ASSERT_EQ(nav->target, u"REPJOUR"_s);
-}
-
-// The entry: 2-1 on match day 5, the match of day 6 postponed again, 0-3 on match day 8.
-Action lateEntryFinish(TempSeason &season, FakeServices &services) {
-    auto entry = std::make_shared<LateEntryModel>(season.store(), services);
-    entry->open();
-    const auto goals = [&](int k, int home, int away) {
-        for (int g = 0; g < home; ++g)
-            entry->click(u"EQUIPE"_s, 2 * k - 1);
-        for (int g = 0; g < away; ++g)
-            entry->click(u"EQUIPE"_s, 2 * k);
-    };
-    goals(1, 2, 1);
-    goals(2, 1, 1);
-    entry->click(u"NOUVEAUREPORT"_s, 0);
-    entry->click(u"REPORT"_s, 2);
-    entry->click(u"MODIFIERREPORT"_s, 0);
-    goals(3, 0, 3);
-    return [entry, &services] {
-        services.answers = {Answer::Yes};
-        entry->click(u"QUITTER"_s, 0);
-    };
-}
 
 // Match day 9 launched over a postponed match of day 5, a goal, a fixture of the day postponed,
 // then the update of postponed matches answered OK: the day is erased before the selection.
@@ -237,36 +155,7 @@ Action eraseBeforeUpdate(TempSeason &season, FakeServices &services) {
 }
 
 void playedSeason(TempSeason &season, const test::PlayedSeasonPlan &plan) {
-    test::buildPlayedSeason(season, plan);
-    // Advanced matches recorded, so that AVANCE is reset too.
-    season.season().writeAdvancedMarks(AdvancedMarks{plan.current, {0, 1, 0, 0, 0, 0, 0, 0, 0}});
-}
-
-// A goal for the home club of the first fixture of match day 1, with 33 closed match days after it.
-Action correctionOnMatchDayOne(TempSeason &season, FakeServices &services) {
-    auto corrections = std::make_shared<CorrectionsModel>(season.store(), services);
-    corrections->open();
-    if (corrections->shownDay() != 1)
-        corrections->click(u"jour"_s, 1);
-    return [corrections] { corrections->click(u"EQUIPE"_s, 1); };
-}
-
-// JOUR4 fixture 3, entered after match day 12, corrected from 2-1 to 3-1 through MODIFREP.
-Action lateMatchCorrection(TempSeason &season, FakeServices &services) {
-    auto corrections = std::make_shared<CorrectionsModel>(season.store(), services);
-    corrections->open();
-    corrections->click(u"jour"_s, 4);
-    services.answers = {Answer::Ok};
-    corrections->click(u"EQUIPE"_s, 5);
-    const std::optional<Navigation> nav = corrections->takeNavigation();
-    EXPECT_TRUE(nav && nav->target == u"MODIFREP"_s);
-    auto late = std::make_shared<PostponedCorrectionModel>(season.store(), services);
-    late->open();
-    late->click(u"EQUIPE"_s, 1);
-    return [late, &services] {
-        services.answers = {Answer::Yes};
-        late->click(u"QUITTER"_s, 0);
-    };
+    test::playedSeasonWithAdvance(season, plan.current, plan.launched, plan.postponedTableDay);
 }
 
 const Command kCommands[] = {

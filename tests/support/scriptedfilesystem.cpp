@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace golazium::test {
 
@@ -83,6 +84,24 @@ int ScriptedFileSystem::unlink(const char *path) {
     if (hit(QStringLiteral("unlink ") + base(path)))
         return -1;
     return FileSystem::unlink(path);
+}
+
+DyingFileSystem::~DyingFileSystem() {
+    for (const int fd : std::as_const(m_open))
+        ::close(fd);
+}
+
+int DyingFileSystem::open(const char *path, int flags, mode_t mode) {
+    const int fd = ScriptedFileSystem::open(path, flags, mode);
+    if (fd >= 0)
+        m_open.insert(fd);
+    return fd;
+}
+
+int DyingFileSystem::close(int fd) {
+    const int rc = ScriptedFileSystem::close(fd);
+    m_open.remove(fd);
+    return rc;
 }
 
 int RefusedFile::open(const char *path, int flags, mode_t mode) {

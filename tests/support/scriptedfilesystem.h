@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,20 @@ private:
     bool hit(const QString &what);
     QString nameOf(int fd) const { return m_names.value(fd, QStringLiteral("?")); }
     QMap<int, QString> m_names;
+};
+
+// Dies as ScriptedFileSystem does at its N-th call, then lets go of the descriptors still open as
+// the system does for a process that died: hundreds of kills in one test would otherwise run out
+// of them. Set to fail every call once killed, it lets the dead program's screens go quietly.
+class DyingFileSystem : public ScriptedFileSystem {
+public:
+    explicit DyingFileSystem(int call) : ScriptedFileSystem(Mode::Die, call) { realSyncs = false; }
+    ~DyingFileSystem() override;
+    int open(const char *path, int flags, mode_t mode) override;
+    int close(int fd) override;
+
+private:
+    QSet<int> m_open;
 };
 
 // Refuses to stage one file of every change (its temporary cannot be created), as a full
