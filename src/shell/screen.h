@@ -111,7 +111,7 @@ protected:
     void whenShown(std::function<void()> steps) { m_whenShown = std::move(steps); }
     QString editionTitle() const;
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + editionTitle(); }
-    Answer box(int blanks, const QString &text, Icon icon, Buttons buttons = Buttons::Ok)
+    Answer box(int blanks, const MessageText &text, Icon icon, Buttons buttons = Buttons::Ok)
     {
         return m_services.messageBox(boxTitle(blanks), text, icon, buttons);
     }

@@ -172,7 +172,7 @@ QWidget *QtDesktopServices::dialogParent() const {
     return nullptr;
 }
 
-Answer QtDesktopServices::messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) {
+Answer QtDesktopServices::messageBox(const QString &title, const MessageText &text, Icon icon, Buttons buttons) {
     const QString shownTitle = displayTitle(title);
     QPointer<QDialog> dialog = new QDialog(dialogParent());
     dialog->setObjectName(u"messageBox"_s);
@@ -190,7 +190,7 @@ Answer QtDesktopServices::messageBox(const QString &title, const QString &text, 
 
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
-    for (const QString &line : messageLines(text))
+    for (const QString &line : text.lines())
         lines->addWidget(lineLabel(line, dialog));
 
     auto *body = new QHBoxLayout;
