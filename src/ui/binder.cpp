@@ -704,7 +704,7 @@ void ScreenView::syncHelpLine()
         return;
     QString spoken = m_model.accessibleName(b.entry->name, b.entry->index);
     if (spoken.isEmpty())
-        spoken = b.control->caption;
+        spoken = access::spoken(b.control->caption);
     if (b.widget->accessibleDescription().isEmpty())
         b.widget->setAccessibleDescription(m_model.hoverText(b.entry->name, b.entry->index));
     if (spoken == m_helpLineSpoken && b.widget->accessibleName() == spoken)
