@@ -116,7 +116,7 @@ protected:
         return m_services.messageBox(boxTitle(blanks), text, icon, buttons);
     }
     void notice(int blanks = 40);
-    // Tells the user which files were found damaged since the last call, each once a screen's life.
+    // Tells the user which files were found damaged since the last call, each once in the run.
     void reportDamage();
 
     void openScreen(const QString &target, Leave leave) { m_navigation = Navigation{target, leave}; }
@@ -140,7 +140,6 @@ private:
     QString m_clockFormat;
     std::optional<Navigation> m_navigation;
     QSet<QString> m_declared;
-    QSet<QString> m_damageTold;
     std::function<void()> m_whenShown;
     int m_depth = 0;
 };
