@@ -150,9 +150,10 @@ QString CalendarModel::readDates()
         if (cell && dayAtCell(*cell) == 0)
             m_cell[k] = *cell;
         else if (cell)
-            undated.append(dated + u", jour déjà pris par la journée n° "_s + QString::number(dayAtCell(*cell)) + u'.');
+            undated.append(dated + u',' + sep + u"jour déjà pris par la journée n° "_s +
+                           QString::number(dayAtCell(*cell)) + u'.');
         else if (date)
-            undated.append(dated + u", hors du calendrier de la saison (du 1er juillet "_s +
+            undated.append(dated + u',' + sep + u"hors du calendrier de la saison (du 1er juillet "_s +
                            QString::number(m_years.start) + u" au 31 mai "_s + QString::number(m_years.end) + u")."_s);
         else if (m_store.exists(name))
             m_store.damage().add(name, 1, u"date illisible"_s);
@@ -160,10 +161,10 @@ QString CalendarModel::readDates()
     if (undated.isEmpty())
         return {};
     undated.append(undated.size() == 1
-                       ? u"Elle reste sans date dans le calendrier : son fichier garde cette date jusqu'à ce que "
-                         u"vous lui en choisissiez une autre."_s
-                       : u"Elles restent sans date dans le calendrier : leur fichier garde ces dates jusqu'à ce que "
-                         u"vous leur en choisissiez d'autres."_s);
+                       ? u"Elle reste sans date dans le calendrier :"_s + sep +
+                             u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s
+                       : u"Elles restent sans date dans le calendrier :"_s + sep +
+                             u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s);
     return undated.join(sep);
 }
 

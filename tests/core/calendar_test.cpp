@@ -427,7 +427,7 @@ TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce)
     EXPECT_EQ(c(u"DATESJOURNEES"_s, 30).caption, u"- 30  -  ?\?/?\?/?\? -"_s);
     EXPECT_FALSE(services.messages[0].text.contains(u"JOUR12"_s));
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR13"_s));
-    EXPECT_TRUE(services.messages[1].text.startsWith(u"La journée n° 12 est datée du 14 JUIN 1998"_s));
+    EXPECT_TRUE(services.messages[1].text.startsWith(u"La journée n° 12 est datée du 14 JUIN 1998,"_s));
     EXPECT_EQ(model->cellOfDay(12), 0);
     EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
     EXPECT_EQ(c(u"lemoi"_s).caption, QString());
@@ -452,29 +452,32 @@ TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce)
 // what the screen does with it; the stored date stays until another is chosen.
 TEST_F(Calendar, ADateOutsideTheGridIsNamedWithWhatTheScreenDoes)
 {
-    const QString range = u", hors du calendrier de la saison (du 1er juillet 1997 au 31 mai 1998)."_s;
-    const QString one = u"Elle reste sans date dans le calendrier : son fichier garde cette date jusqu'à ce que "
-                        u"vous lui en choisissiez une autre."_s;
-    const QString many = u"Elles restent sans date dans le calendrier : leur fichier garde ces dates jusqu'à ce "
-                         u"que vous leur en choisissiez d'autres."_s;
+    const QString range = u"hors du calendrier de la saison (du 1er juillet 1997 au 31 mai 1998)."_s;
+    const QStringList one = {u"Elle reste sans date dans le calendrier :"_s,
+                             u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s};
+    const QStringList many = {u"Elles restent sans date dans le calendrier :"_s,
+                              u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s};
     struct Case {
         const char *what;
         QVector<std::pair<int, QString>> dates;
         QStringList lines;
     };
     const Case cases[] = {
-        {"june", {{25, u"5 JUIN 1998"_s}}, {u"La journée n° 25 est datée du 5 JUIN 1998"_s + range, one}},
+        {"june", {{25, u"5 JUIN 1998"_s}}, QStringList{u"La journée n° 25 est datée du 5 JUIN 1998,"_s, range} + one},
         {"29 february of a common year",
          {{25, u"29 FEVRIER 1998"_s}},
-         {u"La journée n° 25 est datée du 29 FEVRIER 1998"_s + range, one}},
-        {"a year outside the season", {{20, u"7 MARS 1996"_s}}, {u"La journée n° 20 est datée du 7 MARS 1996"_s + range, one}},
+         QStringList{u"La journée n° 25 est datée du 29 FEVRIER 1998,"_s, range} + one},
+        {"a year outside the season",
+         {{20, u"7 MARS 1996"_s}},
+         QStringList{u"La journée n° 20 est datée du 7 MARS 1996,"_s, range} + one},
         {"the day of an earlier match day",
          {{25, u"placeholder"_s}},
-         {u"La journée n° 25 est datée du %1, jour déjà pris par la journée n° 24."_s, one}},
+         QStringList{u"La journée n° 25 est datée du %1,"_s, u"jour déjà pris par la journée n° 24."_s} + one},
         {"two days",
          {{25, u"5 JUIN 1998"_s}, {30, u"12 JUILLET 1998"_s}},
-         {u"La journée n° 25 est datée du 5 JUIN 1998"_s + range,
-          u"La journée n° 30 est datée du 12 JUILLET 1998"_s + range, many}},
+         QStringList{u"La journée n° 25 est datée du 5 JUIN 1998,"_s, range,
+                     u"La journée n° 30 est datée du 12 JUILLET 1998,"_s, range} +
+             many},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
