@@ -33,7 +33,7 @@ private:
     QStringList m_lines;
 };
 
-// A title as shown: the blanks that widen the box trimmed away.
+// A title as a screen reader is given it: the blanks that widen the box trimmed away.
 QString displayTitle(const QString &title);
 
 } // namespace golazium
