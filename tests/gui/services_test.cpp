@@ -442,7 +442,7 @@ TEST_F(PrintWithoutPrinter, TheScreenGoesToAnA4LandscapePdfInTheDocumentsFolder)
     windowconventions::print(desktop, u"DEMARRE"_s);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NE(pointer, Qt::WaitCursor) << "the box is open under the busy pointer";
-    EXPECT_EQ(title, u"GOLAZIUM 98"_s) << "titled with the edition title";
+    EXPECT_EQ(title, QString(40, u' ') + u"GOLAZIUM 98"_s) << "titled with the edition title, after its blanks";
 
     const QStringList written = QDir(home.documents()).entryList(QDir::Files);
     ASSERT_EQ(written.size(), 1) << written.join(u", "_s).toStdString();
