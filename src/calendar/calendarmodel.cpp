@@ -118,7 +118,7 @@ void CalendarModel::onOpen()
                      [](const QString &a, const QString &b) { return sortKey(a) < sortKey(b); });
     m_palette = clubs;
 
-    readDates();
+    const QString undated = readDates();
     showDay();
     // The past is locked: the list and the date lines up to C, the grid up to two days after C - 1.
     for (int k = 1; k <= m_first; ++k) {
@@ -129,10 +129,15 @@ void CalendarModel::onOpen()
         c(u"JOURS"_s, cell).enabled = false;
     render();
     reportDamage();
+    if (!undated.isEmpty())
+        box(40, undated, Icon::Exclamation);
 }
 
-void CalendarModel::readDates()
+QString CalendarModel::readDates()
 {
+    // A readable date the grid has no room for is no damage: the day waits for a date chosen here.
+    QStringList undated;
+    const QString sep = QString(3, u' ');
     for (int k = 1; k <= kMatchDays; ++k) {
         const QString name = layout::matchDayFileName(k);
         const MatchDay day = m_season.readMatchDay(k, false);
@@ -141,11 +146,26 @@ void CalendarModel::readDates()
         const auto date = datelabel::parse(day.dateLabel);
         const auto cell = date ? datelabel::cellOf(*date, m_years.start, m_years.end) : std::nullopt;
         // Two match days on one day would make the grid ambiguous: the later one has no date.
+        const QString dated = u"La journée n° "_s + QString::number(k) + u" est datée du "_s + day.dateLabel.trimmed();
         if (cell && dayAtCell(*cell) == 0)
             m_cell[k] = *cell;
+        else if (cell)
+            undated.append(dated + u',' + sep + u"jour déjà pris par la journée n° "_s +
+                           QString::number(dayAtCell(*cell)) + u'.');
+        else if (date)
+            undated.append(dated + u',' + sep + u"hors du calendrier de la saison (du 1er juillet "_s +
+                           QString::number(m_years.start) + u" au 31 mai "_s + QString::number(m_years.end) + u")."_s);
         else if (m_store.exists(name))
-            m_store.damage().add(name, 1, u"date hors du calendrier"_s);
+            m_store.damage().add(name, 1, u"date illisible"_s);
     }
+    if (undated.isEmpty())
+        return {};
+    undated.append(undated.size() == 1
+                       ? u"Elle reste sans date dans le calendrier :"_s + sep +
+                             u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s
+                       : u"Elles restent sans date dans le calendrier :"_s + sep +
+                             u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s);
+    return undated.join(sep);
 }
 
 int CalendarModel::dayAtCell(int cell) const

@@ -38,7 +38,8 @@ private:
     void on(const QString &name, std::function<void(int)> handler);
     void render();
 
-    void readDates();
+    // Reads every day's date; gives the notice of the dates the grid cannot show, or nothing.
+    QString readDates();
     void showDay(); // the day's file onto the screen
     bool save();    // false when refused (told to the user)
     void select(int m);

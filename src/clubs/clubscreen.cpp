@@ -82,7 +82,7 @@ void ClubScreen::readFiles() {
         m_values.insert(file, m_season.readDirectoryFile(file, countOf(file)));
     for (int i = 1; i <= kClubs; ++i)
         c(u"club"_s, i).caption = clubName(i);
-    const QStringList damaged = m_store.damage().takeFiles();
+    const QStringList damaged = m_store.damage().takeUntold();
     if (!damaged.isEmpty())
         box(kBoxBlanks, damageText(damaged), Icon::Exclamation);
 }

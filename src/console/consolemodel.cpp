@@ -116,9 +116,6 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
         return u"Journée n° "_s + c(name).caption;
     if (name == u"BUTWAV"_s)
         return c(u"BUTWAVSON").caption;
-    // The stored caption spells the word out letter by letter: read as a word until a help text comes.
-    if (name == u"Message"_s && c(name).caption == u"M E S S A G E S"_s)
-        return u"Messages"_s;
     // The boxes of the marks panels have no caption of their own: their row names the match.
     if (name == u"REPORT"_s)
         return u"Reporté : "_s + c(u"REPMATCH", index).caption;

@@ -9,10 +9,6 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 namespace {
-QString blanks(int n) {
-    return QString(n, u' ');
-}
-
 // Reasons a launched match day can no longer give for a postponement.
 constexpr int kReasonsBeforeLaunchOnly[] = {2, 3, 6, 8};
 
@@ -279,10 +275,11 @@ void MarksPanels::openAdvanced() {
             continue;
         // The two goal texts side by side, read as one number: any goal refuses.
         if ((c(u"BUT", 2 * k - 1).caption + c(u"BUT", 2 * k).caption).toInt() > 0) {
-            const QString text = blanks(23) + u"Pour respecter l'ordre chronologique d'une journée,"_s +
-                                 blanks(54) + u"Les matchs avancés doivent êtres saisis avant les autres."_s +
-                                 blanks(60) + u"1 :   Annulez les scores des matchs en cours."_s +
-                                 blanks(68) + u"2 :            Saisissez les matchs avancés."_s;
+            // The blanks after "1 :" and "2 :" belong to their lines.
+            const MessageText text{{23, u"Pour respecter l'ordre chronologique d'une journée,"_s},
+                                   {54, u"Les matchs avancés doivent êtres saisis avant les autres."_s},
+                                   {60, u"1 :   Annulez les scores des matchs en cours."_s},
+                                   {68, u"2 :            Saisissez les matchs avancés."_s}};
             x.services.messageBox(x.boxTitle(68), text, Icon::Question, Buttons::Ok);
             return;
         }

@@ -240,7 +240,7 @@ void StartUp::abandon(const WriteResult &failure)
 
 void StartUp::reportDamage()
 {
-    const QStringList files = x.store.damage().takeFiles();
+    const QStringList files = x.store.damage().takeUntold();
     QStringList copies;
     for (const SeasonStore::KeptCopy &k : x.store.takeKeptCopies())
         copies.append(k.copy);

@@ -441,12 +441,7 @@ bool EuropeModel::writeIntertoto() {
 }
 
 void EuropeModel::tellDamage() {
-    QStringList fresh;
-    for (const QString &file : m_store.damage().takeFiles())
-        if (!m_told.contains(file)) {
-            m_told.insert(file);
-            fresh.append(file);
-        }
+    const QStringList fresh = m_store.damage().takeUntold();
     if (fresh.isEmpty())
         return;
     say(40,

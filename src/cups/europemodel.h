@@ -47,7 +47,6 @@ private:
 
     QString m_edition;
     bool m_reading = false;
-    QSet<QString> m_told; // damaged files already told
 };
 
 } // namespace golazium

@@ -29,6 +29,13 @@ QStringList messageLines(const QString &text) {
     return lines;
 }
 
+MessageText::MessageText(std::initializer_list<std::pair<int, QString>> runsAndLines) {
+    for (const auto &[run, line] : runsAndLines) {
+        m_text += QString(run, u' ') + line;
+        m_lines.append(line.trimmed());
+    }
+}
+
 QString displayTitle(const QString &title) {
     return title.trimmed();
 }

@@ -187,14 +187,9 @@ void Screen::notice(int blanks)
 
 void Screen::reportDamage()
 {
-    QStringList files;
-    for (const QString &f : m_store.damage().takeFiles())
-        if (!m_damageTold.contains(f))
-            files.append(f);
+    const QStringList files = m_store.damage().takeUntold();
     if (files.isEmpty())
         return;
-    for (const QString &f : files)
-        m_damageTold.insert(f);
     box(40, windowconventions::damageNotice(files), Icon::Exclamation);
 }
 

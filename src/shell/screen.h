@@ -111,12 +111,12 @@ protected:
     void whenShown(std::function<void()> steps) { m_whenShown = std::move(steps); }
     QString editionTitle() const;
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + editionTitle(); }
-    Answer box(int blanks, const QString &text, Icon icon, Buttons buttons = Buttons::Ok)
+    Answer box(int blanks, const MessageText &text, Icon icon, Buttons buttons = Buttons::Ok)
     {
         return m_services.messageBox(boxTitle(blanks), text, icon, buttons);
     }
     void notice(int blanks = 40);
-    // Tells the user which files were found damaged since the last call, each once a screen's life.
+    // Tells the user which files were found damaged since the last call, each once in the run.
     void reportDamage();
 
     void openScreen(const QString &target, Leave leave) { m_navigation = Navigation{target, leave}; }
@@ -140,7 +140,6 @@ private:
     QString m_clockFormat;
     std::optional<Navigation> m_navigation;
     QSet<QString> m_declared;
-    QSet<QString> m_damageTold;
     std::function<void()> m_whenShown;
     int m_depth = 0;
 };

@@ -1,6 +1,8 @@
 // Every platform facility a screen model uses: dialogs, sounds, display mode, printing, clock, editor.
 #pragma once
 
+#include "shell/messagelayout.h"
+
 #include <QDateTime>
 #include <QSize>
 #include <QString>
@@ -16,8 +18,9 @@ class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
 
-    // Modal; title and text are passed exactly as composed, blank runs included.
-    virtual Answer messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) = 0;
+    // Modal; title and text are passed exactly as composed, blank runs included, the text with
+    // the lines it is shown on.
+    virtual Answer messageBox(const QString &title, const MessageText &text, Icon icon, Buttons buttons) = 0;
     // One-line input; Cancel gives an empty answer.
     virtual QString inputBox(const QString &title, const QString &prompt, const QString &proposed) = 0;
 

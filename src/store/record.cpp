@@ -26,6 +26,17 @@ QStringList DamageLog::takeFiles()
     return files;
 }
 
+QStringList DamageLog::tell(const QStringList &files)
+{
+    QStringList fresh;
+    for (const QString &f : files)
+        if (!m_told.contains(f)) {
+            m_told.append(f);
+            fresh.append(f);
+        }
+    return fresh;
+}
+
 namespace cp1252 {
 
 bool isForeign(char byte)

@@ -24,6 +24,10 @@ public:
     const QVector<Damage> &entries() const { return m_entries; }
     // Files named in the log since the last call, each once; clears the log.
     QStringList takeFiles();
+    // A file is told to the user once in a run: of these files, those not told yet, now told.
+    QStringList tell(const QStringList &files);
+    // takeFiles, less the files told already; those given are told.
+    QStringList takeUntold() { return tell(takeFiles()); }
     void clear() { m_entries.clear(); }
     // Whether the file was ever noted, told or not: a write over it first keeps its bytes.
     bool wasNoted(const QString &file) const { return m_noted.contains(file); }
@@ -32,6 +36,7 @@ public:
 private:
     QVector<Damage> m_entries;
     QStringList m_noted;
+    QStringList m_told;
 };
 
 namespace cp1252 {

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -445,6 +446,21 @@ void ScreenView::build()
             b->setFont(fontOf(e));
             b->setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
             connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
+            // A click never changes the state here (nextCheckState), the sync alone does: any other
+            // change is a screen reader's Toggle, which must do what a click does. The state goes
+            // back for the model to decide; an option unticked by its neighbour is that one's tick.
+            connect(b, &QAbstractButton::toggled, this, [this, b, name, index](bool on) {
+                if (m_syncing || (b->autoExclusive() && !on))
+                    return;
+                {
+                    const QSignalBlocker quiet(b);
+                    const bool exclusive = b->autoExclusive();
+                    b->setAutoExclusive(false);
+                    b->setChecked(!on);
+                    b->setAutoExclusive(exclusive);
+                }
+                forwardClick(b, name, index);
+            });
             widget = b;
             break;
         }
@@ -688,7 +704,7 @@ void ScreenView::syncHelpLine()
         return;
     QString spoken = m_model.accessibleName(b.entry->name, b.entry->index);
     if (spoken.isEmpty())
-        spoken = b.control->caption;
+        spoken = access::spoken(b.control->caption);
     if (b.widget->accessibleDescription().isEmpty())
         b.widget->setAccessibleDescription(m_model.hoverText(b.entry->name, b.entry->index));
     if (spoken == m_helpLineSpoken && b.widget->accessibleName() == spoken)

@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace golazium::access {
 
 namespace {
@@ -142,6 +144,18 @@ void install() {
 }
 
 bool listening() { return listeningState().on || QAccessible::isActive(); }
+
+QString spoken(const QString &caption) {
+    const QString t = caption.trimmed();
+    const QStringList letters = t.split(u' ');
+    const bool spelt = letters.size() >= 3 && std::all_of(letters.cbegin(), letters.cend(), [](const QString &l) {
+        return l.size() == 1 && l.at(0).isLetter();
+    });
+    if (!spelt)
+        return caption;
+    const QString word = letters.join(QString());
+    return word.left(1).toUpper() + word.mid(1).toLower();
+}
 
 void announce(QWidget *helpLine, const QString &before, const QString &after) {
     if (before == after)

@@ -23,6 +23,10 @@ void install();
 // Whether assistive technology listens now (the binder works out names only then).
 bool listening();
 
+// A caption as a screen reader says it: one spelt out letter by letter ("M E S S A G E S") is
+// read as its word ("Messages"); any other is read as it stands.
+QString spoken(const QString &caption);
+
 // Tells assistive technology that the help line changed from before to after.
 void announce(QWidget *helpLine, const QString &before, const QString &after);
 

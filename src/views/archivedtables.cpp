@@ -118,8 +118,8 @@ void ArchivedTablesModel::load(int startYear)
     // A missing or short archive: the user is told which file, the table is shown as read.
     QStringList damaged = m_store.damage().takeFiles();
     const bool archiveDamaged = damaged.removeAll(file) > 0 || !present;
-    if (!damaged.isEmpty())
-        box(40, windowconventions::damageNotice(damaged), Icon::Exclamation);
+    if (const QStringList others = m_store.damage().tell(damaged); !others.isEmpty())
+        box(40, windowconventions::damageNotice(others), Icon::Exclamation);
     if (archiveDamaged)
         box(40, present ? u"Le fichier "_s + file +
                               u" est endommagé ou incomplet.   Les valeurs manquantes sont affichées à 0."_s

@@ -15,13 +15,7 @@ int ViewDamage::firstBadLine(const QString &file) const {
 }
 
 QStringList ViewDamage::takeNew() {
-    QStringList fresh;
-    for (const QString &f : m_store.damage().takeFiles())
-        if (!m_told.contains(f)) {
-            m_told.insert(f);
-            fresh.append(f);
-        }
-    return fresh;
+    return m_store.damage().takeUntold();
 }
 
 QString ViewDamage::notice(const QStringList &files) {

@@ -1,4 +1,4 @@
-// What a view could not read of its files, and each damaged file told once in the life of the screen.
+// What a view could not read of its files; each damaged file is told once in the run.
 #pragma once
 
 #include "store/seasonstore.h"
@@ -26,7 +26,7 @@ public:
     }
     // What others left in the log is not this screen's to tell.
     void forgetOthers() const { m_store.damage().clear(); }
-    // Files noted since the last call that the screen has not named yet; clears the log.
+    // Files noted since the last call that no box has named yet in the run; clears the log.
     QStringList takeNew();
 
     // The French notice naming the files.
@@ -34,7 +34,6 @@ public:
 
 private:
     const SeasonStore &m_store;
-    QSet<QString> m_told;
 };
 
 // Lines of a match-day file, to tell which of its values were read.

@@ -421,11 +421,13 @@ TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce)
     season.write(u"JOUR13"_s, QByteArray());
     QFile::remove(season.filePath(u"JOUR30"_s));
     open(11);
-    ASSERT_EQ(services.messages.size(), 1);
+    // The damaged files in one box; the date the grid cannot show in its own.
+    ASSERT_EQ(services.messages.size(), 2);
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR30"_s));
     EXPECT_EQ(c(u"DATESJOURNEES"_s, 30).caption, u"- 30  -  ?\?/?\?/?\? -"_s);
-    EXPECT_TRUE(services.messages[0].text.contains(u"JOUR12"_s));
+    EXPECT_FALSE(services.messages[0].text.contains(u"JOUR12"_s));
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR13"_s));
+    EXPECT_TRUE(services.messages[1].text.startsWith(u"La journée n° 12 est datée du 14 JUIN 1998,"_s));
     EXPECT_EQ(model->cellOfDay(12), 0);
     EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
     EXPECT_EQ(c(u"lemoi"_s).caption, QString());
@@ -444,6 +446,69 @@ TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce)
         EXPECT_TRUE(c(u"club"_s, i).enabled);
     click(u"PLUS"_s);
     EXPECT_EQ(services.messageTexts(), QStringList{kIncomplete});
+}
+
+// A date the grid cannot show is no damage: the notice names the day, its date and why, and says
+// what the screen does with it; the stored date stays until another is chosen.
+TEST_F(Calendar, ADateOutsideTheGridIsNamedWithWhatTheScreenDoes)
+{
+    const QString range = u"hors du calendrier de la saison (du 1er juillet 1997 au 31 mai 1998)."_s;
+    const QStringList one = {u"Elle reste sans date dans le calendrier :"_s,
+                             u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s};
+    const QStringList many = {u"Elles restent sans date dans le calendrier :"_s,
+                              u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s};
+    struct Case {
+        const char *what;
+        QVector<std::pair<int, QString>> dates;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"june", {{25, u"5 JUIN 1998"_s}}, QStringList{u"La journée n° 25 est datée du 5 JUIN 1998,"_s, range} + one},
+        {"29 february of a common year",
+         {{25, u"29 FEVRIER 1998"_s}},
+         QStringList{u"La journée n° 25 est datée du 29 FEVRIER 1998,"_s, range} + one},
+        {"a year outside the season",
+         {{20, u"7 MARS 1996"_s}},
+         QStringList{u"La journée n° 20 est datée du 7 MARS 1996,"_s, range} + one},
+        {"the day of an earlier match day",
+         {{25, u"placeholder"_s}},
+         QStringList{u"La journée n° 25 est datée du %1,"_s, u"jour déjà pris par la journée n° 24."_s} + one},
+        {"two days",
+         {{25, u"5 JUIN 1998"_s}, {30, u"12 JUILLET 1998"_s}},
+         QStringList{u"La journée n° 25 est datée du 5 JUIN 1998,"_s, range,
+                     u"La journée n° 30 est datée du 12 JUILLET 1998,"_s, range} +
+             many},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        QStringList lines = k.lines;
+        QVector<std::pair<int, QString>> before;
+        QStringList written;
+        for (auto [day, label] : k.dates) {
+            before.append({day, season.season().readMatchDay(day, false).dateLabel});
+            if (label == u"placeholder"_s) {
+                label = season.season().readMatchDay(day - 1, false).dateLabel;
+                lines[0] = lines[0].arg(label.trimmed());
+            }
+            setDate(day, label);
+            written.append(label);
+        }
+        const int first = k.dates.first().first;
+        services.clear();
+        open(11);
+        ASSERT_EQ(services.messages.size(), 1);
+        EXPECT_EQ(services.messages[0].lines, lines);
+        EXPECT_EQ(services.messages[0].title, QString(40, u' ') + u"GOLAZIUM 98"_s);
+        EXPECT_EQ(model->cellOfDay(first), 0);
+        // Left without a date chosen, the day is written back with the date it had.
+        click(u"jour"_s, first);
+        EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
+        click(u"MOINS"_s);
+        EXPECT_EQ(services.messages.size(), 1);
+        EXPECT_EQ(season.season().readMatchDay(first, false).dateLabel.trimmed(), written.first().trimmed());
+        for (const auto &[day, was] : before)
+            setDate(day, was);
+    }
 }
 
 TEST_F(Calendar, ASeasonPlayedToTheEndClosesAtOnce)

@@ -57,6 +57,14 @@ protected:
         model->open();
         return *model;
     }
+    // The same files in a new run of the program: what an earlier run told is told again.
+    Model &openInNewRun() {
+        model.reset();
+        run = std::make_unique<SeasonStore>(season.path());
+        model = std::make_unique<Model>(*run, services);
+        model->open();
+        return *model;
+    }
     Control &c(QStringView name, int index = 0) { return model->controls()(name, index); }
     QString cell(int row, int column) { return c(u"SCORE", scoregrid::cellIndex(row, column)).caption; }
     Control &cellControl(int row, int column) { return c(u"SCORE", scoregrid::cellIndex(row, column)); }
@@ -70,6 +78,7 @@ protected:
 
     TempSeason season;
     FakeServices services;
+    std::unique_ptr<SeasonStore> run;
     std::unique_ptr<Model> model;
 };
 
@@ -217,7 +226,7 @@ TEST_F(ScoresGrid, AMissingOrShortMatchDayFileIsToldAndItsMatchesLeftOut) {
         else
             cut(u"JOUR3"_s, 25);
         services.clear();
-        open();
+        openInNewRun();
         ASSERT_EQ(services.messages.size(), 1);
         EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier JOUR3 est"_s));
         EXPECT_EQ(cell(MARSEILLE, CANNES), u"/"_s);
@@ -355,6 +364,11 @@ TEST_F(ArchivedScores, AShortArchiveOrAMissingSeasonIsToldAndMarked) {
     QFile::remove(season.filePath(u"SAISON"_s));
     services.clear();
     open();
+    // The archive was told in this run: only the news.
+    ASSERT_EQ(services.messages.size(), 1);
+    EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier SAISON est"_s));
+    services.clear();
+    openInNewRun();
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Les fichiers SAISON, SCO96-97 sont"_s));
     EXPECT_TRUE(model->window().title.endsWith(u"SAISON 1996 / 1997"_s));

@@ -3,9 +3,11 @@
 // reads at 1x.
 #include "consolescreen.h"
 
+#include "screens/registry.h"
 #include "shell/contrast.h"
 
 #include <QAccessible>
+#include <QMap>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -134,6 +136,42 @@ TEST_F(HelpLine, TheScorerEntryReadsAtOneToOne) {
             EXPECT_GE(kind->font().pointSizeF(), 7.0) << i;
         }
         clickOn(u"annulbuteur2"_s);
+    }
+}
+
+} // namespace
+} // namespace golazium
+
+namespace golazium {
+namespace {
+
+// Every screen with a status bar names it by its word when it opens, whatever its stored caption
+// spells out; the other screens have none.
+TEST(StatusBar, EveryScreenNamesItsStatusBarAsAWord) {
+    const QMap<QString, QString> named = {{u"DEMARRE"_s, u"Messages"_s}, {u"EUROPE"_s, u"Messages"_s}};
+    const QStringList screens = {u"DEMARRE"_s, u"GENERAL"_s, u"CLASSE"_s,   u"TABSCORES"_s, u"SCORES"_s,
+                                 u"VOIR"_s,    u"SAISON"_s,  u"INFOS"_s,    u"JOUEURS"_s,   u"EUROPE"_s,
+                                 u"REPORTER"_s, u"REPJOUR"_s, u"MODIFIER"_s, u"MODIFREP"_s};
+    for (const QString &name : screens) {
+        SCOPED_TRACE(name.toStdString());
+        test::TempSeason season = test::TempSeason::shipped();
+        test::FakeServices services;
+        std::unique_ptr<Screen> screen = screens::make(name, season.store(), services);
+        ASSERT_NE(screen, nullptr);
+        ScreenView view(*screen, services);
+        view.show();
+        screen->open();
+        view.sync();
+        const QString line = screen->helpLine();
+        if (!named.contains(name)) {
+            EXPECT_EQ(line, QString());
+            continue;
+        }
+        ASSERT_FALSE(line.isEmpty());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(view.control(line, 0));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::StatusBar);
+        EXPECT_EQ(a->text(QAccessible::Name), named.value(name));
     }
 }
 

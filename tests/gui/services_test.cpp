@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -240,9 +241,11 @@ TEST_F(ServicesTest, MessageBoxShowsTheLinesAndAnswersCancel) {
     QString iconName;
     QStringList lines;
     QStringList buttons;
+    int boxWidth = 0;
     whenModal([&](QDialog *d) {
         shownTitle = d->windowTitle();
         accessibleName = d->accessibleName();
+        boxWidth = d->width();
         if (QWidget *icon = d->findChild<QWidget *>(u"icon"_s))
             iconName = icon->accessibleName();
         lines = shownLines(d);
@@ -254,7 +257,9 @@ TEST_F(ServicesTest, MessageBoxShowsTheLinesAndAnswersCancel) {
             d->reject();
     });
     EXPECT_EQ(services.messageBox(title, text, Icon::Question, Buttons::OkCancel), Answer::Cancel);
-    EXPECT_EQ(shownTitle, u"GOLAZIUM 97"_s);
+    // The window keeps the blanks that widen it; a screen reader hears the words.
+    EXPECT_EQ(shownTitle, title);
+    EXPECT_GE(boxWidth, QFontMetrics(QApplication::font()).horizontalAdvance(title));
     EXPECT_EQ(accessibleName, u"GOLAZIUM 97"_s);
     EXPECT_EQ(iconName, u"Question"_s); // the icon is read, not only seen
     EXPECT_EQ(lines, messageLines(text));
@@ -322,7 +327,9 @@ TEST_F(ServicesTest, ReturnTakesTheDefaultButton) {
 TEST_F(ServicesTest, InputBoxProposesAndCancelGivesEmpty) {
     QString prefilled;
     bool selected = false;
+    QString shownTitle;
     whenModal([&](QDialog *d) {
+        shownTitle = d->windowTitle();
         auto *edit = d->findChild<QLineEdit *>();
         if (edit) {
             prefilled = edit->text();
@@ -334,8 +341,9 @@ TEST_F(ServicesTest, InputBoxProposesAndCancelGivesEmpty) {
         else
             d->reject();
     });
-    EXPECT_EQ(services.inputBox(u"Club"_s, QString(220, u' ') + u"Saisie du symbole"_s, u"CANARIS"_s),
-              QString());
+    const QString title = QString(28, u' ') + u"GOLAZIUM 97"_s;
+    EXPECT_EQ(services.inputBox(title, QString(220, u' ') + u"Saisie du symbole"_s, u"CANARIS"_s), QString());
+    EXPECT_EQ(shownTitle, title);
     EXPECT_EQ(prefilled, u"CANARIS"_s);
     EXPECT_TRUE(selected);
 }
@@ -434,7 +442,7 @@ TEST_F(PrintWithoutPrinter, TheScreenGoesToAnA4LandscapePdfInTheDocumentsFolder)
     windowconventions::print(desktop, u"DEMARRE"_s);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NE(pointer, Qt::WaitCursor) << "the box is open under the busy pointer";
-    EXPECT_EQ(title, u"GOLAZIUM 98"_s) << "titled with the edition title";
+    EXPECT_EQ(title, QString(40, u' ') + u"GOLAZIUM 98"_s) << "titled with the edition title, after its blanks";
 
     const QStringList written = QDir(home.documents()).entryList(QDir::Files);
     ASSERT_EQ(written.size(), 1) << written.join(u", "_s).toStdString();

@@ -44,8 +44,8 @@ public:
     QStringList log;
     std::function<void()> atApplause;
 
-    Answer messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) override {
-        log.append(u"box: "_s + text.left(20));
+    Answer messageBox(const QString &title, const MessageText &text, Icon icon, Buttons buttons) override {
+        log.append(u"box: "_s + text.text().left(20));
         return FakeServices::messageBox(title, text, icon, buttons);
     }
     void playSound(const QString &word) override {

@@ -21,8 +21,9 @@ bool offers(Buttons buttons, Answer answer) {
 
 } // namespace
 
-Answer FakeServices::messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) {
-    messages.append({title, text, icon, buttons});
+Answer FakeServices::messageBox(const QString &title, const MessageText &message, Icon icon, Buttons buttons) {
+    const QString &text = message.text();
+    messages.append({title, text, icon, buttons, message.lines()});
     if (answers.isEmpty()) {
         if (buttons == Buttons::OkCancelDefaultCancel)
             return Answer::Cancel;

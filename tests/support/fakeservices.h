@@ -21,6 +21,7 @@ public:
         QString text;
         Icon icon = Icon::Information;
         Buttons buttons = Buttons::Ok;
+        QStringList lines; // as the box shows them
     };
     struct InputCall {
         QString title;
@@ -50,7 +51,7 @@ public:
     bool editorAvailable = true;
     bool playing = false; // what soundPlaying() reports
 
-    Answer messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) override;
+    Answer messageBox(const QString &title, const MessageText &message, Icon icon, Buttons buttons) override;
     QString inputBox(const QString &title, const QString &prompt, const QString &proposed) override;
     void playSound(const QString &word) override { sounds.append(word); }
     bool soundPlaying() const override { return playing; }

@@ -172,12 +172,13 @@ QWidget *QtDesktopServices::dialogParent() const {
     return nullptr;
 }
 
-Answer QtDesktopServices::messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) {
-    const QString shownTitle = displayTitle(title);
+Answer QtDesktopServices::messageBox(const QString &title, const MessageText &text, Icon icon, Buttons buttons) {
+    // The title keeps its blanks: they widen the box (fitTitle), so that no window manager has to
+    // cut it; a screen reader is given its words.
     QPointer<QDialog> dialog = new QDialog(dialogParent());
     dialog->setObjectName(u"messageBox"_s);
-    dialog->setWindowTitle(shownTitle);
-    dialog->setAccessibleName(shownTitle);
+    dialog->setWindowTitle(title);
+    dialog->setAccessibleName(displayTitle(title));
 
     auto *iconLabel = new QLabel(dialog);
     iconLabel->setObjectName(u"icon"_s);
@@ -190,7 +191,7 @@ Answer QtDesktopServices::messageBox(const QString &title, const QString &text, 
 
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
-    for (const QString &line : messageLines(text))
+    for (const QString &line : text.lines())
         lines->addWidget(lineLabel(line, dialog));
 
     auto *body = new QHBoxLayout;
@@ -225,18 +226,17 @@ Answer QtDesktopServices::messageBox(const QString &title, const QString &text, 
     layout->addLayout(body);
     layout->addLayout(buttonRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    fitTitle(dialog, layout, shownTitle, 0);
+    fitTitle(dialog, layout, title, 0);
 
     runDialog(dialog, m_busyDepth > 0);
     return result;
 }
 
 QString QtDesktopServices::inputBox(const QString &title, const QString &prompt, const QString &proposed) {
-    const QString shownTitle = displayTitle(title);
     QPointer<QDialog> dialog = new QDialog(dialogParent());
     dialog->setObjectName(u"inputBox"_s);
-    dialog->setWindowTitle(shownTitle);
-    dialog->setAccessibleName(shownTitle);
+    dialog->setWindowTitle(title);
+    dialog->setAccessibleName(displayTitle(title));
 
     auto *promptLabel = new QLabel(messageLines(prompt).join(u'\n'), dialog);
     promptLabel->setObjectName(u"prompt"_s);
@@ -268,7 +268,7 @@ QString QtDesktopServices::inputBox(const QString &title, const QString &prompt,
     layout->addWidget(promptLabel);
     layout->addWidget(edit);
     layout->addLayout(buttonRow);
-    fitTitle(dialog, layout, shownTitle, 360);
+    fitTitle(dialog, layout, title, 360);
 
     QString answer;
     // The edit dies with the dialog: take its text before the dialog goes.

@@ -24,7 +24,7 @@ public:
     void registerWindow(const QString &screenName, QWidget *window);
     void unregisterWindow(const QString &screenName);
 
-    Answer messageBox(const QString &title, const QString &text, Icon icon, Buttons buttons) override;
+    Answer messageBox(const QString &title, const MessageText &text, Icon icon, Buttons buttons) override;
     QString inputBox(const QString &title, const QString &prompt, const QString &proposed) override;
 
     void playSound(const QString &word) override;
