@@ -135,15 +135,24 @@ TEST_F(ScoresGrid, CountsTheDaysPlayedFromTheConsolesState) {
     struct Case {
         int stored, inProgress;
         QString days;
+        int advanced = 0;
     };
+    // After the last day nothing waits: 34 closed is 34 played, unless advanced matches of it wait.
     for (const Case &k : {Case{4, 0, u"3 Journées"_s}, Case{2, 0, u"1 Journée"_s}, Case{1, 1, u"1 Journée"_s},
-                          Case{1, 0, u"0 Journée"_s}, Case{0, 0, u"0 Journée"_s}}) {
+                          Case{1, 0, u"0 Journée"_s}, Case{0, 0, u"0 Journée"_s}, Case{34, 0, u"34 Journées"_s},
+                          Case{34, 1, u"34 Journées"_s}, Case{33, 0, u"32 Journées"_s},
+                          Case{34, 0, u"33 Journées"_s, 34}}) {
         StoredTable t = season.season().readStandings();
         t.matchDay = k.stored;
         season.season().writeStandings(t);
         season.season().writeInProgress(k.inProgress);
+        AdvancedMarks marks;
+        marks.matchDay = k.advanced;
+        if (k.advanced)
+            marks.flags = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+        season.season().writeAdvancedMarks(marks);
         open();
-        EXPECT_EQ(c(u"JOUR").caption, k.days) << k.stored << " " << k.inProgress;
+        EXPECT_EQ(c(u"JOUR").caption, k.days) << k.stored << " " << k.inProgress << " " << k.advanced;
     }
 }
 
