@@ -152,10 +152,11 @@ void StandingsGrid::colour(const QVector<RowColours> &colours)
             cell(col + 1, r).back = colours[r - 1][col];
 }
 
-void StandingsGrid::showAndColour(const QVector<StandingsRow> &rows, int matchDayCount)
+void StandingsGrid::showAndColour(const QVector<StandingsRow> &rows, int matchDayCount,
+                                  standings::PointsExtremes points)
 {
     show(rows);
-    colour(standings::colourExtremes(rows, matchDayCount));
+    colour(standings::colourExtremes(rows, matchDayCount, points));
 }
 
 void StandingsGrid::colourPlaces(Rgb all)
