@@ -348,7 +348,12 @@ TEST_F(ArchivedScores, SeasonsEndingIn2000OrLaterFollowTheCenturyRule) {
         open();
         EXPECT_TRUE(services.messages.isEmpty());
         EXPECT_TRUE(model->window().title.endsWith(k.shown));
+        EXPECT_EQ(c(u"SCO").caption, k.shown) << "the panel names the season shown";
+        EXPECT_EQ(model->panelEnd(), model->shownEnd());
         EXPECT_EQ(c(u"BUTS").caption, QString::number(archiveGoals(archive)));
+        // The arrows go on from the season shown.
+        click(u"BAS"_s);
+        EXPECT_EQ(model->panelEnd(), model->shownEnd() - 1);
     }
 }
 
