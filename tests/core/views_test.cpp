@@ -216,20 +216,23 @@ TEST_F(ScoresGrid, AClubTheDirectoryDoesNotKnowIsToldOnceAndTheRestIsShown) {
 }
 
 TEST_F(ScoresGrid, AMissingOrShortMatchDayFileIsToldAndItsMatchesLeftOut) {
-    // Missing, or cut inside fixture 5 (places 1 to 9 hold three lines each).
-    for (const bool missing : {true, false}) {
-        SCOPED_TRACE(missing ? "missing" : "short");
+    // Missing, or cut inside fixture 5 (places 1 to 9 hold three lines each): before its home
+    // club, or just before the goals of its away club (LE HAVRE - LYON, lines 26 to 30).
+    for (const int lines : {0, 25, 29}) {
+        SCOPED_TRACE(lines);
+        const bool missing = lines == 0;
         season.write(u"JOUR3"_s, test::shippedBytes(u"JOUR3"_s));
         test::playViewsSeason(season);
         if (missing)
             QFile::remove(season.filePath(u"JOUR3"_s));
         else
-            cut(u"JOUR3"_s, 25);
+            cut(u"JOUR3"_s, lines);
         services.clear();
         open();
         ASSERT_EQ(services.messages.size(), 1);
         EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier JOUR3 est"_s));
         EXPECT_EQ(cell(MARSEILLE, CANNES), u"/"_s);
+        EXPECT_EQ(cell(LE_HAVRE, LYON), u"/"_s) << "a fixture not read whole is not placed";
         EXPECT_EQ(cell(MONACO, LENS), u"2 - 1"_s);
         // Day 3 counted only for the fixtures read whole: 0-0, 1-2, 2-1, 4-0 when cut.
         EXPECT_EQ(c(u"BUTS").caption, missing ? u"42"_s : u"52"_s);
