@@ -72,7 +72,8 @@ TEST_F(SeasonOver, TheScoresGridShowsTheLastDayAndCountsIt) {
     const MatchDay last = season.season().readMatchDay(kMatchDays, false);
     for (const Fixture &f : last.fixtures) {
         const auto goals = test::sampleScore(kMatchDays, f.number);
-        const int cell = scoregrid::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
+        const int cell =
+            scoregrid::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
         EXPECT_EQ(grid->controls()(u"SCORE", cell).caption,
                   QString::number(goals[0]) + u" - "_s + QString::number(goals[1]))
             << f.homeClub.toStdString() << " - " << f.awayClub.toStdString();
@@ -130,6 +131,37 @@ TEST_F(SeasonOver, TheRankingsAndTheArchivesOpenOnTheFinishedSeason) {
     ArchivedScoresModel scores(season.store(), services);
     scores.open();
     EXPECT_EQ(scores.controls()(u"SCO").caption, u"SAISON 1996 / 1997"_s);
+    EXPECT_TRUE(services.messages.isEmpty());
+}
+
+// The files of a console running on day 34 before its launch: CLASSE holds 34 there too (the
+// console saves the table under the day it opens on), but the table counts 33 days.
+TEST_F(SeasonOver, TheLastDayWaitingForItsLaunchIsNotShownAsPlayed) {
+    const Season s = season.season();
+    const QVector<StandingsRow> after33 = *s.readMatchDay(kMatchDays - 1).table;
+    MatchDay last = s.readMatchDay(kMatchDays);
+    for (Fixture &f : last.fixtures)
+        f.homeGoals = f.awayGoals = f.status = 0;
+    last.table = after33;
+    s.writeMatchDay(last);
+    s.writeStandings(StoredTable{kMatchDays, after33});
+    s.writeInProgress(0);
+    s.writeShownFixtures({});
+
+    ScoresGridModel grid(season.store(), services);
+    grid.open();
+    EXPECT_EQ(grid.controls()(u"JOUR").caption, u"33 Journées"_s);
+    const QStringList clubs = s.readClubFile(u"EQUIPES"_s, kClubs);
+    for (const Fixture &f : last.fixtures) {
+        const int cell =
+            scoregrid::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
+        EXPECT_EQ(grid.controls()(u"SCORE", cell).caption, u"/"_s) << f.homeClub.toStdString();
+    }
+    MatchDayBrowserModel browser(season.store(), services);
+    browser.open();
+    EXPECT_EQ(browser.currentDay(), kMatchDays);
+    for (int k = 1; k <= kFixtures; ++k)
+        EXPECT_TRUE(browser.controls()(u"PASJOUER", k).visible) << k;
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
