@@ -250,7 +250,7 @@ void sortTable(StandingsTable &table) {
     shellSort(table.lines, [](const TableLine &line) -> const StandingsRow & { return line.current; });
 }
 
-QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchDayCount) {
+QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchDayCount, PointsExtremes points) {
     QVector<RowColours> colours;
     if (rows.isEmpty())
         return colours;
@@ -259,6 +259,7 @@ QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchD
     int maxFor = 0, maxAgainst = 0, maxDifference = 0;
     int minPlayed = matchDayCount, minWon = matchDayCount, minDrawn = matchDayCount, minLost = matchDayCount;
     int minFor = 99, minAgainst = 99, minDifference = 0;
+    int maxPoints = 0, minPoints = 99;
     const auto track = [](int value, int &max, int &min) {
         if (value > max)
             max = value;
@@ -266,6 +267,7 @@ QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchD
             min = value;
     };
     for (const StandingsRow &row : rows) {
+        track(row.points, maxPoints, minPoints);
         track(row.played, maxPlayed, minPlayed);
         track(row.won, maxWon, minWon);
         track(row.drawn, maxDrawn, minDrawn);
@@ -281,7 +283,9 @@ QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchD
     colours.reserve(rows.size());
     for (const StandingsRow &row : rows) {
         RowColours c{};
-        if (row.points >= runningMaxPoints) {
+        if (points == PointsExtremes::Column) {
+            c[int(Column::Points)] = extremeColour(row.points, maxPoints, minPoints, White, Red, Orange);
+        } else if (row.points >= runningMaxPoints) {
             runningMaxPoints = row.points;
             c[int(Column::Points)] = White;
         } else {

@@ -78,8 +78,14 @@ void addResult(StandingsRow &row, int ownGoals, int opponentGoals);
 void moveResult(StandingsRow &row, int sign, int ownGoals, int opponentGoals);
 void sortTable(StandingsTable &table);
 
+// How the points column finds its extremes. The running maximum, visited in rank order, holds only
+// on a table in league order; the rankings screen also shows tables in other orders, and there the
+// column's own maximum and minimum (the minimum seeded at 99) are white and red.
+enum class PointsExtremes { RunningMaximum, Column };
+
 // Background colour of every figure; matchDayCount seeds the minima of J, G, N and P.
-QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchDayCount);
+QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchDayCount,
+                                   PointsExtremes points = PointsExtremes::RunningMaximum);
 
 // Meaning of rank r (1..18) for the message panel.
 QString placeZoneText(int rank);

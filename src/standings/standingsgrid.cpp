@@ -147,15 +147,17 @@ void StandingsGrid::show(const QVector<StandingsRow> &rows)
 
 void StandingsGrid::colour(const QVector<RowColours> &colours)
 {
-    for (int r = 1; r <= std::min<int>(m_rows, colours.size()); ++r)
+    // Rows without figures take the cells' own orange: no colour of a table shown before stays.
+    for (int r = 1; r <= m_rows; ++r)
         for (int col = 0; col < kFigureColumns; ++col)
-            cell(col + 1, r).back = colours[r - 1][col];
+            cell(col + 1, r).back = r <= colours.size() ? colours[r - 1][col] : colour::Orange;
 }
 
-void StandingsGrid::showAndColour(const QVector<StandingsRow> &rows, int matchDayCount)
+void StandingsGrid::showAndColour(const QVector<StandingsRow> &rows, int matchDayCount,
+                                  standings::PointsExtremes points)
 {
     show(rows);
-    colour(standings::colourExtremes(rows, matchDayCount));
+    colour(standings::colourExtremes(rows, matchDayCount, points));
 }
 
 void StandingsGrid::colourPlaces(Rgb all)

@@ -56,7 +56,8 @@ public:
     void show(const QVector<StandingsRow> &rows);
     void colour(const QVector<RowColours> &colours);
     // Standings engine highlight for the rows shown, matchDayCount seeding J, G, N and P minima.
-    void showAndColour(const QVector<StandingsRow> &rows, int matchDayCount);
+    void showAndColour(const QVector<StandingsRow> &rows, int matchDayCount,
+                       standings::PointsExtremes points = standings::PointsExtremes::RunningMaximum);
     void colourPlaces(Rgb all);
     // The zones of a league table: 1 white, 2 light yellow, 3-5 green, 6-9 cyan, then orange,
     // red from firstRed.

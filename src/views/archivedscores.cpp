@@ -105,11 +105,13 @@ void ArchivedScoresModel::onOpen() {
     const SeasonYears current = seasonYears(label);
     int end = current.end - 1;
     if (current.end == 0) {
-        // Without the current season, the panel's season is the one to show.
+        // Without the current season, the earliest one is shown.
         if (m_damage.firstBadLine(u"SAISON"_s) == ViewDamage::kWhole)
             m_damage.note(u"SAISON"_s, 1, u"saison illisible"_s);
-        end = m_panelEnd;
+        end = kFirstEnd;
     }
+    // The panel names the season shown, as on the final tables.
+    setPanel(end);
     load(end);
     tellDamage();
 }

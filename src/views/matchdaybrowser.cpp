@@ -3,6 +3,7 @@
 #include "views/matchdaylayout.h"
 
 #include "views/scoregrid.h"
+#include "views/seasonend.h"
 
 #include <algorithm>
 
@@ -110,8 +111,10 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
         c(u"PASJOUER"_s, k).visible = false;
     }
 
+    // The current day shows what the console lets through, unless it is the last one and closed.
+    const bool waitsForConsole = m_day == m_current && !(m_current == kMatchDays && lastMatchDayClosed(m_season));
     QVector<int> shownFlags;
-    if (m_day == m_current)
+    if (waitsForConsole)
         shownFlags = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
@@ -151,7 +154,7 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
         }
         c(u"ETOILE"_s, k).visible = goalsKnown && f.awayGoals > f.homeGoals;
         // Matches still to come, and those of the current day the console does not show yet.
-        const bool unplayed = m_current < m_day || (m_day == m_current && shownFlags.value(k - 1) == 0);
+        const bool unplayed = m_current < m_day || (waitsForConsole && shownFlags.value(k - 1) == 0);
         if (unplayed) {
             c(u"PASJOUER"_s, k).visible = true;
             c(u"ETOILE"_s, k).visible = false;

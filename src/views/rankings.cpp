@@ -17,6 +17,8 @@ constexpr int kFigureW = 370;
 constexpr int kTitleH = 285;
 constexpr int kHeadH = 240;
 constexpr int kRowPitch = 235, kRowH = 225;
+// Most of these tables are not in points order: their points take the column's extremes.
+constexpr auto kPoints = standings::PointsExtremes::Column;
 
 struct Selector {
     int ranking;
@@ -341,14 +343,14 @@ void RankingsModel::drawOverall(int ranking)
         m_overall.colourPlaces(colour::Orange);
         standings::sortRowsBy(rows, keysOf(ranking));
     }
-    m_overall.showAndColour(rows, j);
+    m_overall.showAndColour(rows, j, kPoints);
     computeHomeAway(rows);
     for (int r = 1; r <= kClubs; ++r) {
         c(u"CLUBSDOM"_s, r).caption = rows.value(r - 1).club;
         c(u"CLUBSEXTE"_s, r).caption = rows.value(r - 1).club;
     }
-    m_homeFigures.showAndColour(m_homeRows, j);
-    m_awayFigures.showAndColour(m_awayRows, j);
+    m_homeFigures.showAndColour(m_homeRows, j, kPoints);
+    m_awayFigures.showAndColour(m_awayRows, j, kPoints);
     c(u"CUMUL"_s).visible = true;
     c(u"CLASSDOMICILE"_s).visible = false;
     c(u"CLASSEXTERIEUR"_s).visible = false;
@@ -397,8 +399,8 @@ void RankingsModel::drawHomeAway(int ranking)
     standings::sortRowsBy(m_homeRows, keys);
     standings::sortRowsBy(m_awayRows, keys);
     const int j = m_day;
-    m_home.showAndColour(m_homeRows, j);
-    m_away.showAndColour(m_awayRows, j);
+    m_home.showAndColour(m_homeRows, j, kPoints);
+    m_away.showAndColour(m_awayRows, j, kPoints);
     c(u"CUMUL"_s).visible = false;
     c(u"CLASSDOMICILE"_s).visible = true;
     c(u"CLASSEXTERIEUR"_s).visible = true;

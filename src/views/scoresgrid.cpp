@@ -2,6 +2,7 @@
 
 #include "shell/datelabel.h"
 #include "views/scoregrid.h"
+#include "views/seasonend.h"
 #include "views/viewdamage.h"
 
 #include <QHash>
@@ -123,7 +124,9 @@ void ScoresGridModel::load() {
     const QVector<int> shown = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
     const int inProgress = m_season.readNumber(u"SUITE"_s);
     const int current = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
-    m_played = std::max(0, inProgress == 1 ? current : current - 1);
+    // After the last match day nothing waits for the console: day 34 is shown as played.
+    const bool seasonOver = lastMatchDayClosed(m_season);
+    m_played = std::max(0, inProgress == 1 || seasonOver ? current : current - 1);
 
     m_goals = 0;
     for (int m = 1; m <= current; ++m) {
@@ -154,7 +157,7 @@ void ScoresGridModel::load() {
                 continue;
             }
             // Scores of the current match day wait for the console's leave to show them.
-            if (m != current || (k <= shown.size() && shown[k - 1] == 1))
+            if (m != current || seasonOver || (k <= shown.size() && shown[k - 1] == 1))
                 cell.caption = QString::number(f.homeGoals) + u" - "_s + QString::number(f.awayGoals);
             switch (kind) {
             case 2:

@@ -151,6 +151,25 @@ TEST_F(ArchivedTables, AMissingOrShortArchiveIsToldAndTheScreenStaysUsable)
     EXPECT_EQ(nav->target, u"GENERAL"_s);
 }
 
+TEST_F(ArchivedTables, AMissingSeasonLoadedAfterAnotherKeepsNoneOfItsColours)
+{
+    services.clock = QDateTime(QDate(2026, 12, 20), QTime(20, 0));
+    open();
+    ASSERT_EQ(c(u"POINTS"_s, 1).back, colour::White) << "the shipped 1996 / 1997 table, highlighted";
+    // 1997 / 1998 has no archive: the table empties, and so do its colours.
+    model->click(u"HAUT"_s, 0);
+    model->click(u"CLA"_s, 0);
+    ASSERT_EQ(services.messages.size(), 1);
+    for (int r = 1; r <= kArchiveClubs; ++r)
+        for (const QString &f : GridNames::figureNames()) {
+            EXPECT_EQ(c(f, r).caption, QString()) << f.toStdString() << " " << r;
+            EXPECT_EQ(c(f, r).back, colour::Orange) << f.toStdString() << " " << r;
+        }
+    // The places keep their zones.
+    EXPECT_EQ(c(u"PLACE"_s, 1).back, colour::White);
+    EXPECT_EQ(c(u"PLACE"_s, 20).back, colour::Red);
+}
+
 TEST_F(ArchivedTables, MinimiseAndRestore)
 {
     open();

@@ -231,7 +231,7 @@ TEST(RankingsOpening, TheMatchDayShownFollowsTheHandOverFiles)
         {"nothing played yet", 1, 0, {1, 1}, 1, 1, false},
         {"no RETOUR at all", 5, 0, {}, 4, 4, true},
         {"a code other than 1, 2 or 3", 5, 0, {7, 2}, 4, 4, true},
-        {"day 34 closed", 34, 0, {1, 34}, 34, 34, true},
+        {"day 34 closed", 34, 0, {1, 2}, 34, 34, true},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);

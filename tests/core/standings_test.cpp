@@ -338,6 +338,36 @@ TEST(StandingsColours, MinimaStartFromTheirSeeds) {
          2,
          Column::Difference,
          {W, O}},
+        {"every club has won: the fewest wins are the minimum",
+         {figures(u"A"_s, 9, 4, 3, 0, 1, 6, 2), figures(u"B"_s, 4, 4, 1, 1, 2, 3, 4),
+          figures(u"C"_s, 7, 4, 2, 1, 1, 4, 3)},
+         4,
+         Column::Won,
+         {W, R, O}},
+        {"every club has drawn: the fewest draws are the minimum",
+         {figures(u"A"_s, 6, 3, 1, 3, 0, 4, 2), figures(u"B"_s, 5, 4, 1, 2, 1, 3, 4),
+          figures(u"C"_s, 4, 4, 1, 1, 2, 4, 3)},
+         4,
+         Column::Drawn,
+         {Y, O, G}},
+        {"every club has lost: the fewest defeats are the minimum",
+         {figures(u"A"_s, 9, 4, 3, 0, 1, 6, 2), figures(u"B"_s, 1, 4, 0, 1, 3, 3, 8),
+          figures(u"C"_s, 4, 4, 1, 1, 2, 4, 3)},
+         4,
+         Column::Lost,
+         {W, R, O}},
+        {"every club has scored: the fewest goals are the minimum",
+         {figures(u"A"_s, 9, 4, 3, 0, 1, 6, 2), figures(u"B"_s, 1, 4, 0, 1, 3, 1, 8),
+          figures(u"C"_s, 4, 4, 1, 1, 2, 4, 3)},
+         4,
+         Column::GoalsFor,
+         {W, R, O}},
+        {"every club has conceded: the fewest goals against are the minimum",
+         {figures(u"A"_s, 9, 4, 3, 0, 1, 6, 2), figures(u"B"_s, 1, 4, 0, 1, 3, 1, 8),
+          figures(u"C"_s, 4, 4, 1, 1, 2, 4, 3)},
+         4,
+         Column::GoalsAgainst,
+         {W, R, O}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(columnOf(standings::colourExtremes(c.rows, c.matchDayCount), c.column), c.expected)
@@ -360,6 +390,32 @@ TEST(StandingsColours, PointsFollowARunningMaximum) {
         for (int p : c.points)
             rows.append(row(teamName(int(rows.size())), p));
         EXPECT_EQ(columnOf(standings::colourExtremes(rows, 10), Column::Points), c.expected) << c.what;
+    }
+}
+
+// A table in another order than the points (the rankings by attack, defence, wins, the home
+// and away tables): the column's own maximum is white and its minimum, seeded at 99, red.
+TEST(StandingsColours, PointsOutOfLeagueOrderTakeTheColumnsExtremes) {
+    const struct {
+        const char *what;
+        QVector<int> points;
+        QVector<Rgb> column, running;
+    } cases[] = {
+        {"the most points further down", {5, 7, 3, 4}, {O, W, R, O}, {W, W, O, R}},
+        {"the fewest points above the last row", {6, 2, 9, 4}, {O, R, W, O}, {W, O, W, R}},
+        {"no club without a point", {3, 1, 2}, {W, R, O}, {W, O, R}},
+        {"all level", {4, 4, 4}, {W, W, W}, {W, W, W}},
+        {"in league order both agree", {10, 10, 8, 6, 6}, {W, W, O, R, R}, {W, W, O, R, R}},
+    };
+    for (const auto &c : cases) {
+        QVector<StandingsRow> rows;
+        for (int p : c.points)
+            rows.append(row(teamName(int(rows.size())), p));
+        EXPECT_EQ(
+            columnOf(standings::colourExtremes(rows, 10, standings::PointsExtremes::Column), Column::Points),
+            c.column)
+            << c.what;
+        EXPECT_EQ(columnOf(standings::colourExtremes(rows, 10), Column::Points), c.running) << c.what;
     }
 }
 

@@ -73,6 +73,7 @@ TEST_F(ViewsHandOver, DuringTheLaunchTheViewsShowTheScoresTheConsoleLetsThrough)
                   u"1 - 0"_s); // MONACO - LENS
         EXPECT_EQ(grid.controls()(u"JOUR").caption, u"1 Journée"_s);
         EXPECT_EQ(grid.goalTotal(), 1);
+        EXPECT_EQ(grid.controls()(u"NBUTS").caption, u" BUTS"_s) << "one goal keeps the word as it stands";
     }
 
     season.season().writeNumbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));

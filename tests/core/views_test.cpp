@@ -144,15 +144,25 @@ TEST_F(ScoresGrid, CountsTheDaysPlayedFromTheConsolesState) {
     struct Case {
         int stored, inProgress;
         QString days;
+        int advanced = 0;
     };
+    // CLASSE on 34 with a table of three days: day 34 waits for its launch, as it does while advanced
+    // matches of it wait (a closed day 34 is in SeasonOver).
     for (const Case &k : {Case{4, 0, u"3 Journées"_s}, Case{2, 0, u"1 Journée"_s}, Case{1, 1, u"1 Journée"_s},
-                          Case{1, 0, u"0 Journée"_s}, Case{0, 0, u"0 Journée"_s}}) {
+                          Case{1, 0, u"0 Journée"_s}, Case{0, 0, u"0 Journée"_s}, Case{34, 0, u"33 Journées"_s},
+                          Case{34, 1, u"34 Journées"_s}, Case{33, 0, u"32 Journées"_s},
+                          Case{34, 0, u"33 Journées"_s, 34}}) {
         StoredTable t = season.season().readStandings();
         t.matchDay = k.stored;
         season.season().writeStandings(t);
         season.season().writeInProgress(k.inProgress);
+        AdvancedMarks marks;
+        marks.matchDay = k.advanced;
+        if (k.advanced)
+            marks.flags = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+        season.season().writeAdvancedMarks(marks);
         open();
-        EXPECT_EQ(c(u"JOUR").caption, k.days) << k.stored << " " << k.inProgress;
+        EXPECT_EQ(c(u"JOUR").caption, k.days) << k.stored << " " << k.inProgress << " " << k.advanced;
     }
 }
 
@@ -216,20 +226,23 @@ TEST_F(ScoresGrid, AClubTheDirectoryDoesNotKnowIsToldOnceAndTheRestIsShown) {
 }
 
 TEST_F(ScoresGrid, AMissingOrShortMatchDayFileIsToldAndItsMatchesLeftOut) {
-    // Missing, or cut inside fixture 5 (places 1 to 9 hold three lines each).
-    for (const bool missing : {true, false}) {
-        SCOPED_TRACE(missing ? "missing" : "short");
+    // Missing, or cut inside fixture 5 (places 1 to 9 hold three lines each): before its home
+    // club, or just before the goals of its away club (LE HAVRE - LYON, lines 26 to 30).
+    for (const int lines : {0, 25, 29}) {
+        SCOPED_TRACE(lines);
+        const bool missing = lines == 0;
         season.write(u"JOUR3"_s, test::shippedBytes(u"JOUR3"_s));
         test::playViewsSeason(season);
         if (missing)
             QFile::remove(season.filePath(u"JOUR3"_s));
         else
-            cut(u"JOUR3"_s, 25);
+            cut(u"JOUR3"_s, lines);
         services.clear();
         openInNewRun();
         ASSERT_EQ(services.messages.size(), 1);
         EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier JOUR3 est"_s));
         EXPECT_EQ(cell(MARSEILLE, CANNES), u"/"_s);
+        EXPECT_EQ(cell(LE_HAVRE, LYON), u"/"_s) << "a fixture not read whole is not placed";
         EXPECT_EQ(cell(MONACO, LENS), u"2 - 1"_s);
         // Day 3 counted only for the fixtures read whole: 0-0, 1-2, 2-1, 4-0 when cut.
         EXPECT_EQ(c(u"BUTS").caption, missing ? u"42"_s : u"52"_s);
@@ -348,7 +361,12 @@ TEST_F(ArchivedScores, SeasonsEndingIn2000OrLaterFollowTheCenturyRule) {
         open();
         EXPECT_TRUE(services.messages.isEmpty());
         EXPECT_TRUE(model->window().title.endsWith(k.shown));
+        EXPECT_EQ(c(u"SCO").caption, k.shown) << "the panel names the season shown";
+        EXPECT_EQ(model->panelEnd(), model->shownEnd());
         EXPECT_EQ(c(u"BUTS").caption, QString::number(archiveGoals(archive)));
+        // The arrows go on from the season shown.
+        click(u"BAS"_s);
+        EXPECT_EQ(model->panelEnd(), model->shownEnd() - 1);
     }
 }
 

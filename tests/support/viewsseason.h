@@ -15,8 +15,9 @@ struct PlayedMatch {
     int status = 0;
 };
 
-// Day 1: fixture 3 postponed. Day 2: fixture 5 entered later (kind 2), fixture 6 entered on its
-// own day (kind 3). Day 4, under way: fixture 2 played in advance, fixture 3 not shown yet.
+// Day 1: fixture 3 postponed, stopped at 1-2 (goals and an away lead that count nowhere). Day 2:
+// fixture 5 entered later (kind 2), fixture 6 entered on its own day (kind 3). Day 4, under way:
+// fixture 2 played in advance, fixture 3 not shown yet.
 const QVector<PlayedMatch> &viewsResults();
 inline constexpr int kViewsCurrentDay = 4;
 

@@ -1,0 +1,13 @@
+// Whether the season's last match day is over, as the views read it from the season's files.
+#pragma once
+
+#include "store/layouts.h"
+
+namespace golazium {
+
+// Between two match days CLASSE names the last one closed and the next one waits; after the last
+// match day there is no next one, and day 34 is as closed as every earlier one: CLASSE holds 34 with
+// no day in progress, no advanced matches waiting, and a table that counts day 34's matches.
+bool lastMatchDayClosed(const Season &season);
+
+} // namespace golazium
