@@ -301,6 +301,42 @@ TEST_F(CaughtUp, ALateMatchEnteredBeforeTheLastPlayedMatchDayCountsFromThen) {
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
+// Real files list a match played out of turn where it was played, under its match day's heading
+// written again: the season is the same as with the match under its first heading.
+TEST_F(CaughtUp, ARepeatedHeadingAddsItsMatchesToThatMatchDay) {
+    const QString match = u"    "_s + club(17) + u" v "_s + club(0) + u"  2-0\n"_s;
+    const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
+    const auto make = [&](const QString &name, const QString &text) {
+        const QString target = QDir(work.path()).filePath(name);
+        const test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s,
+                                           writeUtf8(work.path(), name + u".txt"_s, text), u"--noms"_s, names});
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        return target;
+    };
+    const QString underItsDay = make(u"a"_s, fileText(match, u"Wed Sep 9 2026"_s, 4));
+    QString text = fileText(QString(), u"Sun Aug 30"_s, 4);
+    const qsizetype day4 = text.indexOf(u"\n▪ Matchday 4\n"_s);
+    ASSERT_GT(day4, 0);
+    text.insert(day4, u"\n▪ Matchday 2\n  Wed Sep 9\n"_s + match);
+    const QString repeated = make(u"b"_s, text);
+
+    const SeasonStore store(repeated);
+    const Season season(store);
+    EXPECT_EQ(season.readMatchDay(2).fixtures[8].status, 20300);
+    EXPECT_EQ(season.readMatchDay(2).fixtures[8].homeGoals, 2);
+    EXPECT_EQ(season.readStandingsDay(), 4);
+    const QStringList files = QDir(underItsDay).entryList(QDir::Files);
+    EXPECT_EQ(QDir(repeated).entryList(QDir::Files), files);
+    for (const QString &name : files)
+        EXPECT_EQ(fileBytes(repeated, name), fileBytes(underItsDay, name)) << name.toStdString();
+
+    // Fixtures only: the import takes the repeated heading's match into its match day too.
+    const test::ToolRun run = runTool({u"importer"_s, repeated, writeUtf8(work.path(), u"b.txt"_s, text),
+                                       u"--format"_s, u"football-txt"_s, u"--noms"_s, names});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u"Rien à changer"_s)) << run.out.toStdString();
+}
+
 TEST_F(CaughtUp, TwoSpellingsOfOneClubAreOneClubOnlyWhenTheMappingSaysSo) {
     QString text = fileText(u"    "_s + club(17) + u" v "_s + club(0) + u'\n');
     const qsizetype second = text.indexOf(club(6), text.indexOf(club(6)) + 1);
