@@ -364,15 +364,14 @@ void enterLate(const SeasonStore &store, const QVector<RealMatch> &matches, cons
     ASSERT_EQ(back->target, u"DEMARRE"_s);
 }
 
-// Match days 8 to 15 played again on the console from the season closed after match day 7: the
-// real postponed matches of match days 8, 10 and 12 marked before their launch and entered when
-// they were really played (after match days 13 and 14), and a match of match day 11 played in
-// advance in a run of its own.
-// Enabled once the start-up check counts late entries.
-TEST(RealSeason2023, DISABLED_AStretchPlayedOnTheConsoleGivesTheRealTables) {
-    const QVector<RealMatch> matches = realMatches();
-    QTemporaryDir work;
-    const QString dir = QDir(work.path()).filePath(u"2023-24"_s);
+// Match days 8 to lastDay played again on the console from the season closed after match day 7:
+// the real postponed matches of match days 8, 10 and 12 marked before their launch and entered
+// when they were really played (after match days 13 and 14), and a match of match day 11 played
+// in advance in a run of its own. Each closed match day's table is the real one.
+constexpr int kAdvancedDay = 11;
+const QString kAdvancedHome = u"PARIS SG"_s;
+
+void playStretch(const QVector<RealMatch> &matches, QTemporaryDir &work, const QString &dir, int lastDay) {
     const test::ToolRun run = test::runTool({u"nouvelle"_s, dir, u"--football-txt"_s,
                                              test::writeUtf8(work.path(), u"j7.txt"_s, resultsUpTo(7))});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
@@ -382,9 +381,7 @@ TEST(RealSeason2023, DISABLED_AStretchPlayedOnTheConsoleGivesTheRealTables) {
     expectRealTable(season.readStandings().rows, realTable(matches, 7), "made by the tool");
 
     const QMap<int, QString> postponedOn = {{8, u"MONTPELLIER"_s}, {10, u"MARSEILLE"_s}, {12, u"BREST"_s}};
-    constexpr int kAdvancedDay = 11;
-    const QString advancedHome = u"PARIS SG"_s;
-    for (int n = 8; n <= 15; ++n) {
+    for (int n = 8; n <= lastDay; ++n) {
         SCOPED_TRACE(n);
         if (n == 14)
             enterLate(store, matches, {1}); // MONTPELLIER - CLERMONT, on 29 November
@@ -400,7 +397,7 @@ TEST(RealSeason2023, DISABLED_AStretchPlayedOnTheConsoleGivesTheRealTables) {
         if (n == kAdvancedDay) {
             ConsoleRun r(store);
             ASSERT_EQ(r.day(), n);
-            const int k = r.fixtureOf(advancedHome);
+            const int k = r.fixtureOf(kAdvancedHome);
             test::selectAdvanced(r.console, {k});
             r.launch();
             r.play(matches, k);
@@ -416,7 +413,7 @@ TEST(RealSeason2023, DISABLED_AStretchPlayedOnTheConsoleGivesTheRealTables) {
             test::clickPostponed(r.console, skipped);
         }
         if (n == kAdvancedDay)
-            skipped = r.fixtureOf(advancedHome);
+            skipped = r.fixtureOf(kAdvancedHome);
         r.launch();
         for (int k = 1; k <= kFixtures; ++k)
             if (k != skipped)
@@ -431,6 +428,39 @@ TEST(RealSeason2023, DISABLED_AStretchPlayedOnTheConsoleGivesTheRealTables) {
         EXPECT_EQ(*day.table, classe.rows) << "the table block of the match day";
     }
 
+}
+
+TEST(RealSeason2023, PostponedAndAdvancedMatchesOnTheConsoleGiveTheRealTables) {
+    const QVector<RealMatch> matches = realMatches();
+    QTemporaryDir work;
+    const QString dir = QDir(work.path()).filePath(u"2023-24"_s);
+    playStretch(matches, work, dir, 13);
+    const SeasonStore store(dir);
+    const Season season(store);
+    // The three postponed matches wait in the list as the console marked them.
+    const QVector<PostponedEntry> waiting = season.readPostponedList().entries;
+    ASSERT_EQ(waiting.size(), 3);
+    const int days[] = {8, 10, 12};
+    const QString homes[] = {u"MONTPELLIER"_s, u"MARSEILLE"_s, u"BREST"_s};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(waiting[i].matchDay, days[i]);
+        EXPECT_EQ(waiting[i].kind, 1);
+        EXPECT_EQ(waiting[i].homeClub, homes[i]);
+    }
+    for (const Fixture &f : season.readMatchDay(kAdvancedDay).fixtures)
+        EXPECT_EQ(f.status, f.homeClub == kAdvancedHome ? 4 : 0) << f.homeClub.toStdString();
+}
+
+// On to match day 15, the postponed matches entered through the update of postponed matches when
+// they were really played.
+// Enabled once the start-up check counts late entries.
+TEST(RealSeason2023, DISABLED_LateEntriesOnTheConsoleGiveTheRealTablesAndTheToolsSeason) {
+    const QVector<RealMatch> matches = realMatches();
+    QTemporaryDir work;
+    const QString dir = QDir(work.path()).filePath(u"2023-24"_s);
+    playStretch(matches, work, dir, 15);
+    const SeasonStore store(dir);
+    const Season season(store);
     // The late matches hold what the program writes for them; their own match days' tables stay
     // as those match days closed.
     const struct {
@@ -468,7 +498,7 @@ TEST(RealSeason2023, DISABLED_AStretchPlayedOnTheConsoleGivesTheRealTables) {
         // Played in advance, the console marks it so; the file knows nothing of that.
         if (n == kAdvancedDay)
             for (Fixture &f : tools.fixtures)
-                if (f.homeClub == advancedHome)
+                if (f.homeClub == kAdvancedHome)
                     f.status = 4;
         EXPECT_EQ(ours.fixtures, tools.fixtures) << n;
     }
