@@ -579,6 +579,47 @@ TEST_F(Corrections, WithoutAHandOverTheScreenGoesBack) {
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
 }
 
+// Once match day 34 is closed the corrections work on the 34 closed days, and the next start
+// finds the correction everywhere and nothing to mend.
+class CorrectionsAtTheSeasonsEnd : public Corrections {
+protected:
+    CorrectionsAtTheSeasonsEnd() : Corrections(34) {}
+};
+
+TEST_F(CorrectionsAtTheSeasonsEnd, ACorrectionReachesMatchDay34AndCLASSEStaysOn34) {
+    for (const int day : {1, 34}) {
+        SCOPED_TRACE(day);
+        {
+            ConsoleModel console(season.store(), services);
+            console.start();
+            ASSERT_TRUE(console.context().s.seasonOver);
+            console.click(u"saisieserrones"_s, 0);
+            const auto nav = console.takeNavigation();
+            ASSERT_TRUE(nav);
+            EXPECT_EQ(nav->target, u"MODIFIER"_s);
+        }
+        EXPECT_EQ(s().readStandingsDay(), 34);
+        auto m = openModifier();
+        EXPECT_EQ(m->shownDay(), 34);
+        EXPECT_TRUE(m->controls()(u"jour"_s, 34).enabled);
+        const Fixture before = s().readMatchDay(day, false).fixtures[1];
+        goal(*m, day, 3, +1);
+        EXPECT_EQ(s().readMatchDay(day, false).fixtures[1].homeGoals, before.homeGoals + 1);
+        expectTablesFollowFixtures(34);
+
+        services.clear();
+        ConsoleModel console(season.store(), services);
+        console.start();
+        EXPECT_EQ(console.context().s.dayNumber, 34);
+        EXPECT_TRUE(console.context().s.seasonOver);
+        EXPECT_EQ(services.messageTexts(), QStringList{});
+        EXPECT_EQ(test::byClub(console.context().table.currentRows()),
+                  test::byClub(test::fixturesTable(s(), 34)));
+        console.endWithoutQuit();
+        expectTablesFollowFixtures(34);
+    }
+}
+
 // ---- the console entry ----
 
 class CorrectionsEntry : public ::testing::Test {
