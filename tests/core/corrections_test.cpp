@@ -22,6 +22,17 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
+// The end of MODIFREP's update: the match day shown on the click, its box on a later tick.
+std::optional<Navigation> finishLate(PostponedCorrectionModel &r) {
+    r.click(u"QUITTER"_s, 0);
+    for (int i = 0; i < 4; ++i) {
+        if (std::optional<Navigation> nav = r.takeNavigation())
+            return nav;
+        r.tick(true);
+    }
+    return r.takeNavigation();
+}
+
 QMap<QString, QByteArray> rawFiles(const TempSeason &season) {
     QMap<QString, QByteArray> all;
     for (const QString &f : season.files())
@@ -75,8 +86,7 @@ protected:
         for (const auto &[place, delta] : changes)
             r.click(delta > 0 ? u"EQUIPE"_s : u"BUT"_s, place);
         services.answers = {Answer::Yes};
-        r.click(u"QUITTER"_s, 0);
-        const auto back = r.takeNavigation();
+        const auto back = finishLate(r);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->target, u"MODIFIER"_s);
     }
@@ -406,6 +416,72 @@ TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore) {
     }
 }
 
+// A correction whose change fails at any step, before or after its point of no return: what the
+// screen shows, what the user is told and what the next goal change writes all agree with what is
+// on disk once the store has completed it; the second correction never undoes the first.
+TEST_F(Corrections, AFailedCorrectionIsToldAsItIsAndTheNextOneBuildsOnIt) {
+    QStringList steps;
+    int home1 = 0, home2 = 0;
+    {
+        TempSeason counted = TempSeason::shipped();
+        test::buildClosedSeason(counted, 6, {});
+        CorrectionsModel m(counted.store(), services);
+        m.open();
+        m.click(u"jour"_s, 1);
+        test::ScriptedFileSystem count;
+        counted.store().setFileSystem(&count);
+        m.click(u"EQUIPE"_s, 1);
+        counted.store().setFileSystem(nullptr);
+        steps = count.log;
+        home1 = counted.season().readMatchDay(1).fixtures[0].homeGoals - 1;
+        home2 = counted.season().readMatchDay(3).fixtures[1].homeGoals;
+    }
+    int madeLater = 0, notMade = 0;
+    for (qsizetype n = 1; n <= steps.size(); ++n) {
+        // Every rename, and the first steps: both sides of the point of no return.
+        if (!steps[n - 1].startsWith(u"rename"_s) && n > 3)
+            continue;
+        SCOPED_TRACE(steps[n - 1].toStdString());
+        TempSeason fresh = TempSeason::shipped();
+        test::buildClosedSeason(fresh, 6, {});
+        CorrectionsModel m(fresh.store(), services);
+        m.open();
+        m.click(u"jour"_s, 1);
+        services.clear();
+        test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, int(n));
+        fresh.store().setFileSystem(&failing);
+        m.click(u"EQUIPE"_s, 1);
+        fresh.store().setFileSystem(nullptr);
+        const Season f = fresh.season();
+
+        const QString shown = m.controls()(u"BUT"_s, 1).caption;
+        // A later day the first correction reaches, corrected in turn.
+        m.click(u"jour"_s, 3);
+        m.click(u"EQUIPE"_s, 3);
+        ASSERT_TRUE(fresh.store().recover());
+
+        const bool first = f.readMatchDay(1).fixtures[0].homeGoals == home1 + 1;
+        EXPECT_EQ(shown, QString::number(first ? home1 + 1 : home1));
+        EXPECT_EQ(f.readMatchDay(3).fixtures[1].homeGoals, home2 + 1);
+        EXPECT_EQ(m.controls()(u"BUT"_s, 3).caption, QString::number(home2 + 1));
+        const QString told = services.messageTexts().join(u'|');
+        if (told.contains(u"n'est pas faite"_s)) {
+            ++notMade;
+            EXPECT_FALSE(first) << told.toStdString();
+        } else if (!told.isEmpty()) {
+            ++madeLater;
+            EXPECT_TRUE(first) << told.toStdString();
+            EXPECT_TRUE(told.contains(u"La correction est faite."_s)) << told.toStdString();
+        }
+        // Every table of match days 1 to 6 and CLASSE follow the fixtures as they now are.
+        for (int d = 1; d <= 6; ++d)
+            EXPECT_EQ(test::byClub(*f.readMatchDay(d).table), test::byClub(test::fixturesTable(f, d))) << d;
+        EXPECT_EQ(test::byClub(f.readStandings().rows), test::byClub(test::fixturesTable(f, 6)));
+    }
+    EXPECT_GT(madeLater, 0);
+    EXPECT_GT(notMade, 0);
+}
+
 TEST_F(Corrections, ADayWithoutItsTableIsNotCorrected) {
     MatchDay day = s().readMatchDay(9);
     day.table.reset();
@@ -499,8 +575,7 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     r.click(u"QUITTER"_s, 0);
     EXPECT_FALSE(r.takeNavigation());
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
-    r.click(u"QUITTER"_s, 0);
-    EXPECT_TRUE(r.takeNavigation());
+    EXPECT_TRUE(finishLate(r));
     EXPECT_EQ(test::byClub(s().readStandings().rows)[f.homeClub], home);
     EXPECT_EQ(test::byClub(s().readStandings().rows)[f.awayClub], away);
     EXPECT_EQ(r.controls()(u"JOURNEEREPORTE"_s).caption, u"JOURNEE N ° 4"_s);
@@ -509,6 +584,105 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     const QString line = f.homeClub + u"     0  -  3     "_s + f.awayClub + u"  *"_s;
     EXPECT_TRUE(services.messages.last().text.endsWith(
         QString(175, u' ') + QString(std::max<qsizetype>(0, 39 - line.size()), u' ') + line));
+}
+
+// The closing box is raised once the screen has been drawn with match day D behind it: never
+// in the click that ends the update.
+TEST_F(Corrections, TheEndOfALateCorrectionShowsTheMatchDayBeforeItsBox) {
+    auto m = openModifier();
+    goal(*m, 4, 5, +1);
+    PostponedCorrectionModel r(season.store(), services);
+    r.open();
+    r.click(u"EQUIPE"_s, 1);
+    services.clear();
+    services.answers = {Answer::Yes};
+    r.click(u"QUITTER"_s, 0);
+    EXPECT_EQ(services.messageTexts(), QStringList{u"Fin de la mise à jour ?"_s});
+    EXPECT_FALSE(r.takeNavigation());
+    const auto &k = r.controls();
+    EXPECT_EQ(k(u"JOURNEEREPORTE"_s).caption, u"JOURNEE N ° 4"_s);
+    EXPECT_TRUE(k(u"JOURNEEREPORTE"_s).visible);
+    EXPECT_EQ(k(u"VRAISDATES"_s).caption, s().readMatchDay(4, false).dateLabel);
+    EXPECT_FALSE(k(u"QUITTER"_s).visible);
+    for (int p = 1; p <= kClubs; ++p)
+        EXPECT_TRUE(k(u"EQUIPE"_s, p).visible) << p;
+    EXPECT_EQ(s().readStandings(), s().readPostponedTable()) << "written before the day is shown";
+
+    r.tick(true);
+    ASSERT_EQ(services.messages.size(), 2);
+    EXPECT_TRUE(services.messages[1].text.startsWith(QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° 4\n"_s));
+    EXPECT_EQ(services.messages[1].icon, Icon::Information);
+    const auto nav = r.takeNavigation();
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->target, u"MODIFIER"_s);
+    EXPECT_FALSE(season.exists(u"MODIFREP"_s));
+    r.tick(true);
+    EXPECT_EQ(services.messages.size(), 2) << "told once";
+}
+
+// The end of the update failing at any rename of its change: told "not made" only when nothing is
+// changed once the store has completed what it must; made later, it ends as when it succeeds.
+TEST_F(Corrections, AFailedEndOfALateCorrectionIsToldAsItIs) {
+    const auto handOver = [&](TempSeason &t) {
+        CorrectionsModel m(t.store(), services);
+        m.open();
+        m.click(u"jour"_s, 4);
+        services.answers = {Answer::Ok};
+        m.click(u"EQUIPE"_s, 5);
+        EXPECT_TRUE(m.takeNavigation());
+        auto r = std::make_unique<PostponedCorrectionModel>(t.store(), services);
+        r->open();
+        r->click(u"EQUIPE"_s, 2);
+        services.clear();
+        services.answers = {Answer::Yes};
+        return r;
+    };
+    QStringList steps;
+    {
+        TempSeason counted = TempSeason::shipped();
+        test::buildClosedSeason(counted, 15);
+        auto r = handOver(counted);
+        test::ScriptedFileSystem count;
+        counted.store().setFileSystem(&count);
+        r->click(u"QUITTER"_s, 0);
+        counted.store().setFileSystem(nullptr);
+        steps = count.log;
+    }
+    int madeLater = 0, notMade = 0;
+    for (qsizetype n = 1; n <= steps.size(); ++n) {
+        if (!steps[n - 1].startsWith(u"rename"_s))
+            continue;
+        SCOPED_TRACE(steps[n - 1].toStdString());
+        TempSeason fresh = TempSeason::shipped();
+        test::buildClosedSeason(fresh, 15);
+        auto r = handOver(fresh);
+        const auto before = rawFiles(fresh);
+        test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, int(n));
+        fresh.store().setFileSystem(&failing);
+        const auto nav = finishLate(*r);
+        fresh.store().setFileSystem(nullptr);
+        ASSERT_TRUE(fresh.store().recover());
+        const Season f = fresh.season();
+        const QString told = services.messageTexts().join(u'|');
+        if (told.contains(u"n'est pas faite"_s)) {
+            ++notMade;
+            EXPECT_FALSE(nav);
+            EXPECT_EQ(changedFiles(before, rawFiles(fresh)), QStringList{});
+            continue;
+        }
+        ++madeLater;
+        EXPECT_TRUE(told.contains(u"La correction est faite."_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"MATCH REPORTE DE LA JOURNEE N ° 4"_s)) << told.toStdString();
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(nav->target, u"MODIFIER"_s);
+        EXPECT_EQ(f.readMatchDay(4).fixtures[2].awayGoals, 2);
+        EXPECT_EQ(f.readStandings(), f.readPostponedTable());
+        for (int d = 1; d <= 15; ++d)
+            EXPECT_EQ(test::byClub(*f.readMatchDay(d).table), test::byClub(test::fixturesTable(f, d))) << d;
+        EXPECT_EQ(test::byClub(f.readStandings().rows), test::byClub(test::fixturesTable(f, 15)));
+    }
+    EXPECT_GT(madeLater, 0);
+    EXPECT_GT(notMade, 0);
 }
 
 // The entry of postponed matches leaves the table of the day closed at the entry as it was when
