@@ -1,10 +1,9 @@
 // The start-up's check of CLASSE against the files that imply it: what the program writes is
 // never taken as damage, and a table is never rebuilt from one that counts fewer matches.
 #include "console/consolemodel.h"
-#include "postponed/lateentry.h"
-#include "postponed/selection.h"
 #include "standings/standings.h"
 #include "support/fakeservices.h"
+#include "support/lateentryroad.h"
 #include "support/postponedroad.h"
 
 #include <gtest/gtest.h>
@@ -24,47 +23,6 @@ QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows) {
     for (const StandingsRow &r : rows)
         out.insert(r.club, r);
     return out;
-}
-
-// The postponed road on the real models: the console's update, the first listed matches selected,
-// one for each score given (home, away) and entered at it, the finish. Empty when the road held.
-QString enterLate(TempSeason &season, const QVector<std::pair<int, int>> &scores) {
-    {
-        FakeServices services;
-        ConsoleModel console(season.store(), services);
-        console.start();
-        console.click(u"Modif"_s, 0);
-        console.click(u"REPLISTE"_s, 0);
-        const auto nav = console.takeNavigation();
-        if (!nav || nav->target != u"REPORTER"_s)
-            return u"no selection: "_s + services.messageTexts().join(u'|');
-    }
-    FakeServices services;
-    SelectionModel selection(season.store(), services);
-    selection.open();
-    for (qsizetype i = 1; i <= scores.size(); ++i)
-        selection.click(u"MATCH"_s, int(i));
-    services.answers = {Answer::Yes};
-    selection.click(u"QUITTER"_s, 0);
-    if (!selection.takeNavigation())
-        return u"selection refused: "_s + services.messageTexts().join(u'|');
-
-    LateEntryModel entry(season.store(), services);
-    entry.open();
-    for (qsizetype k = 0; k < scores.size(); ++k) {
-        for (int g = 0; g < scores[k].first; ++g)
-            entry.click(u"EQUIPE"_s, int(2 * k + 1));
-        for (int g = 0; g < scores[k].second; ++g)
-            entry.click(u"EQUIPE"_s, int(2 * k + 2));
-    }
-    services.answers = {Answer::Yes};
-    entry.click(u"QUITTER"_s, 0);
-    for (int i = 0; i < 40; ++i) {
-        entry.tick(true);
-        if (const auto nav = entry.takeNavigation())
-            return nav->target == u"DEMARRE"_s ? QString() : u"went to "_s + nav->target;
-    }
-    return u"the entry did not finish"_s;
 }
 
 struct Start {
@@ -104,7 +62,7 @@ TEST(StartUpCheck, PostponedMatchesEnteredSinceTheLastDayClosedAreNoDamage) {
         TempSeason season = TempSeason::shipped();
         test::playWithPostponed(season, c.marks, 8);
         for (const auto &round : c.rounds)
-            ASSERT_EQ(enterLate(season, round), QString());
+            ASSERT_EQ(test::enterPostponed(season, round), QString());
         const StoredTable entered = season.season().readStandings();
         ASSERT_EQ(entered.matchDay, 8);
         int late = 0;
@@ -127,7 +85,7 @@ TEST(StartUpCheck, PostponedMatchesEnteredSinceTheLastDayClosedAreNoDamage) {
 TEST(StartUpCheck, ATableCountingMoreMatchesThanTheFilesIsKept) {
     TempSeason season = TempSeason::shipped();
     test::playWithPostponed(season, {{5, 3}}, 8);
-    ASSERT_EQ(enterLate(season, {{2, 1}}), QString());
+    ASSERT_EQ(test::enterPostponed(season, {{2, 1}}), QString());
     const QByteArray classe = season.bytes(u"CLASSE"_s);
     const StoredTable entered = season.season().readStandings();
     // Neither the match's status nor CLASREP tells of its entry any more.
@@ -165,7 +123,7 @@ TEST(StartUpCheck, ADamagedTableIsRebuiltWithTheMatchesEnteredSince) {
         SCOPED_TRACE(c.name);
         TempSeason season = TempSeason::shipped();
         test::playWithPostponed(season, {{5, 3}}, 8);
-        ASSERT_EQ(enterLate(season, {{2, 1}}), QString());
+        ASSERT_EQ(test::enterPostponed(season, {{2, 1}}), QString());
         const StoredTable entered = season.season().readStandings();
         if (!c.clasrep)
             season.season().writePostponedTable(StoredTable{0, {}});
