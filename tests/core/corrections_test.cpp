@@ -314,6 +314,35 @@ TEST_F(Corrections, RefusedGoalChangesWriteNothing) {
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
+// Goals run from 0 to 9 both ways, and the star marks an away win only, after every change.
+TEST_F(Corrections, GoalsReachNineAndTheStarFollowsTheScore) {
+    MatchDay day = s().readMatchDay(3);
+    day.fixtures[0].homeGoals = 8;
+    day.fixtures[0].awayGoals = 8;
+    s().writeMatchDay(day);
+    auto m = openModifier();
+    m->click(u"jour"_s, 3);
+    const struct {
+        const char *name;
+        int place;
+        int home, away;
+        bool star;
+    } steps[] = {
+        {"EQUIPE", 1, 9, 8, false}, {"EQUIPE", 1, 9, 8, false}, {"BUT", 1, 8, 8, false},
+        {"EQUIPE", 2, 8, 9, true},  {"EQUIPE", 2, 8, 9, true},  {"BUT", 2, 8, 8, false},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.name) + std::to_string(step.place));
+        m->click(QString::fromLatin1(step.name), step.place);
+        EXPECT_EQ(m->controls()(u"BUT"_s, 1).caption, QString::number(step.home));
+        EXPECT_EQ(m->controls()(u"BUT"_s, 2).caption, QString::number(step.away));
+        EXPECT_EQ(m->controls()(u"ETOILE"_s, 1).visible, step.star);
+        const Fixture f = s().readMatchDay(3, false).fixtures[0];
+        EXPECT_EQ(f.homeGoals, step.home);
+        EXPECT_EQ(f.awayGoals, step.away);
+    }
+}
+
 TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing) {
     auto m = openModifier();
     m->click(u"jour"_s, 4);
@@ -547,6 +576,7 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     // 2-1 made 2-3: the away club wins, nothing on disk until the end.
     const auto before = rawFiles(season);
     r.click(u"EQUIPE"_s, 2);
+    EXPECT_FALSE(k(u"ETOILE"_s, 1).visible) << "2-2: no star on a draw";
     r.click(u"EQUIPE"_s, 2);
     r.click(u"BUT"_s, 1);
     r.click(u"BUT"_s, 1);
@@ -704,6 +734,25 @@ TEST_F(Corrections, ATableThatNeverCountedTheLateMatchIsLeftAsItIs) {
     EXPECT_EQ(season.bytes(u"JOUR12"_s), before);
     for (int d = 13; d <= 15; ++d)
         EXPECT_EQ(test::byClub(*s().readMatchDay(d).table), test::byClub(test::fixturesTable(s(), d))) << d;
+    EXPECT_EQ(test::byClub(s().readStandings().rows), test::byClub(test::fixturesTable(s(), 15)));
+}
+
+// The table of the last closed day written by MODIFREP is the general one: it keeps a postponed
+// match of an older day entered since that day closed, which the day's own table did not count.
+TEST_F(Corrections, ALateCorrectionWritesTheGeneralTableIntoTheLastClosedDay) {
+    MatchDay six = s().readMatchDay(6);
+    six.fixtures[0].status = 21600; // counted nowhere up to 15 while the table is computed
+    s().writeMatchDay(six);
+    MatchDay fifteen = s().readMatchDay(15);
+    fifteen.table = test::fixturesTable(s(), 15);
+    standings::sortRows(*fifteen.table);
+    s().writeMatchDay(fifteen);
+    six.fixtures[0].status = 21500;
+    s().writeMatchDay(six);
+    ASSERT_NE(test::byClub(*s().readMatchDay(15).table), test::byClub(s().readStandings().rows));
+
+    lateCorrection(4, 3, {{1, +1}, {2, +1}});
+    EXPECT_EQ(test::byClub(*s().readMatchDay(15).table), test::byClub(s().readStandings().rows));
     EXPECT_EQ(test::byClub(s().readStandings().rows), test::byClub(test::fixturesTable(s(), 15)));
 }
 

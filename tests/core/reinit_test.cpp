@@ -281,6 +281,24 @@ TEST(Reinit, RefusalsChangeNoFile)
     }
 }
 
+// Twenty matches going back into the list fill it: the restart is made.
+TEST(Reinit, TwentyMatchesBackInTheListAreAccepted)
+{
+    TempSeason season = TempSeason::shipped();
+    test::buildPlayedSeason(season, {9, true, 8});
+    const Season s = season.season();
+    for (int n : {1, 2, 4}) {
+        MatchDay d = s.readMatchDay(n);
+        for (int k = 1; k <= (n == 4 ? 1 : 9); ++k)
+            d.fixtures[k - 1].status = 1;
+        s.writeMatchDay(d);
+    }
+    const ReinitOutcome out = partialReinitialisation(s, consoleDay(s, 9, true), 6);
+    ASSERT_TRUE(out.done()) << out.refusal.toStdString();
+    EXPECT_EQ(s.readPostponedList().entries.size(), 20);
+    EXPECT_EQ(s.readStandingsDay(), 5);
+}
+
 TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace)
 {
     CommandFiles change;
