@@ -99,7 +99,8 @@ bool HandOver::openCorrections()
         const int last = x.s.seasonOver ? kMatchDays : c - 1;
         if (const WriteResult r = x.season.writeStandings(StoredTable{last, x.table.currentRows()}); !r) {
             parts.table.reportWriteFailure(r);
-            return true;
+            if (!r.applied)
+                return true;
         }
         closeConsole(u"MODIFIER"_s);
         return true;
@@ -122,7 +123,9 @@ bool HandOver::openCorrections()
     }
     if (!out.written) {
         parts.table.reportWriteFailure(out.written);
-        return true;
+        // Past its point of no return the cancellation is made: the corrections open on it.
+        if (!out.written.applied)
+            return true;
     }
     closeConsole(u"MODIFIER"_s);
     return true;

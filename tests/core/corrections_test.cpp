@@ -905,5 +905,62 @@ TEST_F(CorrectionsEntry, ALaunchedMatchDayIsCancelledFirstWithConsent) {
     EXPECT_EQ(season.season().readMatchDay(7, false).fixtures[0].homeGoals, 0);
 }
 
+// The cancellation that opens the corrections failing at any rename: the corrections open
+// exactly when the cancellation is made (now or once the store completes it), and the user is told.
+TEST_F(CorrectionsEntry, AFailedCancellationOpensTheCorrectionsOnlyWhenItIsMade) {
+    const auto launched = [&](TempSeason &t, FakeServices &fake) {
+        auto console = std::make_unique<ConsoleModel>(t.store(), fake);
+        console->start();
+        console->click(u"LANCEMENT"_s, 0);
+        console->click(u"EQUIPE"_s, 1);
+        console->click(u"annulbuteur"_s, 0);
+        fake.clear();
+        fake.answers = {Answer::Ok};
+        return console;
+    };
+    QStringList steps;
+    {
+        FakeServices fake;
+        auto console = launched(season, fake);
+        test::ScriptedFileSystem count;
+        season.store().setFileSystem(&count);
+        console->click(u"saisieserrones"_s, 0);
+        season.store().setFileSystem(nullptr);
+        steps = count.log;
+        console->endWithoutQuit();
+    }
+    int made = 0, notMade = 0;
+    for (qsizetype n = 1; n <= steps.size(); ++n) {
+        if (!steps[n - 1].startsWith(u"rename"_s))
+            continue;
+        SCOPED_TRACE(steps[n - 1].toStdString());
+        TempSeason t = TempSeason::shipped();
+        test::buildClosedSeason(t, 6);
+        FakeServices fake;
+        auto console = launched(t, fake);
+        test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, int(n));
+        t.store().setFileSystem(&failing);
+        console->click(u"saisieserrones"_s, 0);
+        t.store().setFileSystem(nullptr);
+        const auto nav = console->takeNavigation();
+        ASSERT_TRUE(t.store().recover());
+        const bool cancelled = t.season().readMatchDay(7, false).fixtures[0].homeGoals == 0;
+        EXPECT_EQ(bool(nav), cancelled);
+        if (cancelled) {
+            ++made;
+            EXPECT_EQ(t.season().readStandingsDay(), 6);
+        } else {
+            ++notMade;
+            EXPECT_EQ(t.season().readStandingsDay(), 7);
+        }
+        if (!failing.failed.isEmpty())
+            EXPECT_EQ(fake.messages.size(), 2) << "the question, then the failure";
+        if (!nav)
+            console->endWithoutQuit();
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_GT(notMade, 0);
+}
+
 } // namespace
 } // namespace golazium
