@@ -453,8 +453,7 @@ TEST(RealSeason2023, PostponedAndAdvancedMatchesOnTheConsoleGiveTheRealTables) {
 
 // On to match day 15, the postponed matches entered through the update of postponed matches when
 // they were really played.
-// Enabled once the start-up check counts late entries.
-TEST(RealSeason2023, DISABLED_LateEntriesOnTheConsoleGiveTheRealTablesAndTheToolsSeason) {
+TEST(RealSeason2023, LateEntriesOnTheConsoleGiveTheRealTablesAndTheToolsSeason) {
     const QVector<RealMatch> matches = realMatches();
     QTemporaryDir work;
     const QString dir = QDir(work.path()).filePath(u"2023-24"_s);
