@@ -145,17 +145,16 @@ std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &s
     const QString path = store.pathOf(name);
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = store.readPath(path);
+    if (!bytes)
         return std::nullopt;
-    return std::pair(copyNameFor(store, name), f.readAll());
+    return std::pair(copyNameFor(store, name), *bytes);
 }
 
 // A file that is there but cannot be read: it is renamed aside whole instead of copied.
 bool unreadableFile(const SeasonStore &store, const QString &name) {
     const QString path = store.pathOf(name);
-    QFile f(path);
-    return QFileInfo(path).isFile() && !f.open(QIODevice::ReadOnly);
+    return QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && !store.readPath(path);
 }
 
 } // namespace
@@ -497,10 +496,9 @@ WriteResult SeasonStore::completeIntent() const {
     FileSystem &fs = fileSystem();
     const QByteArray dirPath = QFile::encodeName(m_dir);
     const QByteArray intentPath = dirPath + '/' + kIntentName;
-    QFile f(QString::fromLocal8Bit(intentPath));
-    if (f.exists()) {
-        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        f.close();
+    const QFileInfo intent(QString::fromLocal8Bit(intentPath));
+    if (intent.exists() || intent.isSymLink()) {
+        const QByteArray bytes = readPath(intent.filePath()).value_or(QByteArray());
         if (const auto entries = parseIntent(bytes)) {
             for (const IntentEntry &e : *entries) {
                 const QByteArray target = dirPath + '/' + e.target;
@@ -540,19 +538,48 @@ WriteResult SeasonStore::keepDamaged(const QStringList &names) const {
     FileChange change(*this);
     QVector<KeptCopy> copies;
     QStringList keeping;
+    QStringList linked;
     for (const QString &name : m_damage.notedFiles())
         if (names.contains(name) && !m_kept.contains(name))
             keeping.append(name);
-    for (const QString &name : keeping) {
+    for (const QString &name : std::as_const(keeping)) {
         if (const auto kept = copyOfDamaged(*this, name)) {
             change.replace(kept->first, kept->second);
             copies.append({name, kept->first});
+        } else if (unreadableFile(*this, name)) {
+            // Its bytes cannot be read, but a second name keeps them once a new file takes the
+            // first one. Without it, the file is not kept: the first write over it renames it aside.
+            const QString copy = copyNameFor(*this, name);
+            if (fileSystem().link(QFile::encodeName(pathOf(name)).constData(),
+                                  QFile::encodeName(m_dir + u'/' + copy).constData()) != 0)
+                continue;
+            linked.append(name);
+            copies.append({name, copy});
         }
     }
-    const WriteResult r = change.commit();
+    WriteResult r = change.commit();
+    if (change.isEmpty() && !linked.isEmpty()) {
+        // The new names reach the disk before anything is written over the old ones.
+        FileSystem &fs = fileSystem();
+        const int dfd = fs.open(QFile::encodeName(m_dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synced = dfd >= 0 && fs.sync(dfd, true) == 0;
+        const int err = errno;
+        if (dfd >= 0)
+            fs.close(dfd);
+        if (!synced)
+            r = failure(m_dir, err, true, true);
+    }
     if (r || r.applied) {
-        m_kept += keeping;
+        for (const QString &name : std::as_const(keeping))
+            if (linked.contains(name) || !unreadableFile(*this, name))
+                m_kept.append(name);
         m_newCopies += copies;
+    } else {
+        // The change of copies failed: the linked files are kept all the same.
+        m_kept += linked;
+        for (const KeptCopy &k : std::as_const(copies))
+            if (linked.contains(k.file))
+                m_newCopies.append(k);
     }
     return r;
 }

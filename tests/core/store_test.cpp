@@ -1,6 +1,7 @@
 #include "store/layouts.h"
 #include "store/seasonstore.h"
 #include "support/seasonfixture.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -122,23 +123,27 @@ INSTANTIATE_TEST_SUITE_P(
         return n.toStdString();
     });
 
+// A directory the user may not write: refused, the old file kept, nothing left. Run as nobody, so
+// that root (which writes through the mode bits) sees the refusal too.
 TEST(AtomicReplace, ReadOnlyDirectoryRefusesUnlessPrivileged)
 {
     test::TempSeason season;
     season.write(u"CLASSE"_s, kOld);
     ASSERT_EQ(::chmod(QFile::encodeName(season.path()).constData(), 0555), 0);
-    // Root writes through the mode bits; find out rather than guess from the user id.
-    const QString probe = season.filePath(u"probe"_s);
-    QFile p(probe);
-    const bool privileged = p.open(QIODevice::WriteOnly);
-    p.close();
-    QFile::remove(probe);
-    const WriteResult r = atomicReplace(season.path(), u"CLASSE"_s, " 8 \r\n");
+    enum : int { Refused = 1, OnTheFile = 2, AccessDenied = 4, Readable = 8 };
+    const int seen = test::runUnprivileged([&] {
+        // The old file can be read: the refusal below is the directory's, not a path out of reach.
+        const int readable = season.bytes(u"CLASSE"_s) == kOld ? Readable : 0;
+        const WriteResult r = atomicReplace(season.path(), u"CLASSE"_s, " 8 \r\n");
+        return readable | (r.ok ? 0 : Refused) | (r.directory ? 0 : OnTheFile) |
+               (r.error == u"accès refusé"_s ? AccessDenied : 0);
+    });
     ::chmod(QFile::encodeName(season.path()).constData(), 0755);
-    if (privileged)
-        GTEST_SKIP() << "writes pass the mode bits here";
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    ASSERT_GE(seen, 0) << "no unprivileged run";
+    EXPECT_TRUE(seen & Readable);
+    EXPECT_TRUE(seen & Refused);
+    EXPECT_TRUE(seen & OnTheFile);
+    EXPECT_TRUE(seen & AccessDenied);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), kOld);
     EXPECT_TRUE(temporariesIn(season).isEmpty());
 }

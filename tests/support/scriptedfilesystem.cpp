@@ -85,6 +85,12 @@ int ScriptedFileSystem::unlink(const char *path) {
     return FileSystem::unlink(path);
 }
 
+int ScriptedFileSystem::link(const char *from, const char *to) {
+    if (hit(QStringLiteral("link ") + base(from) + QStringLiteral(" ") + base(to)))
+        return -1;
+    return FileSystem::link(from, to);
+}
+
 int RefusedFile::open(const char *path, int flags, mode_t mode) {
     const QString name = base(path);
     if (name.startsWith(m_name + u'.') && name.endsWith(QLatin1StringView(kTemporarySuffix))) {
