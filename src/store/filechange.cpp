@@ -567,7 +567,8 @@ WriteResult SeasonStore::completeIntent() const {
     const QByteArray dirPath = QFile::encodeName(m_dir);
     const QByteArray intentPath = dirPath + '/' + kIntentName;
     const QFileInfo intent(QString::fromLocal8Bit(intentPath));
-    if (intent.exists() || intent.isSymLink()) {
+    // A folder under the intent's name is none of ours.
+    if ((intent.exists() || intent.isSymLink()) && !(intent.isDir() && !intent.isSymLink())) {
         // A link in its place is not followed: it is no record of ours.
         const QByteArray bytes =
             intent.isSymLink() ? QByteArray() : readPath(intent.filePath()).value_or(QByteArray());
