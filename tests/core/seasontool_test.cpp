@@ -423,6 +423,7 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing) {
 TEST_F(CsvImport, CommaSeparatedWithoutHeaderAndOnlySomeMatchDays) {
     QStringList rows;
     const MatchDay day12 = Season(SeasonStore(dir)).readMatchDay(12);
+    ASSERT_NE(day12.dateLabel, u"1 NOVEMBRE 2026"_s) << "the import must change the date to show";
     for (int k = 8; k >= 0; --k) // reversed order
         rows.append(u"12,2026-11-01,\""_s + day12.fixtures[k].homeClub + u"\","_s +
                     day12.fixtures[k].awayClub);

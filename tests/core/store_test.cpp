@@ -451,11 +451,15 @@ TEST(DamagedFiles, WhatTheReadersMakeOfThem)
     EXPECT_EQ(cut.stateText(), u"LISTE EN ATTENTE"_s);
     EXPECT_EQ(layout::parsePostponedList(" 0 \r\n", u"REPORT"_s, &log).stateText(), u" LISTE VIDE "_s);
 
+    // Each match of its own day, so that which nine are kept shows.
     QByteArray selection = " 12 \r\n";
     for (int i = 0; i < 12; ++i)
-        selection += " 3 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n";
+        selection += layout::formatNumbers({i + 1}) + "NANTES\r\n 0 \r\nLENS\r\n 0 \r\n";
     log.clear();
-    EXPECT_EQ(layout::parsePostponedSelection(selection, u"REPORTE"_s, &log).matches.size(), kFixtures);
+    const PostponedSelection chosen = layout::parsePostponedSelection(selection, u"REPORTE"_s, &log);
+    ASSERT_EQ(chosen.matches.size(), kFixtures);
+    EXPECT_EQ(chosen.matches.first().matchDay, 1);
+    EXPECT_EQ(chosen.matches.last().matchDay, kFixtures) << "the first nine, in the file's order";
     EXPECT_EQ(log.takeFiles(), QStringList{u"REPORTE"_s});
 
     const StoredTable table = layout::parseStoredTable(" 3 \r\nCLUB1\r\n 4 \r\n", u"CLASSE"_s, &log);
