@@ -325,9 +325,9 @@ TEST(FileChange, AMadeFileCompletesItsChangeEvenWhenTheStartIsKilledOnItsWay) {
 
 // A made marker is followed only when it is one the store made: its tag of the store's form, its
 // name a file of the season, itself a plain file holding what a record file holds; a staged
-// partner only when it is a plain file too. Anything else is left where it is, and what lies
+// partner, or a file an intent names, only when it is a plain file of the season too. Anything else is left where it is, and what lies
 // outside the directory is never reached.
-TEST(FileChange, AMadeMarkerIsFollowedOnlyWhenItIsTheStoresOwn) {
+TEST(FileChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
     QTemporaryDir outside;
     const QString foreign = QDir(outside.path()).filePath(u"foreign"_s);
     const auto link = [&](const TempSeason &season, const QString &name) {
@@ -369,6 +369,21 @@ TEST(FileChange, AMadeMarkerIsFollowedOnlyWhenItIsTheStoresOwn) {
              link(s, u"JOUR4.77-4-d.golazium-tmp"_s);
          },
          true, false},
+        {"an intent naming a file that is not the season's",
+         [](const TempSeason &s) {
+             s.write(u"notes.txt.77-4-d.golazium-tmp"_s, "x");
+             s.write(u".golazium-change"_s,
+                     "GOLAZIUM-CHANGE\r\n1\r\nR\r\nnotes.txt\r\nnotes.txt.77-4-d.golazium-tmp\r\nFIN\r\n");
+         },
+         false, false},
+        {"an intent whose staged file is a link outside",
+         [&](const TempSeason &s) {
+             link(s, u"CLASSE.77-4-d.golazium-tmp"_s);
+             s.write(u"JOUR4.77-4-d.golazium-tmp"_s, kNew[u"JOUR4"_s]);
+             s.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n2\r\nR\r\nCLASSE\r\nCLASSE.77-4-d.golazium-tmp\r\n"
+                                            "R\r\nJOUR4\r\nJOUR4.77-4-d.golazium-tmp\r\nFIN\r\n");
+         },
+         false, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
