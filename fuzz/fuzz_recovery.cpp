@@ -85,6 +85,16 @@ Snapshot snapshot(const std::string &dir) {
     return s;
 }
 
+// A new file only: never through a link, never into a pipe made a moment before.
+void writeNew(const std::string &path, const std::string &content) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    const ssize_t n = ::write(fd, content.data(), content.size());
+    (void)n;
+    ::close(fd);
+}
+
 bool endsWith(const std::string &s, const char *tail) {
     const std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
@@ -197,27 +207,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         case 2:
             ::mkfifo(path.c_str(), 0644);
             break;
-        case 3: {
-            const std::string intent = intentFrom(in);
-            QFile f(QString::fromStdString(path));
-            if (f.open(QIODevice::WriteOnly))
-                f.write(intent.data(), qint64(intent.size()));
+        case 3:
+            writeNew(path, intentFrom(in));
             break;
-        }
-        default: {
-            const std::string content = in.ConsumeRandomLengthString(64);
-            QFile f(QString::fromStdString(path));
-            if (f.open(QIODevice::WriteOnly))
-                f.write(content.data(), qint64(content.size()));
-        }
+        default:
+            writeNew(path, in.ConsumeRandomLengthString(64));
         }
     }
-    if (in.ConsumeBool()) {
-        const std::string intent = intentFrom(in);
-        QFile f(QString::fromStdString(dir + '/' + kIntentName));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(intent.data(), qint64(intent.size()));
-    }
+    if (in.ConsumeBool())
+        writeNew(dir + '/' + kIntentName, intentFrom(in));
 
     const Snapshot before = snapshot(dir);
     NoSyncs noSyncs;
