@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         check(made->target + '.' + made->tag + kMadeSuffix == bytes, "a made name read otherwise");
     }
     if (changeTag(bytes))
-        check(!bytes.contains('.') && !bytes.contains('/') && bytes.count('-') == 2, "a tag with a separator");
+        check(!bytes.contains('.') && !bytes.contains('/') && bytes.count('-') == 2,
+              "a tag with a separator");
     if (seasonFileName(bytes))
         check(plainName(bytes) && bytes.size() <= 64, "a season name with a path");
     return 0;

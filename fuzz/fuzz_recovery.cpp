@@ -60,8 +60,9 @@ std::string readAll(const std::string &path) {
 
 Snapshot snapshot(const std::string &dir) {
     Snapshot s;
-    const QStringList names = QDir(QString::fromStdString(dir))
-                                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(QString::fromStdString(dir))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &n : names) {
         const std::string name = QFile::encodeName(n).toStdString();
         const std::string path = dir + '/' + name;
@@ -111,14 +112,14 @@ void removeAll(const std::string &dir) {
     QDir().mkpath(QString::fromStdString(dir));
 }
 
-const char *const kBases[] = {"CLASSE", "JOUR1", "JOUR4", "SESSION", "ACTUEL", "REPORTE",
-                              "notes.txt", "CLASSE.endommage-20261221-080000", "jour4", "x"};
+const char *const kBases[] = {"CLASSE", "JOUR1",   "JOUR4",     "SESSION",
+                              "ACTUEL", "REPORTE", "notes.txt", "CLASSE.endommage-20261221-080000",
+                              "jour4",  "x"};
 
 std::string tagFrom(FuzzedDataProvider &in) {
     if (in.ConsumeBool())
         return std::to_string(in.ConsumeIntegralInRange(1, 99)) + '-' +
-               std::to_string(in.ConsumeIntegralInRange(1, 9)) + '-' +
-               (in.ConsumeBool() ? "a" : "1f");
+               std::to_string(in.ConsumeIntegralInRange(1, 9)) + '-' + (in.ConsumeBool() ? "a" : "1f");
     return in.ConsumeRandomLengthString(10);
 }
 
@@ -149,8 +150,9 @@ std::string intentFrom(FuzzedDataProvider &in) {
     for (int i = 0; i < count; ++i) {
         const int kind = in.ConsumeIntegralInRange(0, 2);
         std::string tag;
-        const std::string target = in.ConsumeBool() ? std::string(kBases[in.ConsumeIntegralInRange<size_t>(0, 9)])
-                                                    : in.ConsumeRandomLengthString(16);
+        const std::string target = in.ConsumeBool()
+                                       ? std::string(kBases[in.ConsumeIntegralInRange<size_t>(0, 9)])
+                                       : in.ConsumeRandomLengthString(16);
         out += std::string(kind == 0 ? "R" : kind == 1 ? "D" : "M") + "\r\n";
         if (kind == 2) {
             out += target + ".endommage-1\r\n" + target + "\r\n";
@@ -197,8 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         const std::string path = dir + '/' + name;
         switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0: // a link out of the directory, up or absolute, or to nothing
-            (void)::symlink(in.ConsumeBool() ? "../outside/foreign"
-                                             : in.ConsumeBool() ? (outside + "/foreign").c_str() : "nowhere",
+            (void)::symlink(in.ConsumeBool()   ? "../outside/foreign"
+                            : in.ConsumeBool() ? (outside + "/foreign").c_str()
+                                               : "nowhere",
                             path.c_str());
             break;
         case 1:

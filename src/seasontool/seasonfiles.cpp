@@ -1,7 +1,7 @@
 #include "seasontool/seasonfiles.h"
 
-#include "store/layouts.h"
 #include "store/filechange.h"
+#include "store/layouts.h"
 #include "store/record.h"
 #include "store/seasonstore.h"
 
@@ -295,7 +295,9 @@ int removeStagingLeftovers(const QString &dir) {
         if (e.isSymLink() || (!staged.match(e.fileName()).hasMatch() && e.fileName() != old))
             continue;
         // The tool staged plain files only: a folder that holds another is not one of its copies.
-        if (!QDir(e.filePath()).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        if (!QDir(e.filePath())
+                 .entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .isEmpty())
             continue;
         if (QDir(e.filePath()).removeRecursively())
             ++removed;

@@ -21,15 +21,14 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-using changerecord::IntentEntry;
 using changerecord::formatIntent;
+using changerecord::IntentEntry;
 using changerecord::parseIntent;
 
 namespace {
 
 const QByteArray kIntentHeader = "GOLAZIUM-CHANGE";
 const QByteArray kIntentEnd = "FIN";
-
 
 bool writeAll(FileSystem &fs, int fd, const QByteArray &bytes) {
     const char *p = bytes.constData();
@@ -198,7 +197,9 @@ std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes) {
         if (!e.removal && !e.moveAside) {
             const QByteArray head = e.target + '.';
             if (!e.staged.startsWith(head) || !e.staged.endsWith(kTemporarySuffix) ||
-                !changeTag(QByteArrayView(e.staged).sliced(head.size()).chopped(qsizetype(std::strlen(kTemporarySuffix)))))
+                !changeTag(QByteArrayView(e.staged)
+                               .sliced(head.size())
+                               .chopped(qsizetype(std::strlen(kTemporarySuffix)))))
                 return std::nullopt;
         }
         entries.append(e);
@@ -516,8 +517,8 @@ WriteResult completeMade(FileSystem &fs, const QString &dir) {
         d.entryList({u"*"_s + QLatin1StringView(kMadeSuffix)}, QDir::Files | QDir::Hidden | QDir::System);
     if (marks.isEmpty())
         return {};
-    const QStringList staged =
-        d.entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList staged = d.entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)},
+                                           QDir::Files | QDir::Hidden | QDir::System);
     const QByteArray dirPath = QFile::encodeName(dir);
     const auto inDir = [&](const QByteArray &name) { return dirPath + '/' + name; };
     bool renamed = false;

@@ -3,8 +3,8 @@
 // nothing damaged overwritten without its bytes kept beside it. Then CLASSE rebuilt from the
 // match days, and club lists that disagree.
 #include "console/consolemodel.h"
-#include "support/fakeservices.h"
 #include "store/filesystem.h"
+#include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 
 #include <gtest/gtest.h>

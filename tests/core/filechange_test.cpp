@@ -11,8 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <functional>
@@ -325,8 +325,8 @@ TEST(FileChange, AMadeFileCompletesItsChangeEvenWhenTheStartIsKilledOnItsWay) {
 
 // A made marker is followed only when it is one the store made: its tag of the store's form, its
 // name a file of the season, itself a plain file holding what a record file holds; a staged
-// partner, or a file an intent names, only when it is a plain file of the season too. Anything else is left where it is, and what lies
-// outside the directory is never reached.
+// partner, or a file an intent names, only when it is a plain file of the season too. Anything else is left
+// where it is, and what lies outside the directory is never reached.
 TEST(FileChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
     QTemporaryDir outside;
     const QString foreign = QDir(outside.path()).filePath(u"foreign"_s);
@@ -350,12 +350,17 @@ TEST(FileChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
              s.write(u"JOUR4.dead-beef.golazium-tmp"_s, kNew[u"JOUR4"_s]);
          },
          false, false},
-        {"a bare hex tag", [](const TempSeason &s) { s.write(u"CLASSE.abc.golazium-made"_s, kNew[u"CLASSE"_s]); },
-         false, false},
+        {"a bare hex tag",
+         [](const TempSeason &s) { s.write(u"CLASSE.abc.golazium-made"_s, kNew[u"CLASSE"_s]); }, false,
+         false},
         {"a link to a file outside", [&](const TempSeason &s) { link(s, u"CLASSE.77-4-d.golazium-made"_s); },
          false, false},
         {"bytes no record file holds",
-         [](const TempSeason &s) { s.write(u"CLASSE.77-4-d.golazium-made"_s, QByteArray("\x7f" "ELF\0\0\0", 7)); },
+         [](const TempSeason &s) {
+             s.write(u"CLASSE.77-4-d.golazium-made"_s, QByteArray("\x7f"
+                                                                  "ELF\0\0\0",
+                                                                  7));
+         },
          false, false},
         {"a name that is no file of the season",
          [](const TempSeason &s) {
@@ -380,8 +385,9 @@ TEST(FileChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
          [&](const TempSeason &s) {
              link(s, u"CLASSE.77-4-d.golazium-tmp"_s);
              s.write(u"JOUR4.77-4-d.golazium-tmp"_s, kNew[u"JOUR4"_s]);
-             s.write(u".golazium-change"_s, "GOLAZIUM-CHANGE\r\n2\r\nR\r\nCLASSE\r\nCLASSE.77-4-d.golazium-tmp\r\n"
-                                            "R\r\nJOUR4\r\nJOUR4.77-4-d.golazium-tmp\r\nFIN\r\n");
+             s.write(u".golazium-change"_s,
+                     "GOLAZIUM-CHANGE\r\n2\r\nR\r\nCLASSE\r\nCLASSE.77-4-d.golazium-tmp\r\n"
+                     "R\r\nJOUR4\r\nJOUR4.77-4-d.golazium-tmp\r\nFIN\r\n");
          },
          false, true},
     };

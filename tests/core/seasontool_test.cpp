@@ -6,8 +6,8 @@
 #include "seasontool/seasonfiles.h"
 #include "store/layouts.h"
 #include "support/fakeservices.h"
-#include "support/seasonchecks.h"
 #include "support/scriptedfilesystem.h"
+#include "support/seasonchecks.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
 
@@ -496,7 +496,8 @@ TEST_F(CsvImport, KilledAtAnyCallTheImportIsWholeOrNotAtAll) {
             SCOPED_TRACE("killed at call " + std::to_string(n));
             restore();
             test::ScriptedFileSystem dying(test::ScriptedFileSystem::Mode::Die, n);
-            EXPECT_THROW(seasontool::replaceSeasonFiles(dir, files, &dying), test::ScriptedFileSystem::Killed);
+            EXPECT_THROW(seasontool::replaceSeasonFiles(dir, files, &dying),
+                         test::ScriptedFileSystem::Killed);
             ASSERT_TRUE(SeasonStore(dir).recover());
             bool allOld = true, allNew = true;
             for (auto it = files.cbegin(); it != files.cend(); ++it) {
