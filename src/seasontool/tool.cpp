@@ -176,6 +176,7 @@ int importCommand(const CommandLine &c, QTextStream &out) {
     if (const WriteResult r = SeasonStore(seasonDir).recover(); !r)
         fail(u"La saison garde un changement laissé à moitié fait qui ne peut pas être terminé ("_s + r.file +
              u" : "_s + r.error + u")."_s);
+    removeStagingLeftovers(seasonDir);
     const ExistingSeason season = readSeason(seasonDir);
     const QByteArray bytes = readInput(source, u"le fichier"_s);
     QVector<FixtureRow> rows;

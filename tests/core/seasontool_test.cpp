@@ -6,6 +6,7 @@
 #include "seasontool/seasonfiles.h"
 #include "store/layouts.h"
 #include "support/fakeservices.h"
+#include "support/scriptedfilesystem.h"
 #include "support/seasonchecks.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
@@ -672,6 +673,7 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing) {
 TEST_F(CsvImport, CommaSeparatedWithoutHeaderAndOnlySomeMatchDays) {
     QStringList rows;
     const MatchDay day12 = Season(SeasonStore(dir)).readMatchDay(12);
+    ASSERT_NE(day12.dateLabel, u"1 NOVEMBRE 2026"_s) << "the import must change the date to show";
     for (int k = 8; k >= 0; --k) // reversed order
         rows.append(u"12,2026-11-01,\""_s + day12.fixtures[k].homeClub + u"\","_s +
                     day12.fixtures[k].awayClub);
@@ -707,6 +709,76 @@ TEST_F(CsvImport, EveryOtherFileOfTheFolderStaysAsItWas) {
     QHash<QString, QByteArray> restored = snapshot(dir);
     EXPECT_EQ(restored.take(u"JOUR10"_s), before.value(u"JOUR10"_s)) << "swapped back";
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// The import's files are one change, in a folder of plain files and in one that holds a folder:
+// killed at any call, the program's next start (its recovery) finds every file old or every file
+// new, and nothing of the import's is left inside or beside the season.
+TEST_F(CsvImport, KilledAtAnyCallTheImportIsWholeOrNotAtAll) {
+    const QHash<QString, QByteArray> files = {{u"JOUR5"_s, before.value(u"JOUR6"_s)},
+                                              {u"JOUR6"_s, before.value(u"JOUR5"_s)},
+                                              {u"JOUR20"_s, before.value(u"JOUR21"_s)}};
+    const auto restore = [&] {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QFile f(QDir(dir).filePath(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(it.value()), it.value().size());
+        }
+    };
+    const auto stray = [&] {
+        QStringList left = QDir(dir).entryList({u"*.golazium-*"_s}, QDir::AllEntries | QDir::Hidden);
+        left.removeAll(u".golazium.lock"_s);
+        return left + leftovers();
+    };
+    for (const bool subFolder : {false, true}) {
+        SCOPED_TRACE(subFolder ? "with a folder inside" : "plain files only");
+        if (subFolder)
+            ASSERT_TRUE(QDir(dir).mkpath(u"build/CMakeFiles"_s));
+        restore();
+        test::ScriptedFileSystem counter;
+        seasontool::replaceSeasonFiles(dir, files, &counter);
+        const int calls = counter.calls;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            ASSERT_EQ(fileBytes(dir, it.key()), it.value());
+        ASSERT_GE(calls, int(files.size()));
+        int old = 0, made = 0;
+        for (int n = 1; n <= calls; ++n) {
+            SCOPED_TRACE("killed at call " + std::to_string(n));
+            restore();
+            test::ScriptedFileSystem dying(test::ScriptedFileSystem::Mode::Die, n);
+            EXPECT_THROW(seasontool::replaceSeasonFiles(dir, files, &dying),
+                         test::ScriptedFileSystem::Killed);
+            ASSERT_TRUE(SeasonStore(dir).recover());
+            bool allOld = true, allNew = true;
+            for (auto it = files.cbegin(); it != files.cend(); ++it) {
+                allOld = allOld && fileBytes(dir, it.key()) == before.value(it.key());
+                allNew = allNew && fileBytes(dir, it.key()) == it.value();
+            }
+            EXPECT_TRUE(allOld || allNew) << "half the calendar imported";
+            (allOld ? old : made) += 1;
+            EXPECT_EQ(stray(), QStringList{});
+            EXPECT_TRUE(QDir(dir).exists(u"build/CMakeFiles"_s) || !subFolder);
+        }
+        EXPECT_GT(old, 0);
+        EXPECT_GT(made, 0);
+    }
+}
+
+// Copies an import killed by earlier versions left beside the season go at the next import; a
+// folder of the user's that only looks like one (it holds a folder) stays.
+TEST_F(CsvImport, TheCopiesKilledImportsLeftBesideTheSeasonAreCleanedAtTheNextImport) {
+    const QStringList left = {u".saison.golazium-new-AbC123"_s, u"saison.golazium-old"_s};
+    for (const QString &name : left) {
+        ASSERT_TRUE(QDir(work.path()).mkpath(name));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            writeUtf8(path(name), it.key(), QString::fromLatin1(it.value()));
+    }
+    const QString users = u".saison.golazium-new-Keep12"_s;
+    ASSERT_TRUE(QDir(work.path()).mkpath(users + u"/photos"_s));
+    std::swap(cell(10, 4)[2], cell(10, 4)[3]);
+    const test::ToolRun run = import(csvText());
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(leftovers(), QStringList{users});
 }
 
 // A goal's change the program was killed in the middle of: the import starts from it, completed,
