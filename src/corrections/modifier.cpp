@@ -3,7 +3,6 @@
 #include "views/matchdaylayout.h"
 
 #include "corrections/correction.h"
-#include "store/filechange.h"
 
 #include <algorithm>
 
@@ -157,15 +156,11 @@ void CorrectionsModel::change(int place, int delta) {
 
     const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
                                     f.awayGoals};
-    const WriteResult r = m_season.writeCorrectionHandover(before);
-    if (!r && !r.applied) {
+    // Written but not yet synced, the hand-over is in place all the same.
+    if (const WriteResult r = m_season.writeCorrectionHandover(before); !r && !r.applied) {
         tellWriteFailure(kNotCorrected);
         return;
     }
-    // Written but not yet synced, the hand-over is in place all the same: the correction goes on,
-    // once the user knows the disk failed.
-    if (!r)
-        box(40, writeFailureText(r), Icon::Exclamation);
     if (f.kind() == 2) {
         handOver(k);
         return;

@@ -387,6 +387,20 @@ QVector<Road> buildRoads() {
               },
               {},
               kLongRoadPoints});
+    // The console closing for the corrections between two match days, and for the calendar:
+    // CLASSE written back and the run's marker removed.
+    r.append({"corrections_entry", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"Modif"_s, 0);
+                  return [console] { console->click(u"saisieserrones"_s, 0); };
+              }});
+    r.append({"calendar_entry", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"Modif"_s, 0);
+                  return [console] { console->click(u"modifcal"_s, 0); };
+              }});
     r.append({"calendar_match_day_1", [](TempSeason &) {},
               [](TempSeason &s, FakeServices &services) -> Action {
                   auto calendar = std::make_shared<CalendarModel>(s.store(), services);
