@@ -175,6 +175,9 @@ TEST_F(SeasonToolMessages, ReadOnlyAndForbiddenFilesAreNeverReplaced) {
                u"Impossible de lire le fichier des clubs « "_s + secret + u" » : accès refusé."_s);
         expect({u"exporter"_s, season, u"--format"_s, u"csv"_s, u"--sortie"_s, into},
                u"Écriture de « "_s + into + u" » impossible : accès refusé."_s);
+        // No lock can be taken in a season folder the user may not write: no program holds it.
+        expect({u"importer"_s, season, secret},
+               u"Le dossier « "_s + season + u" » ne peut pas être modifié : accès refusé."_s);
         return wrong;
     });
     EXPECT_EQ(mismatches, 0);
