@@ -159,6 +159,13 @@ SeasonContent newSeason(const QString &label, const QString &edition, const QStr
     return c;
 }
 
+QDate parseUserDate(const QString &text) {
+    static const QRegularExpression french(u"^\\s*([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})\\s*$"_s);
+    if (const QRegularExpressionMatch m = french.match(text); m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return QDate::fromString(text.trimmed(), Qt::ISODate);
+}
+
 QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8) {
     QString text = QString::fromUtf8(utf8);
     if (text.startsWith(QChar(0xFEFF)))
@@ -185,9 +192,9 @@ QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8) {
         row.day = f[0].toInt(&ok);
         if (!ok || row.day < 1 || row.day > kMatchDays)
             fail(where + u"numéro de journée « "_s + f[0] + u" » invalide (1 à 34)."_s);
-        row.date = QDate::fromString(f[1], Qt::ISODate);
+        row.date = parseUserDate(f[1]);
         if (!row.date.isValid())
-            fail(where + u"date « "_s + f[1] + u" » invalide (AAAA-MM-JJ)."_s);
+            fail(where + u"date « "_s + f[1] + u" » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s);
         row.home = f[2];
         row.away = f[3];
         rows.append(row);

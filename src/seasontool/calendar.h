@@ -33,7 +33,11 @@ struct FixtureRow {
     QString away;
 };
 
-// "journee;date;domicile;exterieur" (header optional, ";" or "," separated, UTF-8, ISO dates);
+// A date as a user writes it: AAAA-MM-JJ or JJ/MM/AAAA; invalid otherwise.
+QDate parseUserDate(const QString &text);
+
+// "journee;date;domicile;exterieur" (header optional, ";" or "," separated, UTF-8, dates of
+// parseUserDate);
 // further columns, such as those an export adds, are passed over.
 QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8);
 

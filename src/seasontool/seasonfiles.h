@@ -23,6 +23,10 @@ struct ToolError {
 };
 [[noreturn]] void fail(const QString &message);
 
+// The whole file; refuses in French with the file and the system's reason. what names the file
+// in the message ("le fichier des clubs").
+QByteArray readWholeFile(const QString &path, const QString &what);
+
 // Every file that differs from one season to the next; the rest start in their initial form.
 struct SeasonContent {
     QString edition;                       // VERSION

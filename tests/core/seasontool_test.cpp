@@ -653,9 +653,9 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing) {
                  cell(8, k)[1] = u"2026-09-01"_s;
          },
          u"ligne 65 : la journée 8 (01/09/2026) doit venir après la journée 7"_s},
-        {[&] { cell(6, 3)[0] = u"35"_s; }, u"Ligne 49 : numéro de journée « 35 » invalide"_s},
-        {[&] { cell(6, 3)[1] = u"12/09/2026"_s; },
-         u"Ligne 49 : date « 12/09/2026 » invalide (AAAA-MM-JJ)."_s},
+        {[&] { cell(6, 3)[0] = u"35"_s; }, u"import.csv, ligne 49 : numéro de journée « 35 » invalide"_s},
+        {[&] { cell(6, 3)[1] = u"12.09.2026"_s; },
+         u"import.csv, ligne 49 : date « 12.09.2026 » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
