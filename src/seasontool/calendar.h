@@ -4,6 +4,7 @@
 #include "seasontool/seasonfiles.h"
 
 #include <QDate>
+#include <QTime>
 #include <QPair>
 #include <QVector>
 
@@ -31,6 +32,7 @@ struct FixtureRow {
     QDate date; // may be invalid for a match without its own date (takes its match day's)
     QString home;
     QString away;
+    QTime time; // kick-off, invalid when not given
 };
 
 // "journee;date;domicile;exterieur" (header optional, ";" or "," separated, UTF-8, ISO dates);
