@@ -4,8 +4,8 @@
 #include "seasontool/seasonfiles.h"
 
 #include <QDate>
-#include <QTime>
 #include <QPair>
+#include <QTime>
 #include <QVector>
 
 namespace golazium::seasontool {

@@ -139,9 +139,9 @@ QByteArray exportMatchesCsv(const ExistingSeason &season) {
         for (const Fixture &f : day.fixtures) {
             const bool goals = hasGoals(season, day.number, f);
             const Kickoff when = kickoffOf(season.times, day, f);
-            out += QString::number(day.number) + u';' + isoDate(when.date) + u';' + csvField(f.homeClub) + u';' +
-                   csvField(f.awayClub) + u';' + (goals ? QString::number(f.homeGoals) : QString()) + u';' +
-                   (goals ? QString::number(f.awayGoals) : QString()) + u';' +
+            out += QString::number(day.number) + u';' + isoDate(when.date) + u';' + csvField(f.homeClub) +
+                   u';' + csvField(f.awayClub) + u';' + (goals ? QString::number(f.homeGoals) : QString()) +
+                   u';' + (goals ? QString::number(f.awayGoals) : QString()) + u';' +
                    statusWords(season, day.number, f) + u';' + timeText(when.time) + u"\r\n"_s;
         }
     return out.toUtf8();
@@ -252,7 +252,8 @@ QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
                 const QDateTime start(when.date, when.time);
                 const QString form = u"yyyyMMdd'T'HHmmss"_s;
                 icsLine(out, u"DTSTART;TZID=Europe/Paris:"_s + start.toString(form));
-                icsLine(out, u"DTEND;TZID=Europe/Paris:"_s + start.addSecs(kMatchMinutes * 60).toString(form));
+                icsLine(out,
+                        u"DTEND;TZID=Europe/Paris:"_s + start.addSecs(kMatchMinutes * 60).toString(form));
             } else {
                 // The time unknown, the match takes its whole day.
                 icsLine(out, u"DTSTART;VALUE=DATE:"_s + when.date.toString(u"yyyyMMdd"_s));

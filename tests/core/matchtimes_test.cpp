@@ -42,8 +42,9 @@ protected:
         return QString::fromUtf8(fileBytes(work.path(), u"m.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     }
     QJsonObject jsonMatch(int day, const QString &home) {
-        EXPECT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"json"_s, u"--sortie"_s, path(u"s.json"_s)}).code,
-                  0);
+        EXPECT_EQ(
+            runTool({u"exporter"_s, dir, u"--format"_s, u"json"_s, u"--sortie"_s, path(u"s.json"_s)}).code,
+            0);
         const QJsonObject root = QJsonDocument::fromJson(fileBytes(work.path(), u"s.json"_s)).object();
         for (const QJsonValue m : root[u"journees"_s].toArray()[day - 1].toObject()[u"matchs"_s].toArray())
             if (m.toObject()[u"domicile"_s].toString() == home)
@@ -52,8 +53,8 @@ protected:
     }
     // What Debian's icalendar module reads of the events given by their UIDs: start, end, zone.
     QString icsEvents(const QStringList &uids) {
-        EXPECT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"ics"_s, u"--sortie"_s, path(u"s.ics"_s)}).code,
-                  0);
+        EXPECT_EQ(
+            runTool({u"exporter"_s, dir, u"--format"_s, u"ics"_s, u"--sortie"_s, path(u"s.ics"_s)}).code, 0);
         QProcess python;
         python.start(u"/usr/bin/python3"_s, QStringList{u"-c"_s, uR"(
 import sys, icalendar
@@ -64,7 +65,9 @@ for uid in sys.argv[2:]:
     e = events[uid]
     start, end = e.decoded('DTSTART'), e.decoded('DTEND')
     print(start.isoformat(), end.isoformat(), getattr(start, 'tzinfo', None) or 'all-day')
-)"_s, path(u"s.ics"_s)} + uids);
+)"_s,
+                                                        path(u"s.ics"_s)} +
+                                                uids);
         EXPECT_TRUE(python.waitForFinished(60000));
         EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
         return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
@@ -115,11 +118,12 @@ TEST_F(MatchTimes, TheRealCalendarExportsEachMatchOnItsOwnDayAtItsKickOff) {
     EXPECT_EQ(jsonMatch(19, u"PARIS SG"_s)[u"date"_s].toString(), u"2027-02-07"_s);
 
     // Summer time in August, winter time in February; a match lasts 1 h 45 in the calendar.
-    EXPECT_EQ(icsEvents({u"2026-27-j2-lille-paris-sg@golazium"_s, u"2026-27-j19-paris-sg-marseille@golazium"_s,
-                         u"2026-27-j1-le-mans-brest@golazium"_s}),
-              u"2026-08-30T20:45:00+02:00 2026-08-30T22:30:00+02:00 Europe/Paris\n"
-              u"2027-02-07T13:00:00+01:00 2027-02-07T14:45:00+01:00 Europe/Paris\n"
-              u"2026-08-22T17:00:00+02:00 2026-08-22T18:45:00+02:00 Europe/Paris"_s);
+    EXPECT_EQ(
+        icsEvents({u"2026-27-j2-lille-paris-sg@golazium"_s, u"2026-27-j19-paris-sg-marseille@golazium"_s,
+                   u"2026-27-j1-le-mans-brest@golazium"_s}),
+        u"2026-08-30T20:45:00+02:00 2026-08-30T22:30:00+02:00 Europe/Paris\n"
+        u"2027-02-07T13:00:00+01:00 2027-02-07T14:45:00+01:00 Europe/Paris\n"
+        u"2026-08-22T17:00:00+02:00 2026-08-22T18:45:00+02:00 Europe/Paris"_s);
 }
 
 TEST_F(MatchTimes, ASeasonWithoutTheFileExportsItsMatchDaysDatesAllDay) {
@@ -206,7 +210,8 @@ TEST(FootballTxtTimes, ATimeHoldsDownToTheNextDate) {
     EXPECT_EQ(seen, (QStringList{u"A 2026-08-22 17:00"_s, u"C 2026-08-22 17:00"_s, u"E 2026-08-22 20:45"_s,
                                  u"G 2026-08-23 "_s, u"I 2026-08-23 15:00"_s, u"K 2026-08-29 "_s}));
     try {
-        seasontool::parseFootballTxt(u"= Ligue 2026/27\n▪ Matchday 1\n  Sat Aug 22\n    25:00  A v B\n"_s.toUtf8());
+        seasontool::parseFootballTxt(
+            u"= Ligue 2026/27\n▪ Matchday 1\n  Sat Aug 22\n    25:00  A v B\n"_s.toUtf8());
         ADD_FAILURE() << "25:00 read";
     } catch (const seasontool::ToolError &e) {
         EXPECT_EQ(e.message, u"Ligne 4 : l'heure « 25:00 » n'existe pas."_s);

@@ -337,8 +337,8 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
         int day, k;
         const char16_t *rest;
     } rows[] = {
-        {1, 1, 1, u";2;1;joué;"},           {2, 1, 2, u";;;reporté;"},  {3, 1, 3, u";0;2;joué plus tard;"},
-        {4, 1, 4, u";1;1;joué plus tard;"}, {5, 1, 5, u";0;0;joué;"},   {10, 2, 1, u";1;0;joué;"},
+        {1, 1, 1, u";2;1;joué;"},           {2, 1, 2, u";;;reporté;"},   {3, 1, 3, u";0;2;joué plus tard;"},
+        {4, 1, 4, u";1;1;joué plus tard;"}, {5, 1, 5, u";0;0;joué;"},    {10, 2, 1, u";1;0;joué;"},
         {18, 2, 9, u";0;0;joué;"},          {19, 3, 1, u";3;0;avancé;"}, {20, 3, 2, u";;;à jouer;"},
         {306, 34, 9, u";;;à jouer;"},
     };
