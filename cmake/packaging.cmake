@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_DESCRIPTION "GOLAZIUM follows one season of the French first-d
 championship while it is played: click a club's name for every goal, name the
 scorer, watch the table re-sort. The program speaks French.")
 # The project's own address, that of its commits.
-set(CPACK_PACKAGE_CONTACT "Golazium developers <dev@golazium.local>")
+set(CPACK_PACKAGE_CONTACT "Golazium maintainers <maintainers@users.noreply.c-seed-6e777a36.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Folders as Debian wants them whatever the umask of the build.

@@ -182,7 +182,7 @@ TEST_F(MatchTimes, TheCsvExportImportsBackWithItsDatesAndTimes) {
     text.replace(u";21:00"_s, u";21h"_s);
     run = runTool({u"importer"_s, dir, writeUtf8(work.path(), u"bad.csv"_s, text)});
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, u"golazium-saison : Ligne 19 : heure « 21h » invalide (HH:MM).\n"_s);
+    EXPECT_EQ(run.err, u"golazium-saison : bad.csv, ligne 19 : heure « 21h » invalide (HH:MM).\n"_s);
 }
 
 TEST_F(MatchTimes, ADamagedFileIsRefusedByName) {
