@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QPair>
+#include <QTime>
 #include <QVector>
 
 namespace golazium::seasontool {
@@ -31,6 +32,7 @@ struct FixtureRow {
     QDate date; // may be invalid for a match without its own date (takes its match day's)
     QString home;
     QString away;
+    QTime time; // kick-off, invalid when not given
 };
 
 // A date as a user writes it: AAAA-MM-JJ or JJ/MM/AAAA; invalid otherwise.

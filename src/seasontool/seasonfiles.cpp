@@ -201,6 +201,8 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
         numbers(name, {0});
     numbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
     numbers(u"BUTWAV"_s, {1});
+    if (!c.times.isEmpty())
+        files.insert(QString::fromUtf16(kMatchTimesFile), formatMatchTimes(c.times));
 
     // Cups of a season not yet known.
     texts(u"C1"_s, {u"?"_s, u"?"_s});
@@ -274,6 +276,8 @@ ExistingSeason readSeason(const QString &dir) {
         s.days[n - 1] = season.readMatchDay(n);
     s.standings = season.readStandings();
     s.advancedDay = store.exists(u"AVANCE"_s) ? season.readAdvancedMarks().matchDay : 0;
+    if (const QString times = QString::fromUtf16(kMatchTimesFile); store.exists(times))
+        s.times = parseMatchTimes(store.readBytes(times).value_or(QByteArray()), times, &store.damage());
     if (!store.damage().isEmpty()) {
         const Damage d = store.damage().entries().first();
         fail(u"Le fichier "_s + d.file + u" de la saison est endommagé"_s +

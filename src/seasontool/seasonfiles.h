@@ -1,6 +1,7 @@
 // A whole season as its data directory holds it: built in memory, written in one piece.
 #pragma once
 
+#include "seasontool/matchtimes.h"
 #include "store/seasonyears.h"
 #include "store/types.h"
 
@@ -37,6 +38,7 @@ struct SeasonContent {
     StoredTable standings;                 // CLASSE
     PostponedList postponed;               // REPORT
     StoredTable postponedTable;            // CLASREP, one-line form when empty
+    MatchTimes times;                      // HORAIRES, not written when empty
 };
 
 // "22 AOUT 2026", and back (invalid date when the label names no month of the grid).
@@ -75,6 +77,7 @@ struct ExistingSeason {
     std::array<MatchDay, kMatchDays> days;
     StoredTable standings;
     int advancedDay = 0; // AVANCE line 1
+    MatchTimes times;    // HORAIRES, empty without the file
     // A match day that results, marks or the progress files have reached.
     bool played(int number) const;
 };

@@ -284,6 +284,10 @@ int importCommand(const CommandLine &c, QTextStream &out) {
     QStringList names;
     for (int n : days)
         names.append(QString::number(n));
+    if (days.isEmpty()) {
+        out << u"Dates et heures des matchs mises à jour.\n"_s;
+        return kExitOk;
+    }
     out << (days.size() == 1 ? u"Journée mise à jour : "_s : u"Journées mises à jour : "_s)
         << names.join(u", "_s) << u".\n"_s;
     return kExitOk;
