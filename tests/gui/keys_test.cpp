@@ -344,6 +344,33 @@ TEST_F(ScreenKeys, TheCupsCheckBoxesShowTheRing)
     expectRingAround(&view, box, false, u"ring-check-box.png"_s);
 }
 
+// Buttons that read alike, or read as signs, are named with what they do.
+TEST_F(ScreenKeys, AlikeButtonsAreNamedWithTheirContext)
+{
+    struct Row {
+        QString screen, control, name;
+    };
+    const QList<Row> rows = {
+        {u"GENERAL"_s, u"CLASSDOMEXT"_s, u"Domicile / Extérieur, classement général"_s},
+        {u"GENERAL"_s, u"ATTDOMEXT"_s, u"Domicile / Extérieur, classement des attaques"_s},
+        {u"GENERAL"_s, u"DEFDOMEXT"_s, u"Domicile / Extérieur, classement des défenses"_s},
+        {u"GENERAL"_s, u"VICDOMEXT"_s, u"Domicile / Extérieur, classement aux victoires"_s},
+        {u"GENERAL"_s, u"MOINS"_s, u"Journée précédente"_s},
+        {u"GENERAL"_s, u"PLUS"_s, u"Journée suivante"_s},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.control.toStdString());
+        std::unique_ptr<Screen> model = screens::make(row.screen, season.store(), services);
+        ScreenView view(*model, services);
+        view.show();
+        model->open();
+        view.sync();
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(view.control(row.control));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), row.name);
+    }
+}
+
 TEST_F(ScreenKeys, EachScreenOpensOnACommandThatNeitherPrintsNorWrites)
 {
     struct Row {
