@@ -70,6 +70,7 @@ PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
     route(u"equipe"_s, [this](int) { editField(Field::Nickname); });
     route({u"ENTRAINEUR"_s, u"NomEntraineur"_s}, [this](int) { editField(Field::Coach); });
     route({u"NOMJOUEUR"_s, u"joueurnum"_s}, [this](int s) { editField(Field::Player, s); });
+    offTab({u"joueurnum"_s}); // a player is one stop: the number edits what the name does
     route(u"RETOURMENU"_s, [this](int) {
         clickSound();
         openScreen(u"DEMARRE"_s, Leave::Close);

@@ -35,6 +35,10 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
+            // The help line is named by what it says now, so that its caption's change is the one
+            // name change a screen reader hears.
+            if (kind() == Role::HelpLine)
+                return spoken(control()->text());
             const QString name = widget()->accessibleName();
             return name.isEmpty() ? control()->text() : name;
         }
@@ -160,7 +164,6 @@ QString spoken(const QString &caption) {
 void announce(QWidget *helpLine, const QString &before, const QString &after) {
     if (before == after)
         return;
-    helpLine->setAccessibleName(after); // sends the name change
     QAccessibleTextUpdateEvent update(helpLine, 0, before, after);
     QAccessible::updateAccessibility(&update);
 }

@@ -476,6 +476,13 @@ QString RankingsModel::accessibleName(const QString &name, int index) const
     }
     if (name == u"jour"_s)
         return u"Journée "_s + QString::number(index);
+    // Four buttons read "Domicile / Extérieur": each is named with the ranking it pairs with.
+    static const QHash<QString, QString> paired = {{u"CLASSDOMEXT"_s, u"classement général"_s},
+                                                   {u"ATTDOMEXT"_s, u"classement des attaques"_s},
+                                                   {u"DEFDOMEXT"_s, u"classement des défenses"_s},
+                                                   {u"VICDOMEXT"_s, u"classement aux victoires"_s}};
+    if (const auto it = paired.constFind(name); it != paired.cend())
+        return c(name).caption + u", "_s + it.value();
     return {};
 }
 
