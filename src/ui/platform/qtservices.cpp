@@ -327,9 +327,15 @@ QSize QtDesktopServices::screenSize() {
 bool QtDesktopServices::setScreenSize(int width, int height) {
     if (!m_desktopSize.isValid())
         m_desktopSize = screenSize();
-    if (QGuiApplication::platformName() == u"xcb"_s)
-        return xrandr::setOutputSize(width, height);
-    return false;
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return false;
+    const QSize wanted(width, height);
+    // Told before the change: a kill during it still finds the size owed.
+    if (wanted != m_desktopSize && m_watcher.start(m_desktopSize))
+        m_watcher.setChanged(true);
+    const bool done = xrandr::setOutputSize(width, height);
+    m_watcher.setChanged(xrandr::currentOutputSize().value_or(m_desktopSize) != m_desktopSize);
+    return done;
 }
 
 QString QtDesktopServices::boxTitle() const {
