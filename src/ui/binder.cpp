@@ -4,6 +4,7 @@
 #include "shell/contrast.h"
 #include "shell/services.h"
 
+#include <cmath>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadioButton>
@@ -274,6 +276,12 @@ void ControlWidget::paintEvent(QPaintEvent *)
     // whichever control shows it. The opening window, drawn once, keeps no copies.
     const bool cameBack = std::exchange(m_cameBack, false);
     const Look now{text(), m_fore, *back, isEnabled(), hasFocus(), isDown(), size(), devicePixelRatioF()};
+    // Drawn larger than the screen has it (a scaled window, paper): no copy at the screen's size.
+    if (const QTransform t = p.deviceTransform(); p.paintEngine()->type() != QPaintEngine::Raster ||
+                                                  std::abs(std::hypot(t.m11(), t.m12()) - now.ratio) > 1e-3) {
+        drawFace(p, back);
+        return;
+    }
     const bool changed = m_lookOf != now;
     if (!changed && !m_look.isNull()) {
         p.drawPixmap(0, 0, m_look);

@@ -353,11 +353,10 @@ void QtDesktopServices::printWindow(const QString &screenName) {
         return;
 
     setBusyPointer(true);
-    const QPixmap image = window->grab();
     if (QPrinterInfo::defaultPrinter().isNull()) {
         // What the user would have printed, kept as a page of its own in the documents folder.
         const windowimage::PdfResult pdf =
-            windowimage::savePdf(image, windowimage::pdfFolder(), screenName, now());
+            windowimage::savePdf(*window, windowimage::pdfFolder(), screenName, now());
         setBusyPointer(false);
         if (pdf.error.isEmpty())
             messageBox(
@@ -371,12 +370,14 @@ void QtDesktopServices::printWindow(const QString &screenName) {
         return;
     }
 
-    QPrinter printer;
+    // Qt draws widgets for a printer through one picture of the page: 300 dpi keeps it sharp.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
     printer.setDocName(u"GOLAZIUM "_s + screenName);
     // The screens are wider than tall: a landscape page gives the larger image.
-    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait);
-    const bool printed = windowimage::drawOnPage(printer, image);
+    printer.setPageOrientation(window->width() > window->height() ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
+    const bool printed = windowimage::drawOnPage(printer, *window);
     setBusyPointer(false);
     if (!printed)
         messageBox(boxTitle(), u"L'impression de l'écran a échoué."_s, Icon::Exclamation, Buttons::Ok);
