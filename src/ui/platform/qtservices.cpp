@@ -13,6 +13,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -166,8 +169,13 @@ QWidget *QtDesktopServices::dialogParent() const {
         return active;
     for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
         QWidget *window = m_windows.value(*it);
-        if (window && window->isVisible())
-            return window->window();
+        if (!window || !window->isVisible())
+            continue;
+        // A screen drawn inside a scaling window: the box sits on that window.
+        if (const QGraphicsProxyWidget *proxy = window->window()->graphicsProxyWidget())
+            if (proxy->scene() && !proxy->scene()->views().isEmpty())
+                return proxy->scene()->views().constFirst()->window();
+        return window->window();
     }
     return nullptr;
 }
