@@ -34,6 +34,8 @@ ScaledWindow::ScaledWindow(QWidget *screen) : m_screen(screen)
     setScene(scene);
     screen->installEventFilter(this);
     connect(m_proxy, &QGraphicsWidget::geometryChanged, this, [this] { fit(); });
+    // Shown and hidden with its screen (the proxy follows the screen's own show and hide).
+    connect(m_proxy, &QGraphicsObject::visibleChanged, this, [this] { setVisible(m_proxy->isVisible()); });
 
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(fullScreen, &QShortcut::activated, this, [this] {
@@ -53,6 +55,8 @@ ScaledWindow::ScaledWindow(QWidget *screen) : m_screen(screen)
     resize(size);
     setMinimumSize(screen->size() / 4);
     fit();
+    if (screen->isVisible())
+        show();
 }
 
 ScaledWindow::~ScaledWindow()
@@ -137,12 +141,6 @@ bool ScaledWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::WindowIconChange:
         setWindowIcon(m_screen->windowIcon());
-        break;
-    case QEvent::Show:
-        show();
-        break;
-    case QEvent::Hide:
-        hide();
         break;
     case QEvent::Move:
         if (!isMaximized() && !isFullScreen())

@@ -1,6 +1,7 @@
 // The window that scales a screen: the same picture at any size, letterboxed, clicks and the
 // positions told to assistive technology going through the same scale.
 #include "consolescreen.h"
+#include "console/consolemodel.h"
 #include "ui/scaledwindow.h"
 
 #include <QAccessible>
@@ -21,6 +22,7 @@ struct ScaleCase {
     const char *name;
     double width;  // the window's size over the screen's design size
     double height;
+    QSize exact = {}; // instead: the window's size in pixels (a maximised window on a 1920 x 1080 desktop)
 };
 void PrintTo(const ScaleCase &c, std::ostream *os) { *os << c.name; }
 
@@ -31,7 +33,8 @@ protected:
         window = std::make_unique<ScaledWindow>(&view);
         window->show();
         const ScaleCase &c = GetParam();
-        window->resize(qRound(view.width() * c.width), qRound(view.height() * c.height));
+        window->resize(c.exact.isValid() ? c.exact
+                                         : QSize(qRound(view.width() * c.width), qRound(view.height() * c.height)));
         QCoreApplication::processEvents();
     }
     void TearDown() override { window.reset(); }
@@ -67,7 +70,9 @@ Difference compare(const QImage &a, const QImage &b)
 TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed)
 {
     const ScaleCase &c = GetParam();
-    const double scale = std::min(c.width, c.height);
+    const double scale = c.exact.isValid() ? std::min(double(c.exact.width()) / view.width(),
+                                                      double(c.exact.height()) / view.height())
+                                           : std::min(c.width, c.height);
     EXPECT_NEAR(window->scale(), scale, 0.01);
 
     console.tick(true);
@@ -95,10 +100,8 @@ TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed)
         if (!place.adjusted(-1, -1, 1, 1).contains(corner))
             EXPECT_EQ(QColor(shown.pixel(corner)), back);
     if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
-    {
-        shown.save(QDir(dir).filePath(u"scaled-%1.png"_s.arg(QString::fromLatin1(c.name))));
-        expected.save(QDir(dir).filePath(u"scaled-%1-expected.png"_s.arg(QString::fromLatin1(c.name))));
-    }
+        shown.save(QDir(dir).filePath(c.exact == QSize(1920, 1080) ? u"console-maximised-1920x1080.png"_s
+                                                                   : u"scaled-%1.png"_s.arg(QString::fromLatin1(c.name))));
 }
 
 TEST_P(Scaled, ClicksAndAccessiblePositionsGoThroughTheScale)
@@ -126,8 +129,86 @@ TEST_P(Scaled, ClicksAndAccessiblePositionsGoThroughTheScale)
 INSTANTIATE_TEST_SUITE_P(Sizes, Scaled,
                          ::testing::Values(ScaleCase{"One", 1.0, 1.0}, ScaleCase{"OneAndAHalf", 1.5, 1.5},
                                            ScaleCase{"Two", 2.0, 2.0}, ScaleCase{"Wide", 2.4, 1.5},
-                                           ScaleCase{"Tall", 1.2, 1.8}),
+                                           ScaleCase{"Tall", 1.2, 1.8},
+                                           ScaleCase{"Maximised1920x1080", 0, 0, QSize(1920, 1080)}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace golazium
+
+#include "support/fakeservices.h"
+#include "ui/navigator.h"
+
+namespace golazium {
+namespace {
+
+// The program's own way: every screen in a scaling window, one shown at a time.
+class ScaledNavigation : public ::testing::Test {
+protected:
+    ScaledNavigation() : season(test::TempSeason::shipped()), navigator(season.store(), services)
+    {
+        navigator.setScaledWindows(true);
+        navigator.show(u"DEMARRE"_s);
+        settleUntil([&] { return season.season().readStandingsDay() == 1; });
+    }
+    ~ScaledNavigation() override
+    {
+        if (auto *c = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s))
+            c->endWithoutQuit();
+    }
+    template <class F> bool settleUntil(F done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i)
+            QTest::qWait(10);
+        return done();
+    }
+    bool windowShown(const QString &name)
+    {
+        ScaledWindow *w = navigator.window(name);
+        return w && w->isVisible() && !w->isMinimized();
+    }
+    void clickOn(const QString &screen, const QString &name)
+    {
+        ScreenView *v = navigator.view(screen);
+        ASSERT_NE(v, nullptr);
+        QWidget *w = v->control(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::qWait(20);
+    }
+
+    test::TempSeason season;
+    test::FakeServices services;
+    Navigator navigator;
+};
+
+TEST_F(ScaledNavigation, ScreensComeAndGoInTheirWindows)
+{
+    ASSERT_EQ(season.season().readStandingsDay(), 1) << "the console's opening ran once its frame was shown";
+    ASSERT_TRUE(windowShown(u"DEMARRE"_s));
+    EXPECT_EQ(navigator.window(u"DEMARRE"_s)->windowTitle(), navigator.view(u"DEMARRE"_s)->windowTitle());
+    EXPECT_TRUE(navigator.window(u"DEMARRE"_s)->windowFlags() & Qt::WindowCloseButtonHint);
+
+    clickOn(u"DEMARRE"_s, u"CONSULTERCLASSEMENTS"_s);
+    ASSERT_TRUE(settleUntil([&] { return windowShown(u"GENERAL"_s); }));
+    EXPECT_FALSE(navigator.window(u"DEMARRE"_s)->isVisible()) << "the console hides with its window";
+    EXPECT_FALSE(navigator.window(u"GENERAL"_s)->windowFlags() & Qt::WindowCloseButtonHint);
+    navigator.window(u"GENERAL"_s)->close();
+    EXPECT_TRUE(windowShown(u"GENERAL"_s)) << "a screen without a close box refuses it";
+
+    clickOn(u"GENERAL"_s, u"MENU"_s);
+    ASSERT_TRUE(settleUntil([&] { return windowShown(u"DEMARRE"_s); }));
+    EXPECT_EQ(navigator.window(u"GENERAL"_s), nullptr);
+
+    // Minimised with its screen, and the screen told when its window is back.
+    ScaledWindow *console = navigator.window(u"DEMARRE"_s);
+    const QString title = console->windowTitle();
+    clickOn(u"DEMARRE"_s, u"MINIMISER"_s);
+    EXPECT_TRUE(console->isMinimized());
+    EXPECT_NE(console->windowTitle(), title) << "the minimised title";
+    console->showNormal();
+    EXPECT_TRUE(settleUntil([&] { return console->windowTitle() == title; })) << "the full title back";
+}
 
 } // namespace
 } // namespace golazium
