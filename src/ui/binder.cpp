@@ -4,6 +4,7 @@
 #include "shell/contrast.h"
 #include "shell/services.h"
 
+#include <cmath>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,10 +12,14 @@
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadioButton>
@@ -364,6 +369,12 @@ void ControlWidget::paintEvent(QPaintEvent *)
     // whichever control shows it. The opening window, drawn once, keeps no copies.
     const bool cameBack = std::exchange(m_cameBack, false);
     const Look now{text(), m_fore, *back, isEnabled(), isDown(), size(), devicePixelRatioF()};
+    // Drawn larger than the screen has it (a scaled window, paper): no copy at the screen's size.
+    if (const QTransform t = p.deviceTransform(); p.paintEngine()->type() != QPaintEngine::Raster ||
+                                                  std::abs(std::hypot(t.m11(), t.m12()) - now.ratio) > 1e-3) {
+        drawFace(p, back);
+        return;
+    }
     const bool changed = m_lookOf != now;
     if (!changed && !m_look.isNull()) {
         p.drawPixmap(0, 0, m_look);
@@ -489,7 +500,11 @@ ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *p
     key(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { pressShortcut(Shortcut::Print); });
     key(QKeySequence(Qt::Key_F1), [this] { showKeysHelp(); });
     key(QKeySequence(Qt::Key_F11), [this] {
+        // A screen drawn in a scaling window makes that window full screen.
         QWidget *top = window();
+        if (const QGraphicsProxyWidget *proxy = graphicsProxyWidget(); proxy && proxy->scene())
+            if (const QList<QGraphicsView *> views = proxy->scene()->views(); !views.isEmpty())
+                top = views.first()->window();
         if (top->isFullScreen())
             top->showNormal();
         else

@@ -19,6 +19,15 @@ public:
     explicit ControlAccessible(ControlWidget *w) : QAccessibleWidget(w) {}
 
     ControlWidget *control() const { return static_cast<ControlWidget *>(widget()); }
+
+    // Both corners through the window's scale, where a scaling window shows the screen.
+    QRect rect() const override
+    {
+        const QWidget *w = widget();
+        if (!w->isVisible())
+            return {};
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->mapToGlobal(QPoint(w->width(), w->height())) - QPoint(1, 1));
+    }
     Role kind() const { return control()->accessRole(); }
 
     QAccessible::Role role() const override {
