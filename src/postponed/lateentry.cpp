@@ -1,5 +1,6 @@
 #include "postponed/lateentry.h"
 
+#include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/filechange.h"
 
@@ -191,7 +192,7 @@ bool LateEntryModel::refuse(const QString &text) {
 
 void LateEntryModel::onOpen() {
     refreshTitle();
-    c(u"DATEREPORT"_s).caption = postponed::dateLabel(m_services.now().date());
+    c(u"DATEREPORT"_s).caption = dateLabel(m_services.now().date());
 
     // Nothing is written unless both the selection and the table can be trusted. The hand-over
     // stays until the finish's change removes it: a run that ends before leaves it to the next

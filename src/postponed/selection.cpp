@@ -1,6 +1,7 @@
 #include "postponed/selection.h"
 
 #include "postponed/rules.h"
+#include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/filechange.h"
 
@@ -198,7 +199,7 @@ void SelectionModel::load() {
         }
     }
     refreshTitle();
-    c(u"datereport"_s).caption = postponed::dateLabel(m_services.now().date());
+    c(u"datereport"_s).caption = dateLabel(m_services.now().date());
     c(u"FORCER"_s).enabled = std::any_of(m_entries.cbegin(), m_entries.cend(),
                                          [this](const PostponedEntry &e) { return e.matchDay == m_last; });
     showCount();
