@@ -26,7 +26,7 @@ public:
     // The day of a grid cell, and the match day of a list entry, in words.
     QString accessibleName(const QString &name, int index) const override;
 
-    static constexpr Rgb kFirstLeg = 0x80FF80;
+    static constexpr Rgb kFirstLeg = colour::PaleGreen;
     static constexpr Rgb kReturnLeg = colour::Cyan;
 
 protected:

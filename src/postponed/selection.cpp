@@ -36,7 +36,7 @@ const LayoutTable &selectionLayout() {
             auto &box = b.add(u"REPORT"_s, k, K::Check, L, 150, y, 855, kRowH);
             box.fore = colour::Yellow;
             box.fontPt = 8.25;
-            b.add(u"VIDE"_s, k, K::Panel, L, 1020, y, 180, kRowH).back = 0x404040;
+            b.add(u"VIDE"_s, k, K::Panel, L, 1020, y, 180, kRowH).back = colour::DarkGrey;
             auto &m = b.label(u"MATCH"_s, k, L, 1215, y, 4185, kRowH, {}, colour::Yellow, colour::Teal);
             m.align = Align::Left;
             b.label(u"BUT"_s, 2 * k - 1, L, 5430, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);

@@ -27,8 +27,8 @@ namespace golazium {
 
 namespace {
 
-constexpr Rgb kButtonFace = 0xC0C0C0;
-constexpr Rgb kWindowBack = 0x000020;
+constexpr Rgb kButtonFace = colour::Silver;
+constexpr Rgb kWindowBack = colour::Ink;
 
 int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
