@@ -15,7 +15,6 @@ public:
 
     // For tests and the view: the state behind the labels.
     int shownDay() const { return m_n; }
-    int firstOpenDay() const { return m_first; }
     bool choosingDate() const { return m_choosing; }
     int cellOfDay(int day) const { return m_cell[day]; }
     int allowedLow() const { return m_lo; }

@@ -423,11 +423,6 @@ LayoutTable build()
 
 } // namespace
 
-QStringList figureColumns()
-{
-    return GridNames::figureNames();
-}
-
 Rgb placeColour(int rank) { return StandingsGrid::zoneColour(rank, 16); }
 
 QStringList goalKindCaptions()
