@@ -47,6 +47,26 @@ QString copyMissingFiles(const QString &from, const QString &to) {
     return {};
 }
 
+// A season whose stored table is gone: its match-day files are there (in the user's folder, one
+// that its runs have written: a copy cut short holds the installed files as they are). The start-up
+// names the missing file and rebuilds it from them.
+bool holdsSeasonWithoutTable(const QString &dir, const QString &installed) {
+    if (dir.isEmpty() || !QFileInfo(dir + u"/JOUR1"_s).isFile())
+        return false;
+    if (installed.isEmpty())
+        return true;
+    for (int d = 0; d <= kMatchDays; ++d) {
+        const QString name = layout::matchDayFileName(d);
+        QFile mine(dir + u'/' + name), theirs(installed + u'/' + name);
+        if (!mine.exists())
+            continue;
+        if (!mine.open(QIODevice::ReadOnly) || !theirs.open(QIODevice::ReadOnly) ||
+            mine.readAll() != theirs.readAll())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool holdsSeason(const QString &dir) {
@@ -70,7 +90,7 @@ DataDirPlaces dataDirPlaces() {
 
 DataDirChoice chooseDataDirectory(const DataDirPlaces &places) {
     DataDirChoice choice;
-    if (holdsSeason(places.programDir)) {
+    if (holdsSeason(places.programDir) || holdsSeasonWithoutTable(places.programDir, {})) {
         choice.directory = places.programDir;
         return choice;
     }
@@ -90,6 +110,10 @@ DataDirChoice chooseDataDirectory(const DataDirPlaces &places) {
             installed = dir;
             break;
         }
+    if (holdsSeasonWithoutTable(places.userDir, installed)) {
+        choice.directory = places.userDir;
+        return choice;
+    }
     choice.editionTitle = editionTitleOf(installed);
     if (installed.isEmpty()) {
         choice.error = u"Aucune saison n'a été trouvée, ni dans le dossier du programme « %1 », "

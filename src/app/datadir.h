@@ -34,7 +34,8 @@ DataDirPlaces dataDirPlaces();
 
 // The program's directory when it holds a season, so those users' files stay where they are;
 // else the per-user directory, filled from the first installed season found when it holds
-// none yet. Files already there are never replaced.
+// none yet. Files already there are never replaced. A folder whose season lost only its table
+// (match-day files its runs wrote) is still chosen: the start-up names the file and rebuilds it.
 DataDirChoice chooseDataDirectory(const DataDirPlaces &places);
 
 } // namespace golazium

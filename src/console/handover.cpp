@@ -94,9 +94,12 @@ bool HandOver::openCorrections()
     const int c = day.current;
     // Corrections are made between two match days only: one under way is cancelled first.
     if (!day.launched && x.season.readAdvancedMarks().matchDay == 0) {
-        if (const WriteResult r = x.season.writeStandings(StoredTable{c - 1, x.table.currentRows()}); !r) {
+        // Once the season is over match day 34 is closed too: its table is corrected with the others.
+        const int last = x.s.seasonOver ? kMatchDays : c - 1;
+        if (const WriteResult r = x.season.writeStandings(StoredTable{last, x.table.currentRows()}); !r) {
             parts.table.reportWriteFailure(r);
-            return true;
+            if (!r.applied)
+                return true;
         }
         closeConsole(u"MODIFIER"_s);
         return true;
@@ -119,7 +122,9 @@ bool HandOver::openCorrections()
     }
     if (!out.written) {
         parts.table.reportWriteFailure(out.written);
-        return true;
+        // Past its point of no return the cancellation is made: the corrections open on it.
+        if (!out.written.applied)
+            return true;
     }
     closeConsole(u"MODIFIER"_s);
     return true;

@@ -152,7 +152,8 @@ void CorrectionsModel::change(int place, int delta) {
 
     const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
                                     f.awayGoals};
-    if (!m_season.writeCorrectionHandover(before)) {
+    // Written but not yet synced, the hand-over is in place all the same.
+    if (const WriteResult r = m_season.writeCorrectionHandover(before); !r && !r.applied) {
         tellWriteFailure(kNotCorrected);
         return;
     }
@@ -203,14 +204,17 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         box(40, carried.refusal, Icon::Exclamation);
         return;
     }
-    if (!written) {
+    if (!written && !written.applied) {
         tellWriteFailure(kNotCorrected, notRestored);
         return;
     }
-    // The match day as just written: shown again without reading it back.
+    // The match day as written, or as the store completes it: shown without reading it back, and
+    // what the next goal change starts from.
     m_day = carried.day;
     showFixtures();
     m_grid.showAndColour(*m_day.table, m_day.number);
+    if (!written)
+        box(40, commandfiles::madeLaterText(written, u"La correction est faite."_s), Icon::Exclamation);
 }
 
 void CorrectionsModel::classement() {

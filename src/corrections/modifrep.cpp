@@ -259,7 +259,7 @@ void PostponedCorrectionModel::finish() {
         giveUp(refusal);
         return;
     }
-    if (!written) {
+    if (!written && !written.applied) {
         QString text =
             u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
         text += notRestored.isEmpty() ? u"La correction n'est pas faite : aucun fichier n'a été modifié."_s
@@ -268,11 +268,21 @@ void PostponedCorrectionModel::finish() {
         box(40, text, Icon::Exclamation);
         return;
     }
-
+    // Made, or made once the store completes it: the match day is shown, and its box comes on
+    // the next tick, once the screen shows it.
+    m_madeLater = written ? QString() : commandfiles::madeLaterText(written, u"La correction est faite."_s);
     c(u"QUITTER"_s).visible = false;
     c(u"JOURNEES"_s).visible = false;
     showMatchDay(own);
+    m_finishing = true;
+}
 
+void PostponedCorrectionModel::onTick() {
+    if (!m_finishing)
+        return;
+    m_finishing = false;
+    if (!m_madeLater.isEmpty())
+        box(40, m_madeLater, Icon::Exclamation);
     QString line = m_handover.homeClub + QString(5, u' ') + QString::number(m_home) + u"  -  "_s +
                    QString::number(m_away) + QString(5, u' ') + m_handover.awayClub;
     if (m_away > m_home)

@@ -133,8 +133,9 @@ PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, i
         for (Fixture &f : day.fixtures) {
             if (f.status == 1) {
                 list.entries.append({n, 1, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
-            } else if (const auto later = enteredLater(f.status); later && later->closedDay >= k) {
-                // Entered after the new starting point: played again, from its score when postponed.
+            } else if (const auto later = enteredLater(f.status); later && later->closedDay >= k - 1) {
+                // Entered once match day k - 1 had closed, it is first counted in the table of k,
+                // which the restart throws away: played again, from its score when postponed.
                 list.entries.append({n, 0, f.homeClub, later->homeGoals, f.awayClub, later->awayGoals});
                 f.status = 1;
                 f.homeGoals = later->homeGoals;

@@ -2,6 +2,7 @@
 
 #include "cups/europetexts.h"
 #include "shell/layoutbuilder.h"
+#include "store/filechange.h"
 #include "store/layouts.h"
 
 using namespace Qt::StringLiterals;
@@ -405,19 +406,23 @@ void EuropeModel::decide(int row, bool qualified) {
         box.checked = false;
         return;
     }
+    // C3 and TOTO change together: a run cut short between the two would leave the club in C3
+    // and its row open to a second qualification.
+    FileChange change(m_store);
     if (qualified) {
         uefa.append(club);
-        if (!m_store.writeBytes(u"C3"_s, layout::formatCountedNames(uefa))) {
+        change.replace(u"C3"_s, layout::formatCountedNames(uefa));
+    }
+    change.replace(u"TOTO"_s, intertotoBytes());
+    if (const WriteResult r = change.commit(); !r) {
+        say(40, writeFailureText(r), Icon::Exclamation);
+        if (!r.applied) {
             box.checked = false;
-            tellWriteFailure(u"C3"_s);
             return;
         }
     }
     c(u"QUALIFIER"_s, row).enabled = false;
     c(u"ELIMINER"_s, row).enabled = false;
-    // TOTO follows at once: a run cut short must not leave a qualified club open to a second entry in C3.
-    if (!writeIntertoto())
-        tellWriteFailure(u"TOTO"_s);
     if (qualified)
         say(int(club.size()) + 54,
             u"Bonne chance à "_s + club + u" en espérant qu'ils aillent aussi loin que BORDEAUX !!!"_s,
@@ -428,7 +433,7 @@ void EuropeModel::decide(int row, bool qualified) {
     lockIfAllDecided();
 }
 
-bool EuropeModel::writeIntertoto() {
+QByteArray EuropeModel::intertotoBytes() const {
     QVector<IntertotoEntry> entries;
     for (int k = 1; k <= kTotoRows; ++k) {
         IntertotoEntry e;
@@ -436,7 +441,11 @@ bool EuropeModel::writeIntertoto() {
         e.state = c(u"QUALIFIER"_s, k).checked ? 1 : c(u"ELIMINER"_s, k).checked ? 2 : 0;
         entries.append(e);
     }
-    return bool(m_store.writeBytes(u"TOTO"_s, layout::formatIntertoto(entries)));
+    return layout::formatIntertoto(entries);
+}
+
+bool EuropeModel::writeIntertoto() {
+    return bool(m_store.writeBytes(u"TOTO"_s, intertotoBytes()));
 }
 
 void EuropeModel::tellDamage() {

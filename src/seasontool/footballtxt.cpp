@@ -188,7 +188,8 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
     TxtFile file;
     int seasonStart = 0;
     QDate current;
-    QMap<int, int> lineOfDay;
+    QMap<int, qsizetype> indexOfDay;
+    qsizetype currentDay = -1;
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
         const QString t = lines[i].trimmed();
@@ -204,11 +205,12 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
         const QString bare = QString(t).remove(bullets);
         if (const auto h = heading.match(bare); h.hasMatch()) {
             const int n = h.captured(1).toInt();
-            if (lineOfDay.contains(n))
-                fail(at(line) + u"la journée "_s + QString::number(n) + u" figure déjà ligne "_s +
-                     QString::number(lineOfDay.value(n)) + u'.');
-            lineOfDay.insert(n, line);
-            file.days.append(TxtDay{n, line, {}});
+            // A heading met again holds matches of that match day played out of turn, later.
+            if (!indexOfDay.contains(n)) {
+                indexOfDay.insert(n, file.days.size());
+                file.days.append(TxtDay{n, line, {}});
+            }
+            currentDay = indexOfDay.value(n);
             current = QDate();
             continue;
         }
@@ -217,11 +219,11 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
             continue;
         }
         if (auto m = readMatch(bare, line, seasonStart)) {
-            if (file.days.isEmpty())
+            if (currentDay < 0)
                 fail(at(line) + u"un match avant le premier titre de journée (« Matchday 1 »)."_s);
             if (!m->date.isValid())
                 m->date = current;
-            file.days.last().matches.append(*m);
+            file.days[currentDay].matches.append(*m);
             continue;
         }
         fail(at(line) + u"ligne illisible « "_s + t + u" »."_s);

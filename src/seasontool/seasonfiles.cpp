@@ -1,12 +1,12 @@
 #include "seasontool/seasonfiles.h"
 
 #include "shell/datelabel.h"
+#include "store/filechange.h"
 #include "store/layouts.h"
 #include "store/record.h"
 #include "store/seasonstore.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -248,68 +248,48 @@ ExistingSeason readSeason(const QString &dir) {
     return s;
 }
 
-void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files) {
-    const QString target = QFileInfo(dir).canonicalFilePath();
-    const QDir source(target);
-    // Only plain files can be carried over to a new folder: a folder that holds more (the build
-    // folder, say) keeps its place and gets the new files renamed in, once all are written.
-    bool plain = true;
-    for (const QFileInfo &entry :
-         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        plain = plain && entry.isFile() && !entry.isSymLink();
-    if (!plain) {
-        QTemporaryDir staged = temporaryBeside(target);
-        writeAll(staged.path(), files);
-        QStringList names = files.keys();
-        names.sort();
-        for (const QString &name : names) {
-            const QString old = SeasonStore(target).pathOf(name);
-            if (::rename(QFile::encodeName(QDir(staged.path()).filePath(name)).constData(),
-                         QFile::encodeName(old).constData()) != 0)
-                fail(u"La saison n'a pu être mise à jour qu'en partie ("_s + name + u" : "_s + systemError() +
-                     u")."_s);
-        }
-        syncDirectory(target);
+void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files, FileSystem *fs) {
+    // One change of the store in the season folder itself, whatever else the folder holds: once
+    // every new file is durable a single rename makes the change, and the program's start (or the
+    // next import) completes one cut short after it and throws away one cut short before.
+    SeasonStore store(QFileInfo(dir).canonicalFilePath());
+    store.setFileSystem(fs);
+    FileChange change(store);
+    QStringList names = files.keys();
+    names.sort();
+    for (const QString &name : std::as_const(names))
+        change.replace(name, files.value(name));
+    const WriteResult r = change.commit();
+    if (r)
         return;
-    }
-    QTemporaryDir tmp = temporaryBeside(target);
-    QFile::setPermissions(tmp.path(), QFileInfo(target).permissions());
-    const QDir copy(tmp.path());
-    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Hidden)) {
-        // Every file keeps its name as it is (the program's copy "golazium" too); a record file
-        // that is replaced goes whatever the case of its name.
-        const QString name = entry.fileName();
-        if (name.endsWith(QLatin1StringView(kTemporarySuffix)) ||
-            files.contains(SeasonStore::canonicalName(name)))
-            continue;
-        // The lock goes along: the folder that takes the season's place is as locked as the old one.
-        QFile in(entry.filePath());
-        if (!in.open(QIODevice::ReadOnly))
-            fail(u"Lecture de "_s + name + u" impossible : "_s + in.errorString());
-        const WriteResult r = atomicReplace(copy.path(), name, in.readAll());
-        if (!r)
-            fail(u"Copie de "_s + name + u" impossible : "_s + r.error);
-        // The program copied into the folder stays executable.
-        QFile::setPermissions(copy.filePath(name), entry.permissions());
-    }
-    writeAll(copy.path(), files);
+    if (r.applied)
+        fail(u"La mise à jour de la saison n'a pas pu être terminée ("_s + r.file + u" : "_s + r.error +
+             u") : GOLAZIUM la terminera à son prochain démarrage."_s);
+    fail(u"La saison ne peut pas être mise à jour ("_s + r.file + u" : "_s + r.error +
+         u") : aucun fichier n'a été modifié."_s);
+}
 
-    // Both names stay valid at every moment: the two folders swap places in one step.
-    const QByteArray from = QFile::encodeName(tmp.path());
-    const QByteArray to = QFile::encodeName(target);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0) {
-        const QByteArray old = to + ".golazium-old";
-        if (::rename(to.constData(), old.constData()) != 0)
-            fail(u"La saison ne peut pas être remplacée : "_s + systemError());
-        if (::rename(from.constData(), to.constData()) != 0) {
-            const QString why = systemError();
-            ::rename(old.constData(), to.constData());
-            fail(u"La saison ne peut pas être remplacée : "_s + why);
-        }
-        QDir(QFile::decodeName(old)).removeRecursively();
+int removeStagingLeftovers(const QString &dir) {
+    const QFileInfo season(QFileInfo(dir).canonicalFilePath());
+    const QDir parent(season.absolutePath());
+    // The copies earlier imports staged beside the season (a kill left them there), and the
+    // former folder of a swap cut short.
+    const QRegularExpression staged(u"^\\."_s + QRegularExpression::escape(season.fileName()) +
+                                    u"\\.golazium-new-[A-Za-z0-9]{6}$"_s);
+    const QString old = season.fileName() + u".golazium-old"_s;
+    int removed = 0;
+    for (const QFileInfo &e : parent.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (e.isSymLink() || (!staged.match(e.fileName()).hasMatch() && e.fileName() != old))
+            continue;
+        // The tool staged plain files only: a folder that holds another is not one of its copies.
+        if (!QDir(e.filePath())
+                 .entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .isEmpty())
+            continue;
+        if (QDir(e.filePath()).removeRecursively())
+            ++removed;
     }
-    syncDirectory(QFileInfo(target).absolutePath());
-    // tmp now names the former folder and is removed with it.
+    return removed;
 }
 
 struct SeasonLock::Impl {

@@ -11,6 +11,10 @@
 
 #include <array>
 
+namespace golazium {
+class FileSystem;
+}
+
 namespace golazium::seasontool {
 
 // What the tool refuses, in one French line.
@@ -74,9 +78,13 @@ struct ExistingSeason {
 // Refuses, naming the file, a folder that holds no season or a damaged one.
 ExistingSeason readSeason(const QString &dir);
 
-// Replaces some files of a season as one change: the folder is copied beside itself, the files
-// are written into the copy, and the copy takes the folder's place.
-void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files);
+// Replaces some files of a season as one change of the store, in the folder itself.
+void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files,
+                        FileSystem *fs = nullptr);
+
+// Removes the staged copies of the season folder that imports cut short left beside it; gives
+// how many. Under the season's lock only.
+int removeStagingLeftovers(const QString &dir);
 
 // Refuses while a copy of the program has the season open.
 class SeasonLock {

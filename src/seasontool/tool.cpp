@@ -109,8 +109,10 @@ QString seasonSummary(const SeasonContent &s, const QString &target) {
                    frenchDate(s.days.front()) + u" au "_s + frenchDate(s.days.back()) + u'.';
     if (s.standings.matchDay > 0) {
         text += u"\nJournées jouées : 1 à "_s + QString::number(s.standings.matchDay) +
-                u" ; le programme ouvrira sur la journée "_s + QString::number(s.standings.matchDay + 1) +
-                u'.';
+                (s.standings.matchDay >= kMatchDays
+                     ? u" ; la saison est terminée."_s
+                     : u" ; le programme ouvrira sur la journée "_s +
+                           QString::number(s.standings.matchDay + 1) + u'.');
         if (!s.postponed.entries.isEmpty())
             text += u"\nMatchs reportés à jouer : "_s + QString::number(s.postponed.entries.size()) + u'.';
     }
@@ -174,6 +176,7 @@ int importCommand(const CommandLine &c, QTextStream &out) {
     if (const WriteResult r = SeasonStore(seasonDir).recover(); !r)
         fail(u"La saison garde un changement laissé à moitié fait qui ne peut pas être terminé ("_s + r.file +
              u" : "_s + r.error + u")."_s);
+    removeStagingLeftovers(seasonDir);
     const ExistingSeason season = readSeason(seasonDir);
     const QByteArray bytes = readInput(source, u"le fichier"_s);
     QVector<FixtureRow> rows;
