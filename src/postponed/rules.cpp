@@ -1,6 +1,7 @@
 #include "postponed/rules.h"
 
 #include "store/filechange.h"
+#include "store/latestatus.h"
 
 #include "standings/standings.h"
 
@@ -54,7 +55,7 @@ void sortByMatchDay(QVector<PostponedEntry> &entries) {
 int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway) {
     if (matchDay == lastDone)
         return 3;
-    return 20000 + 100 * lastDone + 10 * heldHome + heldAway;
+    return latestatus::encode({lastDone, heldHome, heldAway});
 }
 
 QString matchLine(const QString &home, int homeGoals, const QString &awayClub, int awayGoals) {
