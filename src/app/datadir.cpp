@@ -1,5 +1,7 @@
 #include "app/datadir.h"
 
+#include "app/commandline.h"
+
 #include "store/layouts.h"
 #include "store/seasonstore.h"
 
@@ -73,8 +75,23 @@ bool holdsSeason(const QString &dir) {
     return !dir.isEmpty() && SeasonStore(dir).exists(kTable);
 }
 
+QString namedFolderRefusal(const QString &dir) {
+    const QFileInfo info(dir);
+    if (!info.exists())
+        return u"Le dossier « %1 » n'existe pas."_s.arg(dir);
+    if (!info.isDir())
+        return u"« %1 » n'est pas un dossier."_s.arg(dir);
+    if (holdsSeason(dir) || holdsSeasonWithoutTable(dir, {}))
+        return {};
+    return u"Le dossier « %1 » ne contient pas de saison (ni CLASSE, ni JOUR1) : "_s
+           u"créez-en une avec « golazium-saison nouvelle »."_s.arg(dir);
+}
+
 DataDirPlaces dataDirPlaces() {
     DataDirPlaces places;
+    const ProgramCommandLine given = parseProgramCommandLine(QCoreApplication::arguments().mid(1));
+    if (given.action == ProgramCommandLine::Action::Run && !given.seasonFolder.isEmpty())
+        places.namedDir = QDir::cleanPath(QFileInfo(given.seasonFolder).absoluteFilePath());
     places.programDir = QCoreApplication::applicationDirPath();
     places.userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Beside the program first: a package unpacked under another root still finds its own season.
@@ -90,6 +107,15 @@ DataDirPlaces dataDirPlaces() {
 
 DataDirChoice chooseDataDirectory(const DataDirPlaces &places) {
     DataDirChoice choice;
+    if (!places.namedDir.isEmpty()) {
+        choice.mode = DataDirChoice::Mode::NamedFolder;
+        choice.error = namedFolderRefusal(places.namedDir);
+        if (choice.error.isEmpty())
+            choice.directory = places.namedDir;
+        else
+            choice.editionTitle = u"GOLAZIUM"_s;
+        return choice;
+    }
     if (holdsSeason(places.programDir) || holdsSeasonWithoutTable(places.programDir, {})) {
         choice.directory = places.programDir;
         return choice;

@@ -146,6 +146,7 @@ bool StartUp::checkStoredTable() {
     StoredTable stored;
     QVector<Source> implied;
     bool readsWhole = false;
+    bool disagrees = false;
     if (!bytes) {
         found.add(name, 0, u"fichier absent ou illisible"_s);
     } else {
@@ -160,6 +161,7 @@ bool StartUp::checkStoredTable() {
             const bool agrees =
                 implied.isEmpty() || std::any_of(implied.cbegin(), implied.cend(),
                                                  [&](const Source &s) { return byClub(s.rows) == mine; });
+            disagrees = !agrees;
             if (!agrees)
                 found.add(name, 0, u"ne correspond pas à "_s + layout::matchDayFileName(stored.matchDay));
         }
@@ -171,6 +173,12 @@ bool StartUp::checkStoredTable() {
 
     for (const Damage &d : found.entries())
         x.store.damage().add(d.file, d.line, d.what);
+    // Noted, so that the first save keeps its bytes, but told in its own words: nothing in it
+    // was missing or unreadable.
+    if (disagrees)
+        x.store.damage().tell({name});
+    const QString disagreement =
+        disagrees ? u"   Le fichier CLASSE ne correspond pas aux fichiers des journées."_s : QString();
 
     // The table is rebuilt from what the files imply for its own match day when it names one,
     // else for the last match day played.
@@ -195,7 +203,7 @@ bool StartUp::checkStoredTable() {
     // result would be lost. Its copy is kept with the first save.
     if (readsWhole && matchesCounted(rebuilt.rows) < matchesCounted(stored.rows)) {
         x.s.startNotes +=
-            u"   Le fichier CLASSE ne correspond pas aux fichiers des journées.   Il est conservé tel quel : "_s
+            disagreement + u"   Il est conservé tel quel : "_s
             u"il compte plus de matchs que le classement "_s +
             from + u"."_s;
         return true;
@@ -207,7 +215,7 @@ bool StartUp::checkStoredTable() {
         abandon(r);
         return false;
     }
-    x.s.startNotes += u"   Le fichier CLASSE a été reconstruit à partir "_s + from + u"."_s;
+    x.s.startNotes += disagreement + u"   Le fichier CLASSE a été reconstruit à partir "_s + from + u"."_s;
     return true;
 }
 

@@ -27,6 +27,32 @@ void fail(const QString &message) {
     throw ToolError{message};
 }
 
+QByteArray readWholeFile(const QString &path, const QString &what) {
+    const auto refuse = [&](int error) {
+        fail(u"Impossible de lire "_s + what + u" « "_s + path + u" » : "_s + systemReason(error) + u'.');
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        refuse(errno);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            refuse(error);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 namespace {
 
 const QStringList &soundFiles() {
@@ -35,7 +61,7 @@ const QStringList &soundFiles() {
 }
 
 QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return systemReason(errno);
 }
 
 void syncDirectory(const QString &dir) {
@@ -56,7 +82,7 @@ QTemporaryDir temporaryBeside(const QString &target) {
     const QFileInfo info(target);
     QTemporaryDir tmp(info.absolutePath() + u"/."_s + info.fileName() + u".golazium-new-XXXXXX"_s);
     if (!tmp.isValid())
-        fail(u"Impossible de créer un dossier à côté de « "_s + target + u" » : "_s + tmp.errorString());
+        fail(u"Impossible de créer un dossier à côté de « "_s + target + u" » : "_s + systemError() + u'.');
     QFile::setPermissions(tmp.path(), folderPermissions());
     return tmp;
 }
@@ -68,7 +94,7 @@ void writeAll(const QString &dir, const QHash<QString, QByteArray> &files) {
     for (const QString &name : names) {
         const WriteResult r = store.writeBytes(name, files.value(name));
         if (!r)
-            fail(u"Écriture de "_s + name + u" impossible : "_s + r.error);
+            fail(u"Écriture de "_s + name + u" impossible : "_s + r.error + u'.');
     }
 }
 
@@ -162,6 +188,8 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
         numbers(name, {0});
     numbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
     numbers(u"BUTWAV"_s, {1});
+    if (!c.times.isEmpty())
+        files.insert(QString::fromUtf16(kMatchTimesFile), formatMatchTimes(c.times));
 
     // Cups of a season not yet known.
     texts(u"C1"_s, {u"?"_s, u"?"_s});
@@ -192,18 +220,16 @@ void createSeasonDirectory(const QString &given, const SeasonContent &content, c
     writeAll(tmp.path(), seasonFiles(content));
     const SeasonStore store(tmp.path());
     for (const QString &sound : soundFiles()) {
-        QFile in(QDir(soundsFrom).filePath(sound));
-        if (!in.open(QIODevice::ReadOnly))
-            fail(u"Lecture de "_s + in.fileName() + u" impossible : "_s + in.errorString());
-        const WriteResult r = store.writeBytes(sound, in.readAll());
+        const WriteResult r =
+            store.writeBytes(sound, readWholeFile(QDir(soundsFrom).filePath(sound), u"le son"_s));
         if (!r)
-            fail(u"Écriture de "_s + sound + u" impossible : "_s + r.error);
+            fail(u"Écriture de "_s + sound + u" impossible : "_s + r.error + u'.');
     }
 
     if (info.exists() && !QDir().rmdir(target))
         fail(u"Le dossier « "_s + target + u" » ne peut pas être remplacé."_s);
     if (::rename(QFile::encodeName(tmp.path()).constData(), QFile::encodeName(target).constData()) != 0)
-        fail(u"Le dossier « "_s + target + u" » ne peut pas être créé : "_s + systemError());
+        fail(u"Le dossier « "_s + target + u" » ne peut pas être créé : "_s + systemError() + u'.');
     tmp.setAutoRemove(false);
     syncDirectory(info.absolutePath());
 }
@@ -237,6 +263,8 @@ ExistingSeason readSeason(const QString &dir) {
         s.days[n - 1] = season.readMatchDay(n);
     s.standings = season.readStandings();
     s.advancedDay = store.exists(u"AVANCE"_s) ? season.readAdvancedMarks().matchDay : 0;
+    if (const QString times = QString::fromUtf16(kMatchTimesFile); store.exists(times))
+        s.times = parseMatchTimes(store.readBytes(times).value_or(QByteArray()), times, &store.damage());
     if (!store.damage().isEmpty()) {
         const Damage d = store.damage().entries().first();
         fail(u"Le fichier "_s + d.file + u" de la saison est endommagé"_s +
@@ -301,8 +329,12 @@ SeasonLock::SeasonLock(const QString &dir) : m_impl(new Impl(QDir(dir).filePath(
     // A lock left by a killed copy is stale, as the program itself takes it.
     m_impl->lock.setStaleLockTime(0);
     if (!m_impl->lock.tryLock(0)) {
+        const bool held = m_impl->lock.error() == QLockFile::LockFailedError;
         delete m_impl;
-        fail(u"La saison est ouverte dans GOLAZIUM : quittez le programme avant de la modifier."_s);
+        // No lock file can be made: a folder the user may not write, which no program holds.
+        if (!held)
+            fail(u"Le dossier « "_s + dir + u" » ne peut pas être modifié : accès refusé."_s);
+        fail(u"La saison « "_s + dir + u" » est ouverte dans GOLAZIUM : quittez le programme avant de la modifier."_s);
     }
 }
 

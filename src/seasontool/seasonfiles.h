@@ -1,6 +1,7 @@
 // A whole season as its data directory holds it: built in memory, written in one piece.
 #pragma once
 
+#include "seasontool/matchtimes.h"
 #include "store/seasonyears.h"
 #include "store/types.h"
 
@@ -23,6 +24,10 @@ struct ToolError {
 };
 [[noreturn]] void fail(const QString &message);
 
+// The whole file; refuses in French with the file and the system's reason. what names the file
+// in the message ("le fichier des clubs").
+QByteArray readWholeFile(const QString &path, const QString &what);
+
 // Every file that differs from one season to the next; the rest start in their initial form.
 struct SeasonContent {
     QString edition;                       // VERSION
@@ -33,6 +38,7 @@ struct SeasonContent {
     StoredTable standings;                 // CLASSE
     PostponedList postponed;               // REPORT
     StoredTable postponedTable;            // CLASREP, one-line form when empty
+    MatchTimes times;                      // HORAIRES, not written when empty
 };
 
 // "22 AOUT 2026", and back, read by position as the calendar screen reads it (an invalid date
@@ -72,6 +78,7 @@ struct ExistingSeason {
     std::array<MatchDay, kMatchDays> days;
     StoredTable standings;
     int advancedDay = 0; // AVANCE line 1
+    MatchTimes times;    // HORAIRES, empty without the file
     // A match day that results, marks or the progress files have reached.
     bool played(int number) const;
 };

@@ -238,10 +238,29 @@ QString systemReason(int error) {
     case EEXIST:
         return u"le fichier existe déjà"_s;
     case EBUSY:
+    case ETXTBSY:
         return u"le fichier est occupé"_s;
-    default:
-        return u"erreur système "_s + QString::number(error) + u" ("_s +
-               QString::fromLocal8Bit(std::strerror(error)) + u')';
+    case ENAMETOOLONG:
+        return u"nom de fichier trop long"_s;
+    case ELOOP:
+        return u"trop de liens symboliques dans le chemin"_s;
+    case ENOTEMPTY:
+        return u"le dossier n'est pas vide"_s;
+    case EXDEV:
+        return u"les deux chemins ne sont pas sur le même disque"_s;
+    case ENOMEM:
+        return u"mémoire insuffisante"_s;
+    case ENXIO:
+    case ENODEV:
+        return u"périphérique introuvable"_s;
+    case EINVAL:
+        return u"opération invalide sur ce fichier"_s;
+    default: {
+        // The symbolic name, not the system's English sentence.
+        const char *name = ::strerrorname_np(error);
+        return u"erreur système "_s + QString::number(error) +
+               (name ? u" ("_s + QString::fromLatin1(name) + u')' : QString());
+    }
     }
 }
 

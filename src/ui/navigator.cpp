@@ -60,6 +60,8 @@ void Navigator::show(const QString &name)
     if (m_windows)
         m_windows->registerWindow(name, view);
     m_live.emplace(name, std::move(live));
+    // Where it will stand before it shows: the boxes of its opening centre on it.
+    view->place(model->window().centreOffsetTwips);
     view->show();
     // The opening steps may show boxes: once the window is on screen.
     model->open();

@@ -401,7 +401,7 @@ TEST_F(CaughtUp, TwentyPostponedMatchesAreTakenAndTwentyOneRefused) {
         } else {
             EXPECT_EQ(run.code, 1);
             EXPECT_TRUE(run.err.contains(
-                u"Le fichier laisse 21 matchs reportés à jouer ; la liste du programme en tient 20."_s))
+                u"Le fichier « reports.txt » laisse 21 matchs reportés à jouer ; la liste du programme en tient 20."_s))
                 << run.err.toStdString();
             EXPECT_FALSE(QFileInfo::exists(target));
         }
@@ -514,12 +514,12 @@ TEST(FootballTxt, RefusalsNameTheLine) {
         QString text;
         QString message;
     } cases[] = {
-        {head + u"    FC Lorient v FC Metz 12-0\n"_s, u"Ligne 4 : plus de 9 buts"_s},
+        {head + u"    FC Lorient v FC Metz 12-0\n"_s, u"f.txt, ligne 4 : plus de 9 buts"_s},
         {head + u"    FC Lorient v Lorient FC\n"_s,
-         u"Ligne 4 : « FC Lorient » et « Lorient FC » donnent tous deux"_s},
-        {head + u"    ce n'est pas un match\n"_s, u"Ligne 4 : ligne illisible"_s},
-        {u"▪ Matchday 1\n  Sat Aug 22\n"_s, u"Ligne 2 : la date « Sat Aug 22 » n'a pas d'année."_s},
-        {head + u"    FC Lorient v FC Metz\n"_s, u"Ligne 2 : la journée 1 a 1 matchs ; il en faut 9."_s},
+         u"f.txt, ligne 4 : « FC Lorient » et « Lorient FC » donnent tous deux"_s},
+        {head + u"    ce n'est pas un match\n"_s, u"f.txt, ligne 4 : ligne illisible"_s},
+        {u"▪ Matchday 1\n  Sat Aug 22\n"_s, u"f.txt, ligne 2 : la date « Sat Aug 22 » n'a pas d'année."_s},
+        {head + u"    FC Lorient v FC Metz\n"_s, u"f.txt, ligne 2 : la journée 1 a 1 matchs ; il en faut 9."_s},
         {head + u"    FC Lorient v Wisła Kraków\n"_s, u"« Wisła Kraków »"_s},
     };
     for (const auto &c : cases) {

@@ -123,10 +123,10 @@ TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt) {
     const QStringList csv =
         QString::fromUtf8(fileBytes(work.path(), u"m.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 1 + 34 * 9);
-    EXPECT_EQ(csv[0], u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut"_s);
+    EXPECT_EQ(csv[0], u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut;heure"_s);
     EXPECT_EQ(csv[1], u"1;2026-08-15;"_s + first.fixtures[0].homeClub + u';' + first.fixtures[0].awayClub +
-                          u";1;0;joué"_s);
-    EXPECT_TRUE(csv[10].endsWith(u";;;à jouer"_s)) << csv[10].toStdString();
+                          u";1;0;joué;"_s);
+    EXPECT_TRUE(csv[10].endsWith(u";;;à jouer;"_s)) << csv[10].toStdString();
 
     ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--contenu"_s, u"classements"_s,
                        u"--sortie"_s, path(u"c.csv"_s)})
@@ -337,10 +337,10 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
         int day, k;
         const char16_t *rest;
     } rows[] = {
-        {1, 1, 1, u";2;1;joué"},           {2, 1, 2, u";;;reporté"},  {3, 1, 3, u";0;2;joué plus tard"},
-        {4, 1, 4, u";1;1;joué plus tard"}, {5, 1, 5, u";0;0;joué"},   {10, 2, 1, u";1;0;joué"},
-        {18, 2, 9, u";0;0;joué"},          {19, 3, 1, u";3;0;avancé"}, {20, 3, 2, u";;;à jouer"},
-        {306, 34, 9, u";;;à jouer"},
+        {1, 1, 1, u";2;1;joué;"},           {2, 1, 2, u";;;reporté;"},   {3, 1, 3, u";0;2;joué plus tard;"},
+        {4, 1, 4, u";1;1;joué plus tard;"}, {5, 1, 5, u";0;0;joué;"},    {10, 2, 1, u";1;0;joué;"},
+        {18, 2, 9, u";0;0;joué;"},          {19, 3, 1, u";3;0;avancé;"}, {20, 3, 2, u";;;à jouer;"},
+        {306, 34, 9, u";;;à jouer;"},
     };
     const QString dates[] = {u"2026-08-15"_s, u"2026-08-22"_s, u"2026-08-29"_s};
     for (const auto &r : rows) {
@@ -380,8 +380,11 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
     };
     const auto expectMatch = [&](int day, int k, QJsonValue h, QJsonValue a, const QString &statut) {
         const Fixture &f = days[day - 1].fixtures[k - 1];
+        // No time known: the match day's date, no time.
         EXPECT_EQ(match(day, k), (QJsonObject{{u"domicile"_s, f.homeClub},
                                               {u"exterieur"_s, f.awayClub},
+                                              {u"date"_s, dates[day - 1]},
+                                              {u"heure"_s, QJsonValue()},
                                               {u"butsDomicile"_s, h},
                                               {u"butsExterieur"_s, a},
                                               {u"statut"_s, statut}}))
@@ -653,9 +656,9 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing) {
                  cell(8, k)[1] = u"2026-09-01"_s;
          },
          u"ligne 65 : la journée 8 (01/09/2026) doit venir après la journée 7"_s},
-        {[&] { cell(6, 3)[0] = u"35"_s; }, u"Ligne 49 : numéro de journée « 35 » invalide"_s},
-        {[&] { cell(6, 3)[1] = u"12/09/2026"_s; },
-         u"Ligne 49 : date « 12/09/2026 » invalide (AAAA-MM-JJ)."_s},
+        {[&] { cell(6, 3)[0] = u"35"_s; }, u"import.csv, ligne 49 : numéro de journée « 35 » invalide"_s},
+        {[&] { cell(6, 3)[1] = u"12.09.2026"_s; },
+         u"import.csv, ligne 49 : date « 12.09.2026 » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());

@@ -107,6 +107,30 @@ TEST(StartUpCheck, ATableCountingMoreMatchesThanTheFilesIsKept) {
     EXPECT_EQ(season.bytes(copies[0]), classe);
 }
 
+// A table that reads whole but disagrees with the match days is told as such: nothing in it was
+// missing, so the notice of a damaged or absent file would be untrue.
+TEST(StartUpCheck, ATableThatDisagreesIsToldInItsOwnWords) {
+    TempSeason season = TempSeason::shipped();
+    test::playWithPostponed(season, {{5, 3}}, 8);
+    const StoredTable played = season.season().readStandings();
+    StoredTable edited = played;
+    edited.rows[0].points += 1;
+    season.season().writeStandings(edited);
+    const QByteArray classe = season.bytes(u"CLASSE"_s);
+
+    const Start first = startConsole(season);
+    EXPECT_EQ(byClub(first.table), byClub(played.rows));
+    const QString told = first.told.join(u'|');
+    EXPECT_TRUE(told.contains(u"Le fichier CLASSE ne correspond pas aux fichiers des journées."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"Le fichier CLASSE a été reconstruit à partir du fichier JOUR8"_s))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(u"endommagé ou absent"_s)) << told.toStdString();
+    const QStringList copies = keptCopies(season);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(season.bytes(copies[0]), classe);
+}
+
 // Damaged after a postponed match was entered: the table comes back with the match counted,
 // and the user is told what it was rebuilt from.
 TEST(StartUpCheck, ADamagedTableIsRebuiltWithTheMatchesEnteredSince) {

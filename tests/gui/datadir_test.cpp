@@ -139,6 +139,32 @@ TEST_F(DataDirTest, AUserFolderThatCannotBeMadeIsSaidWithTheEditionTitle) {
     EXPECT_EQ(choice.error, u"Le dossier des données « %1 » ne peut pas être créé."_s.arg(places.userDir));
 }
 
+// A folder named on the command line is the only place: the program's own season and the user's
+// are not looked at, nothing is copied into a folder that holds no season.
+TEST_F(DataDirTest, TheFolderNamedIsTheOnlyPlace) {
+    const TempSeason portable = TempSeason::shipped();
+    places.programDir = portable.path();
+    const TempSeason named = TempSeason::shipped();
+    places.namedDir = named.path();
+    DataDirChoice choice = chooseDataDirectory(places);
+    EXPECT_EQ(choice.directory, named.path());
+    EXPECT_EQ(choice.mode, DataDirChoice::Mode::NamedFolder);
+    EXPECT_TRUE(choice.error.isEmpty());
+
+    QFile::remove(named.filePath(u"CLASSE"_s));
+    EXPECT_EQ(chooseDataDirectory(places).directory, named.path()) << "the start-up rebuilds the table";
+
+    places.namedDir = root.filePath(u"vide"_s);
+    QDir().mkpath(places.namedDir);
+    choice = chooseDataDirectory(places);
+    EXPECT_TRUE(choice.directory.isEmpty());
+    EXPECT_EQ(choice.editionTitle, u"GOLAZIUM"_s);
+    EXPECT_EQ(choice.error, u"Le dossier « %1 » ne contient pas de saison (ni CLASSE, ni JOUR1) : "
+                            u"créez-en une avec « golazium-saison nouvelle »."_s.arg(places.namedDir));
+    EXPECT_TRUE(QDir(places.namedDir).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(places.userDir));
+}
+
 TEST(DataDirPlaces, TheSeasonBesideTheProgramComesFirstAndTheUsersOwnIsNoInstalledOne) {
     const DataDirPlaces places = dataDirPlaces();
     ASSERT_FALSE(places.installedSeasons.isEmpty());
