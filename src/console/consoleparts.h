@@ -290,8 +290,6 @@ public:
     void resumeUnplayedSelection();
     // Locked: recorded as played in advance, or postponed.
     bool locked(int fixture) const;
-    // "05 NOVEMBRE 1997"
-    static QString dateLabel(const QDate &date);
 
 private:
     void openFixture(int fixture);

@@ -34,8 +34,8 @@ namespace golazium {
 
 namespace {
 
-constexpr Rgb kButtonFace = 0xC0C0C0;
-constexpr Rgb kWindowBack = 0x000020;
+constexpr Rgb kButtonFace = colour::Silver;
+constexpr Rgb kWindowBack = colour::Ink;
 
 // The colour a control or panel is filled with, for the focus ring drawn over its edge.
 constexpr char kBackProperty[] = "golaziumBack";

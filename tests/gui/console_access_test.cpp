@@ -392,8 +392,6 @@ TEST(ScreenAccess, EveryBuiltScreenKeepsTheRules) {
                              u"REPJOUR"_s, u"INFOS"_s,  u"JOUEURS"_s,  u"GENERAL"_s,  u"TABSCORES"_s,
                              u"VOIR"_s,    u"CLASSE"_s, u"SCORES"_s,   u"EUROPE"_s};
     for (const QString &name : all) {
-        if (!screens::built(name))
-            continue;
         SCOPED_TRACE(name.toStdString());
         test::TempSeason season = test::TempSeason::shipped();
         test::FakeServices services;
