@@ -1,5 +1,4 @@
 #include "console/consoleparts.h"
-#include "screens/registry.h"
 #include "store/seasonchange.h"
 
 #include <QHash>
@@ -37,7 +36,7 @@ bool HandOver::opensScreen(const QString &name) { return targets().contains(name
 bool HandOver::click(const QString &name)
 {
     const auto it = targets().constFind(name);
-    if (it == targets().cend() || !screens::built(it->screen) || !x.openScreen)
+    if (it == targets().cend() || !x.openScreen)
         return false;
     const QString &screen = it->screen;
     if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
@@ -158,14 +157,7 @@ void HandOver::writeShownFixtures(bool forGrid)
 
 void HandOver::openPostponedSelection()
 {
-    if (screens::built(u"REPORTER"_s)) {
-        closeConsole(u"REPORTER"_s);
-        return;
-    }
-    // Until the selection screen exists: the notice, then the console opens afresh, as that
-    // screen would reopen it, on what the update wrote.
-    x.services.messageBox(x.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
-    closeConsole(u"DEMARRE"_s);
+    closeConsole(u"REPORTER"_s);
 }
 
 void HandOver::closeConsole(const QString &target)

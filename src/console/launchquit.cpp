@@ -174,9 +174,8 @@ void LaunchQuit::launch()
     }
     c(u"Menu").visible = false;
     s.launched = true;
-    // The stand-by command follows the launch; the layout may not carry it yet.
-    if (c.contains(u"VEILLE"))
-        c(u"VEILLE").enabled = true;
+    // The stand-by command follows the launch.
+    c(u"VEILLE").enabled = true;
 
     // The table with its provisional draws and the marker saying so are one change: the next
     // start never finds the draws under a marker that says "not launched".

@@ -13,10 +13,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr Rgb kDarkOrange = 0xC04000;
-constexpr Rgb kBlue = 0x0000FF;
-constexpr Rgb kPurple = 0xC000C0;
-
 constexpr int kRowsY = 1800, kRowPitch = 390, kRowH = 345;
 constexpr int kDayX = 60, kDayW = 510;
 constexpr int kHomeX = kDayX + kDayW + 30, kClubW = 1665, kGoalW = 390, kStarW = 240;
@@ -84,14 +80,14 @@ const LayoutTable &layoutOf() {
             goals(2 * k, kAwayGoalX);
             club(2 * k, kAwayX);
             auto &star = b.add(u"ETOILE"_s, k, K::Label, {}, kStarX, y, kStarW, kRowH, u"*"_s);
-            star.fore = kPurple;
+            star.fore = colour::Purple;
             star.back = colour::Black;
             star.fontPt = 12;
             star.visible = false;
             auto &remis = b.add(u"REMIS"_s, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX,
                                 kRowH, u"REMIS"_s);
             remis.fore = colour::White;
-            remis.back = kDarkOrange;
+            remis.back = colour::DarkOrange;
             remis.visible = false;
         }
         const int totalY = kRowsY + kFixtures * kRowPitch + 60;
@@ -314,9 +310,9 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
         const int kind = f.kind();
-        const Rgb fore = kind == 2   ? kDarkOrange
+        const Rgb fore = kind == 2   ? colour::DarkOrange
                          : kind == 3 ? colour::White
-                         : kind == 4 ? kBlue
+                         : kind == 4 ? colour::Blue
                                      : colour::Black;
         const bool onBlack = kind >= 2 && kind <= 4;
         c(u"JOUR"_s, k).caption = QString::number(day.number);
@@ -332,7 +328,7 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
         }
         c(u"REMIS"_s, k).visible = kind == 1;
         c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
-        c(u"ETOILE"_s, k).fore = onBlack ? fore : kPurple;
+        c(u"ETOILE"_s, k).fore = onBlack ? fore : colour::Purple;
         if (kind != 1)
             total += f.homeGoals + f.awayGoals;
     }

@@ -15,7 +15,6 @@ public:
 
     static constexpr int kWidth = 11310, kHeight = 6600;
 
-    int lastClosedDay() const { return m_last; }
     const CorrectionHandover &handover() const { return m_handover; }
     int homeGoals() const { return m_home; }
     int awayGoals() const { return m_away; }

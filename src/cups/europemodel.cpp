@@ -17,10 +17,9 @@ constexpr int kRowX = 2280, kRowW = 4200, kRowH = 360;
 constexpr int kButtonY = 5640, kButtonW = 1800, kButtonH = 480;
 constexpr int kTextX = 840, kTextW = 7080;
 constexpr int kUefaRows = 8, kTotoRows = 4;
-constexpr Rgb kNavy = 0x000080;
 constexpr Rgb kPanelBack = colour::Black;
-constexpr Rgb kRowBack = 0xC0C0C0;
-constexpr Rgb kTextBack = 0x000040;
+constexpr Rgb kRowBack = colour::Silver;
+constexpr Rgb kTextBack = colour::Midnight;
 
 // Rows of the UEFA cup panel: the legend's colours.
 Rgb uefaColour(int row) {
@@ -73,7 +72,7 @@ LayoutTable build() {
     auto title = [&](const QString &parent, const QString &name, const QString &caption) {
         auto &t = b.add(name, 0, K::Label, parent, 240, 240, kPanelW - 480, 480, caption);
         t.fore = colour::Yellow;
-        t.back = kNavy;
+        t.back = colour::Navy;
         t.fontPt = 14;
     };
     auto row = [&](const QString &parent, const QString &name, int index, int y, Rgb back) -> LayoutEntry & {
@@ -180,13 +179,13 @@ LayoutTable build() {
             auto &a = b.add(name, 0, K::Picture, P, x, kBigY, kArrowW, kBigH, u"▲"_s);
             a.fontPt = 14;
             a.fore = colour::Yellow;
-            a.back = kNavy;
+            a.back = colour::Navy;
         };
         auto big = [&](const QString &name, int x, const QString &caption, Align align) {
             auto &e = b.add(name, 0, K::Panel, P, x, kBigY, kBigW, kBigH, caption);
             e.fontPt = 12;
             e.fore = colour::Yellow;
-            e.back = kNavy;
+            e.back = colour::Navy;
             e.align = align;
         };
         arrow(u"FlecheQualifié"_s, qualifyArrowX);
@@ -215,7 +214,7 @@ LayoutTable build() {
     auto &m = b.add(u"Message"_s, 0, K::Panel, u"FOND"_s, kPanelX, kPanelY + kPanelH + 60, kPanelW, 540,
                     u"M E S S A G E S"_s);
     m.fore = colour::Yellow;
-    m.back = 0x004060;
+    m.back = colour::MenuBlue;
     m.bevel = Bevel::Inset;
     m.fontPt = 10;
     return b.table;

@@ -1,6 +1,7 @@
 #include "seasontool/footballtxt.h"
 
 #include "standings/standings.h"
+#include "store/latestatus.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -413,7 +414,7 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
             if (e.enteredAfter != n)
                 continue;
             Fixture &f = c.days[e.day - 1].fixtures[e.fixture];
-            f.status = e.day == n ? 3 : 20000 + 100 * n + 10 * f.homeGoals + f.awayGoals;
+            f.status = e.day == n ? 3 : latestatus::encode({n, f.homeGoals, f.awayGoals});
             f.homeGoals = e.m->match->score->first;
             f.awayGoals = e.m->match->score->second;
             applyResult(rows, f.homeClub, f.awayClub, f.homeGoals, f.awayGoals);

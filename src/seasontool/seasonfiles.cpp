@@ -1,5 +1,6 @@
 #include "seasontool/seasonfiles.h"
 
+#include "shell/datelabel.h"
 #include "store/filechange.h"
 #include "store/layouts.h"
 #include "store/record.h"
@@ -54,13 +55,6 @@ QByteArray readWholeFile(const QString &path, const QString &what) {
 
 namespace {
 
-const QStringList &monthNames() {
-    static const QStringList names = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
-                                      u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
-                                      u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
-    return names;
-}
-
 const QStringList &soundFiles() {
     static const QStringList names = {u"CLICK.wav"_s, u"BUT.wav"_s, u"APPLAUDI.wav"_s};
     return names;
@@ -114,19 +108,12 @@ QVector<StandingsRow> zeroRows(const MatchDay &day) {
 } // namespace
 
 QString dateLabel(const QDate &date) {
-    return QString::number(date.day()) + u' ' + monthNames().at(date.month() - 1) + u' ' +
-           QString::number(date.year());
+    return datelabel::format({date.day(), date.month(), date.year()});
 }
 
 QDate parseDateLabel(const QString &label) {
-    static const QRegularExpression form(u"^\\s*([0-9]{1,2}) +([A-Z]+) +([0-9]{4})\\s*$"_s);
-    const QRegularExpressionMatch m = form.match(label);
-    if (!m.hasMatch())
-        return {};
-    const int month = int(monthNames().indexOf(m.captured(2))) + 1;
-    if (month < 1)
-        return {};
-    return QDate(m.captured(3).toInt(), month, m.captured(1).toInt());
+    const std::optional<datelabel::Date> d = datelabel::parse(label);
+    return d ? QDate(d->year, d->month, d->day) : QDate();
 }
 
 bool inDayGrid(const QDate &date, const SeasonYears &years) {

@@ -41,7 +41,8 @@ struct SeasonContent {
     MatchTimes times;                      // HORAIRES, not written when empty
 };
 
-// "22 AOUT 2026", and back (invalid date when the label names no month of the grid).
+// "22 AOUT 2026", and back, read by position as the calendar screen reads it (an invalid date
+// when it finds no month name where the day puts it, or no such day).
 QString dateLabel(const QDate &date);
 QDate parseDateLabel(const QString &label);
 

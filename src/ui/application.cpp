@@ -106,6 +106,7 @@ int runApplication(QApplication &app, const std::function<void()> &consoleShown)
     store.removeStaleTemporaries();
 
     Navigator navigator(store, services, &services);
+    navigator.setScaledWindows(true);
     auto console = [&navigator] { return navigator.screenAs<ConsoleModel>(u"DEMARRE"_s); };
     navigator.afterHandler = [&] {
         if (ConsoleModel *c = console(); c && c->programEnds())
