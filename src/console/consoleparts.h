@@ -228,6 +228,12 @@ public:
     void writeShownFixtures(bool forGrid);
     // The console closes itself: the run is no longer in progress on screen.
     void closeConsole(const QString &target);
+    // The same once a change that removed the run marker is made, or made and left for the
+    // store to complete (made: the change's result).
+    void closeAfterChange(const QString &target, const WriteResult &made);
+    // Commits change with the run marker removed, then closes for target; a failure is told, and
+    // the console stays when the change is not made.
+    void closeWith(SeasonChange &change, const QString &target);
     // The end of the update of postponed matches (REPLISTE): the console closes for REPORTER.
     void openPostponedSelection();
 

@@ -1,4 +1,5 @@
 #include "console/consoleparts.h"
+#include "store/seasonchange.h"
 
 #include <QHash>
 
@@ -79,11 +80,9 @@ bool HandOver::openCalendar()
     }
     x.click();
     // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
-    if (const WriteResult r = x.season.writeStandings(StoredTable{x.s.storedDayNumber, x.table.currentRows()}); !r) {
-        parts.table.reportWriteFailure(r);
-        return true;
-    }
-    closeConsole(u"SAISON"_s);
+    SeasonChange change(x.season);
+    change.writeStandings(StoredTable{x.s.storedDayNumber, x.table.currentRows()});
+    closeWith(change, u"SAISON"_s);
     return true;
 }
 
@@ -96,12 +95,9 @@ bool HandOver::openCorrections()
     if (!day.launched && x.season.readAdvancedMarks().matchDay == 0) {
         // Once the season is over match day 34 is closed too: its table is corrected with the others.
         const int last = x.s.seasonOver ? kMatchDays : c - 1;
-        if (const WriteResult r = x.season.writeStandings(StoredTable{last, x.table.currentRows()}); !r) {
-            parts.table.reportWriteFailure(r);
-            if (!r.applied)
-                return true;
-        }
-        closeConsole(u"MODIFIER"_s);
+        SeasonChange change(x.season);
+        change.writeStandings(StoredTable{last, x.table.currentRows()});
+        closeWith(change, u"MODIFIER"_s);
         return true;
     }
     const int k = c < 10 ? 1 : 0;
@@ -115,18 +111,18 @@ bool HandOver::openCorrections()
         QString(k + 59, u' ') + u"Sinon cliquez sur \"Annuler\"."_s;
     if (x.services.messageBox(x.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return true;
-    const ReinitOutcome out = cancelMatchDay(x.season, day);
+    const ReinitOutcome out = cancelMatchDay(x.season, day, {LaunchQuit::runMarkerName()});
     if (!out.refusal.isEmpty()) {
         x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
         return true;
     }
     if (!out.written) {
         parts.table.reportWriteFailure(out.written);
-        // Past its point of no return the cancellation is made: the corrections open on it.
+        // Past its point of no return the cancellation is made: it goes on.
         if (!out.written.applied)
             return true;
     }
-    closeConsole(u"MODIFIER"_s);
+    closeAfterChange(u"MODIFIER"_s, out.written);
     return true;
 }
 
@@ -170,6 +166,29 @@ void HandOver::closeConsole(const QString &target)
     x.store.remove(LaunchQuit::runMarkerName());
     x.s.runRecorded = false;
     x.openScreen(target, Leave::Close);
+}
+
+void HandOver::closeWith(SeasonChange &change, const QString &target)
+{
+    // The run marker goes in the same change: the console is closed exactly when the files are written.
+    change.remove(LaunchQuit::runMarkerName());
+    const WriteResult r = change.commit();
+    if (!r) {
+        parts.table.reportWriteFailure(r);
+        if (!r.applied)
+            return;
+    }
+    closeAfterChange(target, r);
+}
+
+void HandOver::closeAfterChange(const QString &target, const WriteResult &made)
+{
+    x.s.runRecorded = false;
+    // A change the store has still to complete is completed by the console's own start, before
+    // any screen reads the files: the console opens again instead. Only a directory's sync failed:
+    // the files are in place.
+    const bool pending = !made.ok && !made.directory;
+    x.openScreen(pending ? u"DEMARRE"_s : target, Leave::Close);
 }
 
 } // namespace golazium

@@ -70,7 +70,7 @@ void InitPanel::general()
     if (x.services.messageBox(x.boxTitle(49), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return;
     const ConsoleDay day = consoleDay();
-    carryOut([&] { return generalReinitialisation(x.season, day); });
+    carryOut([&](const QStringList &closing) { return generalReinitialisation(x.season, day, closing); });
 }
 
 void InitPanel::partial()
@@ -91,7 +91,7 @@ void InitPanel::partial()
         if (k >= 1 && k <= day.current && (k < day.current || day.launched))
             break;
     }
-    carryOut([&] { return partialReinitialisation(x.season, day, k); });
+    carryOut([&](const QStringList &closing) { return partialReinitialisation(x.season, day, k, closing); });
 }
 
 void InitPanel::cancel()
@@ -103,13 +103,15 @@ void InitPanel::cancel()
                          u"Vous devrez resaisir la journée n ° "_s + QString::number(day.current);
     if (x.services.messageBox(x.boxTitle(40), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return;
-    carryOut([&] { return cancelMatchDay(x.season, day); });
+    carryOut([&](const QStringList &closing) { return cancelMatchDay(x.season, day, closing); });
 }
 
-void InitPanel::carryOut(const std::function<ReinitOutcome()> &command)
+void InitPanel::carryOut(const std::function<ReinitOutcome(const QStringList &)> &command)
 {
+    // The console closes on the command: its run marker goes in the command's own change, so
+    // that no instant leaves the files rewritten while the run is still recorded.
     x.services.setBusyPointer(true);
-    const ReinitOutcome out = command();
+    const ReinitOutcome out = command({LaunchQuit::runMarkerName()});
     x.services.setBusyPointer(false);
     if (!out.refusal.isEmpty()) {
         x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
@@ -122,9 +124,9 @@ void InitPanel::carryOut(const std::function<ReinitOutcome()> &command)
         if (!out.written.applied)
             return;
     }
-    // The console starts again from what the files now hold (or will, once the store completes
-    // a change past its point of no return).
-    parts.handOver.closeConsole(u"DEMARRE"_s);
+    // Made, or made and completed by the store's next write or start: the console starts
+    // again from what the files now hold.
+    parts.handOver.closeAfterChange(u"DEMARRE"_s, out.written);
 }
 
 } // namespace golazium

@@ -25,8 +25,9 @@ private:
     void general();
     void partial();
     void cancel();
-    // Runs the command under the busy pointer; the console then starts afresh, unless refused.
-    void carryOut(const std::function<ReinitOutcome()> &command);
+    // Runs the command under the busy pointer, given the files the console's close removes; the
+    // console then starts afresh, unless refused or not made.
+    void carryOut(const std::function<ReinitOutcome(const QStringList &)> &command);
 
     ConsoleContext &x;
     ConsoleParts &parts;

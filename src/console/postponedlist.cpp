@@ -169,7 +169,7 @@ bool PostponedListView::commitBeforeSelection(FileChange &change) {
     }
     // Made but left for the next start to complete: the console opens afresh on what it makes.
     if (r.applied)
-        parts.handOver.closeConsole(u"DEMARRE"_s);
+        parts.handOver.closeAfterChange(u"DEMARRE"_s, r);
     return false;
 }
 

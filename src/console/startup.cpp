@@ -42,6 +42,9 @@ void StartUp::run()
         abandon(restored);
         return;
     }
+    // Made, the list holds them again, but left for the store's next write to complete: told too.
+    if (!restored)
+        interruptedNotice += QString(40, u' ') + writeFailureText(restored);
 
     s.editionTitle = x.season.readText(u"VERSION"_s);
     c(u"GOLAZIUM").caption = s.editionTitle;

@@ -11,12 +11,21 @@ namespace golazium {
 void CommandFiles::put(const QString &name, const QByteArray &bytes)
 {
     const QString canonical = SeasonStore::canonicalName(name);
+    m_removed.removeAll(canonical);
     for (auto &file : m_files)
         if (file.first == canonical) {
             file.second = bytes;
             return;
         }
     m_files.append({canonical, bytes});
+}
+
+void CommandFiles::remove(const QString &name)
+{
+    const QString canonical = SeasonStore::canonicalName(name);
+    m_files.removeIf([&](const auto &f) { return f.first == canonical; });
+    if (!m_removed.contains(canonical))
+        m_removed.append(canonical);
 }
 
 void CommandFiles::putMatchDay(const MatchDay &day, FigureForm figures)
@@ -45,6 +54,8 @@ WriteResult CommandFiles::commit(const SeasonStore &store, QStringList *notResto
     FileChange change(store);
     for (const auto &[name, bytes] : m_files)
         change.replace(name, bytes);
+    for (const QString &name : m_removed)
+        change.remove(name);
     return change.commit();
 }
 

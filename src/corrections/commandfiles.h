@@ -29,10 +29,12 @@ public:
     }
     // RETOUR, SUITE and AVANCE at 0, ENCOUR nine lines of 0: no screen hand-over pending.
     void putHandOverReset();
+    // The file goes in the same change (a later put brings it back).
+    void remove(const QString &name);
 
     const QVector<QPair<QString, QByteArray>> &files() const { return m_files; }
     bool contains(const QString &name) const;
-    bool isEmpty() const { return m_files.isEmpty(); }
+    bool isEmpty() const { return m_files.isEmpty() && m_removed.isEmpty(); }
 
     // Writes every file as one change of the store (all old or all new). notRestored is kept
     // for callers that list files a failed change could not put back: the store's change
@@ -41,6 +43,7 @@ public:
 
 private:
     QVector<QPair<QString, QByteArray>> m_files;
+    QStringList m_removed;
 };
 
 namespace commandfiles {

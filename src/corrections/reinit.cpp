@@ -137,10 +137,10 @@ PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, i
     return list;
 }
 
-ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day)
+ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day, const QStringList &removedWith)
 {
     if (day.current == 1)
-        return cancelMatchDay(season, day);
+        return cancelMatchDay(season, day, removedWith);
     ReinitOutcome out;
     CommandFiles change;
     const Restart r = RestartFromMatchDay(season, change, 1, day.current, &out.refusal);
@@ -149,14 +149,17 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     change.putPostponedList({});
     change.putNumber(u"ACTUEL"_s, 0);
     change.putPostponedTable(StoredTable{0, zeroRows(r.places)});
+    for (const QString &name : removedWith)
+        change.remove(name);
     out.written = change.commit(season.store());
     return out;
 }
 
-ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k)
+ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k,
+                                      const QStringList &removedWith)
 {
     if (k == day.current)
-        return cancelMatchDay(season, day);
+        return cancelMatchDay(season, day, removedWith);
     ReinitOutcome out;
     CommandFiles change;
     const Restart r = RestartFromMatchDay(season, change, k, day.current, &out.refusal);
@@ -176,17 +179,22 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     // A table kept from before the restart could hold results it reopened: the one left for a
     // later cancellation is the table the season restarts from.
     change.putPostponedTable(StoredTable{k - 1, r.table});
+    for (const QString &name : removedWith)
+        change.remove(name);
     out.written = change.commit(season.store());
     return out;
 }
 
-ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day)
+ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const QStringList &removedWith)
 {
     ReinitOutcome out;
     CommandFiles change;
     CancelCurrentMatchDay(season, change, day, &out.refusal);
-    if (out.refusal.isEmpty())
-        out.written = change.commit(season.store());
+    if (!out.refusal.isEmpty())
+        return out;
+    for (const QString &name : removedWith)
+        change.remove(name);
+    out.written = change.commit(season.store());
     return out;
 }
 

@@ -35,11 +35,14 @@ struct Restart {
 };
 Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, int current, QString *refusal);
 
-// The commands, each one change of all its files.
-ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day);
+// The commands, each one change of all its files. removedWith: files the caller's own step
+// removes, in that same change (the console's run marker, as it closes on the command).
+ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day,
+                                      const QStringList &removedWith = {});
 // k from 1 to c (c only while it is launched).
-ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k);
-ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day);
+ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k,
+                                      const QStringList &removedWith = {});
+ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const QStringList &removedWith = {});
 
 // The list of postponed matches after a restart at k: the postponed fixtures of match days 1 to
 // k - 1, and those whose result was entered at k or later, reopened. The match-day files that

@@ -949,6 +949,12 @@ TEST_F(CorrectionsEntry, AFailedCancellationOpensTheCorrectionsOnlyWhenItIsMade)
         if (cancelled) {
             ++made;
             EXPECT_EQ(t.season().readStandingsDay(), 6);
+            // Left for the store to complete, the cancellation is completed by the console's own
+            // start before the corrections read the files.
+            const bool pending = std::any_of(fake.messages.cbegin(), fake.messages.cend(), [](const auto &m) {
+                return m.text.contains(u"GOLAZIUM le terminera"_s);
+            });
+            EXPECT_EQ(nav->target, pending ? u"DEMARRE"_s : u"MODIFIER"_s);
         } else {
             ++notMade;
             EXPECT_EQ(t.season().readStandingsDay(), 7);

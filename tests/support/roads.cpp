@@ -130,6 +130,8 @@ Action lateMatchCorrection(TempSeason &season, FakeServices &services) {
     return [late, &services] {
         services.answers = {Answer::Yes};
         late->click(u"QUITTER"_s, 0);
+        // The screen's next tick tells what the finish made.
+        late->tick(true);
     };
 }
 
@@ -191,6 +193,9 @@ void closedSeason(TempSeason &season, int last) {
         }
     s.writePostponedList(list);
 }
+
+// Each call of a re-initialisation rewrites most of the season: the normal suite cuts a spread of them.
+constexpr int kLongRoadPoints = 20;
 
 QVector<Road> buildRoads() {
     QVector<Road> r;
@@ -298,11 +303,21 @@ QVector<Road> buildRoads() {
                       selection->click(u"QUITTER"_s, 0);
                   };
               }});
-    r.append({"postponed_entry_opening", postponedAndSelected,
+    // REPJOUR opened on the selection (which writes nothing), a match postponed again there, and
+    // the program ended before the finish: the next start gives the others back to the list.
+    r.append({"postponed_entry_left_unfinished", postponedAndSelected,
               [](TempSeason &s, FakeServices &services) -> Action {
-                  auto entry = std::make_shared<LateEntryModel>(s.store(), services);
-                  return [entry] { entry->open(); };
-              }});
+                  {
+                      LateEntryModel entry(s.store(), services);
+                      entry.open();
+                      entry.click(u"EQUIPE"_s, 1);
+                      entry.click(u"NOUVEAUREPORT"_s, 0);
+                      entry.click(u"REPORT"_s, 2);
+                  }
+                  auto console = std::make_shared<ConsoleModel>(s.store(), services);
+                  return [console] { console->start(); };
+              },
+              {u"REPORT"_s, u"REPORTE"_s}});
     r.append({"postponed_entry_finish", postponedAndSelected, lateEntryFinish});
     // None of the matches of the last closed day: the table of match day 8 stays without them.
     r.append({"postponed_entry_finish_of_older_days",
@@ -351,20 +366,40 @@ QVector<Road> buildRoads() {
                       services.inputAnswers = {u"4"_s};
                       c.click(u"initpartielle"_s, 0);
                   });
-              }});
+              },
+              {},
+              kLongRoadPoints});
     r.append({"match_day_cancellation", eightDaysWithPostponedMatches,
               [](TempSeason &s, FakeServices &services) -> Action {
                   return consoleLaunchedOnNine(s, services, [&services](ConsoleModel &c) {
                       services.answers = {Answer::Ok};
                       c.click(u"ANULJOURNEE"_s, 0);
                   });
-              }});
+              },
+              {},
+              kLongRoadPoints});
     r.append({"general_reinitialisation", eightDaysWithPostponedMatches,
               [](TempSeason &s, FakeServices &services) -> Action {
                   return consoleLaunchedOnNine(s, services, [&services](ConsoleModel &c) {
                       services.answers = {Answer::Ok};
                       c.click(u"initgeneral"_s, 0);
                   });
+              },
+              {},
+              kLongRoadPoints});
+    // The console closing for the corrections between two match days, and for the calendar:
+    // CLASSE written back and the run's marker removed.
+    r.append({"corrections_entry", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"Modif"_s, 0);
+                  return [console] { console->click(u"saisieserrones"_s, 0); };
+              }});
+    r.append({"calendar_entry", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"Modif"_s, 0);
+                  return [console] { console->click(u"modifcal"_s, 0); };
               }});
     r.append({"calendar_match_day_1", [](TempSeason &) {},
               [](TempSeason &s, FakeServices &services) -> Action {

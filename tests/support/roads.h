@@ -33,6 +33,11 @@ struct Road {
     // On a copy of that season, what the user does before the action (screens opened, goals
     // entered); returns the action itself. The screens live in the returned action.
     std::function<Action(TempSeason &, FakeServices &)> prepare;
+    // The files of the one change under test, when the action goes on with changes of its own
+    // after it (a start of the console saves its match day); empty: every file the action changes.
+    QStringList change = {};
+    // The calls swept in the normal suite when GOLAZIUM_SWEEP_POINTS is unset (0: every one).
+    int normalPoints = 0;
 };
 
 // Its name in test names and messages.

@@ -249,8 +249,9 @@ QStringList auditSeason(const QString &dir) {
     }
 
     // Postponed fixtures and the lists that hold them, by match day and home club.
-    QMap<QPair<int, QByteArray>, int> waiting;
+    QMap<QPair<int, QByteArray>, int> listed, handedOver;
     const auto readList = [&](const QString &name, int linesPerEntry, bool withKind) {
+        QMap<QPair<int, QByteArray>, int> &waiting = withKind ? listed : handedOver;
         const QList<QByteArray> l = linesOf(dir, name);
         if (l.isEmpty())
             return;
@@ -279,11 +280,14 @@ QStringList auditSeason(const QString &dir) {
         for (const Fixture &f : days[d].fixtures) {
             if (f.kind() != 1)
                 continue;
-            const int n = waiting.value({d, f.home});
-            if (n != 1)
+            // A match of the hand-over to REPJOUR may be back in the list already (postponed
+            // again there): the finish, or the next start, drops the hand-over.
+            const int inList = listed.value({d, f.home});
+            const int inHandOver = handedOver.value({d, f.home});
+            if (inList > 1 || inHandOver > 1 || inList + inHandOver == 0)
                 problems.append(u"JOUR"_s + QString::number(d) + u": the postponed match of "_s +
-                                QString::fromLatin1(f.home) + u" is waiting in "_s + QString::number(n) +
-                                u" lists (REPORT, REPORTE)"_s);
+                                QString::fromLatin1(f.home) + u" is waiting "_s + QString::number(inList) +
+                                u" times in REPORT, "_s + QString::number(inHandOver) + u" in REPORTE"_s);
         }
 
     // Intertoto: a qualified club is in C3 once, an undecided or eliminated one not at all.

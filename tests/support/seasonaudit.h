@@ -13,8 +13,9 @@ namespace golazium::test {
 //   were played (a match entered later counts from the match day closed when it was entered);
 // - so does the table block of every match day up to it, and CLASREP when it stands for the
 //   last closed match day;
-// - every fixture postponed up to the next match day is waiting in REPORT or REPORTE, once,
-//   and every entry of either is a postponed fixture of its match day;
+// - every fixture postponed up to the next match day is waiting in REPORT or REPORTE, once in
+//   each at most (one postponed again on REPJOUR is in both until the hand-over goes), and
+//   every entry of either is a postponed fixture of its match day;
 // - a club of TOTO is in C3 once when qualified there, and not at all otherwise.
 QStringList auditSeason(const QString &dir);
 

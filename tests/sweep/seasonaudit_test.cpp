@@ -46,6 +46,13 @@ TEST(SeasonAudit, FindsEachDisagreementOfASeasonPlayedThroughTheConsole) {
         {"the postponed match out of every list",
          [](const Season &s) { s.writePostponedList(PostponedList{}); },
          u"JOUR2: the postponed match"_s},
+        {"the postponed match listed twice",
+         [](const Season &s) {
+             PostponedList l = s.readPostponedList();
+             l.entries.append(l.entries.first());
+             s.writePostponedList(l);
+         },
+         u"JOUR2: the postponed match"_s},
         {"the postponed match played on its day while still listed",
          [](const Season &s) {
              MatchDay d = s.readMatchDay(2);
