@@ -249,9 +249,6 @@ protected:
 };
 
 void ImportSweep::sweep(Cutter::Mode mode) {
-    if (GetParam().subFolder && !std::getenv("GOLAZIUM_SWEEP_KNOWN"))
-        GTEST_SKIP() << "known fault: F6: the import into a folder that holds a sub-folder renames each file in "
-                        "place without an intent record (seasontool/seasonfiles.cpp)";
     // The reference run: the calls it makes and the files it leaves.
     Files before, after;
     int total = 0;
