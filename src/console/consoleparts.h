@@ -222,10 +222,10 @@ public:
     // The control is an entry that opens another screen (built or not).
     static bool opensScreen(const QString &name);
     // SUITE: 1 while the current match day is launched and in progress.
-    void writeInProgress();
+    void writeInProgress(SeasonChange &change);
     // ENCOUR: the fixtures whose result the views may show; forGrid adds the last fixture touched
     // in the marks panels.
-    void writeShownFixtures(bool forGrid);
+    void writeShownFixtures(SeasonChange &change, bool forGrid);
     // The console closes itself: the run is no longer in progress on screen.
     void closeConsole(const QString &target);
     // The same once a change that removed the run marker is made, or made and left for the

@@ -48,17 +48,25 @@ bool HandOver::click(const QString &name)
     if (screen == u"MODIFIER"_s)
         return openCorrections();
     x.click();
+    // What the view is told travels in one change: a view never reads half of it.
+    SeasonChange told(x.season);
     if (screen == u"GENERAL"_s) {
-        x.season.writeReturnCode({1, x.s.dayNumber});
-        writeInProgress();
+        told.writeReturnCode({1, x.s.dayNumber});
+        writeInProgress(told);
     } else if (screen == u"VOIR"_s) {
         if (x.s.launched)
-            writeShownFixtures(false);
+            writeShownFixtures(told, false);
     } else if (screen == u"TABSCORES"_s) {
-        writeInProgress();
+        writeInProgress(told);
         if (x.s.launched)
-            writeShownFixtures(true);
+            writeShownFixtures(told, true);
     }
+    if (!told.isEmpty())
+        if (const WriteResult r = told.commit(); !r) {
+            parts.table.reportWriteFailure(r);
+            if (!r.applied)
+                return true;
+        }
     if (it->leave == Leave::Close)
         closeConsole(screen);
     else
@@ -136,13 +144,13 @@ void HandOver::squadsWhileScorerOpen()
     parts.scorer.clearOptions();
 }
 
-void HandOver::writeInProgress()
+void HandOver::writeInProgress(SeasonChange &change)
 {
     const bool inProgress = x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
-    x.season.writeInProgress(inProgress ? 1 : 0);
+    change.writeInProgress(inProgress ? 1 : 0);
 }
 
-void HandOver::writeShownFixtures(bool forGrid)
+void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid)
 {
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
@@ -152,7 +160,7 @@ void HandOver::writeShownFixtures(bool forGrid)
             shown = true;
         flags[i - 1] = shown ? 1 : 0;
     }
-    x.season.writeShownFixtures(flags);
+    change.writeShownFixtures(flags);
 }
 
 void HandOver::openPostponedSelection()

@@ -211,6 +211,16 @@ QVector<Road> buildRoads() {
                   auto console = startConsole(s, services);
                   return [console] { console->click(u"LANCEMENT"_s, 0); };
               }});
+    // During a launched day the scores grid is told the day is in progress and which fixtures
+    // it may show: two files for one look at the grid.
+    r.append({"scores_grid_handover", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"LANCEMENT"_s, 0);
+                  goal(*console, 1);
+                  console->click(u"RETOURMENU"_s, 0);
+                  return [console] { console->click(u"Tableau"_s, 0); };
+              }});
     r.append({"quit", [](TempSeason &s) { playMatchDays(s, 2); },
               [](TempSeason &s, FakeServices &services) -> Action {
                   auto console = startConsole(s, services);
