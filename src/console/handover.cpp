@@ -36,7 +36,7 @@ bool HandOver::opensScreen(const QString &name) { return targets().contains(name
 bool HandOver::click(const QString &name)
 {
     const auto it = targets().constFind(name);
-    if (it == targets().cend() || !screens::built(it->screen) || !x.openScreen)
+    if (it == targets().cend() || !screens::built(it->screen) || !context.openScreen)
         return false;
     const QString &screen = it->screen;
     if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
@@ -47,40 +47,40 @@ bool HandOver::click(const QString &name)
         return openCalendar();
     if (screen == u"MODIFIER"_s)
         return openCorrections();
-    x.click();
+    context.click();
     if (screen == u"GENERAL"_s) {
-        x.season.writeReturnCode({1, x.s.dayNumber});
+        context.season.writeReturnCode({1, context.state.dayNumber});
         writeInProgress();
     } else if (screen == u"VOIR"_s) {
-        if (x.s.launched)
+        if (context.state.launched)
             writeShownFixtures(false);
     } else if (screen == u"TABSCORES"_s) {
         writeInProgress();
-        if (x.s.launched)
+        if (context.state.launched)
             writeShownFixtures(true);
     }
     if (it->leave == Leave::Close)
         closeConsole(screen);
     else
-        x.openScreen(screen, Leave::Hide);
+        context.openScreen(screen, Leave::Hide);
     return true;
 }
 
 bool HandOver::openCalendar()
 {
-    const QString c = QString::number(x.s.dayNumber);
+    const QString c = QString::number(context.state.dayNumber);
     // The calendar rewrites the files of the days not played: never while one is being entered.
-    if (x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
-        x.services.messageBox(x.boxTitle(40),
+    if (context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
+        context.services.messageBox(context.boxTitle(40),
                               QString(20, u' ') + u"La journée n° "_s + c +
                                   u" est actuellement en cours de saisie."_s + QString(54, u' ') +
                                   u"Le calendrier serra modifiable dès la fin de cette journée."_s,
                               Icon::Information, Buttons::Ok);
         return true;
     }
-    x.click();
+    context.click();
     // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
-    if (const WriteResult r = x.season.writeStandings(StoredTable{x.s.storedDayNumber, x.table.currentRows()}); !r) {
+    if (const WriteResult r = context.season.writeStandings(StoredTable{context.state.storedDayNumber, context.table.currentRows()}); !r) {
         parts.table.reportWriteFailure(r);
         return true;
     }
@@ -90,12 +90,12 @@ bool HandOver::openCalendar()
 
 bool HandOver::openCorrections()
 {
-    x.click();
+    context.click();
     const ConsoleDay day = parts.init.consoleDay();
     const int c = day.current;
     // Corrections are made between two match days only: one under way is cancelled first.
-    if (!day.launched && x.season.readAdvancedMarks().matchDay == 0) {
-        if (const WriteResult r = x.season.writeStandings(StoredTable{c - 1, x.table.currentRows()}); !r) {
+    if (!day.launched && context.season.readAdvancedMarks().matchDay == 0) {
+        if (const WriteResult r = context.season.writeStandings(StoredTable{c - 1, context.table.currentRows()}); !r) {
             parts.table.reportWriteFailure(r);
             return true;
         }
@@ -111,11 +111,11 @@ bool HandOver::openCorrections()
         u"- soit la terminer et faire la mise à jour."_s + QString(k + 54, u' ') +
         u"Cliquez sur \"OK\" pour modifier des scores, (la journée n ° "_s + n + u" serra effacée)."_s +
         QString(k + 59, u' ') + u"Sinon cliquez sur \"Annuler\"."_s;
-    if (x.services.messageBox(x.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (context.services.messageBox(context.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return true;
-    const ReinitOutcome out = cancelMatchDay(x.season, day);
+    const ReinitOutcome out = cancelMatchDay(context.season, day);
     if (!out.refusal.isEmpty()) {
-        x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
         return true;
     }
     if (!out.written) {
@@ -129,17 +129,17 @@ bool HandOver::openCorrections()
 void HandOver::squadsWhileScorerOpen()
 {
     // The squads cannot change under the scorer entry: it answers instead of opening them.
-    if (x.c(u"annulbuteur2").visible && x.s.previousSlot > 0)
+    if (context.controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
         parts.menus.placeholder();
     else
-        x.services.messageBox(x.boxTitle(19), x.c(u"Message").caption, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(19), context.controls(u"Message").caption, Icon::Information, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress()
 {
-    const bool inProgress = x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
-    x.season.writeInProgress(inProgress ? 1 : 0);
+    const bool inProgress = context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+    context.season.writeInProgress(inProgress ? 1 : 0);
 }
 
 void HandOver::writeShownFixtures(bool forGrid)
@@ -147,12 +147,12 @@ void HandOver::writeShownFixtures(bool forGrid)
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
-        bool shown = x.c(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
-        if (forGrid && x.s.lastTouched > 0 && (i == x.s.lastTouched || 2 * i == x.s.lastTouched))
+        bool shown = context.controls(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
+        if (forGrid && context.state.lastTouched > 0 && (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
             shown = true;
         flags[i - 1] = shown ? 1 : 0;
     }
-    x.season.writeShownFixtures(flags);
+    context.season.writeShownFixtures(flags);
 }
 
 void HandOver::openPostponedSelection()
@@ -163,16 +163,16 @@ void HandOver::openPostponedSelection()
     }
     // Until the selection screen exists: the notice, then the console opens afresh, as that
     // screen would reopen it, on what the update wrote.
-    x.services.messageBox(x.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
+    context.services.messageBox(context.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
     closeConsole(u"DEMARRE"_s);
 }
 
 void HandOver::closeConsole(const QString &target)
 {
     // The console runs its whole start-up when it opens again; no run of it is in progress meanwhile.
-    x.store.remove(LaunchQuit::runMarkerName());
-    x.s.runRecorded = false;
-    x.openScreen(target, Leave::Close);
+    context.store.remove(LaunchQuit::runMarkerName());
+    context.state.runRecorded = false;
+    context.openScreen(target, Leave::Close);
 }
 
 } // namespace golazium

@@ -11,7 +11,7 @@ class ConsoleParts;
 
 class InitPanel {
 public:
-    InitPanel(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    InitPanel(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     // Opens the panel from CONFIGURATION.
     void open();
     // True when the click was one of the panel's commands.
@@ -28,7 +28,7 @@ private:
     // Runs the command under the busy pointer; the console then starts afresh, unless refused.
     void carryOut(const std::function<ReinitOutcome()> &command);
 
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 

@@ -61,7 +61,7 @@ StoredTable standingsFromMatchDays(const Season &season) {
 bool StartUp::checkStoredTable() {
     const QString name = u"CLASSE"_s;
     DamageLog found;
-    const auto bytes = x.store.exists(name) ? x.store.readBytes(name) : std::nullopt;
+    const auto bytes = context.store.exists(name) ? context.store.readBytes(name) : std::nullopt;
     StoredTable stored;
     if (!bytes) {
         found.add(name, 0, u"fichier absent ou illisible"_s);
@@ -71,7 +71,7 @@ bool StartUp::checkStoredTable() {
             found.add(name, 2, u"clubs manquants"_s);
         if (found.isEmpty() && stored.matchDay >= 1 && stored.matchDay <= kMatchDays) {
             // Written with it in one change: a disagreement means one of them was damaged or edited.
-            const auto table = soundTable(x.season, stored.matchDay);
+            const auto table = soundTable(context.season, stored.matchDay);
             if (table && byClub(*table) != byClub(stored.rows))
                 found.add(name, 0, u"ne correspond pas à "_s + layout::matchDayFileName(stored.matchDay));
         }
@@ -82,16 +82,16 @@ bool StartUp::checkStoredTable() {
         return true;
 
     for (const Damage &d : found.entries())
-        x.store.damage().add(d.file, d.line, d.what);
-    const StoredTable rebuilt = standingsFromMatchDays(x.season);
+        context.store.damage().add(d.file, d.line, d.what);
+    const StoredTable rebuilt = standingsFromMatchDays(context.season);
     // The damaged bytes go aside before CLASSE is written over.
-    SeasonChange change(x.season);
+    SeasonChange change(context.season);
     change.writeStandings(rebuilt);
     if (const WriteResult r = change.commit(); !r && !r.applied) {
         abandon(r);
         return false;
     }
-    x.s.startNotes += u"   Le fichier CLASSE a été reconstruit à partir des fichiers des journées"_s +
+    context.state.startNotes += u"   Le fichier CLASSE a été reconstruit à partir des fichiers des journées"_s +
                       (rebuilt.matchDay >= 1 ? u" (classement après la journée n ° "_s +
                                                    QString::number(rebuilt.matchDay) + u")."_s
                                              : u" (début de saison)."_s);
@@ -101,20 +101,20 @@ bool StartUp::checkStoredTable() {
 void StartUp::checkClubLists() {
     QStringList dayClubs, twice, notInTable, notInDay;
     for (int p = 1; p <= kClubs; ++p) {
-        const QString club = x.c(u"EQUIPE", p).caption;
+        const QString club = context.controls(u"EQUIPE", p).caption;
         if (dayClubs.contains(club) && !twice.contains(club))
             twice.append(club);
         dayClubs.append(club);
-        if (x.table.indexOf(club) < 0 && !notInTable.contains(club))
+        if (context.table.indexOf(club) < 0 && !notInTable.contains(club))
             notInTable.append(club);
     }
-    for (const TableLine &l : x.table.lines)
+    for (const TableLine &l : context.table.lines)
         if (!dayClubs.contains(l.current.club))
             notInDay.append(l.current.club);
     if (twice.isEmpty() && notInTable.isEmpty() && notInDay.isEmpty())
         return;
-    const QString day = layout::matchDayFileName(x.s.dayNumber);
-    x.store.damage().add(day, 0, u"clubs différents de ceux de CLASSE"_s);
+    const QString day = layout::matchDayFileName(context.state.dayNumber);
+    context.store.damage().add(day, 0, u"clubs différents de ceux de CLASSE"_s);
     QStringList what;
     if (!twice.isEmpty())
         what.append(twice.join(u", "_s) + u" deux fois dans "_s + day);
@@ -122,7 +122,7 @@ void StartUp::checkClubLists() {
         what.append(notInTable.join(u", "_s) + u" absent(s) de CLASSE"_s);
     if (!notInDay.isEmpty())
         what.append(notInDay.join(u", "_s) + u" absent(s) de "_s + day);
-    x.s.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s +
+    context.state.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s +
                       what.join(u" ; "_s) + u".   Chaque club garde sa ligne du classement."_s;
 }
 

@@ -114,7 +114,7 @@ public:
         services.clear();
     }
 
-    ConsoleState &s() { return console.context().s; }
+    ConsoleState &s() { return console.context().state; }
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
     void click(const QString &name, int index = 0) { console.click(name, index); }
     QString club(int place) { return c(u"EQUIPE", place).caption; }
@@ -1267,7 +1267,7 @@ TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce) {
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains(QString::fromLatin1(k.file))) << told[0].toStdString();
         EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
-        EXPECT_EQ(console.context().s.dayNumber, kDay);
+        EXPECT_EQ(console.context().state.dayNumber, kDay);
         if (QByteArray(k.file) == "AVANCE" && k.bytes.startsWith("5")) {
             EXPECT_TRUE(console.controls()(u"AVANCE", 2).checked) << "the fixtures that exist are marked";
             EXPECT_FALSE(console.controls()(u"AVANCE", 9).checked);

@@ -210,7 +210,7 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
         EXPECT_FALSE(c(u"Framebuteur").visible);
         EXPECT_TRUE(c(u"messagebuteur").visible);
         EXPECT_EQ(c(u"NOMJOUEUR", empty).back, OptRgb(colour::Salmon));
-        EXPECT_EQ(console.context().s.previousSlot, 0);
+        EXPECT_EQ(console.context().state.previousSlot, 0);
     }
     console.click(u"annulbuteur"_s, 0);
 
@@ -235,7 +235,7 @@ TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndNothingOfItIsStored) {
     console.click(u"Options"_s, 6);
     expectClosed();
     EXPECT_EQ(c(u"NOMJOUEUR", 40).back, OptRgb(colour::Salmon));
-    EXPECT_EQ(console.context().s.previousSlot, 0);
+    EXPECT_EQ(console.context().state.previousSlot, 0);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), table);
     EXPECT_EQ(season.files(), files);

@@ -84,11 +84,11 @@ TEST_F(Conventions, MinimiseAndPrintWhileTheScorerListIsShownMakeTheNextKindOnly
         start();
         openScorerList();
         console->click(button, 0);
-        EXPECT_TRUE(console->context().s.scorerReturnRequested) << button.toStdString();
+        EXPECT_TRUE(console->context().state.scorerReturnRequested) << button.toStdString();
     }
     start();
     console->click(u"MINIMISER"_s, 0);
-    EXPECT_FALSE(console->context().s.scorerReturnRequested) << "no scorer list, no flag";
+    EXPECT_FALSE(console->context().state.scorerReturnRequested) << "no scorer list, no flag";
 }
 
 TEST(WindowConventions, EveryScreenMinimisesAndRestoresAlike)
@@ -297,7 +297,7 @@ TEST_F(Conventions, TheCloseBoxShowsTheQuitBox)
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.contains(u"Vous quittez GOLAZIUM."_s));
     EXPECT_FALSE(console->programEnds());
-    EXPECT_TRUE(console->context().s.launched);
+    EXPECT_TRUE(console->context().state.launched);
 
     services.answers = {Answer::Ok};
     EXPECT_TRUE(console->closeByWindowManager());

@@ -151,7 +151,7 @@ Opened startOn(TempSeason &season) {
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    return {console.context().s.dayNumber, services.messageTexts(), console.context().table.lines};
+    return {console.context().state.dayNumber, services.messageTexts(), console.context().table.lines};
 }
 
 TEST(DamagedStandings, CLASSEIsRebuiltFromTheMatchDaysAndItsBytesKept) {

@@ -107,7 +107,7 @@ TEST_F(RealProgram, AKilledRunIsTakenBackAndTheNextCopyStarts)
         FakeServices services;
         ConsoleModel console(season.store(), services);
         console.start();
-        EXPECT_EQ(console.context().s.dayNumber, 1);
+        EXPECT_EQ(console.context().state.dayNumber, 1);
         EXPECT_EQ(console.controls()(u"LANCEMENT").caption, u"Lancement de la journée n° 1"_s);
         EXPECT_TRUE(services.messages.isEmpty());
         console.endWithoutQuit();
@@ -261,7 +261,7 @@ protected:
 TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled)
 {
     clickOn(u"LANCEMENT"_s);
-    ASSERT_TRUE(console.context().s.launched);
+    ASSERT_TRUE(console.context().state.launched);
     services.duringNextSound = [&] { clickOn(u"EQUIPE"_s, 3); };
     clickOn(u"EQUIPE"_s, 1); // the goal sound plays
     ASSERT_TRUE(services.sounds.contains(u"BUT"_s));
