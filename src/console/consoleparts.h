@@ -18,7 +18,7 @@ class FileChange;
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
 public:
-    LiveTable(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts), m_grid(sharedContext.controls, GridNames{}, kClubs) {}
+    explicit LiveTable(ConsoleContext &sharedContext) : context(sharedContext), m_grid(sharedContext.controls, GridNames{}, kClubs) {}
     // Copies the rows into the PLACE/CLUBS/figure labels.
     void show();
     // Sort, save the match day and CLASSE (when the day shown is the console's own), colour.
@@ -41,7 +41,6 @@ public:
 
 private:
     ConsoleContext &context;
-    ConsoleParts &parts;
     StandingsGrid m_grid;
 };
 
@@ -327,7 +326,7 @@ private:
 class ConsoleParts {
 public:
     explicit ConsoleParts(ConsoleContext &context)
-        : table(context, *this), startUp(context, *this), scoreBoard(context, *this), scorer(context, *this), launchQuit(context, *this),
+        : table(context), startUp(context, *this), scoreBoard(context, *this), scorer(context, *this), launchQuit(context, *this),
           menus(context, *this), conventions(context, *this), handOver(context, *this), hover(context, *this), init(context, *this),
           marks(context, *this), list(context, *this)
     {

@@ -160,9 +160,7 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
             m.postponementKind = 2;
         }
     };
-    if (ticked && !m.advanced && context.season.readAdvancedMarks().matchDay != 0)
-        m.postponementKind = 1;
-    else if (!state.launched && ticked)
+    if ((ticked && !m.advanced && context.season.readAdvancedMarks().matchDay != 0) || (!state.launched && ticked))
         m.postponementKind = 1;
     else if (!ticked)
         untickedKind();

@@ -68,9 +68,9 @@ protected:
 
     // A name that the layout does not declare is refused here, when the screen is built:
     // a mistyped name fails the first test, not a user.
-    void route(const QString &name, Handler handler);
+    void route(const QString &name, const Handler &handler);
     void route(std::initializer_list<QString> names, const Handler &handler);
-    void routeEdit(const QString &name, EditHandler handler);
+    void routeEdit(const QString &name, const EditHandler &handler);
     // Fixed help texts: a control and its text (any index).
     void helpText(const QString &name, const QString &text);
     // The help line: the control whose caption shows the help of the control under the pointer.

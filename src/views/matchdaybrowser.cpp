@@ -17,8 +17,6 @@ using K = ControlKind;
 
 constexpr Rgb kDarkOrange = kMatchDayDarkOrange;
 constexpr Rgb kBlue = kMatchDayBlue;
-constexpr Rgb kNavy = 0x000080;
-constexpr Rgb kDayBack = kMatchDayLabelBack;
 
 GridNames tableNames() {
     return GridNames{};

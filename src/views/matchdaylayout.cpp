@@ -14,7 +14,6 @@ using K = ControlKind;
 
 constexpr Rgb kDarkOrange = kMatchDayDarkOrange;
 constexpr Rgb kDayBack = kMatchDayLabelBack;
-constexpr Rgb kNavy = 0x000080;
 
 // Left half: the match day and its fixtures; right half: the table.
 constexpr int kFixturesY = 1800, kFixturePitch = 360, kFixtureH = 330;

@@ -109,7 +109,7 @@ void expectSameTable(const QVector<StandingsRow> &actual, const QMap<QString, St
 // One run of the console on the season directory, on match day 5 unless the files say otherwise.
 class ConsoleRun {
 public:
-    explicit ConsoleRun(TempSeason &season) : season(season), console(season.store(), services) {
+    explicit ConsoleRun(TempSeason &copy) : season(copy), console(copy.store(), services) {
         console.start();
         services.clear();
     }
@@ -956,8 +956,8 @@ public:
         for (const int fd : std::as_const(m_open))
             ::close(fd);
     }
-    int open(const char *path, int flags, mode_t mode) override {
-        const int fd = ScriptedFileSystem::open(path, flags, mode);
+    int open(const char *path, int flags, mode_t permissions) override {
+        const int fd = ScriptedFileSystem::open(path, flags, permissions);
         if (fd >= 0)
             m_open.insert(fd);
         return fd;
@@ -1132,7 +1132,7 @@ TEST_P(MarkChanges, AFailedChangeLeavesTheMarkAsItWasAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MarkChanges, ::testing::ValuesIn(kMarkRoads),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 // An advanced selection confirmed empty, or emptied and confirmed again, records nothing: the
 // day never looks begun, at this run's quit nor at the next one's.

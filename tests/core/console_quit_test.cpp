@@ -239,9 +239,9 @@ TEST_P(QuitBoxes, BoxResetsAndAnswer)
 INSTANTIATE_TEST_SUITE_P(SixCases, QuitBoxes,
                          ::testing::Combine(::testing::ValuesIn(kQuitCases),
                                             ::testing::Values(Answer::Ok, Answer::Cancel)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Answer::Ok ? "_Ok" : "_Cancel");
+                         [](const auto &instance) {
+                             return std::string(std::get<0>(instance.param).name) +
+                                    (std::get<1>(instance.param) == Answer::Ok ? "_Ok" : "_Cancel");
                          });
 
 class QuitDetails : public ::testing::Test, public QuitFixture {};
@@ -316,7 +316,7 @@ TEST_P(QuitPreview, PointerOverQuit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quit, QuitPreview, ::testing::ValuesIn(kPreviews),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 class Launch : public ::testing::Test, public QuitFixture {};
 

@@ -21,7 +21,7 @@ using test::TempSeason;
 // One run of the console on the season directory.
 class ConsoleRun {
 public:
-    explicit ConsoleRun(TempSeason &season) : season(season), console(season.store(), services) { console.start(); }
+    explicit ConsoleRun(TempSeason &copy) : season(copy), console(copy.store(), services) { console.start(); }
 
     ConsoleState &state() { return console.context().state; }
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
@@ -281,7 +281,7 @@ TEST_P(Outcomes, WhatTheNextStartFinds)
 }
 
 INSTANTIATE_TEST_SUITE_P(AcrossRuns, Outcomes, ::testing::ValuesIn(kOutcomes),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 // A services fake that asks for the end of the program while a given sound plays, as a signal
 // or the window manager may do while a handler waits for its sound.

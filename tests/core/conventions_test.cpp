@@ -153,7 +153,7 @@ TEST_P(GoalSound, ClickRuleAndFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Butwav, GoalSound, ::testing::ValuesIn(kGoalSound),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST_F(Conventions, TheStartUpWritesAStoredOneAgain)
 {
@@ -278,7 +278,7 @@ TEST_P(Resolution, EntrySwitchesResizesAndCentres)
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayMode, Resolution, ::testing::ValuesIn(kResolutions),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace golazium

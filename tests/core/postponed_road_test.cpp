@@ -228,8 +228,9 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         EXPECT_EQ(f.awayGoals, a);
         const MatchDay before = layout::parseMatchDay(dayBefore, road.day, dayFile, nullptr);
         for (int k = 0; k < kFixtures; ++k)
-            if (k != 2)
+            if (k != 2) {
                 EXPECT_EQ(after.fixtures[k], before.fixtures[k]);
+            }
 
         const StoredTable general = s.readStandings();
         EXPECT_EQ(general.matchDay, 8);

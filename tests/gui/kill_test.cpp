@@ -139,8 +139,8 @@ TEST_P(EndSignal, TheProgramEndsByItselfAndTakesTheDayBack)
     EXPECT_FALSE(marked()) << "an orderly end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto &info) {
-    switch (info.param) {
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto &instance) {
+    switch (instance.param) {
     case SIGTERM: return std::string("SIGTERM");
     case SIGINT: return std::string("SIGINT");
     default: return std::string("SIGHUP");

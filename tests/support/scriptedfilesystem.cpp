@@ -91,8 +91,8 @@ DyingFileSystem::~DyingFileSystem() {
         ::close(fd);
 }
 
-int DyingFileSystem::open(const char *path, int flags, mode_t mode) {
-    const int fd = ScriptedFileSystem::open(path, flags, mode);
+int DyingFileSystem::open(const char *path, int flags, mode_t permissions) {
+    const int fd = ScriptedFileSystem::open(path, flags, permissions);
     if (fd >= 0)
         m_open.insert(fd);
     return fd;
@@ -104,13 +104,13 @@ int DyingFileSystem::close(int fd) {
     return rc;
 }
 
-int RefusedFile::open(const char *path, int flags, mode_t mode) {
+int RefusedFile::open(const char *path, int flags, mode_t permissions) {
     const QString name = base(path);
     if (name.startsWith(m_name + u'.') && name.endsWith(QLatin1StringView(kTemporarySuffix))) {
         errno = ENOSPC;
         return -1;
     }
-    return ScriptedFileSystem::open(path, flags, mode);
+    return ScriptedFileSystem::open(path, flags, permissions);
 }
 
 } // namespace golazium::test
