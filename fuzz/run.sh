@@ -6,7 +6,7 @@ set -eu
 
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-"fuzz_record fuzz_layouts"}
+targets=${*:-"fuzz_record fuzz_layouts fuzz_change_records fuzz_recovery"}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Sets everything up and starts the program: on the shipped season (build/golazium), or on the season
 # folder given. A season of the repository's seasons/ is played in a copy under build/saisons/, made once.
+# Builds all that `cmake --install build` and `cpack` need, so that both work right after.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$root/build" --target golazium-installable
 if [ $# -eq 0 ]; then
-  cmake --build "$root/build" --target golazium
   exec "$root/build/golazium"
 fi
 
-cmake --build "$root/build" --target golazium golazium-saison
 folder="$(realpath "$1")"
 case "$folder" in
   "$root/seasons/"*)
@@ -23,6 +23,4 @@ case "$folder" in
     folder="$copy"
     ;;
 esac
-# The program's data directory is its own folder: a copy of it goes into the season folder.
-"$root/build/golazium-saison" installer "$folder"
-exec "$folder/golazium"
+exec "$root/build/golazium" "$folder"

@@ -1,5 +1,7 @@
 #include "app/datadir.h"
 
+#include "app/commandline.h"
+
 #include "store/layouts.h"
 #include "store/seasonstore.h"
 
@@ -47,14 +49,49 @@ QString copyMissingFiles(const QString &from, const QString &to) {
     return {};
 }
 
+// A season whose stored table is gone: its match-day files are there (in the user's folder, one
+// that its runs have written: a copy cut short holds the installed files as they are). The start-up
+// names the missing file and rebuilds it from them.
+bool holdsSeasonWithoutTable(const QString &dir, const QString &installed) {
+    if (dir.isEmpty() || !QFileInfo(dir + u"/JOUR1"_s).isFile())
+        return false;
+    if (installed.isEmpty())
+        return true;
+    for (int d = 0; d <= kMatchDays; ++d) {
+        const QString name = layout::matchDayFileName(d);
+        QFile mine(dir + u'/' + name), theirs(installed + u'/' + name);
+        if (!mine.exists())
+            continue;
+        if (!mine.open(QIODevice::ReadOnly) || !theirs.open(QIODevice::ReadOnly) ||
+            mine.readAll() != theirs.readAll())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool holdsSeason(const QString &dir) {
     return !dir.isEmpty() && SeasonStore(dir).exists(kTable);
 }
 
+QString namedFolderRefusal(const QString &dir) {
+    const QFileInfo info(dir);
+    if (!info.exists())
+        return u"Le dossier « %1 » n'existe pas."_s.arg(dir);
+    if (!info.isDir())
+        return u"« %1 » n'est pas un dossier."_s.arg(dir);
+    if (holdsSeason(dir) || holdsSeasonWithoutTable(dir, {}))
+        return {};
+    return u"Le dossier « %1 » ne contient pas de saison (ni CLASSE, ni JOUR1) : "_s
+           u"créez-en une avec « golazium-saison nouvelle »."_s.arg(dir);
+}
+
 DataDirPlaces dataDirPlaces() {
     DataDirPlaces places;
+    const ProgramCommandLine given = parseProgramCommandLine(QCoreApplication::arguments().mid(1));
+    if (given.action == ProgramCommandLine::Action::Run && !given.seasonFolder.isEmpty())
+        places.namedDir = QDir::cleanPath(QFileInfo(given.seasonFolder).absoluteFilePath());
     places.programDir = QCoreApplication::applicationDirPath();
     places.userDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Beside the program first: a package unpacked under another root still finds its own season.
@@ -70,7 +107,16 @@ DataDirPlaces dataDirPlaces() {
 
 DataDirChoice chooseDataDirectory(const DataDirPlaces &places) {
     DataDirChoice choice;
-    if (holdsSeason(places.programDir)) {
+    if (!places.namedDir.isEmpty()) {
+        choice.mode = DataDirChoice::Mode::NamedFolder;
+        choice.error = namedFolderRefusal(places.namedDir);
+        if (choice.error.isEmpty())
+            choice.directory = places.namedDir;
+        else
+            choice.editionTitle = u"GOLAZIUM"_s;
+        return choice;
+    }
+    if (holdsSeason(places.programDir) || holdsSeasonWithoutTable(places.programDir, {})) {
         choice.directory = places.programDir;
         return choice;
     }
@@ -90,6 +136,10 @@ DataDirChoice chooseDataDirectory(const DataDirPlaces &places) {
             installed = dir;
             break;
         }
+    if (holdsSeasonWithoutTable(places.userDir, installed)) {
+        choice.directory = places.userDir;
+        return choice;
+    }
     choice.editionTitle = editionTitleOf(installed);
     if (installed.isEmpty()) {
         choice.error = u"Aucune saison n'a été trouvée, ni dans le dossier du programme « %1 », "

@@ -6,16 +6,17 @@
 
 namespace golazium {
 
-// Where a season may be: the program's own directory, the per-user data directory and the
-// seasons installed with the program, best first.
+// Where a season may be: the folder named on the command line, else the program's own directory,
+// the per-user data directory and the seasons installed with the program, best first.
 struct DataDirPlaces {
+    QString namedDir; // absolute; when set, the only place
     QString programDir;
     QString userDir;
     QStringList installedSeasons;
 };
 
 struct DataDirChoice {
-    enum class Mode { ProgramDirectory, PerUser };
+    enum class Mode { ProgramDirectory, PerUser, NamedFolder };
     QString directory; // empty when no season could be set up
     Mode mode = Mode::ProgramDirectory;
     bool copiedNow = false; // this start copied the installed season into the user's directory
@@ -27,14 +28,20 @@ struct DataDirChoice {
 // or a per-user copy once its copy is complete (the table is copied last).
 bool holdsSeason(const QString &dir);
 
-// The places of this program: its own directory, QStandardPaths::AppDataLocation, then the
+// Why a folder named on the command line cannot be followed, in French; empty when it holds a season
+// (one that lost only its table included).
+QString namedFolderRefusal(const QString &dir);
+
+// The places of this program: the season folder of its command line (app/commandline.h), its own directory, QStandardPaths::AppDataLocation, then the
 // season installed beside it (../share/golazium/season) and under the system data directories.
 // The application name must be set first.
 DataDirPlaces dataDirPlaces();
 
-// The program's directory when it holds a season, so those users' files stay where they are;
+// The named folder when there is one, and nothing else: a folder that holds no season is refused.
+// Else the program's directory when it holds a season, so those users' files stay where they are;
 // else the per-user directory, filled from the first installed season found when it holds
-// none yet. Files already there are never replaced.
+// none yet. Files already there are never replaced. A folder whose season lost only its table
+// (match-day files its runs wrote) is still chosen: the start-up names the file and rebuilds it.
 DataDirChoice chooseDataDirectory(const DataDirPlaces &places);
 
 } // namespace golazium

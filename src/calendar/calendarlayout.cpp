@@ -16,7 +16,6 @@ using K = ControlKind;
 constexpr int t(int pixels) { return pixels * kTwipsPerPixel; }
 
 constexpr Rgb kSlotBack = colour::Teal;
-constexpr Rgb kLineGreen = 0x80FF80;
 
 LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y, int w, int h,
                    const QString &caption, Rgb fore, double pt)
@@ -33,7 +32,7 @@ LayoutTable build()
 
     // ---- the match day on screen ----
     label(b, u"JOURNEE"_s, 0, {}, 8, 6, 220, 26, u"JOURNEE N ° "_s, colour::Yellow, 14);
-    label(b, u"ALLERRETOUR"_s, 0, {}, 232, 6, 164, 26, u"MATCHS  ALLER"_s, kLineGreen, 12);
+    label(b, u"ALLERRETOUR"_s, 0, {}, 232, 6, 164, 26, u"MATCHS  ALLER"_s, colour::PaleGreen, 12);
     label(b, u"dates"_s, 0, {}, 8, 34, 220, 22, {}, colour::White, 11);
     label(b, u"lemoi"_s, 0, {}, 232, 34, 164, 22, {}, colour::LightCyan, 10);
     label(b, u"jourdate"_s, 0, {}, 402, 6, 132, 22, {}, colour::White, 8);
@@ -83,14 +82,14 @@ LayoutTable build()
             Bevel::Inset;
         LayoutEntry &title =
             label(b, leg == 1 ? u"ALLER"_s : u"RETOUR"_s, 0, u"journesdates"_s, 0, 2, 132, 16,
-                  leg == 1 ? u"MATCHS ALLER"_s : u"MATCHS RETOUR"_s, leg == 1 ? kLineGreen : colour::Cyan, 8);
+                  leg == 1 ? u"MATCHS ALLER"_s : u"MATCHS RETOUR"_s, leg == 1 ? colour::PaleGreen : colour::Cyan, 8);
         title.parentIndex = leg;
         for (int k = 1; k <= 17; ++k) {
             const int day = (leg - 1) * 17 + k;
             LayoutEntry &e = label(b, u"DATESJOURNEES"_s, day, u"journesdates"_s, 3, 20 + (k - 1) * 13, 126, 13, {},
                                    colour::Black, 7);
             e.parentIndex = leg;
-            e.back = leg == 1 ? kLineGreen : colour::Cyan;
+            e.back = leg == 1 ? colour::PaleGreen : colour::Cyan;
         }
     }
 

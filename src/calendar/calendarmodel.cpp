@@ -106,8 +106,7 @@ void CalendarModel::onOpen()
     m_n = m_first;
     m_seasonLabel = m_season.readText(u"SAISON"_s);
     m_years = seasonYears(m_seasonLabel);
-    const QDate today = m_services.now().date();
-    c(u"jourdate"_s).caption = datelabel::today(today.day(), today.month(), today.year());
+    c(u"jourdate"_s).caption = dateLabel(m_services.now().date());
     refreshTitle();
     c(u"DEBUT"_s).caption = QString::number(m_years.start);
     c(u"FIN"_s).caption = QString::number(m_years.end);

@@ -15,7 +15,6 @@ public:
 
     // For tests and the view: the state behind the labels.
     int shownDay() const { return m_n; }
-    int firstOpenDay() const { return m_first; }
     bool choosingDate() const { return m_choosing; }
     int cellOfDay(int day) const { return m_cell[day]; }
     int allowedLow() const { return m_lo; }
@@ -26,7 +25,7 @@ public:
     // The day of a grid cell, and the match day of a list entry, in words.
     QString accessibleName(const QString &name, int index) const override;
 
-    static constexpr Rgb kFirstLeg = 0x80FF80;
+    static constexpr Rgb kFirstLeg = colour::PaleGreen;
     static constexpr Rgb kReturnLeg = colour::Cyan;
 
 protected:

@@ -1,33 +1,17 @@
-// Match-day date labels ("7 SEPTEMBRE 1997"), their reading by position, and the day grid of a
-// season: one cell per day from 1 July of the start year to 31 May of the end year.
+// The day grid of a season: one cell per day from 1 July of the start year to 31 May of the end
+// year, and the date lines of its match days. The labels themselves are shell/datelabel.h's.
 #pragma once
 
+#include "shell/datelabel.h"
+
 #include <QString>
-#include <QStringList>
+#include <QVector>
 
 #include <optional>
 
 namespace golazium::datelabel {
 
 inline constexpr int kCells = 336;
-
-// "JANVIER" .. "DECEMBRE", unaccented capitals; month 1..12.
-const QStringList &monthNames();
-QString monthName(int month);
-
-struct Date {
-    int day = 0;
-    int month = 0; // 1..12
-    int year = 0;  // four digits
-};
-
-// Read by position: the day from the first two characters, the month name at the third (day
-// below 10) or the fourth, the year from the last four. Nothing when no month name is found.
-std::optional<Date> parse(const QString &label);
-// "7 SEPTEMBRE 1997": the day without leading zero.
-QString format(const Date &date);
-// Today's label on the console and the calendar: "07 SEPTEMBRE 1997".
-QString today(int day, int month, int year);
 
 // The grid's months in cell order: July to May.
 struct MonthColumn {

@@ -13,8 +13,7 @@ using clubs::Field;
 namespace {
 
 constexpr int kWidth = 11400, kHeight = 8460;
-constexpr Rgb kNavy = 0x000080;
-constexpr Rgb kFieldBack = 0x202020;
+constexpr Rgb kFieldBack = colour::Charcoal;
 
 // Labels that have no function: shown disabled.
 const QStringList kDisabled = {u"Palmarès"_s,           u"Calendrier"_s,
@@ -49,7 +48,7 @@ LayoutTable build() {
     constexpr int kX = 2700, kW = 4440;
     auto &nick = b.add(u"equipe"_s, 0, K::Panel, P, kX, 480, kW, 480);
     nick.fore = colour::Yellow;
-    nick.back = kNavy;
+    nick.back = colour::Navy;
     nick.fontPt = 12;
     auto field = [&](const QString &name, int y, int h, const QString &caption) -> LayoutEntry & {
         auto &e = b.add(name, 0, K::Panel, P, kX, y, kW, h, caption);
@@ -71,14 +70,14 @@ LayoutTable build() {
     head.fontPt = 8;
     auto &coach = b.add(u"NomEntraineur"_s, 0, K::Panel, P, kX, 3840, kW, 360);
     coach.fore = colour::White;
-    coach.back = kNavy;
+    coach.back = colour::Navy;
     coach.fontPt = 9;
 
     // What the club's history would hold: no function yet.
     for (int k = 0; k < kDisabled.size(); ++k) {
         auto &e = b.add(kDisabled[k], 0, K::Panel, P, kX + (k % 2) * (kW / 2 + 15), 4380 + (k / 2) * 420,
                         kW / 2 - 15, 390, kDisabled[k]);
-        e.back = 0xC0C0C0;
+        e.back = colour::Silver;
         e.fontPt = 7.5;
         e.bold = false;
         e.wrap = true;
@@ -110,7 +109,7 @@ InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
                  {u"SIEGES"_s, u"DATES"_s, u"STADES"_s, u"TELEPHON"_s, u"FAXS"_s, u"ENTRAINE"_s, u"EQUIPES"_s,
                   u"JOUEURS"_s, u"SYMBOLES"_s}) {
     setClock(u"HORLOGE"_s);
-    setClubColours(colour::Yellow, colour::Teal, colour::White, kNavy);
+    setClubColours(colour::Yellow, colour::Teal, colour::White, colour::Navy);
     m_window.title = title();
     route(u"club"_s, [this](int i) { selectClub(i); });
     route(u"INFOSIEGE"_s, [this](int) { editField(Field::HeadOffice); });
@@ -121,6 +120,7 @@ InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
     route(u"equipe"_s, [this](int) { editField(Field::Nickname); });
     route({u"ENTRAINEUREQUIPE"_s, u"NomEntraineur"_s}, [this](int) { editField(Field::Coach); });
     route({u"NOMJOUEUR"_s, u"joueurnum"_s}, [this](int s) { editField(Field::Player, s); });
+    offTab({u"joueurnum"_s}); // a player is one stop: the number edits what the name does
     route(u"RETOURMENU"_s, [this](int) {
         clickSound();
         openScreen(u"DEMARRE"_s, Leave::Close);

@@ -12,7 +12,6 @@ using clubs::Field;
 namespace {
 
 constexpr int kWidth = 9240, kHeight = 7800;
-constexpr Rgb kNavy = 0x000080;
 
 LayoutTable build() {
     LayoutBuilder b;
@@ -32,7 +31,7 @@ LayoutTable build() {
     constexpr int kX = 2700, kW = kWidth - 120 - kX;
     auto &nick = b.add(u"equipe"_s, 0, K::Panel, P, kX, 120, kW, 480);
     nick.fore = colour::Yellow;
-    nick.back = kNavy;
+    nick.back = colour::Navy;
     nick.fontPt = 12;
     auto &head = b.add(u"ENTRAINEUR"_s, 0, K::Panel, P, kX, 720, kW, 300, u"ENTRAINEUR"_s);
     head.fore = colour::Yellow;
@@ -40,7 +39,7 @@ LayoutTable build() {
     head.fontPt = 8;
     auto &coach = b.add(u"NomEntraineur"_s, 0, K::Panel, P, kX, 1020, kW, 360);
     coach.fore = colour::White;
-    coach.back = kNavy;
+    coach.back = colour::Navy;
     coach.fontPt = 9;
 
     // Two columns of fifteen players.
@@ -65,11 +64,12 @@ PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
     : ClubScreen(store, services, u"JOUEURS"_s, layoutTable(), kWidth, kHeight,
                  {u"ENTRAINE"_s, u"EQUIPES"_s, u"JOUEURS"_s, u"SYMBOLES"_s}) {
     // Only the background marks the chosen club here.
-    setClubColours(colour::Yellow, colour::Teal, colour::Yellow, kNavy);
+    setClubColours(colour::Yellow, colour::Teal, colour::Yellow, colour::Navy);
     route(u"club"_s, [this](int i) { selectClub(i); });
     route(u"equipe"_s, [this](int) { editField(Field::Nickname); });
     route({u"ENTRAINEUR"_s, u"NomEntraineur"_s}, [this](int) { editField(Field::Coach); });
     route({u"NOMJOUEUR"_s, u"joueurnum"_s}, [this](int s) { editField(Field::Player, s); });
+    offTab({u"joueurnum"_s}); // a player is one stop: the number edits what the name does
     route(u"RETOURMENU"_s, [this](int) {
         clickSound();
         openScreen(u"DEMARRE"_s, Leave::Close);

@@ -21,8 +21,8 @@ constexpr int kEntryW = 4335, kEntryH = 420;
 constexpr int kTitleY = 45, kTitleH = 330, kFirstEntryY = 405, kEntryPitch = 435;
 constexpr int kRightX = 4620, kRightW = 6045;
 
-const Rgb kMenuBack = 0x004060;
-const Rgb kEntryBack = 0xC0C0C0;
+const Rgb kMenuBack = colour::MenuBlue;
+const Rgb kEntryBack = colour::Silver;
 
 void subMenu(Builder &b, const QString &panel, const QVector<QPair<QString, QString>> &entries,
              const QVector<QPair<QString, QString>> &buttons, const QString &title)
@@ -54,7 +54,7 @@ LayoutTable build()
 
     // ---- season state and title ----
     b.add(u"EtatSaison"_s, 0, K::Container, {}, 15, 15, 4575, 1230).bevel = Bevel::Inset;
-    b.table.last().back = 0x000040;
+    b.table.last().back = colour::Midnight;
     {
         auto &j = b.add(u"JOURNEES"_s, 0, K::Label, u"EtatSaison"_s, 60, 60, 2250, 540, u"JOURNEE N °"_s);
         j.fore = colour::Yellow;
@@ -72,7 +72,7 @@ LayoutTable build()
     {
         auto &g = b.add(u"GOLAZIUM"_s, 0, K::Panel, {}, kRightX, 15, kRightW, 600);
         g.fore = colour::Yellow;
-        g.back = 0x000080;
+        g.back = colour::Navy;
         g.fontPt = 16;
     }
 
@@ -83,7 +83,7 @@ LayoutTable build()
         auto &t = b.add(u"SSMenus"_s, 0, K::Panel, u"Menu"_s, 120, 60, kEntryW, 480, u"MENU"_s);
         t.fontPt = 14;
         t.fore = colour::Yellow;
-        t.back = 0x000080;
+        t.back = colour::Navy;
         b.add(u"SSMenu"_s, 0, K::Container, u"Menu"_s, 120, 600, kEntryW, 7 * 450);
         const QVector<QPair<QString, QString>> entries = {
             {u"AVANCER"_s, u"Matchs avancés de la journée n° "_s},
@@ -105,7 +105,7 @@ LayoutTable build()
         {
             auto &q = b.add(u"QUIT"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 615);
             q.action = u"Quitter"_s;
-            q.back = 0xC00000;
+            q.back = colour::DarkRed;
             q.fore = colour::White;
             auto &f = b.add(u"FERMER"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 615);
             f.action = u"Fermer"_s;
@@ -201,7 +201,7 @@ LayoutTable build()
     {
         b.add(u"LISEZMOI"_s, 0, K::Panel, {}, kAreaX, kAreaY, kAreaW, kAreaH, readMeText()).visible = false;
         auto &l = b.table.last();
-        l.back = 0x000040;
+        l.back = colour::Midnight;
         l.fore = colour::White;
         l.wrap = true;
         l.fontPt = 9; // each line of the text on one line of the panel
@@ -214,7 +214,7 @@ LayoutTable build()
 
     // ---- score board ----
     b.add(u"TableauScores"_s, 0, K::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
-    b.table.last().back = 0x003000;
+    b.table.last().back = colour::DeepGreen;
     b.table.last().bevel = Bevel::Inset;
     for (int k = 1; k <= kFixtures; ++k) {
         const int y = 75 + (k - 1) * 585;
@@ -255,7 +255,7 @@ LayoutTable build()
         total.bevel = Bevel::Inset;
         auto &scores = b.add(u"SCORES"_s, 0, K::Panel, u"TableauScores"_s, 1020, y, 1290, 600, u"SCORES"_s);
         scores.fore = colour::Yellow;
-        scores.back = 0x000080;
+        scores.back = colour::Navy;
         scores.fontPt = 11;
         b.add(u"InfosButs"_s, 0, K::Picture, u"TableauScores"_s, 2370, y, 945, 600).action = u"Aide"_s;
         b.add(u"RETOURMENU"_s, 0, K::Picture, u"TableauScores"_s, 3375, y, 1140, 600).action =
@@ -265,7 +265,7 @@ LayoutTable build()
         b.add(u"FRAMEINFOSBUTS"_s, 0, K::Panel, u"TableauScores"_s, 0, 0, kAreaW, kAreaH, scoreHelpText())
             .visible = false;
         auto &f = b.table.last();
-        f.back = 0x000040;
+        f.back = colour::Midnight;
         f.fore = colour::White;
         f.wrap = true;
         f.fontPt = 9.75;
@@ -298,7 +298,7 @@ LayoutTable build()
     // Two squad columns, then a column on the right for the instruction, the goal kinds and the
     // second cancel button; the goal-kind frame sits in the half away from the chosen name.
     b.add(u"ListeDesJoueurs"_s, 0, K::Container, {}, kRightX, 15, kRightW, kScorerListH).visible = false;
-    b.table.last().back = 0x202020;
+    b.table.last().back = colour::Charcoal;
     {
         const QString P = u"ListeDesJoueurs"_s;
         const QString narrow = u"DejaVu Sans Condensed"_s;
@@ -369,7 +369,7 @@ LayoutTable build()
         b.table.last().visible = false;
         b.add(u"Framebuteur"_s, 0, K::Container, P, kScorerSideX, kScorerFrameLowY, kScorerSideW, kScorerFrameH)
             .visible = false;
-        b.table.last().back = 0xE0E0E0;
+        b.table.last().back = colour::PaleGrey;
         auto &stats = b.add(u"STATSBUTEUR"_s, 0, K::Panel, u"Framebuteur"_s, 0, 0, kScorerSideW, 420, u"STATS Gomerill "_s);
         stats.fontPt = 7;
         stats.wrap = true;
@@ -388,7 +388,7 @@ LayoutTable build()
     }
 
     // ---- control bar and help line ----
-    b.add(u"MenuContrôle"_s, 0, K::Container, {}, kRightX, 7965, kRightW, 435).back = 0x404040;
+    b.add(u"MenuContrôle"_s, 0, K::Container, {}, kRightX, 7965, kRightW, 435).back = colour::DarkGrey;
     {
         // Widths follow the words, so that the longest one is not cut.
         struct BarButton {
@@ -413,7 +413,7 @@ LayoutTable build()
     }
     {
         auto &m = b.add(u"Message"_s, 0, K::Panel, {}, kAreaX, 7980, kAreaW, 420, u"M E S S A G E S"_s);
-        m.back = 0x000040;
+        m.back = colour::Midnight;
         m.fore = colour::LightCyan;
         m.bevel = Bevel::Inset;
         m.fontPt = 8.25;
@@ -422,11 +422,6 @@ LayoutTable build()
 }
 
 } // namespace
-
-QStringList figureColumns()
-{
-    return GridNames::figureNames();
-}
 
 Rgb placeColour(int rank) { return StandingsGrid::zoneColour(rank, 16); }
 

@@ -9,8 +9,6 @@ namespace golazium {
 
 const LayoutTable &consoleLayout();
 
-// POINTS, JOUES, GAGNES, NULS, PERDUS, POURS, CONTRES, DIFFERENCE: the figure columns in order.
-QStringList figureColumns();
 // Fixed colour of rank label r: the zones of the table.
 Rgb placeColour(int rank);
 QStringList goalKindCaptions();

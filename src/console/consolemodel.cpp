@@ -3,6 +3,7 @@
 #include "console/consolelayout.h"
 #include "postponed/rules.h"
 
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -50,6 +51,9 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     route(u"RETLISTE"_s, [&p](int) { p.list.leave(); });
     route(u"REPLISTE"_s, [&p](int) { p.list.update(); });
     route(u"NUMJOUR"_s, [this](int) { m_context.controls(u"Message").caption = u"Journée actuelle"_s; });
+    // The league table's cells only answer with the notice (162 stops); a player is one stop.
+    offTab({u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
+            u"DIFFERENCE"_s, u"joueurnum"_s});
 }
 
 void ConsoleModel::onOpen() { m_parts.startUp.run(); }
@@ -135,6 +139,29 @@ bool ConsoleModel::clickable(const QString &name, int index) const
     if ((name == u"resrep"_s || name == u"resava"_s) && m_context.controls(name, index).caption.isEmpty())
         return false;
     return Screen::clickable(name, index) || Menus::handles(name) || Conventions::handles(name);
+}
+
+bool ConsoleModel::tabStop(const QString &name, int index) const
+{
+    // A count at 0 has no goal to take back.
+    if (name == u"BUT"_s)
+        return m_context.ctl.but[index].caption.toInt() > 0;
+    return Screen::tabStop(name, index);
+}
+
+QString ConsoleModel::shortcut(Shortcut key) const
+{
+    switch (key) {
+    case Shortcut::Back:
+        // The innermost panel first; the marks panels record what they show on the way out, so
+        // Escape leaves them alone.
+        return firstUsable({u"retsairep", u"RETSAIAVA", u"annulbuteur2", u"annulbuteur", u"RetourInfosbut",
+                            u"RETLISTE", u"RetourLisezMoi", u"RETSTATS", u"RETOURAIDES", u"retourinitge",
+                            u"RETCONFIG", u"RETOURDIVERS", u"RETMOD", u"RETOURMENU"});
+    case Shortcut::Quit: return firstUsable({u"FERMER", u"QUIT"});
+    case Shortcut::Print: return firstUsable({u"IMP"});
+    }
+    return {};
 }
 
 QString ConsoleModel::focusOnShow(const QString &panel) const

@@ -23,6 +23,8 @@ public:
     QString accessibleName(const QString &name, int index) const override;
     bool clickable(const QString &name, int index) const override;
     QString focusOnShow(const QString &panel) const override;
+    bool tabStop(const QString &name, int index) const override;
+    QString shortcut(Shortcut key) const override;
     // The close box does what Quit does: the quit box, with its Cancel.
     bool closeByWindowManager() override;
     bool hasCloseBox() const override { return true; }

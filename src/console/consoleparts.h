@@ -200,6 +200,10 @@ public:
     static bool handles(const QString &name);
     void goalSoundChanged(bool checked);
     void setGoalSoundFromFile(int value);
+    // The display mode the user last picked from the resolution entries (kept in modeFileName():
+    // 800 or 1024), put in force at start; empty when never picked, and the desktop keeps its own.
+    static QSize preferredMode(const SeasonStore &store);
+    static QString modeFileName();
 
 private:
     void resolution(int width, int height);
@@ -285,8 +289,6 @@ public:
     void resumeUnplayedSelection();
     // Locked: recorded as played in advance, or postponed.
     bool locked(int fixture) const;
-    // "05 NOVEMBRE 1997"
-    static QString dateLabel(const QDate &date);
 
 private:
     void openFixture(int fixture);

@@ -1,5 +1,6 @@
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
+#include "store/layouts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +24,29 @@ void Conventions::goalSoundChanged(bool checked)
         parts.table.reportWriteFailure(r);
 }
 
+QString Conventions::modeFileName() { return u"AFFICHAGE"_s; }
+
+QSize Conventions::preferredMode(const SeasonStore &store)
+{
+    // Absent: never chosen. Read without a damage note, it is a preference only.
+    if (!store.exists(modeFileName()))
+        return {};
+    DamageLog quiet;
+    const std::optional<QByteArray> bytes = store.readBytes(modeFileName());
+    const int width = bytes ? layout::parseSingleNumber(*bytes, modeFileName(), &quiet) : 0;
+    if (width == 800)
+        return QSize(800, 600);
+    if (width == 1024)
+        return QSize(1024, 768);
+    return {};
+}
+
 void Conventions::resolution(int width, int height)
 {
     context.click();
     context.services.setScreenSize(width, height);
+    if (const WriteResult r = context.season.writeNumber(modeFileName(), width); !r)
+        parts.table.reportWriteFailure(r);
     context.controls(u"Résolution").visible = false;
     const bool small = width == 800;
     context.controls(u"RES1024x768").enabled = small;

@@ -1,5 +1,4 @@
 #include "console/consoleparts.h"
-#include "screens/registry.h"
 
 #include <QHash>
 
@@ -36,7 +35,7 @@ bool HandOver::opensScreen(const QString &name) { return targets().contains(name
 bool HandOver::click(const QString &name)
 {
     const auto it = targets().constFind(name);
-    if (it == targets().cend() || !screens::built(it->screen) || !context.openScreen)
+    if (it == targets().cend() || !context.openScreen)
         return false;
     const QString &screen = it->screen;
     if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
@@ -95,9 +94,12 @@ bool HandOver::openCorrections()
     const int c = day.current;
     // Corrections are made between two match days only: one under way is cancelled first.
     if (!day.launched && context.season.readAdvancedMarks().matchDay == 0) {
-        if (const WriteResult r = context.season.writeStandings(StoredTable{c - 1, context.table.currentRows()}); !r) {
+        // Once the season is over match day 34 is closed too: its table is corrected with the others.
+        const int last = context.state.seasonOver ? kMatchDays : c - 1;
+        if (const WriteResult r = context.season.writeStandings(StoredTable{last, context.table.currentRows()}); !r) {
             parts.table.reportWriteFailure(r);
-            return true;
+            if (!r.applied)
+                return true;
         }
         closeConsole(u"MODIFIER"_s);
         return true;
@@ -120,7 +122,9 @@ bool HandOver::openCorrections()
     }
     if (!out.written) {
         parts.table.reportWriteFailure(out.written);
-        return true;
+        // Past its point of no return the cancellation is made: the corrections open on it.
+        if (!out.written.applied)
+            return true;
     }
     closeConsole(u"MODIFIER"_s);
     return true;
@@ -157,14 +161,7 @@ void HandOver::writeShownFixtures(bool forGrid)
 
 void HandOver::openPostponedSelection()
 {
-    if (screens::built(u"REPORTER"_s)) {
-        closeConsole(u"REPORTER"_s);
-        return;
-    }
-    // Until the selection screen exists: the notice, then the console opens afresh, as that
-    // screen would reopen it, on what the update wrote.
-    context.services.messageBox(context.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
-    closeConsole(u"DEMARRE"_s);
+    closeConsole(u"REPORTER"_s);
 }
 
 void HandOver::closeConsole(const QString &target)

@@ -174,9 +174,8 @@ void LaunchQuit::launch()
     }
     controls(u"Menu").visible = false;
     state.launched = true;
-    // The stand-by command follows the launch; the layout may not carry it yet.
-    if (controls.contains(u"VEILLE"))
-        controls(u"VEILLE").enabled = true;
+    // The stand-by command follows the launch.
+    controls(u"VEILLE").enabled = true;
 
     // The table with its provisional draws and the marker saying so are one change: the next
     // start never finds the draws under a marker that says "not launched".

@@ -1,5 +1,6 @@
 #include "console/consoleparts.h"
 #include "console/consolesnapshot.h"
+#include "shell/datelabel.h"
 #include "store/seasonchange.h"
 
 #include <optional>
@@ -22,16 +23,6 @@ QString countText(int k, const QString &none, const QString &one, const QString 
     return QString::number(k) + many;
 }
 } // namespace
-
-QString MarksPanels::dateLabel(const QDate &date) {
-    static const char16_t *const months[] = {u"JANVIER",   u"FEVRIER", u"MARS",     u"AVRIL",
-                                             u"MAI",       u"JUIN",    u"JUILLET",  u"AOUT",
-                                             u"SEPTEMBRE", u"OCTOBRE", u"NOVEMBRE", u"DECEMBRE"};
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(QStringView(months[date.month() - 1]))
-        .arg(date.year(), 4, 10, QLatin1Char('0'));
-}
 
 bool MarksPanels::locked(int k) const {
     return context.state.marks[k - 1].advancedLocked != 0 || context.controls(u"REPORT", k).checked;

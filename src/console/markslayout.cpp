@@ -10,8 +10,8 @@ namespace {
 
 using K = ControlKind;
 
-const Rgb kPanelBack = 0x004060; // the menus' blue
-const Rgb kRowBack = 0xC0C0C0;
+const Rgb kPanelBack = colour::MenuBlue; // the menus' blue
+const Rgb kRowBack = colour::Silver;
 const Rgb kListBack = colour::Black;
 
 constexpr int kInnerX = 120, kInnerW = 4335;

@@ -22,7 +22,7 @@ const QHash<QString, QString> kOpens = {{u"Modif"_s, u"modifications"_s},
                                         {u"DIVERS"_s, u"DIV"_s}};
 const QSet<QString> kBacks = {u"RETSTATS"_s, u"RETOURAIDES"_s, u"RETCONFIG"_s, u"RETOURDIVERS"_s, u"RETMOD"_s};
 
-// Modules that do not exist yet, and those other screens build later: one notice for all.
+// Modules that do not exist yet: one notice for all.
 const QSet<QString> kPlaceholders = {
     u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Séries"_s, u"Records"_s, u"Palmarès"_s,
     u"dernièresSaisons"_s, u"StatsFavori"_s, u"EstimationLotoSportif"_s, u"EstimationChampionnat"_s,
@@ -35,11 +35,7 @@ const QSet<QString> kPlaceholders = {
     u"Classbuteurs"_s, u"STATSBUTEUR"_s, u"VEILLE"_s, u"InfosIinfosButs"_s, u"InfosListeReporté"_s, u"infosmatchsavancés"_s,
     u"infosReportés"_s,
     u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
-    u"DIFFERENCE"_s,
-    // Built by other screens of the program; until then they answer the notice.
-    u"INCIDENCES"_s, u"class"_s, u"saisieserrones"_s,
-    u"Calendrier"_s, u"Tableau"_s, u"CONSULTERCLASSEMENTS"_s, u"INFOSCLUBS"_s, u"SaisieDesJoueurs"_s,
-    u"SCORES"_s};
+    u"DIFFERENCE"_s};
 
 // Buttons that open another screen: while the scorer list is shown they set the return flag.
 const QSet<QString> kOpensScreen = {u"Calendrier"_s, u"Tableau"_s, u"SCORES"_s, u"CONSULTERCLASSEMENTS"_s,
@@ -50,9 +46,7 @@ const QSet<QString> kOpensScreen = {u"Calendrier"_s, u"Tableau"_s, u"SCORES"_s, 
 void Menus::placeholder()
 {
     context.click();
-    context.services.messageBox(context.boxTitle(40),
-                          u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s,
-                          Icon::Information, Buttons::Ok);
+    context.services.messageBox(context.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
 }
 
 void Menus::showPanel(const QString &panel)

@@ -16,7 +16,9 @@ void StartUp::run()
     // The display size is remembered first so that every end can put it back.
     // A console opened again after another screen finds the desktop at 800 x 600 already.
     state.rememberedScreen = context.services.desktopSize();
-    context.services.setScreenSize(800, 600);
+    // The desktop keeps its own mode (the window scales) unless the user chose one.
+    if (const QSize mode = Conventions::preferredMode(context.store); !mode.isEmpty())
+        context.services.setScreenSize(mode.width(), mode.height());
 
     // A change cut short by a kill or a power cut is completed or thrown away before anything is read.
     if (const WriteResult r = context.store.recover(); !r) {

@@ -48,4 +48,9 @@ WriteResult CommandFiles::commit(const SeasonStore &store, QStringList *notResto
     return change.commit();
 }
 
+QString commandfiles::madeLaterText(const WriteResult &result, const QString &consequence)
+{
+    return writeFailureText(result) + QString(20, u' ') + consequence;
+}
+
 } // namespace golazium

@@ -43,4 +43,12 @@ private:
     QVector<QPair<QString, QByteArray>> m_files;
 };
 
+namespace commandfiles {
+
+// A change that failed past its point of no return (WriteResult::applied): the store's French
+// text (which file, why, that it will be completed), then what that means for the user's action.
+QString madeLaterText(const WriteResult &result, const QString &consequence);
+
+} // namespace commandfiles
+
 } // namespace golazium

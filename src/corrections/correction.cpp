@@ -1,6 +1,7 @@
 #include "corrections/correction.h"
 
 #include "standings/standings.h"
+#include "store/latestatus.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,9 +36,10 @@ bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &s) {
 }
 
 std::optional<int> enteredAt(int status) {
-    if (status < 20000 || status > 29999)
+    const std::optional<latestatus::Code> code = latestatus::decode(status);
+    if (!code)
         return std::nullopt;
-    const int day = status / 100 - 200;
+    const int day = code->closedDay;
     if (day < 1 || day > kMatchDays)
         return std::nullopt;
     return day;

@@ -14,10 +14,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr Rgb kDarkOrange = kMatchDayDarkOrange;
-constexpr Rgb kBlue = kMatchDayBlue;
-constexpr Rgb kDayBack = kMatchDayLabelBack;
-
 const QString kNotCorrected = u"La correction n'est pas faite : aucun fichier n'a été modifié."_s;
 
 const LayoutTable &layoutOf() {
@@ -56,7 +52,7 @@ void CorrectionsModel::onOpen() {
     m_last = std::clamp(m_season.readStandingsDay(), 1, kMatchDays);
     for (int i = 1; i <= kMatchDays; ++i) {
         c(u"jour"_s, i).enabled = i <= m_last;
-        c(u"jour"_s, i).back = i == m_last ? colour::LightCyan : kDayBack;
+        c(u"jour"_s, i).back = i == m_last ? colour::LightCyan : colour::Silver;
     }
     show(m_last);
 }
@@ -110,13 +106,13 @@ void CorrectionsModel::showFixtures() {
         Rgb back = colour::Orange;
         Rgb star = colour::Magenta;
         if (kind == 2) {
-            fore = star = kDarkOrange;
+            fore = star = colour::DarkOrange;
             back = colour::Black;
         } else if (kind == 3) {
             fore = star = colour::White;
             back = colour::Black;
         } else if (kind != 0 && kind != 1) {
-            fore = star = kBlue;
+            fore = star = colour::Blue;
             back = colour::Black;
         }
         for (int place : {2 * k - 1, 2 * k}) {
@@ -132,7 +128,7 @@ void CorrectionsModel::showFixtures() {
         }
         c(u"REMIS"_s, k).visible = kind == 1;
         c(u"PASJOUER"_s, k).visible = false;
-        c(u"PASJOUER"_s, k).fore = kind > 4 || kind < 0 ? kBlue : colour::Black;
+        c(u"PASJOUER"_s, k).fore = kind > 4 || kind < 0 ? colour::Blue : colour::Black;
         c(u"ETOILE"_s, k).fore = star;
         c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
         if (kind != 1)
@@ -156,7 +152,8 @@ void CorrectionsModel::change(int place, int delta) {
 
     const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
                                     f.awayGoals};
-    if (!m_season.writeCorrectionHandover(before)) {
+    // Written but not yet synced, the hand-over is in place all the same.
+    if (const WriteResult r = m_season.writeCorrectionHandover(before); !r && !r.applied) {
         tellWriteFailure(kNotCorrected);
         return;
     }
@@ -207,14 +204,17 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         box(40, carried.refusal, Icon::Exclamation);
         return;
     }
-    if (!written) {
+    if (!written && !written.applied) {
         tellWriteFailure(kNotCorrected, notRestored);
         return;
     }
-    // The match day as just written: shown again without reading it back.
+    // The match day as written, or as the store completes it: shown without reading it back, and
+    // what the next goal change starts from.
     m_day = carried.day;
     showFixtures();
     m_grid.showAndColour(*m_day.table, m_day.number);
+    if (!written)
+        box(40, commandfiles::madeLaterText(written, u"La correction est faite."_s), Icon::Exclamation);
 }
 
 void CorrectionsModel::classement() {

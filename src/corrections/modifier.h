@@ -13,7 +13,6 @@ public:
 
     static constexpr int kWidth = 11310, kHeight = 7380;
 
-    int lastClosedDay() const { return m_last; }
     int shownDay() const { return m_day.number; }
     int goalTotal() const { return m_goals; }
 

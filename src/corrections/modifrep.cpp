@@ -13,10 +13,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr Rgb kDarkOrange = 0xC04000;
-constexpr Rgb kBlue = 0x0000FF;
-constexpr Rgb kPurple = 0xC000C0;
-
 constexpr int kRowsY = 1800, kRowPitch = 390, kRowH = 345;
 constexpr int kDayX = 60, kDayW = 510;
 constexpr int kHomeX = kDayX + kDayW + 30, kClubW = 1665, kGoalW = 390, kStarW = 240;
@@ -84,14 +80,14 @@ const LayoutTable &layoutOf() {
             goals(2 * k, kAwayGoalX);
             club(2 * k, kAwayX);
             auto &star = b.add(u"ETOILE"_s, k, K::Label, {}, kStarX, y, kStarW, kRowH, u"*"_s);
-            star.fore = kPurple;
+            star.fore = colour::Purple;
             star.back = colour::Black;
             star.fontPt = 12;
             star.visible = false;
             auto &remis = b.add(u"REMIS"_s, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX,
                                 kRowH, u"REMIS"_s);
             remis.fore = colour::White;
-            remis.back = kDarkOrange;
+            remis.back = colour::DarkOrange;
             remis.visible = false;
         }
         const int totalY = kRowsY + kFixtures * kRowPitch + 60;
@@ -263,7 +259,7 @@ void PostponedCorrectionModel::finish() {
         giveUp(refusal);
         return;
     }
-    if (!written) {
+    if (!written && !written.applied) {
         QString text =
             u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
         text += notRestored.isEmpty() ? u"La correction n'est pas faite : aucun fichier n'a été modifié."_s
@@ -272,11 +268,21 @@ void PostponedCorrectionModel::finish() {
         box(40, text, Icon::Exclamation);
         return;
     }
-
+    // Made, or made once the store completes it: the match day is shown, and its box comes on
+    // the next tick, once the screen shows it.
+    m_madeLater = written ? QString() : commandfiles::madeLaterText(written, u"La correction est faite."_s);
     c(u"QUITTER"_s).visible = false;
     c(u"JOURNEES"_s).visible = false;
     showMatchDay(own);
+    m_finishing = true;
+}
 
+void PostponedCorrectionModel::onTick() {
+    if (!m_finishing)
+        return;
+    m_finishing = false;
+    if (!m_madeLater.isEmpty())
+        box(40, m_madeLater, Icon::Exclamation);
     QString line = m_handover.homeClub + QString(5, u' ') + QString::number(m_home) + u"  -  "_s +
                    QString::number(m_away) + QString(5, u' ') + m_handover.awayClub;
     if (m_away > m_home)
@@ -304,9 +310,9 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
         const int kind = f.kind();
-        const Rgb fore = kind == 2   ? kDarkOrange
+        const Rgb fore = kind == 2   ? colour::DarkOrange
                          : kind == 3 ? colour::White
-                         : kind == 4 ? kBlue
+                         : kind == 4 ? colour::Blue
                                      : colour::Black;
         const bool onBlack = kind >= 2 && kind <= 4;
         c(u"JOUR"_s, k).caption = QString::number(day.number);
@@ -322,7 +328,7 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
         }
         c(u"REMIS"_s, k).visible = kind == 1;
         c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
-        c(u"ETOILE"_s, k).fore = onBlack ? fore : kPurple;
+        c(u"ETOILE"_s, k).fore = onBlack ? fore : colour::Purple;
         if (kind != 1)
             total += f.homeGoals + f.awayGoals;
     }

@@ -15,7 +15,6 @@ public:
 
     static constexpr int kWidth = 11310, kHeight = 6600;
 
-    int lastClosedDay() const { return m_last; }
     const CorrectionHandover &handover() const { return m_handover; }
     int homeGoals() const { return m_home; }
     int awayGoals() const { return m_away; }
@@ -25,6 +24,7 @@ public:
 protected:
     void onOpen() override;
     QString normalTitle() const override;
+    void onTick() override;
 
 private:
     void change(int place, int delta);
@@ -40,6 +40,10 @@ private:
     int m_day = 0; // D
     int m_last = 1;
     int m_home = 0, m_away = 0;
+    // The update is written and match day D shown: its box comes on the next tick, once the
+    // screen shows the day behind it.
+    bool m_finishing = false;
+    QString m_madeLater; // told first when the store completes the change later
 };
 
 } // namespace golazium

@@ -1,5 +1,7 @@
 #include "corrections/reinit.h"
 
+#include "store/latestatus.h"
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -53,20 +55,6 @@ std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day)
     if (!stored.table || stored.table->size() != kClubs)
         return std::nullopt;
     return stored.table;
-}
-
-// A postponed match entered later: "2", the match day closed at the entry on two digits, then
-// the score it held when it was postponed.
-struct EnteredLater {
-    int closedDay = 0;
-    int homeGoals = 0;
-    int awayGoals = 0;
-};
-std::optional<EnteredLater> enteredLater(int status)
-{
-    if (status < 20000 || status > 29999)
-        return std::nullopt;
-    return EnteredLater{status / 100 - 200, status / 10 % 10, status % 10};
 }
 
 } // namespace
@@ -133,8 +121,9 @@ PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, i
         for (Fixture &f : day.fixtures) {
             if (f.status == 1) {
                 list.entries.append({n, 1, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
-            } else if (const auto later = enteredLater(f.status); later && later->closedDay >= k) {
-                // Entered after the new starting point: played again, from its score when postponed.
+            } else if (const auto later = latestatus::decode(f.status); later && later->closedDay >= k - 1) {
+                // Entered once match day k - 1 had closed, it is first counted in the table of k,
+                // which the restart throws away: played again, from its score when postponed.
                 list.entries.append({n, 0, f.homeClub, later->homeGoals, f.awayClub, later->awayGoals});
                 f.status = 1;
                 f.homeGoals = later->homeGoals;

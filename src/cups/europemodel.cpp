@@ -2,6 +2,7 @@
 
 #include "cups/europetexts.h"
 #include "shell/layoutbuilder.h"
+#include "store/filechange.h"
 #include "store/layouts.h"
 
 using namespace Qt::StringLiterals;
@@ -16,10 +17,9 @@ constexpr int kRowX = 2280, kRowW = 4200, kRowH = 360;
 constexpr int kButtonY = 5640, kButtonW = 1800, kButtonH = 480;
 constexpr int kTextX = 840, kTextW = 7080;
 constexpr int kUefaRows = 8, kTotoRows = 4;
-constexpr Rgb kNavy = 0x000080;
 constexpr Rgb kPanelBack = colour::Black;
-constexpr Rgb kRowBack = 0xC0C0C0;
-constexpr Rgb kTextBack = 0x000040;
+constexpr Rgb kRowBack = colour::Silver;
+constexpr Rgb kTextBack = colour::Midnight;
 
 // Rows of the UEFA cup panel: the legend's colours.
 Rgb uefaColour(int row) {
@@ -72,7 +72,7 @@ LayoutTable build() {
     auto title = [&](const QString &parent, const QString &name, const QString &caption) {
         auto &t = b.add(name, 0, K::Label, parent, 240, 240, kPanelW - 480, 480, caption);
         t.fore = colour::Yellow;
-        t.back = kNavy;
+        t.back = colour::Navy;
         t.fontPt = 14;
     };
     auto row = [&](const QString &parent, const QString &name, int index, int y, Rgb back) -> LayoutEntry & {
@@ -179,13 +179,13 @@ LayoutTable build() {
             auto &a = b.add(name, 0, K::Picture, P, x, kBigY, kArrowW, kBigH, u"▲"_s);
             a.fontPt = 14;
             a.fore = colour::Yellow;
-            a.back = kNavy;
+            a.back = colour::Navy;
         };
         auto big = [&](const QString &name, int x, const QString &caption, Align align) {
             auto &e = b.add(name, 0, K::Panel, P, x, kBigY, kBigW, kBigH, caption);
             e.fontPt = 12;
             e.fore = colour::Yellow;
-            e.back = kNavy;
+            e.back = colour::Navy;
             e.align = align;
         };
         arrow(u"FlecheQualifié"_s, qualifyArrowX);
@@ -214,7 +214,7 @@ LayoutTable build() {
     auto &m = b.add(u"Message"_s, 0, K::Panel, u"FOND"_s, kPanelX, kPanelY + kPanelH + 60, kPanelW, 540,
                     u"M E S S A G E S"_s);
     m.fore = colour::Yellow;
-    m.back = 0x004060;
+    m.back = colour::MenuBlue;
     m.bevel = Bevel::Inset;
     m.fontPt = 10;
     return b.table;
@@ -406,19 +406,23 @@ void EuropeModel::decide(int row, bool qualified) {
         box.checked = false;
         return;
     }
+    // C3 and TOTO change together: a run cut short between the two would leave the club in C3
+    // and its row open to a second qualification.
+    FileChange change(m_store);
     if (qualified) {
         uefa.append(club);
-        if (!m_store.writeBytes(u"C3"_s, layout::formatCountedNames(uefa))) {
+        change.replace(u"C3"_s, layout::formatCountedNames(uefa));
+    }
+    change.replace(u"TOTO"_s, intertotoBytes());
+    if (const WriteResult r = change.commit(); !r) {
+        say(40, writeFailureText(r), Icon::Exclamation);
+        if (!r.applied) {
             box.checked = false;
-            tellWriteFailure(u"C3"_s);
             return;
         }
     }
     c(u"QUALIFIER"_s, row).enabled = false;
     c(u"ELIMINER"_s, row).enabled = false;
-    // TOTO follows at once: a run cut short must not leave a qualified club open to a second entry in C3.
-    if (!writeIntertoto())
-        tellWriteFailure(u"TOTO"_s);
     if (qualified)
         say(int(club.size()) + 54,
             u"Bonne chance à "_s + club + u" en espérant qu'ils aillent aussi loin que BORDEAUX !!!"_s,
@@ -429,7 +433,7 @@ void EuropeModel::decide(int row, bool qualified) {
     lockIfAllDecided();
 }
 
-bool EuropeModel::writeIntertoto() {
+QByteArray EuropeModel::intertotoBytes() const {
     QVector<IntertotoEntry> entries;
     for (int k = 1; k <= kTotoRows; ++k) {
         IntertotoEntry e;
@@ -437,7 +441,11 @@ bool EuropeModel::writeIntertoto() {
         e.state = c(u"QUALIFIER"_s, k).checked ? 1 : c(u"ELIMINER"_s, k).checked ? 2 : 0;
         entries.append(e);
     }
-    return bool(m_store.writeBytes(u"TOTO"_s, layout::formatIntertoto(entries)));
+    return layout::formatIntertoto(entries);
+}
+
+bool EuropeModel::writeIntertoto() {
+    return bool(m_store.writeBytes(u"TOTO"_s, intertotoBytes()));
 }
 
 void EuropeModel::tellDamage() {

@@ -38,6 +38,7 @@ private:
     void readSingle(const QString &file, const QString &row);
     void decide(int row, bool qualified);
     QStringList readUefaNames();
+    QByteArray intertotoBytes() const;
     bool writeIntertoto();
     void lockIfAllDecided();
     int tickedCount() const;

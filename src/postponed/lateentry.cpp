@@ -1,5 +1,6 @@
 #include "postponed/lateentry.h"
 
+#include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/filechange.h"
 
@@ -17,11 +18,8 @@ constexpr int kRightX = 4620, kRightW = 6045;
 constexpr int kTableY = 645, kTableH = 7290;
 constexpr int kListPitch = 300, kListRowH = 285;
 
-constexpr Rgb kScoresBack = 0x003000;
-constexpr Rgb kFrameBack = 0x004060;
-constexpr Rgb kDarkOrange = 0xC04000;
-constexpr Rgb kPurple = 0xC000C0;
-constexpr Rgb kBlue = 0x0000FF;
+constexpr Rgb kScoresBack = colour::DeepGreen;
+constexpr Rgb kFrameBack = colour::MenuBlue;
 
 const LayoutTable &entryLayout() {
     static const LayoutTable table = [] {
@@ -30,7 +28,7 @@ const LayoutTable &entryLayout() {
 
         // Caption, dates and clock.
         const QString H = u"ENTETE"_s;
-        b.add(H, 0, K::Container, {}, kLeftX, 15, kLeftW, 1230, {}).back = 0x000040;
+        b.add(H, 0, K::Container, {}, kLeftX, 15, kLeftW, 1230, {}).back = colour::Midnight;
         b.last().bevel = Bevel::Inset;
         b.label(u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow,
               {}, 11);
@@ -46,14 +44,14 @@ const LayoutTable &entryLayout() {
         b.label(u"JOURNEES"_s, 0, S, 45, 60, 510, 255, u"Jour"_s, colour::Yellow, {}, 8.25);
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = kRowY + (k - 1) * kRowPitch;
-            auto &day = b.label(u"JOUR"_s, k, S, 45, y, 480, kRowH, {}, colour::Yellow, 0x000080, 11);
+            auto &day = b.label(u"JOUR"_s, k, S, 45, y, 480, kRowH, {}, colour::Yellow, colour::Navy, 11);
             day.bevel = Bevel::Inset;
             auto &home = b.add(u"EQUIPE"_s, 2 * k - 1, K::Panel, S, 555, y, 1440, kRowH);
             home.back = colour::Teal;
             home.fore = colour::Yellow;
             b.label(u"BUT"_s, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
                 .bevel = Bevel::Inset;
-            b.label(u"ETOILE"_s, k, S, 2415, y, 150, kRowH, u"*"_s, kPurple, {}, 12).visible = false;
+            b.label(u"ETOILE"_s, k, S, 2415, y, 150, kRowH, u"*"_s, colour::Purple, {}, 12).visible = false;
             b.label(u"BUT"_s, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
                 .bevel = Bevel::Inset;
             auto &away = b.add(u"EQUIPE"_s, 2 * k, K::Panel, S, 2985, y, 1440, kRowH);
@@ -74,7 +72,7 @@ const LayoutTable &entryLayout() {
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = 480 + (k - 1) * 450;
             auto &m = b.add(u"REPMATCH"_s, k, K::Panel, N, 120, y, 3780, 420);
-            m.back = 0xC0C0C0;
+            m.back = colour::Silver;
             m.fontPt = 8.25;
             b.add(u"REPORT"_s, k, K::Check, N, 4020, y + 90, 300, 240);
         }
@@ -92,11 +90,11 @@ const LayoutTable &entryLayout() {
             total.bevel = Bevel::Inset;
             auto &again =
                 b.add(u"NOUVEAUREPORT"_s, 0, K::Panel, S, 1005, y, 1710, 660, u"NOUVEAUX REPORTS"_s);
-            again.back = 0x000080;
+            again.back = colour::Navy;
             again.fore = colour::Yellow;
             again.wrap = true;
             auto &list = b.add(u"VOIRLISTE"_s, 0, K::Panel, S, 2775, y, 1650, 660, u"LISTE REPORTS"_s);
-            list.back = 0x000080;
+            list.back = colour::Navy;
             list.fore = colour::Yellow;
             list.wrap = true;
         }
@@ -117,7 +115,7 @@ const LayoutTable &entryLayout() {
         b.label(u"TITRESCORES"_s, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
         for (int k = 1; k <= kPostponedCapacity; ++k) {
             const int y = 750 + (k - 1) * kListPitch;
-            b.label(u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, 0x000080);
+            b.label(u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, colour::Navy);
             auto &m = b.label(u"MATCH"_s, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
             m.align = Align::Left;
             b.label(u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange,
@@ -191,7 +189,7 @@ bool LateEntryModel::refuse(const QString &text) {
 
 void LateEntryModel::onOpen() {
     refreshTitle();
-    c(u"DATEREPORT"_s).caption = postponed::dateLabel(m_services.now().date());
+    c(u"DATEREPORT"_s).caption = dateLabel(m_services.now().date());
 
     // Nothing is written unless both the selection and the table can be trusted. The hand-over
     // stays until the finish's change removes it: a run that ends before leaves it to the next
@@ -548,13 +546,13 @@ void LateEntryModel::showDay(int index) {
         Rgb fore = colour::Black, back = colour::Orange;
         switch (f.kind()) {
         case 2:
-            fore = kDarkOrange, back = colour::Black;
+            fore = colour::DarkOrange, back = colour::Black;
             break;
         case 3:
             fore = colour::White, back = colour::Black;
             break;
         case 4:
-            fore = kBlue, back = colour::Black;
+            fore = colour::Blue, back = colour::Black;
             break;
         default:
             break;
@@ -571,7 +569,7 @@ void LateEntryModel::showDay(int index) {
         }
         c(u"REMIS"_s, k).visible = postponedAgain;
         c(u"ETOILE"_s, k).visible = !postponedAgain && f.awayGoals > f.homeGoals;
-        c(u"ETOILE"_s, k).fore = kPurple;
+        c(u"ETOILE"_s, k).fore = colour::Purple;
     }
     m_grid.showAndColour(day.table.value_or(QVector<StandingsRow>{}), d);
 }

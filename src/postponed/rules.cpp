@@ -1,6 +1,7 @@
 #include "postponed/rules.h"
 
 #include "store/filechange.h"
+#include "store/latestatus.h"
 
 #include "standings/standings.h"
 
@@ -9,14 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium::postponed {
-
-QString dateLabel(const QDate &date) {
-    static const QStringList months = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
-                                       u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
-                                       u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
-    return QString::number(date.day()).rightJustified(2, u'0') + u' ' + months.value(date.month() - 1) +
-           u' ' + QString::number(date.year()).rightJustified(4, u'0');
-}
 
 namespace {
 bool shareClub(const PostponedEntry &a, const PostponedEntry &b) {
@@ -62,7 +55,7 @@ void sortByMatchDay(QVector<PostponedEntry> &entries) {
 int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway) {
     if (matchDay == lastDone)
         return 3;
-    return 20000 + 100 * lastDone + 10 * heldHome + heldAway;
+    return latestatus::encode({lastDone, heldHome, heldAway});
 }
 
 QString matchLine(const QString &home, int homeGoals, const QString &awayClub, int awayGoals) {

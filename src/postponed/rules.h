@@ -12,9 +12,6 @@
 
 namespace golazium::postponed {
 
-// Today's date as the postponement screens show it: "07 SEPTEMBRE 1997".
-QString dateLabel(const QDate &date);
-
 // Which entries of the list can be played now, lastDone being the last completed match day:
 // the match day is completed, and no entry of an earlier match day shares one of its clubs,
 // whether that entry can be played or not (entries of the same match day never block each other).

@@ -1,6 +1,7 @@
 #include "postponed/selection.h"
 
 #include "postponed/rules.h"
+#include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/filechange.h"
 
@@ -35,7 +36,7 @@ const LayoutTable &selectionLayout() {
             auto &box = b.add(u"REPORT"_s, k, K::Check, L, 150, y, 855, kRowH);
             box.fore = colour::Yellow;
             box.fontPt = 8.25;
-            b.add(u"VIDE"_s, k, K::Panel, L, 1020, y, 180, kRowH).back = 0x404040;
+            b.add(u"VIDE"_s, k, K::Panel, L, 1020, y, 180, kRowH).back = colour::DarkGrey;
             auto &m = b.label(u"MATCH"_s, k, L, 1215, y, 4185, kRowH, {}, colour::Yellow, colour::Teal);
             m.align = Align::Left;
             b.label(u"BUT"_s, 2 * k - 1, L, 5430, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
@@ -198,7 +199,7 @@ void SelectionModel::load() {
         }
     }
     refreshTitle();
-    c(u"datereport"_s).caption = postponed::dateLabel(m_services.now().date());
+    c(u"datereport"_s).caption = dateLabel(m_services.now().date());
     c(u"FORCER"_s).enabled = std::any_of(m_entries.cbegin(), m_entries.cend(),
                                          [this](const PostponedEntry &e) { return e.matchDay == m_last; });
     showCount();

@@ -57,6 +57,4 @@ std::unique_ptr<Screen> make(const QString &name, const SeasonStore &store, Desk
     return f ? f(store, services) : nullptr;
 }
 
-bool built(const QString &name) { return factories().contains(name); }
-
 } // namespace golazium::screens

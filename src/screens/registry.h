@@ -7,8 +7,7 @@
 
 namespace golazium::screens {
 
-// A new instance of the screen, or null when the program has no such screen yet.
+// A new instance of the screen, or null for a name no screen has.
 std::unique_ptr<Screen> make(const QString &name, const SeasonStore &store, DesktopServices &services);
-bool built(const QString &name);
 
 } // namespace golazium::screens

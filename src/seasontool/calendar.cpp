@@ -159,6 +159,13 @@ SeasonContent newSeason(const QString &label, const QString &edition, const QStr
     return c;
 }
 
+QDate parseUserDate(const QString &text) {
+    static const QRegularExpression french(u"^\\s*([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})\\s*$"_s);
+    if (const QRegularExpressionMatch m = french.match(text); m.hasMatch())
+        return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    return QDate::fromString(text.trimmed(), Qt::ISODate);
+}
+
 QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8) {
     QString text = QString::fromUtf8(utf8);
     if (text.startsWith(QChar(0xFEFF)))
@@ -166,6 +173,7 @@ QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8) {
     const QStringList lines = text.split(QRegularExpression(u"\r\n|\n|\r"_s));
     QVector<FixtureRow> rows;
     QChar sep;
+    qsizetype timeColumn = -1; // "heure", named by the header (an export's last column)
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
         if (line.trimmed().isEmpty())
@@ -174,8 +182,12 @@ QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8) {
             sep = line.contains(u';') ? u';' : u',';
         const QStringList f = splitCsvLine(line, sep);
         const QString where = u"Ligne "_s + QString::number(i + 1) + u" : "_s;
-        if (rows.isEmpty() && capitals(f.value(0)) == u"JOURNEE"_s)
+        if (rows.isEmpty() && capitals(f.value(0)) == u"JOURNEE"_s) {
+            for (qsizetype c = 0; c < f.size(); ++c)
+                if (capitals(f[c].trimmed()) == u"HEURE"_s)
+                    timeColumn = c;
             continue;
+        }
         if (f.size() < 4)
             fail(where + u"il faut quatre colonnes : journee"_s + sep + u"date"_s + sep + u"domicile"_s +
                  sep + u"exterieur."_s);
@@ -185,11 +197,16 @@ QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8) {
         row.day = f[0].toInt(&ok);
         if (!ok || row.day < 1 || row.day > kMatchDays)
             fail(where + u"numéro de journée « "_s + f[0] + u" » invalide (1 à 34)."_s);
-        row.date = QDate::fromString(f[1], Qt::ISODate);
+        row.date = parseUserDate(f[1]);
         if (!row.date.isValid())
-            fail(where + u"date « "_s + f[1] + u" » invalide (AAAA-MM-JJ)."_s);
+            fail(where + u"date « "_s + f[1] + u" » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s);
         row.home = f[2];
         row.away = f[3];
+        if (const QString time = f.value(timeColumn).trimmed(); timeColumn >= 0 && !time.isEmpty()) {
+            row.time = QTime::fromString(time, u"HH:mm"_s);
+            if (!row.time.isValid())
+                fail(where + u"heure « "_s + time + u" » invalide (HH:MM)."_s);
+        }
         rows.append(row);
     }
     if (rows.isEmpty())
@@ -208,6 +225,8 @@ QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QV
         QDate date;
         QVector<Pairing> pairs;
         QVector<int> lines;
+        QVector<QDate> ownDates;
+        QVector<QTime> times;
         QHash<QString, int> lineOfClub;
     };
     QMap<int, DayImport> days;
@@ -232,6 +251,8 @@ QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QV
         }
         d.pairs.append({names[0], names[1]});
         d.lines.append(row.line);
+        d.ownDates.append(row.date);
+        d.times.append(row.time);
     }
 
     std::array<QDate, kMatchDays> dates;
@@ -292,6 +313,24 @@ QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QV
                 files.insert(u"CLASSE"_s, layout::formatStoredTable(openingTable(day)));
         }
     }
+
+    // The matches' own dates and times: those of the match days replaced come from the rows.
+    MatchTimes times;
+    for (int n = 1; n <= kMatchDays; ++n) {
+        if (!replaced.contains(n)) {
+            for (const MatchTime &t : season.times)
+                if (t.day == n)
+                    times.append(t);
+            continue;
+        }
+        const DayImport &d = days.value(n);
+        const MatchDay day = unplayedDay(n, dates[n - 1], d.pairs);
+        for (int k = 0; k < kFixtures; ++k)
+            if (const auto t = matchTimeOf(day, day.fixtures[k], d.ownDates.value(k), d.times.value(k)))
+                times.append(*t);
+    }
+    if (times != season.times)
+        files.insert(QString::fromUtf16(kMatchTimesFile), formatMatchTimes(times));
     return files;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QPair>
+#include <QTime>
 #include <QVector>
 
 namespace golazium::seasontool {
@@ -31,9 +32,14 @@ struct FixtureRow {
     QDate date; // may be invalid for a match without its own date (takes its match day's)
     QString home;
     QString away;
+    QTime time; // kick-off, invalid when not given
 };
 
-// "journee;date;domicile;exterieur" (header optional, ";" or "," separated, UTF-8, ISO dates);
+// A date as a user writes it: AAAA-MM-JJ or JJ/MM/AAAA; invalid otherwise.
+QDate parseUserDate(const QString &text);
+
+// "journee;date;domicile;exterieur" (header optional, ";" or "," separated, UTF-8, dates of
+// parseUserDate);
 // further columns, such as those an export adds, are passed over.
 QVector<FixtureRow> parseCalendarCsv(const QByteArray &utf8);
 

@@ -1,5 +1,7 @@
 #include "seasontool/exporter.h"
 
+#include "seasontool/matchtimes.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,9 @@ using namespace Qt::StringLiterals;
 namespace golazium::seasontool {
 
 namespace {
+
+// Two halves, the break and a little added time.
+constexpr int kMatchMinutes = 105;
 
 bool hasGoals(const ExistingSeason &season, int day, const Fixture &f) {
     switch (f.kind()) {
@@ -29,9 +34,28 @@ QString csvField(const QString &text) {
     return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
 }
 
-QString isoDate(const MatchDay &day) {
-    const QDate d = parseDateLabel(day.dateLabel);
+QString isoDate(const QDate &d) {
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
+}
+
+QString isoDate(const MatchDay &day) {
+    return isoDate(parseDateLabel(day.dateLabel));
+}
+
+QString timeText(const QTime &t) {
+    return t.isValid() ? t.toString(u"HH:mm"_s) : QString();
+}
+
+// Europe/Paris as the rules have stood since 1996, for the calendar programs that do not know
+// the zone by its name.
+void icsParisZone(QByteArray &out) {
+    for (const char16_t *line :
+         {u"BEGIN:VTIMEZONE", u"TZID:Europe/Paris", u"BEGIN:DAYLIGHT", u"TZOFFSETFROM:+0100",
+          u"TZOFFSETTO:+0200", u"TZNAME:CEST", u"DTSTART:19810329T020000",
+          u"RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU", u"END:DAYLIGHT", u"BEGIN:STANDARD",
+          u"TZOFFSETFROM:+0200", u"TZOFFSETTO:+0100", u"TZNAME:CET", u"DTSTART:19961027T030000",
+          u"RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU", u"END:STANDARD", u"END:VTIMEZONE"})
+        out += QString::fromUtf16(line).toUtf8() + "\r\n";
 }
 
 QString yearsText(const ExistingSeason &season) {
@@ -110,14 +134,15 @@ QString statusWords(const ExistingSeason &season, int day, const Fixture &f) {
 }
 
 QByteArray exportMatchesCsv(const ExistingSeason &season) {
-    QString out = u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut\r\n"_s;
+    QString out = u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut;heure\r\n"_s;
     for (const MatchDay &day : season.days)
         for (const Fixture &f : day.fixtures) {
             const bool goals = hasGoals(season, day.number, f);
-            out += QString::number(day.number) + u';' + isoDate(day) + u';' + csvField(f.homeClub) + u';' +
-                   csvField(f.awayClub) + u';' + (goals ? QString::number(f.homeGoals) : QString()) + u';' +
-                   (goals ? QString::number(f.awayGoals) : QString()) + u';' +
-                   statusWords(season, day.number, f) + u"\r\n"_s;
+            const Kickoff when = kickoffOf(season.times, day, f);
+            out += QString::number(day.number) + u';' + isoDate(when.date) + u';' + csvField(f.homeClub) +
+                   u';' + csvField(f.awayClub) + u';' + (goals ? QString::number(f.homeGoals) : QString()) +
+                   u';' + (goals ? QString::number(f.awayGoals) : QString()) + u';' +
+                   statusWords(season, day.number, f) + u';' + timeText(when.time) + u"\r\n"_s;
         }
     return out.toUtf8();
 }
@@ -145,9 +170,12 @@ QByteArray exportJson(const ExistingSeason &season) {
         QJsonArray matches;
         for (const Fixture &f : day.fixtures) {
             const bool goals = hasGoals(season, day.number, f);
+            const Kickoff when = kickoffOf(season.times, day, f);
             matches.append(QJsonObject{
                 {u"domicile"_s, f.homeClub},
                 {u"exterieur"_s, f.awayClub},
+                {u"date"_s, when.date.isValid() ? QJsonValue(isoDate(when.date)) : QJsonValue()},
+                {u"heure"_s, when.time.isValid() ? QJsonValue(timeText(when.time)) : QJsonValue()},
                 {u"butsDomicile"_s, goals ? QJsonValue(f.homeGoals) : QJsonValue()},
                 {u"butsExterieur"_s, goals ? QJsonValue(f.awayGoals) : QJsonValue()},
                 {u"statut"_s, statusWords(season, day.number, f)},
@@ -194,11 +222,19 @@ QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
     icsLine(out, u"METHOD:PUBLISH"_s);
     icsLine(out, u"X-WR-CALNAME:"_s + icsText(season.edition + u" - "_s + season.label));
     const QString dtstamp = stamp.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+    bool timed = false;
+    for (const MatchDay &day : season.days)
+        for (const Fixture &f : day.fixtures)
+            timed = timed || kickoffOf(season.times, day, f).time.isValid();
+    if (timed) {
+        icsLine(out, u"X-WR-TIMEZONE:Europe/Paris"_s);
+        icsParisZone(out);
+    }
     for (const MatchDay &day : season.days) {
-        const QDate date = parseDateLabel(day.dateLabel);
-        if (!date.isValid())
-            continue;
         for (const Fixture &f : day.fixtures) {
+            const Kickoff when = kickoffOf(season.times, day, f);
+            if (!when.date.isValid())
+                continue;
             const bool goals = hasGoals(season, day.number, f);
             const QString status = statusWords(season, day.number, f);
             QString summary = f.homeClub + u" - "_s + f.awayClub;
@@ -212,8 +248,17 @@ QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
             icsLine(out, u"UID:"_s + years + u"-j"_s + QString::number(day.number) + u'-' + slug(f.homeClub) +
                              u"-"_s + slug(f.awayClub) + u"@golazium"_s);
             icsLine(out, u"DTSTAMP:"_s + dtstamp);
-            icsLine(out, u"DTSTART;VALUE=DATE:"_s + date.toString(u"yyyyMMdd"_s));
-            icsLine(out, u"DTEND;VALUE=DATE:"_s + date.addDays(1).toString(u"yyyyMMdd"_s));
+            if (when.time.isValid()) {
+                const QDateTime start(when.date, when.time);
+                const QString form = u"yyyyMMdd'T'HHmmss"_s;
+                icsLine(out, u"DTSTART;TZID=Europe/Paris:"_s + start.toString(form));
+                icsLine(out,
+                        u"DTEND;TZID=Europe/Paris:"_s + start.addSecs(qint64(kMatchMinutes) * 60).toString(form));
+            } else {
+                // The time unknown, the match takes its whole day.
+                icsLine(out, u"DTSTART;VALUE=DATE:"_s + when.date.toString(u"yyyyMMdd"_s));
+                icsLine(out, u"DTEND;VALUE=DATE:"_s + when.date.addDays(1).toString(u"yyyyMMdd"_s));
+            }
             icsLine(out, u"SUMMARY:"_s + icsText(summary));
             icsLine(out, u"DESCRIPTION:"_s +
                              icsText(u"Journée "_s + QString::number(day.number) + u" - "_s + status));

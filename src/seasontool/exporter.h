@@ -11,13 +11,15 @@ namespace golazium::seasontool {
 // "joué", "reporté", "avancé", "joué plus tard" or "à jouer".
 QString statusWords(const ExistingSeason &season, int day, const Fixture &fixture);
 
-// journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut (goals empty when not played).
+// journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut;heure (goals empty when not
+// played; the match's own date, its kick-off time when known).
 QByteArray exportMatchesCsv(const ExistingSeason &season);
 // journee;rang;club;pts;j;g;n;p;bp;bc;diff for every closed match day.
 QByteArray exportTablesCsv(const ExistingSeason &season);
-// The schema is in docs/saison-json.md.
+// The schema is in docs/season-tool.md.
 QByteArray exportJson(const ExistingSeason &season);
-// One all-day event per match; UIDs stay the same from one export to the next.
+// One event per match at its kick-off in Europe/Paris, all day when the time is unknown; UIDs stay
+// the same from one export to the next.
 QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp);
 
 } // namespace golazium::seasontool

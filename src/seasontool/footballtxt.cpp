@@ -1,6 +1,7 @@
 #include "seasontool/footballtxt.h"
 
 #include "standings/standings.h"
+#include "store/latestatus.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -84,8 +85,13 @@ std::optional<TxtMatch> readMatch(QString text, int line, int &seasonStart) {
         m.date = *readDate(d.captured(1), line, seasonStart);
         text = text.mid(d.capturedLength());
     }
-    static const QRegularExpression leadingTime(u"^\\d{1,2}[:.h]\\d{2}\\s+"_s);
-    text.remove(leadingTime);
+    static const QRegularExpression leadingTime(u"^(\\d{1,2})[:.h](\\d{2})\\s+"_s);
+    if (const auto t = leadingTime.match(text); t.hasMatch()) {
+        m.time = QTime(t.captured(1).toInt(), t.captured(2).toInt());
+        if (!m.time.isValid())
+            fail(at(line) + u"l'heure « "_s + t.captured(0).trimmed() + u" » n'existe pas."_s);
+        text = text.mid(t.capturedLength());
+    }
     static const QRegularExpression note(u"\\[[^\\]]*\\]"_s);
     for (auto it = note.globalMatch(text); it.hasNext();)
         m.notes += it.next().captured(0);
@@ -188,7 +194,9 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
     TxtFile file;
     int seasonStart = 0;
     QDate current;
-    QMap<int, int> lineOfDay;
+    QTime currentTime; // a time holds for the matches below it, up to the next date
+    QMap<int, qsizetype> indexOfDay;
+    qsizetype currentDay = -1;
     for (int i = 0; i < lines.size(); ++i) {
         const int line = i + 1;
         const QString t = lines[i].trimmed();
@@ -204,24 +212,31 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
         const QString bare = QString(t).remove(bullets);
         if (const auto h = heading.match(bare); h.hasMatch()) {
             const int n = h.captured(1).toInt();
-            if (lineOfDay.contains(n))
-                fail(at(line) + u"la journée "_s + QString::number(n) + u" figure déjà ligne "_s +
-                     QString::number(lineOfDay.value(n)) + u'.');
-            lineOfDay.insert(n, line);
-            file.days.append(TxtDay{n, line, {}});
+            // A heading met again holds matches of that match day played out of turn, later.
+            if (!indexOfDay.contains(n)) {
+                indexOfDay.insert(n, file.days.size());
+                file.days.append(TxtDay{n, line, {}});
+            }
+            currentDay = indexOfDay.value(n);
             current = QDate();
+            currentTime = QTime();
             continue;
         }
         if (const auto d = readDate(bare, line, seasonStart)) {
             current = *d;
+            currentTime = QTime();
             continue;
         }
         if (auto m = readMatch(bare, line, seasonStart)) {
-            if (file.days.isEmpty())
+            if (currentDay < 0)
                 fail(at(line) + u"un match avant le premier titre de journée (« Matchday 1 »)."_s);
             if (!m->date.isValid())
                 m->date = current;
-            file.days.last().matches.append(*m);
+            if (m->time.isValid())
+                currentTime = m->time;
+            else
+                m->time = currentTime;
+            file.days[currentDay].matches.append(*m);
             continue;
         }
         fail(at(line) + u"ligne illisible « "_s + t + u" »."_s);
@@ -252,7 +267,8 @@ QVector<FixtureRow> fixtureRows(const TxtFile &file, const ClubNamer &namer) {
             fail(at(day.line) + u"journée "_s + QString::number(day.number) +
                  u" : une saison en compte 34."_s);
         for (const TxtMatch &m : day.matches)
-            rows.append(FixtureRow{m.line, day.number, m.date, shortOf.value(m.home), shortOf.value(m.away)});
+            rows.append(
+                FixtureRow{m.line, day.number, m.date, shortOf.value(m.home), shortOf.value(m.away), m.time});
     }
     if (rows.isEmpty())
         fail(u"Le fichier ne contient aucun match."_s);
@@ -325,6 +341,12 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
     c.initial = c.days[0];
     c.initial.number = 0;
     c.standings = openingTable(c.days[0]);
+    for (int n = 1; n <= kMatchDays; ++n)
+        for (int k = 0; k < kFixtures; ++k) {
+            const NamedMatch &m = days[n - 1][k];
+            if (const auto t = matchTimeOf(c.days[n - 1], c.days[n - 1].fixtures[k], m.date, m.match->time))
+                c.times.append(*t);
+        }
 
     // Catching up. A match listed under its match day but dated on or after the next one was
     // rescheduled; the others are played with their match day.
@@ -392,7 +414,7 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
             if (e.enteredAfter != n)
                 continue;
             Fixture &f = c.days[e.day - 1].fixtures[e.fixture];
-            f.status = e.day == n ? 3 : 20000 + 100 * n + 10 * f.homeGoals + f.awayGoals;
+            f.status = e.day == n ? 3 : latestatus::encode({n, f.homeGoals, f.awayGoals});
             f.homeGoals = e.m->match->score->first;
             f.awayGoals = e.m->match->score->second;
             applyResult(rows, f.homeClub, f.awayClub, f.homeGoals, f.awayGoals);

@@ -5,6 +5,8 @@
 #include "seasontool/calendar.h"
 #include "seasontool/clubnames.h"
 
+#include <QTime>
+
 #include <optional>
 
 namespace golazium::seasontool {
@@ -12,6 +14,7 @@ namespace golazium::seasontool {
 struct TxtMatch {
     int line = 0;
     QDate date;
+    QTime time;   // kick-off, invalid when the file gives none
     QString home; // as the file writes them
     QString away;
     std::optional<QPair<int, int>> score; // full time, when played

@@ -5,6 +5,8 @@
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
+    // Written into the season's lock, so that the program can say who holds it.
+    QCoreApplication::setApplicationName(QString::fromLatin1("golazium-saison"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = app.arguments();

@@ -1,11 +1,12 @@
 #include "seasontool/seasonfiles.h"
 
+#include "shell/datelabel.h"
+#include "store/filechange.h"
 #include "store/layouts.h"
 #include "store/record.h"
 #include "store/seasonstore.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -26,14 +27,33 @@ void fail(const QString &message) {
     throw ToolError{message};
 }
 
-namespace {
-
-const QStringList &monthNames() {
-    static const QStringList names = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
-                                      u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
-                                      u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
-    return names;
+QByteArray readWholeFile(const QString &path, const QString &what) {
+    const auto refuse = [&](int error) {
+        fail(u"Impossible de lire "_s + what + u" « "_s + path + u" » : "_s + systemReason(error) + u'.');
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        refuse(errno);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            refuse(error);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return bytes;
 }
+
+namespace {
 
 const QStringList &soundFiles() {
     static const QStringList names = {u"CLICK.wav"_s, u"BUT.wav"_s, u"APPLAUDI.wav"_s};
@@ -41,7 +61,7 @@ const QStringList &soundFiles() {
 }
 
 QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return systemReason(errno);
 }
 
 void syncDirectory(const QString &dir) {
@@ -62,7 +82,7 @@ QTemporaryDir temporaryBeside(const QString &target) {
     const QFileInfo info(target);
     QTemporaryDir tmp(info.absolutePath() + u"/."_s + info.fileName() + u".golazium-new-XXXXXX"_s);
     if (!tmp.isValid())
-        fail(u"Impossible de créer un dossier à côté de « "_s + target + u" » : "_s + tmp.errorString());
+        fail(u"Impossible de créer un dossier à côté de « "_s + target + u" » : "_s + systemError() + u'.');
     QFile::setPermissions(tmp.path(), folderPermissions());
     return tmp;
 }
@@ -74,7 +94,7 @@ void writeAll(const QString &dir, const QHash<QString, QByteArray> &files) {
     for (const QString &name : names) {
         const WriteResult r = store.writeBytes(name, files.value(name));
         if (!r)
-            fail(u"Écriture de "_s + name + u" impossible : "_s + r.error);
+            fail(u"Écriture de "_s + name + u" impossible : "_s + r.error + u'.');
     }
 }
 
@@ -88,19 +108,12 @@ QVector<StandingsRow> zeroRows(const MatchDay &day) {
 } // namespace
 
 QString dateLabel(const QDate &date) {
-    return QString::number(date.day()) + u' ' + monthNames().at(date.month() - 1) + u' ' +
-           QString::number(date.year());
+    return datelabel::format({date.day(), date.month(), date.year()});
 }
 
 QDate parseDateLabel(const QString &label) {
-    static const QRegularExpression form(u"^\\s*([0-9]{1,2}) +([A-Z]+) +([0-9]{4})\\s*$"_s);
-    const QRegularExpressionMatch m = form.match(label);
-    if (!m.hasMatch())
-        return {};
-    const int month = int(monthNames().indexOf(m.captured(2))) + 1;
-    if (month < 1)
-        return {};
-    return QDate(m.captured(3).toInt(), month, m.captured(1).toInt());
+    const std::optional<datelabel::Date> d = datelabel::parse(label);
+    return d ? QDate(d->year, d->month, d->day) : QDate();
 }
 
 bool inDayGrid(const QDate &date, const SeasonYears &years) {
@@ -175,6 +188,8 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
         numbers(name, {0});
     numbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
     numbers(u"BUTWAV"_s, {1});
+    if (!c.times.isEmpty())
+        files.insert(QString::fromUtf16(kMatchTimesFile), formatMatchTimes(c.times));
 
     // Cups of a season not yet known.
     texts(u"C1"_s, {u"?"_s, u"?"_s});
@@ -205,18 +220,16 @@ void createSeasonDirectory(const QString &given, const SeasonContent &content, c
     writeAll(tmp.path(), seasonFiles(content));
     const SeasonStore store(tmp.path());
     for (const QString &sound : soundFiles()) {
-        QFile in(QDir(soundsFrom).filePath(sound));
-        if (!in.open(QIODevice::ReadOnly))
-            fail(u"Lecture de "_s + in.fileName() + u" impossible : "_s + in.errorString());
-        const WriteResult r = store.writeBytes(sound, in.readAll());
+        const WriteResult r =
+            store.writeBytes(sound, readWholeFile(QDir(soundsFrom).filePath(sound), u"le son"_s));
         if (!r)
-            fail(u"Écriture de "_s + sound + u" impossible : "_s + r.error);
+            fail(u"Écriture de "_s + sound + u" impossible : "_s + r.error + u'.');
     }
 
     if (info.exists() && !QDir().rmdir(target))
         fail(u"Le dossier « "_s + target + u" » ne peut pas être remplacé."_s);
     if (::rename(QFile::encodeName(tmp.path()).constData(), QFile::encodeName(target).constData()) != 0)
-        fail(u"Le dossier « "_s + target + u" » ne peut pas être créé : "_s + systemError());
+        fail(u"Le dossier « "_s + target + u" » ne peut pas être créé : "_s + systemError() + u'.');
     tmp.setAutoRemove(false);
     syncDirectory(info.absolutePath());
 }
@@ -250,6 +263,8 @@ ExistingSeason readSeason(const QString &dir) {
         s.days[n - 1] = season.readMatchDay(n);
     s.standings = season.readStandings();
     s.advancedDay = store.exists(u"AVANCE"_s) ? season.readAdvancedMarks().matchDay : 0;
+    if (const QString times = QString::fromUtf16(kMatchTimesFile); store.exists(times))
+        s.times = parseMatchTimes(store.readBytes(times).value_or(QByteArray()), times, &store.damage());
     if (!store.damage().isEmpty()) {
         const Damage d = store.damage().entries().first();
         fail(u"Le fichier "_s + d.file + u" de la saison est endommagé"_s +
@@ -261,68 +276,48 @@ ExistingSeason readSeason(const QString &dir) {
     return s;
 }
 
-void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files) {
-    const QString target = QFileInfo(dir).canonicalFilePath();
-    const QDir source(target);
-    // Only plain files can be carried over to a new folder: a folder that holds more (the build
-    // folder, say) keeps its place and gets the new files renamed in, once all are written.
-    bool plain = true;
-    for (const QFileInfo &entry :
-         source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        plain = plain && entry.isFile() && !entry.isSymLink();
-    if (!plain) {
-        QTemporaryDir staged = temporaryBeside(target);
-        writeAll(staged.path(), files);
-        QStringList names = files.keys();
-        names.sort();
-        for (const QString &name : names) {
-            const QString old = SeasonStore(target).pathOf(name);
-            if (::rename(QFile::encodeName(QDir(staged.path()).filePath(name)).constData(),
-                         QFile::encodeName(old).constData()) != 0)
-                fail(u"La saison n'a pu être mise à jour qu'en partie ("_s + name + u" : "_s + systemError() +
-                     u")."_s);
-        }
-        syncDirectory(target);
+void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files, FileSystem *fs) {
+    // One change of the store in the season folder itself, whatever else the folder holds: once
+    // every new file is durable a single rename makes the change, and the program's start (or the
+    // next import) completes one cut short after it and throws away one cut short before.
+    SeasonStore store(QFileInfo(dir).canonicalFilePath());
+    store.setFileSystem(fs);
+    FileChange change(store);
+    QStringList names = files.keys();
+    names.sort();
+    for (const QString &name : std::as_const(names))
+        change.replace(name, files.value(name));
+    const WriteResult r = change.commit();
+    if (r)
         return;
-    }
-    QTemporaryDir tmp = temporaryBeside(target);
-    QFile::setPermissions(tmp.path(), QFileInfo(target).permissions());
-    const QDir copy(tmp.path());
-    for (const QFileInfo &entry : source.entryInfoList(QDir::Files | QDir::Hidden)) {
-        // Every file keeps its name as it is (the program's copy "golazium" too); a record file
-        // that is replaced goes whatever the case of its name.
-        const QString name = entry.fileName();
-        if (name.endsWith(QLatin1StringView(kTemporarySuffix)) ||
-            files.contains(SeasonStore::canonicalName(name)))
-            continue;
-        // The lock goes along: the folder that takes the season's place is as locked as the old one.
-        QFile in(entry.filePath());
-        if (!in.open(QIODevice::ReadOnly))
-            fail(u"Lecture de "_s + name + u" impossible : "_s + in.errorString());
-        const WriteResult r = atomicReplace(copy.path(), name, in.readAll());
-        if (!r)
-            fail(u"Copie de "_s + name + u" impossible : "_s + r.error);
-        // The program copied into the folder stays executable.
-        QFile::setPermissions(copy.filePath(name), entry.permissions());
-    }
-    writeAll(copy.path(), files);
+    if (r.applied)
+        fail(u"La mise à jour de la saison n'a pas pu être terminée ("_s + r.file + u" : "_s + r.error +
+             u") : GOLAZIUM la terminera à son prochain démarrage."_s);
+    fail(u"La saison ne peut pas être mise à jour ("_s + r.file + u" : "_s + r.error +
+         u") : aucun fichier n'a été modifié."_s);
+}
 
-    // Both names stay valid at every moment: the two folders swap places in one step.
-    const QByteArray from = QFile::encodeName(tmp.path());
-    const QByteArray to = QFile::encodeName(target);
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0) {
-        const QByteArray old = to + ".golazium-old";
-        if (::rename(to.constData(), old.constData()) != 0)
-            fail(u"La saison ne peut pas être remplacée : "_s + systemError());
-        if (::rename(from.constData(), to.constData()) != 0) {
-            const QString why = systemError();
-            ::rename(old.constData(), to.constData());
-            fail(u"La saison ne peut pas être remplacée : "_s + why);
-        }
-        QDir(QFile::decodeName(old)).removeRecursively();
+int removeStagingLeftovers(const QString &dir) {
+    const QFileInfo season(QFileInfo(dir).canonicalFilePath());
+    const QDir parent(season.absolutePath());
+    // The copies earlier imports staged beside the season (a kill left them there), and the
+    // former folder of a swap cut short.
+    const QRegularExpression staged(u"^\\."_s + QRegularExpression::escape(season.fileName()) +
+                                    u"\\.golazium-new-[A-Za-z0-9]{6}$"_s);
+    const QString old = season.fileName() + u".golazium-old"_s;
+    int removed = 0;
+    for (const QFileInfo &e : parent.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (e.isSymLink() || (!staged.match(e.fileName()).hasMatch() && e.fileName() != old))
+            continue;
+        // The tool staged plain files only: a folder that holds another is not one of its copies.
+        if (!QDir(e.filePath())
+                 .entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .isEmpty())
+            continue;
+        if (QDir(e.filePath()).removeRecursively())
+            ++removed;
     }
-    syncDirectory(QFileInfo(target).absolutePath());
-    // tmp now names the former folder and is removed with it.
+    return removed;
 }
 
 struct SeasonLock::Impl {
@@ -334,8 +329,12 @@ SeasonLock::SeasonLock(const QString &dir) : m_impl(new Impl(QDir(dir).filePath(
     // A lock left by a killed copy is stale, as the program itself takes it.
     m_impl->lock.setStaleLockTime(0);
     if (!m_impl->lock.tryLock(0)) {
+        const bool held = m_impl->lock.error() == QLockFile::LockFailedError;
         delete m_impl;
-        fail(u"La saison est ouverte dans GOLAZIUM : quittez le programme avant de la modifier."_s);
+        // No lock file can be made: a folder the user may not write, which no program holds.
+        if (!held)
+            fail(u"Le dossier « "_s + dir + u" » ne peut pas être modifié : accès refusé."_s);
+        fail(u"La saison « "_s + dir + u" » est ouverte dans GOLAZIUM : quittez le programme avant de la modifier."_s);
     }
 }
 

@@ -1,6 +1,7 @@
 // A whole season as its data directory holds it: built in memory, written in one piece.
 #pragma once
 
+#include "seasontool/matchtimes.h"
 #include "store/seasonyears.h"
 #include "store/types.h"
 
@@ -11,6 +12,10 @@
 
 #include <array>
 
+namespace golazium {
+class FileSystem;
+}
+
 namespace golazium::seasontool {
 
 // What the tool refuses, in one French line.
@@ -18,6 +23,10 @@ struct ToolError {
     QString message;
 };
 [[noreturn]] void fail(const QString &message);
+
+// The whole file; refuses in French with the file and the system's reason. what names the file
+// in the message ("le fichier des clubs").
+QByteArray readWholeFile(const QString &path, const QString &what);
 
 // Every file that differs from one season to the next; the rest start in their initial form.
 struct SeasonContent {
@@ -29,9 +38,11 @@ struct SeasonContent {
     StoredTable standings;                 // CLASSE
     PostponedList postponed;               // REPORT
     StoredTable postponedTable;            // CLASREP, one-line form when empty
+    MatchTimes times;                      // HORAIRES, not written when empty
 };
 
-// "22 AOUT 2026", and back (invalid date when the label names no month of the grid).
+// "22 AOUT 2026", and back, read by position as the calendar screen reads it (an invalid date
+// when it finds no month name where the day puts it, or no such day).
 QString dateLabel(const QDate &date);
 QDate parseDateLabel(const QString &label);
 
@@ -67,15 +78,20 @@ struct ExistingSeason {
     std::array<MatchDay, kMatchDays> days;
     StoredTable standings;
     int advancedDay = 0; // AVANCE line 1
+    MatchTimes times;    // HORAIRES, empty without the file
     // A match day that results, marks or the progress files have reached.
     bool played(int number) const;
 };
 // Refuses, naming the file, a folder that holds no season or a damaged one.
 ExistingSeason readSeason(const QString &dir);
 
-// Replaces some files of a season as one change: the folder is copied beside itself, the files
-// are written into the copy, and the copy takes the folder's place.
-void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files);
+// Replaces some files of a season as one change of the store, in the folder itself.
+void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &files,
+                        FileSystem *fs = nullptr);
+
+// Removes the staged copies of the season folder that imports cut short left beside it; gives
+// how many. Under the season's lock only.
+int removeStagingLeftovers(const QString &dir);
 
 // Refuses while a copy of the program has the season open.
 class SeasonLock {

@@ -3,6 +3,7 @@
 #include "seasontool/calendar.h"
 #include "seasontool/exporter.h"
 #include "seasontool/footballtxt.h"
+#include "store/filechange.h"
 #include "store/record.h"
 #include "store/seasonstore.h"
 
@@ -11,6 +12,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMap>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -68,11 +75,70 @@ CommandLine parse(const QStringList &args, const QMap<QString, QStringList> &kno
     return c;
 }
 
+QString capitalised(const QString &text) {
+    return text.isEmpty() ? text : text.front().toUpper() + text.mid(1);
+}
+
+// The first line that is not UTF-8 (a NUL byte included: no text file holds one); 0 when none.
+int firstLineNotUtf8(const QByteArray &bytes) {
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decode(lines[i]);
+        if (decode.hasError() || lines[i].contains('\0'))
+            return int(i + 1);
+    }
+    return 0;
+}
+
+// A text file the user gives: UTF-8, with or without its byte-order mark (the readers drop it).
+// UTF-16 is refused as such rather than read as garbled names.
 QByteArray readInput(const QString &path, const QString &what) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        fail(u"Impossible de lire "_s + what + u" « "_s + path + u" » : "_s + f.errorString());
-    return f.readAll();
+    const QByteArray bytes = readWholeFile(path, what);
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+                       (bytes.size() >= 2 && (bytes[0] == '\0' || bytes[1] == '\0'));
+    if (utf16)
+        fail(capitalised(what) + u" « "_s + path + u" » est en UTF-16 : enregistrez-le en UTF-8."_s);
+    if (const int line = firstLineNotUtf8(bytes); line > 0)
+        fail(capitalised(what) + u" « "_s + path + u" » n'est pas en UTF-8 (ligne "_s + QString::number(line) +
+             u") : enregistrez-le en UTF-8."_s);
+    return bytes;
+}
+
+// The readers name the line, or say "le fichier"; the file is named here: "clubs.txt, ligne 3 : ...",
+// "Le fichier « f.txt » ne contient aucun match.".
+QString withFileName(const QString &message, const QString &path) {
+    const QString name = QFileInfo(path).fileName();
+    const QString quoted = u"« "_s + name + u" »"_s;
+    if (message.startsWith(name + u", "_s) || message.contains(quoted) || message.contains(u"« "_s + path + u" »"_s))
+        return message;
+    static const QRegularExpression line(u"^(?:Fichier des (?:clubs|noms), l|L)igne ([0-9]+) : "_s);
+    if (const QRegularExpressionMatch m = line.match(message); m.hasMatch())
+        return name + u", ligne "_s + m.captured(1) + u" : "_s + message.mid(m.capturedEnd());
+    for (const QString &subject : {u"Le fichier des clubs "_s, u"Le fichier des noms "_s, u"Le fichier "_s,
+                                   u"Le calendrier "_s})
+        if (message.startsWith(subject))
+            return subject + quoted + u' ' + message.mid(subject.size());
+    if (message.endsWith(u" dans le fichier."_s))
+        return message.chopped(1) + u' ' + quoted + u'.';
+    return name + u" : "_s + message;
+}
+
+template <typename Read>
+auto namingFile(const QString &path, Read &&read) {
+    try {
+        return read();
+    } catch (const ToolError &e) {
+        throw ToolError{withFileName(e.message, path)};
+    }
+}
+
+// The mode's write bits as well: root may write any file, but the user's read-only is kept.
+bool writableFile(const QString &path) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    return ::stat(name.constData(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           ::access(name.constData(), W_OK) == 0;
 }
 
 void needPositional(const CommandLine &c, int count, const QString &names) {
@@ -94,8 +160,11 @@ QString soundsFolder(const CommandLine &c, const QString &programDir) {
 
 ClubNamer namer(const CommandLine &c) {
     ClubNamer n;
-    if (c.has(u"noms"_s))
-        n.readMapping(readInput(c.option(u"noms"_s), u"le fichier des noms"_s));
+    if (c.has(u"noms"_s)) {
+        const QString path = c.option(u"noms"_s);
+        const QByteArray bytes = readInput(path, u"le fichier des noms"_s);
+        namingFile(path, [&] { n.readMapping(bytes); });
+    }
     return n;
 }
 
@@ -109,8 +178,10 @@ QString seasonSummary(const SeasonContent &s, const QString &target) {
                    frenchDate(s.days.front()) + u" au "_s + frenchDate(s.days.back()) + u'.';
     if (s.standings.matchDay > 0) {
         text += u"\nJournées jouées : 1 à "_s + QString::number(s.standings.matchDay) +
-                u" ; le programme ouvrira sur la journée "_s + QString::number(s.standings.matchDay + 1) +
-                u'.';
+                (s.standings.matchDay >= kMatchDays
+                     ? u" ; la saison est terminée."_s
+                     : u" ; le programme ouvrira sur la journée "_s +
+                           QString::number(s.standings.matchDay + 1) + u'.');
         if (!s.postponed.entries.isEmpty())
             text += u"\nMatchs reportés à jouer : "_s + QString::number(s.postponed.entries.size()) + u'.';
     }
@@ -125,11 +196,15 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
         if (c.has(u"clubs"_s) || c.has(u"debut"_s))
             throw UsageError{
                 u"--clubs et --debut ne vont pas avec --football-txt : le fichier donne les clubs et les dates."_s};
-        const TxtFile file = parseFootballTxt(readInput(c.option(u"football-txt"_s), u"le fichier"_s));
-        const QString label = seasonLabel(c.has(u"saison"_s) ? c.option(u"saison"_s) : seasonOfFile(file));
+        const QString path = c.option(u"football-txt"_s);
+        const QByteArray bytes = readInput(path, u"le fichier"_s);
+        const TxtFile file = namingFile(path, [&] { return parseFootballTxt(bytes); });
+        const QString label = seasonLabel(
+            c.has(u"saison"_s) ? c.option(u"saison"_s) : namingFile(path, [&] { return seasonOfFile(file); }));
         const QString edition =
             c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(seasonYears(label));
-        content = seasonFromFile(file, namer(c), label, edition);
+        const ClubNamer names = namer(c);
+        content = namingFile(path, [&] { return seasonFromFile(file, names, label, edition); });
     } else {
         if (!c.has(u"saison"_s) || !c.has(u"clubs"_s))
             throw UsageError{u"« nouvelle » attend --saison et --clubs (ou --football-txt)."_s};
@@ -139,11 +214,13 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
         const SeasonYears years = seasonYears(label);
         QDate start(years.start, 8, 1);
         if (c.has(u"debut"_s)) {
-            start = QDate::fromString(c.option(u"debut"_s), Qt::ISODate);
+            start = parseUserDate(c.option(u"debut"_s));
             if (!start.isValid())
-                fail(u"Date de début « "_s + c.option(u"debut"_s) + u" » invalide (AAAA-MM-JJ)."_s);
+                fail(u"Date de début « "_s + c.option(u"debut"_s) + u" » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s);
         }
-        const QStringList clubs = readClubList(readInput(c.option(u"clubs"_s), u"le fichier des clubs"_s));
+        const QString clubsPath = c.option(u"clubs"_s);
+        const QByteArray clubsBytes = readInput(clubsPath, u"le fichier des clubs"_s);
+        const QStringList clubs = namingFile(clubsPath, [&] { return readClubList(clubsBytes); });
         const QString edition = c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(years);
         content = newSeason(label, edition, clubs, start);
     }
@@ -174,15 +251,17 @@ int importCommand(const CommandLine &c, QTextStream &out) {
     if (const WriteResult r = SeasonStore(seasonDir).recover(); !r)
         fail(u"La saison garde un changement laissé à moitié fait qui ne peut pas être terminé ("_s + r.file +
              u" : "_s + r.error + u")."_s);
+    removeStagingLeftovers(seasonDir);
     const ExistingSeason season = readSeason(seasonDir);
     const QByteArray bytes = readInput(source, u"le fichier"_s);
     QVector<FixtureRow> rows;
     int resultsLeft = 0;
     if (format == u"csv"_s) {
-        rows = parseCalendarCsv(bytes);
+        rows = namingFile(source, [&] { return parseCalendarCsv(bytes); });
     } else {
-        const TxtFile file = parseFootballTxt(bytes);
-        rows = fixtureRows(file, namer(c));
+        const TxtFile file = namingFile(source, [&] { return parseFootballTxt(bytes); });
+        const ClubNamer names = namer(c);
+        rows = namingFile(source, [&] { return fixtureRows(file, names); });
         for (const TxtDay &day : file.days)
             for (const TxtMatch &m : day.matches)
                 resultsLeft +=
@@ -205,6 +284,10 @@ int importCommand(const CommandLine &c, QTextStream &out) {
     QStringList names;
     for (int n : days)
         names.append(QString::number(n));
+    if (days.isEmpty()) {
+        out << u"Dates et heures des matchs mises à jour.\n"_s;
+        return kExitOk;
+    }
     out << (days.size() == 1 ? u"Journée mise à jour : "_s : u"Journées mises à jour : "_s)
         << names.join(u", "_s) << u".\n"_s;
     return kExitOk;
@@ -232,21 +315,38 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
 
     if (!c.has(u"sortie"_s)) {
         out.flush();
-        QFile stdoutFile;
-        if (!stdoutFile.open(stdout, QIODevice::WriteOnly) || stdoutFile.write(bytes) != bytes.size())
-            fail(u"Écriture de l'export impossible."_s);
+        std::fflush(stdout);
+        for (qsizetype done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail(u"Écriture de l'export sur la sortie standard impossible : "_s + systemReason(errno) + u'.');
+            done += n;
+        }
         return kExitOk;
     }
     const QFileInfo target(c.option(u"sortie"_s));
     if (target.isDir())
         fail(u"« "_s + target.filePath() + u" » est un dossier : donnez un nom de fichier à --sortie."_s);
+    if (target.exists() && !writableFile(target.filePath()))
+        fail(u"Le fichier « "_s + target.filePath() +
+             u" » est en lecture seule : il n'est pas remplacé. Choisissez un autre fichier avec --sortie."_s);
     const WriteResult r = atomicReplace(target.absolutePath(), target.fileName(), bytes);
     if (!r)
-        fail(u"Écriture de « "_s + target.filePath() + u" » impossible : "_s + r.error);
+        fail(u"Écriture de « "_s + target.filePath() + u" » impossible : "_s + r.error + u'.');
     out << u"Export écrit dans « "_s << target.filePath() << u" ».\n"_s;
     return kExitOk;
 }
 
+QString shellQuoted(const QString &text) {
+    QString quoted = text;
+    quoted.replace(u"'"_s, u"'\\''"_s);
+    return u"'"_s + quoted + u"'"_s;
+}
+
+// A launcher, not a copy of the program: it starts the program on the folder it lies in, wherever
+// the folder is moved and through a link to the launcher as well.
 int installCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
     needPositional(c, 1, u"le dossier de la saison"_s);
     const ExistingSeason season = readSeason(c.positional[0]);
@@ -256,26 +356,32 @@ int installCommand(const CommandLine &c, const QString &programDir, QTextStream 
     if (!from.isFile() || !from.isExecutable())
         fail(u"Le programme « "_s + program + u" » est introuvable : indiquez-le avec --programme."_s);
     const QString target = QDir(season.dir).filePath(u"golazium"_s);
+    // A folder where program and season were copied together: that program is its launcher.
     if (QFileInfo(target).canonicalFilePath() == from.canonicalFilePath()) {
         out << u"Le programme est déjà dans « "_s << season.dir << u" ».\n"_s;
         return kExitOk;
     }
     const SeasonLock lock(season.dir);
-    // A copy, not a link: the program takes the folder that really holds it as its data directory.
-    const WriteResult r = atomicReplace(season.dir, u"golazium"_s, readInput(program, u"le programme"_s));
+    const QString script = u"#!/bin/sh\nexec "_s + shellQuoted(from.absoluteFilePath()) +
+                           u" \"$(dirname \"$(readlink -f \"$0\")\")\" \"$@\"\n"_s;
+    const WriteResult r = atomicReplace(season.dir, u"golazium"_s, script.toUtf8());
     if (!r)
-        fail(u"Copie du programme impossible : "_s + r.error);
+        fail(u"Écriture du lanceur « "_s + target + u" » impossible : "_s + r.error + u'.');
     if (!QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                            QFileDevice::ExeOther))
-        fail(u"Le programme copié dans « "_s + season.dir + u" » ne peut pas être rendu exécutable."_s);
-    out << u"Programme installé dans la saison : lancez « "_s << target << u" » pour suivre la "_s
-        << season.label << u".\n"_s;
+        fail(u"Le lanceur « "_s + target + u" » ne peut pas être rendu exécutable."_s);
+    out << u"Lanceur écrit dans la saison : « "_s << target << u" » suit la "_s << season.label
+        << u" avec le programme « "_s << from.absoluteFilePath() << u" ».\n"_s;
     return kExitOk;
 }
 
 } // namespace
+
+QString versionText() {
+    return u"golazium-saison "_s + QStringLiteral(GOLAZIUM_VERSION) + u'\n';
+}
 
 QString helpText() {
     return u"golazium-saison : créer une saison de GOLAZIUM, y importer un calendrier, l'exporter.\n"
@@ -292,18 +398,20 @@ QString helpText() {
            u"  golazium-saison importer DOSSIER calendrier.csv\n"
            u"  golazium-saison importer DOSSIER fichier.txt --format football-txt [--noms noms.txt]\n"
            u"      Remplace les matchs et les dates des journées pas encore jouées\n"
-           u"      (CSV : journee;date;domicile;exterieur, dates AAAA-MM-JJ, « ; » ou « , »).\n"
+           u"      (CSV : journee;date;domicile;exterieur, dates AAAA-MM-JJ ou JJ/MM/AAAA,\n"
+           u"      « ; » ou « , »).\n"
            u"  golazium-saison exporter DOSSIER --format csv|json|ics [--contenu matchs|classements]\n"
            u"                  [--sortie FICHIER]\n"
            u"      Écrit la saison en données ouvertes (sur la sortie standard sans --sortie).\n"
            u"  golazium-saison installer DOSSIER [--programme CHEMIN]\n"
-           u"      Place une copie du programme dans le dossier de la saison : lancez-la pour\n"
-           u"      suivre cette saison, à côté des autres.\n"
+           u"      Écrit dans le dossier de la saison un lanceur « golazium » : il démarre le\n"
+           u"      programme sur ce dossier, comme « golazium DOSSIER ».\n"
            u"\n"
            u"Options :\n"
            u"  --noms FICHIER     noms courts des clubs, « nom dans le fichier;nom court » par ligne\n"
            u"  --modele DOSSIER   saison d'où viennent les sons d'une nouvelle saison\n"
            u"  --help             cette aide\n"
+           u"  --version          la version de golazium-saison\n"
            u"\n"
            u"Sortie : 0 si tout s'est bien passé ; sinon une ligne d'erreur, et rien n'est modifié.\n"_s;
 }
@@ -315,6 +423,10 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
     }
     if (args.contains(u"--help"_s) || args.contains(u"-h"_s) || args.first() == u"aide"_s) {
         out << helpText();
+        return kExitOk;
+    }
+    if (args.contains(u"--version"_s)) {
+        out << versionText();
         return kExitOk;
     }
     static const QMap<QString, QStringList> known = {

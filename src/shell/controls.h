@@ -218,6 +218,13 @@ struct WindowState {
 inline constexpr int kTwipsPerPixel = 15;
 
 // Logic and control state of one screen; the view forwards events and copies the state back.
+// The keys every screen answers the same way.
+enum class Shortcut {
+    Back,  // Escape: the open panel's cancel, else the screen's return
+    Quit,  // Ctrl+Q
+    Print, // Ctrl+P
+};
+
 class ScreenModel {
 public:
     virtual ~ScreenModel() = default;
@@ -258,6 +265,29 @@ public:
     // A click on the control does something: it is then a button and a Tab stop; any other control
     // is plain text to the keyboard and to assistive technology. By default the kind says it.
     virtual bool clickable(const QString &name, int index) const;
+    // Tab reaches the control: a clickable one whose click does more than the fixed notice (or
+    // nothing at all, as a count at 0). The others are still read and clicked, never tabbed to.
+    virtual bool tabStop(const QString &name, int index) const { return clickable(name, index); }
+    // The screen may open with the keyboard on this control: not one that prints, writes or
+    // minimises the window at the next Space.
+    virtual bool opensOn(const QString &name, int index) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(index);
+        return true;
+    }
+    // The control a shortcut key presses now ("NAME(3)"); empty when the key does nothing here.
+    virtual QString shortcut(Shortcut key) const
+    {
+        Q_UNUSED(key);
+        return {};
+    }
+    // F1: the screen's help, for the control that has the keyboard (an empty name for none).
+    virtual void keysHelp(const QString &name, int index)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(index);
+    }
     // The control that shows the help line (its changes are announced); empty when there is none.
     virtual QString helpLine() const { return {}; }
     // The control that takes the keyboard focus when the panel appears after a click ("NAME(3)");

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <utility>
 
@@ -191,6 +193,74 @@ void Screen::reportDamage()
     if (files.isEmpty())
         return;
     box(40, windowconventions::damageNotice(files), Icon::Exclamation);
+}
+
+bool Screen::usable(const QString &name, int index) const
+{
+    QString n = name;
+    int i = index;
+    for (int depth = 0; !n.isEmpty() && depth < 16; ++depth) {
+        const Control *control = m_controls.find(n, i);
+        if (!control || !control->visible || !control->enabled)
+            return false;
+        const auto entry = std::find_if(m_layout.cbegin(), m_layout.cend(),
+                                        [&](const LayoutEntry &e) { return e.name == n && e.index == i; });
+        if (entry == m_layout.cend())
+            return false;
+        n = entry->parent;
+        i = entry->parentIndex;
+    }
+    return true;
+}
+
+QString Screen::firstUsable(std::initializer_list<QStringView> names) const
+{
+    for (QStringView n : names)
+        if (usable(n.toString()))
+            return controlKey(n.toString(), 0);
+    return {};
+}
+
+bool Screen::opensOn(const QString &name, int index) const
+{
+    Q_UNUSED(index);
+    // Print, minimise, and the commands that record and leave.
+    return name != u"IMP"_s && name != u"MINIMISER"_s && name != u"QUITTER"_s && name != u"FORCER"_s;
+}
+
+QString Screen::shortcut(Shortcut key) const
+{
+    switch (key) {
+    case Shortcut::Back: return firstUsable({u"MENU", u"RETOURMENU", u"RETOUR_MENU"});
+    case Shortcut::Print: return firstUsable({u"IMP"});
+    case Shortcut::Quit: break;
+    }
+    return {};
+}
+
+void Screen::keysHelp(const QString &name, int index)
+{
+    if (handling())
+        return;
+    guarded([&] {
+        QStringList lines;
+        const QString help = name.isEmpty() ? QString() : hoverText(name, index).trimmed();
+        if (!help.isEmpty())
+            lines << help << QString();
+        lines << u"Touches de l'écran :"_s;
+        lines << u"Tab, Maj+Tab : commande suivante, précédente"_s;
+        lines << u"Flèches : commande voisine"_s;
+        lines << u"Espace, Entrée : appuyer sur la commande"_s;
+        if (!shortcut(Shortcut::Back).isEmpty())
+            lines << u"Échap : retour"_s;
+        if (!shortcut(Shortcut::Quit).isEmpty())
+            lines << u"Ctrl+Q : quitter"_s;
+        if (!shortcut(Shortcut::Print).isEmpty())
+            lines << u"Ctrl+P : imprimer l'écran"_s;
+        lines << u"F1 : cette aide"_s;
+        lines << u"F11 : plein écran"_s;
+        box(40, MessageText(lines.join(u'\n')), Icon::Information);
+    });
 }
 
 } // namespace golazium

@@ -51,7 +51,16 @@ public:
     void tick(bool windowNormal) final;
     // Routed controls are the clickable ones.
     bool clickable(const QString &name, int index) const override;
+    bool tabStop(const QString &name, int index) const override
+    {
+        return clickable(name, index) && !m_offTab.contains(name);
+    }
+    bool opensOn(const QString &name, int index) const override;
     QString helpLine() const override { return m_helpLine; }
+    // Escape presses the screen's return, Ctrl+P its print command, when they are on screen.
+    QString shortcut(Shortcut key) const override;
+    // A box: the focused control's help, then the keys of the screen.
+    void keysHelp(const QString &name, int index) override;
 
     // True while a handler runs (its sound or box included): nothing else is handled meanwhile.
     bool handling() const { return m_depth > 0; }
@@ -71,6 +80,9 @@ protected:
     void route(const QString &name, const Handler &handler);
     void route(std::initializer_list<QString> names, const Handler &handler);
     void routeEdit(const QString &name, const EditHandler &handler);
+    // Clicked, but never reached by Tab: a cell that only gives the notice, a number that does
+    // what its name beside it does.
+    void offTab(std::initializer_list<QString> names) { m_offTab.unite(QSet<QString>(names)); }
     // Fixed help texts: a control and its text (any index).
     void helpText(const QString &name, const QString &text);
     // The help line: the control whose caption shows the help of the control under the pointer.
@@ -121,6 +133,11 @@ protected:
 
     void openScreen(const QString &target, Leave leave) { m_navigation = Navigation{target, leave}; }
 
+    // Shown (with every container it lies in) and enabled, as the controls have it now.
+    bool usable(const QString &name, int index = 0) const;
+    // The first of the names that is usable now, as a control key; empty when none is.
+    QString firstUsable(std::initializer_list<QStringView> names) const;
+
     Control &c(const QString &name, int index = 0) { return m_controls(name, index); }
     const Control &c(const QString &name, int index = 0) const { return m_controls(name, index); }
 
@@ -135,6 +152,7 @@ private:
     QHash<QString, Handler> m_routes;
     QHash<QString, EditHandler> m_editRoutes;
     QHash<QString, QString> m_helpTexts;
+    QSet<QString> m_offTab;
     QString m_helpLine;
     QString m_clock;
     QString m_clockFormat;

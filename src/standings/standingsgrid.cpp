@@ -19,20 +19,6 @@ int figureOf(const StandingsRow &r, int column)
     }
 }
 
-int *fieldOf(StandingsRow &r, int column)
-{
-    switch (column) {
-    case 0: return &r.points;
-    case 1: return &r.played;
-    case 2: return &r.won;
-    case 3: return &r.drawn;
-    case 4: return &r.lost;
-    case 5: return &r.goalsFor;
-    case 6: return &r.goalsAgainst;
-    default: return &r.difference;
-    }
-}
-
 const QStringList kColumnWords = {u"points"_s,   u"matchs joués"_s, u"victoires"_s,   u"nuls"_s,
                                   u"défaites"_s, u"buts pour"_s,    u"buts contre"_s, u"différence de buts"_s};
 } // namespace
@@ -204,16 +190,6 @@ QString StandingsGrid::accessibleName(const QString &name, int index) const
     if (name == m_names.place && !name.isEmpty())
         return u"Place "_s + QString::number(index);
     return {};
-}
-
-StandingsRow StandingsGrid::rowShown(int rank) const
-{
-    StandingsRow row;
-    if (!m_names.club.isEmpty())
-        row.club = cell(0, rank).caption;
-    for (int col = 0; col < kFigureColumns; ++col)
-        *fieldOf(row, col) = cell(col + 1, rank).caption.toInt();
-    return row;
 }
 
 } // namespace golazium

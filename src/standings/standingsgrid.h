@@ -66,8 +66,6 @@ public:
 
     // "MONACO, points : 12" for a figure cell, "Place 3" for a rank; empty for other controls.
     QString accessibleName(const QString &name, int index) const;
-    // The row as shown now (club and figures read back from the captions).
-    StandingsRow rowShown(int rank) const;
 
 private:
     // Column 0 is the club, 1..8 the figures; resolved once, the table is rewritten after every goal.

@@ -10,14 +10,20 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+using changerecord::formatIntent;
+using changerecord::IntentEntry;
+using changerecord::parseIntent;
 
 namespace {
 
@@ -52,75 +58,6 @@ QByteArray uniqueTag() {
            QByteArray::number(QRandomGenerator::global()->generate(), 16);
 }
 
-bool plainTag(QByteArrayView tag) {
-    if (tag.isEmpty())
-        return false;
-    for (const char c : tag)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-'))
-            return false;
-    return true;
-}
-
-struct IntentEntry {
-    bool removal = false;
-    bool moveAside = false; // staged is the damaged file itself, target its copy's name
-    QByteArray target;      // file name in the directory
-    QByteArray staged;      // file name of the staged content
-};
-
-QByteArray formatIntent(const QVector<IntentEntry> &entries) {
-    QByteArray out = kIntentHeader + "\r\n" + QByteArray::number(entries.size()) + "\r\n";
-    for (const IntentEntry &e : entries) {
-        out += (e.removal ? "D\r\n" : e.moveAside ? "M\r\n" : "R\r\n") + e.target + "\r\n";
-        if (!e.removal)
-            out += e.staged + "\r\n";
-    }
-    return out + kIntentEnd + "\r\n";
-}
-
-// Empty when the intent is not complete: a change cut short before its point of no return.
-std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    if (lines.size() < 4 || lines[0] != kIntentHeader || !bytes.endsWith(kIntentEnd + "\r\n"))
-        return std::nullopt;
-    bool ok = false;
-    const int count = lines[1].toInt(&ok);
-    if (!ok || count < 1)
-        return std::nullopt;
-    QVector<IntentEntry> entries;
-    qsizetype i = 2;
-    const auto safe = [](const QByteArray &n) {
-        return !n.isEmpty() && !n.contains('/') && n != "." && n != "..";
-    };
-    for (int k = 0; k < count; ++k) {
-        if (i + 1 >= lines.size())
-            return std::nullopt;
-        IntentEntry e;
-        e.removal = lines[i] == "D";
-        e.moveAside = lines[i] == "M";
-        if (!e.removal && !e.moveAside && lines[i] != "R")
-            return std::nullopt;
-        e.target = lines[i + 1];
-        i += 2;
-        if (!e.removal) {
-            if (i >= lines.size())
-                return std::nullopt;
-            e.staged = lines[i++];
-            if (!safe(e.staged) || (!e.moveAside && !e.staged.endsWith(kTemporarySuffix)))
-                return std::nullopt;
-        }
-        if (!safe(e.target))
-            return std::nullopt;
-        entries.append(e);
-    }
-    if (i >= lines.size() || lines[i] != kIntentEnd)
-        return std::nullopt;
-    return entries;
-}
-
 WriteResult failure(const QString &file, int error, bool applied = false, bool directory = false) {
     WriteResult r;
     r.ok = false;
@@ -145,20 +82,134 @@ std::optional<std::pair<QString, QByteArray>> copyOfDamaged(const SeasonStore &s
     const QString path = store.pathOf(name);
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = store.readPath(path);
+    if (!bytes)
         return std::nullopt;
-    return std::pair(copyNameFor(store, name), f.readAll());
+    return std::pair(copyNameFor(store, name), *bytes);
 }
 
 // A file that is there but cannot be read: it is renamed aside whole instead of copied.
 bool unreadableFile(const SeasonStore &store, const QString &name) {
     const QString path = store.pathOf(name);
-    QFile f(path);
-    return QFileInfo(path).isFile() && !f.open(QIODevice::ReadOnly);
+    return QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && !store.readPath(path);
 }
 
 } // namespace
+
+namespace changerecord {
+
+bool changeTag(QByteArrayView tag) {
+    // pid-counter-random, as uniqueTag makes it
+    int parts = 0;
+    qsizetype run = 0;
+    for (const char c : tag) {
+        if (c == '-') {
+            if (run == 0 || parts == 2)
+                return false;
+            ++parts;
+            run = 0;
+            continue;
+        }
+        const bool digit = c >= '0' && c <= '9';
+        if (!(digit || (parts == 2 && c >= 'a' && c <= 'f')) || ++run > 16)
+            return false;
+    }
+    return parts == 2 && run > 0;
+}
+
+bool seasonFileName(QByteArrayView name) {
+    // A record file (letters and digits, JOUR12, CLASSE), or the copy of a damaged one
+    // (NAME.endommage-AAAAMMJJ-HHMMSS, and -2, -3 for a second copy in the same second).
+    const QByteArrayView copy = ".endommage-";
+    qsizetype i = 0;
+    if (name.isEmpty() || name.size() > 64 || !std::isalpha(uchar(name[0])))
+        return false;
+    while (i < name.size() && std::isalnum(uchar(name[i])))
+        ++i;
+    if (i == name.size())
+        return true;
+    if (!name.sliced(i).startsWith(copy) || i + copy.size() == name.size())
+        return false;
+    for (const char c : name.sliced(i + copy.size()))
+        if (!((c >= '0' && c <= '9') || c == '-'))
+            return false;
+    return true;
+}
+
+std::optional<MadeName> parseMadeName(QByteArrayView name) {
+    if (!name.endsWith(QByteArrayView(kMadeSuffix)))
+        return std::nullopt;
+    const QByteArrayView base = name.chopped(qsizetype(std::strlen(kMadeSuffix)));
+    const qsizetype dot = base.lastIndexOf('.');
+    if (dot < 0)
+        return std::nullopt;
+    MadeName m{base.first(dot).toByteArray(), base.sliced(dot + 1).toByteArray()};
+    if (!changeTag(m.tag) || !seasonFileName(m.target))
+        return std::nullopt;
+    return m;
+}
+
+QByteArray formatIntent(const QVector<IntentEntry> &entries) {
+    QByteArray out = kIntentHeader + "\r\n" + QByteArray::number(entries.size()) + "\r\n";
+    for (const IntentEntry &e : entries) {
+        out += (e.removal ? "D\r\n" : e.moveAside ? "M\r\n" : "R\r\n") + e.target + "\r\n";
+        if (!e.removal)
+            out += e.staged + "\r\n";
+    }
+    return out + kIntentEnd + "\r\n";
+}
+
+std::optional<QVector<IntentEntry>> parseIntent(const QByteArray &bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray &l : lines)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    if (lines.size() < 4 || lines[0] != kIntentHeader || !bytes.endsWith(kIntentEnd + "\r\n"))
+        return std::nullopt;
+    bool ok = false;
+    const int count = lines[1].toInt(&ok);
+    if (!ok || count < 1 || count > lines.size())
+        return std::nullopt;
+    QVector<IntentEntry> entries;
+    qsizetype i = 2;
+    for (int k = 0; k < count; ++k) {
+        if (i + 1 >= lines.size())
+            return std::nullopt;
+        IntentEntry e;
+        e.removal = lines[i] == "D";
+        e.moveAside = lines[i] == "M";
+        if (!e.removal && !e.moveAside && lines[i] != "R")
+            return std::nullopt;
+        e.target = lines[i + 1];
+        i += 2;
+        if (!e.removal) {
+            if (i >= lines.size())
+                return std::nullopt;
+            e.staged = lines[i++];
+        }
+        // Only files of the season: a damaged file goes aside to its copy's name, a new file
+        // comes from NAME.<tag>.golazium-tmp.
+        if (!seasonFileName(e.target))
+            return std::nullopt;
+        if (e.moveAside &&
+            (!seasonFileName(e.staged) || !e.target.toUpper().startsWith(e.staged.toUpper() + ".ENDOMMAGE-")))
+            return std::nullopt;
+        if (!e.removal && !e.moveAside) {
+            const QByteArray head = e.target + '.';
+            if (!e.staged.startsWith(head) || !e.staged.endsWith(kTemporarySuffix) ||
+                !changeTag(QByteArrayView(e.staged)
+                               .sliced(head.size())
+                               .chopped(qsizetype(std::strlen(kTemporarySuffix)))))
+                return std::nullopt;
+        }
+        entries.append(e);
+    }
+    if (i >= lines.size() || lines[i] != kIntentEnd)
+        return std::nullopt;
+    return entries;
+}
+
+} // namespace changerecord
 
 QString systemReason(int error) {
     switch (error) {
@@ -187,10 +238,29 @@ QString systemReason(int error) {
     case EEXIST:
         return u"le fichier existe déjà"_s;
     case EBUSY:
+    case ETXTBSY:
         return u"le fichier est occupé"_s;
-    default:
-        return u"erreur système "_s + QString::number(error) + u" ("_s +
-               QString::fromLocal8Bit(std::strerror(error)) + u')';
+    case ENAMETOOLONG:
+        return u"nom de fichier trop long"_s;
+    case ELOOP:
+        return u"trop de liens symboliques dans le chemin"_s;
+    case ENOTEMPTY:
+        return u"le dossier n'est pas vide"_s;
+    case EXDEV:
+        return u"les deux chemins ne sont pas sur le même disque"_s;
+    case ENOMEM:
+        return u"mémoire insuffisante"_s;
+    case ENXIO:
+    case ENODEV:
+        return u"périphérique introuvable"_s;
+    case EINVAL:
+        return u"opération invalide sur ce fichier"_s;
+    default: {
+        // The symbolic name, not the system's English sentence.
+        const char *name = ::strerrorname_np(error);
+        return u"erreur système "_s + QString::number(error) +
+               (name ? u" ("_s + QString::fromLatin1(name) + u')' : QString());
+    }
     }
 }
 
@@ -441,41 +511,60 @@ WriteResult FileChange::commit() {
 
 namespace {
 
+// No record file of a season comes near this size.
+constexpr qint64 kLargestRecordFile = qint64(1) << 22;
+
+// A file the store itself staged: a plain file of this user, not a link to anything.
+bool ownStagedFile(const QByteArray &path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Where a staged file may go: a name that is free or holds a file (never a folder).
+bool placeableAt(const QByteArray &path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
 // The changes told by a "made" file, NAME.<tag>.golazium-made: every staged file of the same tag
-// goes in place, the made file itself last, then the directory is synced.
+// goes in place, the made file itself last, then the directory is synced. A made name that is
+// not one of the store's (a tag of another form, a name outside the season, a link, a folder, a
+// record file holding what no record holds) is left alone.
 WriteResult completeMade(FileSystem &fs, const QString &dir) {
     const QDir d(dir);
     const QStringList marks =
-        d.entryList({u"*"_s + QLatin1StringView(kMadeSuffix)}, QDir::Files | QDir::Hidden);
+        d.entryList({u"*"_s + QLatin1StringView(kMadeSuffix)}, QDir::Files | QDir::Hidden | QDir::System);
     if (marks.isEmpty())
         return {};
-    const QStringList staged =
-        d.entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)}, QDir::Files | QDir::Hidden);
+    const QStringList staged = d.entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)},
+                                           QDir::Files | QDir::Hidden | QDir::System);
     const QByteArray dirPath = QFile::encodeName(dir);
     const auto inDir = [&](const QByteArray &name) { return dirPath + '/' + name; };
-    const auto placeable = [](const QByteArray &name) {
-        return !name.isEmpty() && name != "." && name != "..";
-    };
     bool renamed = false;
     for (const QString &mark : marks) {
         const QByteArray made = QFile::encodeName(mark);
-        const QByteArray base = made.chopped(qsizetype(std::strlen(kMadeSuffix)));
-        const qsizetype dot = base.lastIndexOf('.');
-        const QByteArray tag = base.mid(dot + 1);
-        const QByteArray target = base.left(dot);
-        if (dot < 0 || !plainTag(tag) || !placeable(target))
+        const auto parsed = changerecord::parseMadeName(made);
+        if (!parsed || !ownStagedFile(inDir(made)) || !placeableAt(inDir(parsed->target)))
             continue; // not one of ours
-        const QByteArray ending = '.' + tag + kTemporarySuffix;
+        if (!parsed->target.contains('.')) {
+            // A record file: text lines, never a NUL, never the size of anything but a season's.
+            QFile f(QString::fromLocal8Bit(inDir(made)));
+            if (f.size() > kLargestRecordFile || !f.open(QIODevice::ReadOnly) || f.readAll().contains('\0'))
+                continue;
+        }
+        const QByteArray ending = '.' + parsed->tag + kTemporarySuffix;
         for (const QString &s : staged) {
             const QByteArray name = QFile::encodeName(s);
-            const QByteArray its = name.chopped(std::min(ending.size(), name.size()));
-            if (!name.endsWith(ending) || !placeable(its))
+            if (!name.endsWith(ending))
+                continue;
+            const QByteArray its = name.chopped(ending.size());
+            if (!changerecord::seasonFileName(its) || !ownStagedFile(inDir(name)) || !placeableAt(inDir(its)))
                 continue;
             if (fs.rename(inDir(name).constData(), inDir(its).constData()) != 0)
                 return failure(QString::fromLocal8Bit(its), errno, true);
         }
-        if (fs.rename(inDir(made).constData(), inDir(target).constData()) != 0)
-            return failure(QString::fromLocal8Bit(target), errno, true);
+        if (fs.rename(inDir(made).constData(), inDir(parsed->target).constData()) != 0)
+            return failure(QString::fromLocal8Bit(parsed->target), errno, true);
         renamed = true;
     }
     if (!renamed)
@@ -497,13 +586,19 @@ WriteResult SeasonStore::completeIntent() const {
     FileSystem &fs = fileSystem();
     const QByteArray dirPath = QFile::encodeName(m_dir);
     const QByteArray intentPath = dirPath + '/' + kIntentName;
-    QFile f(QString::fromLocal8Bit(intentPath));
-    if (f.exists()) {
-        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        f.close();
+    const QFileInfo intent(QString::fromLocal8Bit(intentPath));
+    // A folder under the intent's name is none of ours.
+    if ((intent.exists() || intent.isSymLink()) && !(intent.isDir() && !intent.isSymLink())) {
+        // A link in its place is not followed: it is no record of ours.
+        const QByteArray bytes =
+            intent.isSymLink() ? QByteArray() : readPath(intent.filePath()).value_or(QByteArray());
         if (const auto entries = parseIntent(bytes)) {
             for (const IntentEntry &e : *entries) {
                 const QByteArray target = dirPath + '/' + e.target;
+                // Nothing but the store's own files is followed: a folder in a file's place, or a
+                // link or another's file under a staged name, stays where it is.
+                if (!placeableAt(target))
+                    continue;
                 if (e.removal) {
                     if (fs.unlink(target.constData()) != 0 && errno != ENOENT)
                         return failure(QString::fromLocal8Bit(e.target), errno, true);
@@ -513,7 +608,8 @@ WriteResult SeasonStore::completeIntent() const {
                 // Already renamed when it is gone; a damaged file already aside when its copy is
                 // there (its name may hold the new file by now).
                 if (::access(staged.constData(), F_OK) != 0 ||
-                    (e.moveAside && ::access(target.constData(), F_OK) == 0))
+                    (e.moveAside && ::access(target.constData(), F_OK) == 0) ||
+                    (!e.moveAside && !ownStagedFile(staged)))
                     continue;
                 if (fs.rename(staged.constData(), target.constData()) != 0)
                     return failure(QString::fromLocal8Bit(e.target), errno, true);
@@ -540,19 +636,48 @@ WriteResult SeasonStore::keepDamaged(const QStringList &names) const {
     FileChange change(*this);
     QVector<KeptCopy> copies;
     QStringList keeping;
+    QStringList linked;
     for (const QString &name : m_damage.notedFiles())
         if (names.contains(name) && !m_kept.contains(name))
             keeping.append(name);
-    for (const QString &name : keeping) {
+    for (const QString &name : std::as_const(keeping)) {
         if (const auto kept = copyOfDamaged(*this, name)) {
             change.replace(kept->first, kept->second);
             copies.append({name, kept->first});
+        } else if (unreadableFile(*this, name)) {
+            // Its bytes cannot be read, but a second name keeps them once a new file takes the
+            // first one. Without it, the file is not kept: the first write over it renames it aside.
+            const QString copy = copyNameFor(*this, name);
+            if (fileSystem().link(QFile::encodeName(pathOf(name)).constData(),
+                                  QFile::encodeName(m_dir + u'/' + copy).constData()) != 0)
+                continue;
+            linked.append(name);
+            copies.append({name, copy});
         }
     }
-    const WriteResult r = change.commit();
+    WriteResult r = change.commit();
+    if (change.isEmpty() && !linked.isEmpty()) {
+        // The new names reach the disk before anything is written over the old ones.
+        FileSystem &fs = fileSystem();
+        const int dfd = fs.open(QFile::encodeName(m_dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synced = dfd >= 0 && fs.sync(dfd, true) == 0;
+        const int err = errno;
+        if (dfd >= 0)
+            fs.close(dfd);
+        if (!synced)
+            r = failure(m_dir, err, true, true);
+    }
     if (r || r.applied) {
-        m_kept += keeping;
+        for (const QString &name : std::as_const(keeping))
+            if (linked.contains(name) || !unreadableFile(*this, name))
+                m_kept.append(name);
         m_newCopies += copies;
+    } else {
+        // The change of copies failed: the linked files are kept all the same.
+        m_kept += linked;
+        for (const KeptCopy &k : std::as_const(copies))
+            if (linked.contains(k.file))
+                m_newCopies.append(k);
     }
     return r;
 }

@@ -38,6 +38,14 @@ int FileSystem::unlink(const char *path) {
     return ::unlink(path);
 }
 
+int FileSystem::link(const char *from, const char *to) {
+    return ::link(from, to);
+}
+
+int FileSystem::openForReading(const char *path) {
+    return ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK); // a FIFO in a file's place never blocks
+}
+
 FileSystem &FileSystem::system() {
     static FileSystem real;
     return real;

@@ -20,6 +20,11 @@ public:
     virtual int close(int fd);
     virtual int rename(const char *from, const char *to);
     virtual int unlink(const char *path);
+    // A second name for a file (link); keeps a file's bytes without reading them.
+    virtual int link(const char *from, const char *to);
+    // Opens a file for reading (O_RDONLY). Reads change nothing, so tests that count the calls
+    // that change the directory do not see them; a test may refuse one to make a file unreadable.
+    virtual int openForReading(const char *path);
 
     // The real calls; what every store uses unless told otherwise.
     static FileSystem &system();

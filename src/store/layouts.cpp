@@ -705,12 +705,6 @@ QStringList Season::readClubFile(const QString &name, int count) const
     return layout::parseTexts(bytesOf(m_store, n), count, n, &m_store.damage());
 }
 
-QVector<QStringList> Season::readClubFileSlices(const QString &name, const QVector<int> &firsts, int count) const
-{
-    const QString n = SeasonStore::canonicalName(name);
-    return layout::parseTextSlices(bytesOf(m_store, n), firsts, count, n, &m_store.damage());
-}
-
 WriteResult Season::writeClubFile(const QString &name, const QStringList &values) const
 {
     return m_store.writeBytes(name, layout::formatTexts(values));
@@ -720,21 +714,6 @@ QStringList Season::readDirectoryFile(const QString &name, int count) const
 {
     const QString n = SeasonStore::canonicalName(name);
     return layout::parseDirectoryFile(bytesOf(m_store, n), count, n, &m_store.damage());
-}
-
-ClubDirectory Season::readClubDirectory() const
-{
-    ClubDirectory d;
-    d.clubs = readClubFile(u"EQUIPES"_s, kClubs);
-    d.players = readClubFile(u"JOUEURS"_s, kClubs * kPlayersPerClub);
-    d.coaches = readClubFile(u"ENTRAINE"_s, kClubs);
-    d.symbols = readClubFile(u"SYMBOLES"_s, kClubs);
-    d.stadiums = readClubFile(u"STADES"_s, kClubs);
-    d.headOffices = readClubFile(u"SIEGES"_s, kClubs);
-    d.phones = readClubFile(u"TELEPHON"_s, kClubs);
-    d.faxes = readClubFile(u"FAXS"_s, kClubs);
-    d.foundations = readClubFile(u"DATES"_s, kClubs);
-    return d;
 }
 
 ArchivedTable Season::readArchivedTable(const QString &name) const

@@ -122,11 +122,7 @@ public:
     WriteResult writeInProgress(int value) const { return writeNumber(QStringLiteral("SUITE"), value); }
     WriteResult writeShownFixtures(const std::array<int, kFixtures> &flags) const;
 
-    ClubDirectory readClubDirectory() const;
     QStringList readClubFile(const QString &name, int count) const;
-    // Some clubs' lines of a directory file: count values from each start (0-based), the file
-    // read once.
-    QVector<QStringList> readClubFileSlices(const QString &name, const QVector<int> &firsts, int count) const;
     WriteResult writeClubFile(const QString &name, const QStringList &values) const;
     // The directory file as its editing screens hold it (parseDirectoryFile).
     QStringList readDirectoryFile(const QString &name, int count) const;

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -47,14 +50,28 @@ QString SeasonStore::pathOf(const QString &name) const
 
 bool SeasonStore::exists(const QString &name) const { return QFileInfo::exists(pathOf(name)); }
 
-std::optional<QByteArray> SeasonStore::readBytes(const QString &name) const
+std::optional<QByteArray> SeasonStore::readPath(const QString &path) const
 {
-    QFile f(pathOf(name));
-    if (!f.open(QIODevice::ReadOnly)) {
-        m_damage.add(canonicalName(name), 0, u"fichier absent"_s);
+    const int fd = fileSystem().openForReading(QFile::encodeName(path).constData());
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    QFile f;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return std::nullopt;
     }
     return f.readAll();
+}
+
+std::optional<QByteArray> SeasonStore::readBytes(const QString &name) const
+{
+    const std::optional<QByteArray> bytes = readPath(pathOf(name));
+    if (!bytes) {
+        m_damage.add(canonicalName(name), 0, u"fichier absent"_s);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 RecordReader SeasonStore::reader(const QString &name) const

@@ -43,6 +43,9 @@ public:
     std::optional<QByteArray> readBytes(const QString &name) const;
     // A reader over the file; a missing file reads as empty and is noted.
     RecordReader reader(const QString &name) const;
+    // The bytes of the file at path (one of the directory's), opened through the file system;
+    // nullopt when it cannot be opened or is not a plain file.
+    std::optional<QByteArray> readPath(const QString &path) const;
     WriteResult writeBytes(const QString &name, const QByteArray &bytes) const;
     bool remove(const QString &name) const;
 

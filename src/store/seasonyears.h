@@ -9,7 +9,6 @@ struct SeasonYears {
     int start = 0; // four digits
     int end = 0;   // four digits, start + 1
     int endTwoDigits() const { return end % 100; }
-    int startTwoDigits() const { return start % 100; }
 };
 
 // The label ends in the two last digits of the end year. The century comes from a four-digit

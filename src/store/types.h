@@ -127,20 +127,6 @@ struct ScoreArchive {
     friend bool operator==(const ScoreArchive &, const ScoreArchive &) = default;
 };
 
-// The parallel files of the club directory, each indexed by club index - 1.
-struct ClubDirectory {
-    QStringList clubs;       // EQUIPES, 18
-    QStringList players;     // JOUEURS, 540
-    QStringList coaches;     // ENTRAINE
-    QStringList symbols;     // SYMBOLES
-    QStringList stadiums;    // STADES
-    QStringList headOffices; // SIEGES
-    QStringList phones;      // TELEPHON
-    QStringList faxes;       // FAXS
-    QStringList foundations; // DATES
-    friend bool operator==(const ClubDirectory &, const ClubDirectory &) = default;
-};
-
 struct IntertotoEntry {
     QString club;
     int state = 0; // 0 undecided, 1 qualified, 2 eliminated

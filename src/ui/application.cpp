@@ -58,6 +58,16 @@ void watchSignals(std::function<void()> onEnd)
 
 int runApplication(QApplication &app) { return runApplication(app, {}); }
 
+QString lockHeldText(const QLockFile &lock, const QString &program)
+{
+    qint64 pid = 0;
+    QString host, holder;
+    if (lock.getLockInfo(&pid, &host, &holder) && holder == QLatin1StringView(kSeasonToolName))
+        return u"La saison est en cours de modification par "_s + holder + u" : "_s + program +
+               u" pourra être lancé quand il aura fini."_s;
+    return program + u" est déjà charger"_s;
+}
+
 int runApplication(QApplication &app, const std::function<void()> &consoleShown)
 {
     app.setApplicationName(u"golazium"_s);
@@ -89,13 +99,14 @@ int runApplication(QApplication &app, const std::function<void()> &consoleShown)
             return 1;
         }
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        services.messageBox(title, program + u" est déjà charger"_s, Icon::Exclamation, Buttons::Ok);
+        services.messageBox(title, lockHeldText(lock, program), Icon::Exclamation, Buttons::Ok);
         return 1;
     }
 
     store.removeStaleTemporaries();
 
     Navigator navigator(store, services, &services);
+    navigator.setScaledWindows(true);
     auto console = [&navigator] { return navigator.screenAs<ConsoleModel>(u"DEMARRE"_s); };
     navigator.afterHandler = [&] {
         if (ConsoleModel *c = console(); c && c->programEnds())

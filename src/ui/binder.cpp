@@ -4,6 +4,7 @@
 #include "shell/contrast.h"
 #include "shell/services.h"
 
+#include <cmath>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,13 +12,19 @@
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QKeyEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSet>
 #include <QTimer>
 
@@ -27,8 +34,11 @@ namespace golazium {
 
 namespace {
 
-constexpr Rgb kButtonFace = 0xC0C0C0;
-constexpr Rgb kWindowBack = 0x000020;
+constexpr Rgb kButtonFace = colour::Silver;
+constexpr Rgb kWindowBack = colour::Ink;
+
+// The colour a control or panel is filled with, for the focus ring drawn over its edge.
+constexpr char kBackProperty[] = "golaziumBack";
 
 int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
@@ -52,6 +62,7 @@ public:
     void setBack(OptRgb back)
     {
         m_back = back;
+        setProperty(kBackProperty, back ? QVariant(uint(*back)) : QVariant());
         update();
     }
 
@@ -161,6 +172,86 @@ private:
     std::function<void()> m_onFocus;
 };
 
+// The keyboard's mark: a ring just outside the focused control, so that it never crosses a
+// caption. Its outer band reads on what lies around the control, its inner line on the
+// control's own face, each at 3:1 at least (black or white, whichever reads better).
+class FocusRing : public QWidget {
+public:
+    static constexpr int kWidth = 3;
+
+    explicit FocusRing(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(u"golaziumFocusRing"_s);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+    void follow(QWidget *target, QWidget *view)
+    {
+        if (!target || !target->isVisibleTo(view)) {
+            hide();
+            return;
+        }
+        const QRect r(target->mapTo(view, QPoint(0, 0)), target->size());
+        // Inside the window: a control on its edge gets the ring on its other sides.
+        const QRect ring = r.adjusted(-kWidth, -kWidth, kWidth, kWidth).intersected(view->rect());
+        // What the ring lies on, as drawn: the neighbours count as much as the panel beneath.
+        hide();
+        const QImage seen = view->grab(ring).toImage();
+        const QPoint origin = ring.topLeft();
+        const QRect inside = r.translated(-origin);
+        QHash<Rgb, int> outside, face;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) {
+                const Rgb rgb = seen.pixel(x, y) & 0xFFFFFF;
+                ++(inside.contains(x, y) ? face : outside)[rgb];
+            }
+        const Rgb outer = contrast::readableOn(mostOf(outside, backOf(target->parentWidget(), view)));
+        const Rgb inner = contrast::readableOn(mostOf(face, outer));
+        if (ring != geometry() || outer != m_outer || inner != m_inner || inside != m_control) {
+            m_control = inside;
+            m_outer = outer;
+            m_inner = inner;
+            setGeometry(ring);
+            setMask(QRegion(rect()).subtracted(QRegion(r.translated(-origin))));
+            update();
+        }
+        raise();
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), toColor(m_outer));
+        p.setPen(toColor(m_inner));
+        p.drawRect(m_control.adjusted(-1, -1, 0, 0));
+    }
+
+private:
+    static Rgb mostOf(const QHash<Rgb, int> &count, Rgb otherwise)
+    {
+        int most = 0;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                otherwise = it.key();
+            }
+        return otherwise;
+    }
+    static Rgb backOf(QWidget *w, QWidget *view)
+    {
+        for (; w && w != view; w = w->parentWidget())
+            if (const QVariant v = w->property(kBackProperty); v.isValid())
+                return Rgb(v.toUInt());
+        return kWindowBack;
+    }
+    Rgb m_outer = 0;
+    Rgb m_inner = 0;
+    QRect m_control; // the control, in the ring's own coordinates
+};
+
 } // namespace
 
 ControlWidget::ControlWidget(const LayoutEntry &entry, QWidget *parent) : QAbstractButton(parent), m_entry(entry)
@@ -169,6 +260,8 @@ ControlWidget::ControlWidget(const LayoutEntry &entry, QWidget *parent) : QAbstr
     setFocusPolicy(Qt::NoFocus);
     m_fore = entry.fore;
     m_back = entry.back;
+    const OptRgb f = face();
+    setProperty(kBackProperty, f ? QVariant(uint(*f)) : QVariant());
 }
 
 void ControlWidget::setAccessRole(access::Role role)
@@ -227,6 +320,8 @@ void ControlWidget::setColours(OptRgb fore, OptRgb back)
         return;
     m_fore = fore;
     m_back = back;
+    const OptRgb f = face();
+    setProperty(kBackProperty, f ? QVariant(uint(*f)) : QVariant());
     update();
 }
 
@@ -273,7 +368,13 @@ void ControlWidget::paintEvent(QPaintEvent *)
     // shows again (it came back, or its caption went and returned) is kept and copied after, in
     // whichever control shows it. The opening window, drawn once, keeps no copies.
     const bool cameBack = std::exchange(m_cameBack, false);
-    const Look now{text(), m_fore, *back, isEnabled(), hasFocus(), isDown(), size(), devicePixelRatioF()};
+    const Look now{text(), m_fore, *back, isEnabled(), isDown(), size(), devicePixelRatioF()};
+    // Drawn larger than the screen has it (a scaled window, paper): no copy at the screen's size.
+    if (const QTransform t = p.deviceTransform(); p.paintEngine()->type() != QPaintEngine::Raster ||
+                                                  std::abs(std::hypot(t.m11(), t.m12()) - now.ratio) > 1e-3) {
+        drawFace(p, back);
+        return;
+    }
     const bool changed = m_lookOf != now;
     if (!changed && !m_look.isNull()) {
         p.drawPixmap(0, 0, m_look);
@@ -327,7 +428,6 @@ QString ControlWidget::lookKey(const Look &l)
     if (l.fore)
         key += QString::number(*l.fore, 16);
     key += l.enabled ? u"|e"_s : u"|d"_s;
-    key += l.focused ? u"f"_s : u"-"_s;
     key += l.down ? u"v|"_s : u"-|"_s;
     key += l.caption;
     return key;
@@ -360,13 +460,6 @@ void ControlWidget::drawFace(QPainter &p, OptRgb back)
             p.drawLine(width() - 2, 1, width() - 2, height() - 2);
         }
     }
-    if (hasFocus()) {
-        // The focus mark reads on any face: light on dark panels, dark on light ones.
-        QPen pen(toColor(contrast::readableOn(back.value_or(kWindowBack))), 2);
-        p.setPen(pen);
-        p.drawRect(rect().adjusted(3, 3, -3, -3));
-    }
-
     const QString caption = shownCaption();
     if (caption.isEmpty())
         return;
@@ -396,8 +489,82 @@ ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *p
     m_timer->setInterval(50);
     connect(m_timer, &QTimer::timeout, this, &ScreenView::onTick);
     m_timer->start();
+    m_ring = new FocusRing(this);
+    connect(qApp, &QApplication::focusChanged, this, [this] { placeRing(); });
+    const auto key = [this](const QKeySequence &keys, std::function<void()> action) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    key(QKeySequence(Qt::Key_Escape), [this] { pressShortcut(Shortcut::Back); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { pressShortcut(Shortcut::Quit); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { pressShortcut(Shortcut::Print); });
+    key(QKeySequence(Qt::Key_F1), [this] { showKeysHelp(); });
+    key(QKeySequence(Qt::Key_F11), [this] {
+        // A screen drawn in a scaling window makes that window full screen.
+        QWidget *top = window();
+        if (const QGraphicsProxyWidget *proxy = graphicsProxyWidget(); proxy && proxy->scene())
+            if (const QList<QGraphicsView *> views = proxy->scene()->views(); !views.isEmpty())
+                top = views.first()->window();
+        if (top->isFullScreen())
+            top->showNormal();
+        else
+            top->showFullScreen();
+    });
     sync();
     QAccessible::installActivationObserver(this);
+}
+
+void ScreenView::placeRing()
+{
+    QWidget *focus = QApplication::focusWidget();
+    static_cast<FocusRing *>(m_ring)->follow(focus && isAncestorOf(focus) && !m_printing ? focus : nullptr, this);
+}
+
+void ScreenView::pressShortcut(Shortcut key)
+{
+    if (m_inHandler)
+        return;
+    QWidget *w = m_byKey.value(m_model.shortcut(key), nullptr);
+    const int at = m_indexOf.value(w, -1);
+    if (at < 0 || !shown(w) || !w->isEnabled())
+        return;
+    forwardClick(w, m_bound[at].entry->name, m_bound[at].entry->index);
+}
+
+void ScreenView::showKeysHelp()
+{
+    if (m_inHandler)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    const int at = focus && isAncestorOf(focus) ? m_indexOf.value(focus, -1) : -1;
+    m_inHandler = true;
+    m_model.keysHelp(at >= 0 ? m_bound[at].entry->name : QString(), at >= 0 ? m_bound[at].entry->index : 0);
+    m_inHandler = false;
+    sync();
+}
+
+void ScreenView::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    // Placed once the opening has filled the screen (the sync that follows it).
+    if (!e->spontaneous())
+        m_firstFocusDue = true;
+}
+
+void ScreenView::placeFirstFocus()
+{
+    m_firstFocusDue = false;
+    QWidget *focus = focusWidget();
+    if (focus && focus != this && takesFocus(focus))
+        return;
+    // A screen opens with the keyboard on its first command, never on one that prints, writes or
+    // minimises at the next Space; with none such, on the window itself (Tab then goes on).
+    for (const Bound &b : std::as_const(m_bound))
+        if (takesFocus(b.widget) && m_model.opensOn(b.entry->name, b.entry->index)) {
+            b.widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    setFocus(Qt::OtherFocusReason);
 }
 
 ScreenView::~ScreenView() { QAccessible::removeActivationObserver(this); }
@@ -427,6 +594,7 @@ void ScreenView::build()
         const QString name = e.name;
         const int index = e.index;
         const bool clickable = m_model.clickable(name, index);
+        const bool tabStop = clickable && m_model.tabStop(name, index);
         auto onFocus = [this, name, index] { focusedByUser(name, index); };
         QWidget *widget = nullptr;
         switch (e.kind) {
@@ -444,7 +612,7 @@ void ScreenView::build()
             // assistive technology and arrows move between them; the model still owns the state.
             b->setAutoExclusive(e.kind == ControlKind::Option);
             b->setFont(fontOf(e));
-            b->setFocusPolicy(clickable ? Qt::StrongFocus : Qt::NoFocus);
+            b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
             connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
             // A click never changes the state here (nextCheckState), the sync alone does: any other
             // change is a screen reader's Toggle, which must do what a click does. The state goes
@@ -491,6 +659,8 @@ void ScreenView::build()
             b->setAccessRole(controlKey(name, index) == helpLine && !helpLine.isEmpty() ? access::Role::HelpLine
                              : clickable                            ? access::Role::Button
                                                                     : access::Role::Text);
+            if (!tabStop)
+                b->setFocusPolicy(Qt::NoFocus);
             connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
             connect(b, &ControlWidget::focusedByUser, this, onFocus);
             connect(b, &ControlWidget::arrow, this, [this, b](int key) { moveByArrow(b, key); });
@@ -512,7 +682,7 @@ void ScreenView::build()
         if (checkable && !checkable->isCheckable())
             checkable = nullptr;
         m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false, widget->focusPolicy(),
-                             checkable});
+                             checkable, clickable});
     }
 }
 
@@ -544,6 +714,14 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
             if (speak)
                 syncAccess(b);
             continue;
+        }
+        if (b.clickable && !b.first) {
+            // Whether Tab reaches it may follow its state (a count of goals at 0).
+            const Qt::FocusPolicy reach = m_model.tabStop(e.name, e.index) ? Qt::StrongFocus : Qt::NoFocus;
+            if (reach != b.reach) {
+                b.reach = reach;
+                rearranged = true;
+            }
         }
         if (b.first || c->caption != b.applied.caption) {
             if (auto *cw = qobject_cast<ControlWidget *>(b.widget))
@@ -624,6 +802,9 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
         updateReach();
     syncHelpLine();
     applyWindow();
+    if (m_firstFocusDue && isVisible() && !m_inHandler)
+        placeFirstFocus();
+    placeRing();
     m_syncing = wasSyncing;
     if (!m_syncing && m_pendingPointer && !m_inHandler) {
         const QPointF at = *m_pendingPointer;
@@ -642,7 +823,10 @@ void ScreenView::syncAccess(const Bound &b)
     // Text is read as it stands; a button, an entry or a list is named for what it does.
     if (name.isEmpty() && !(cw && cw->accessRole() == access::Role::Text)) {
         const bool captionNames = cw || e.kind == ControlKind::Check || e.kind == ControlKind::Option;
-        name = captionNames && !b.control->caption.isEmpty() ? b.control->caption : e.action;
+        // A caption of signs alone ("<", ">") says nothing: the action word names it then.
+        const QString &caption = b.control->caption;
+        const bool says = std::any_of(caption.cbegin(), caption.cend(), [](QChar ch) { return ch.isLetterOrNumber(); });
+        name = captionNames && says ? caption : e.action.isEmpty() ? caption : e.action;
     }
     if (name != b.widget->accessibleName())
         b.widget->setAccessibleName(name);
@@ -702,12 +886,12 @@ void ScreenView::syncHelpLine()
     const Bound &b = m_bound[m_helpLine];
     if (!b.control)
         return;
-    QString spoken = m_model.accessibleName(b.entry->name, b.entry->index);
-    if (spoken.isEmpty())
-        spoken = access::spoken(b.control->caption);
+    // Its name is its caption as spoken (the caption's own change told the name): only the text
+    // change is sent here.
+    const QString spoken = access::spoken(b.control->caption);
     if (b.widget->accessibleDescription().isEmpty())
         b.widget->setAccessibleDescription(m_model.hoverText(b.entry->name, b.entry->index));
-    if (spoken == m_helpLineSpoken && b.widget->accessibleName() == spoken)
+    if (spoken == m_helpLineSpoken)
         return;
     access::announce(b.widget, m_helpLineSpoken, spoken);
     m_helpLineSpoken = spoken;
@@ -827,6 +1011,12 @@ void ScreenView::placeFocus(const Before &before, QWidget *origin)
         target = takesFocus(hinted) ? hinted : firstFocusIn(b.widget);
     }
 
+    // Still there but no longer a stop (a count back at 0): the stop before it on its panel.
+    if (!target && lost && shown(lost) && lost->parentWidget() != this)
+        for (qsizetype i = m_indexOf.value(lost, -1) - 1; i >= 0 && !target; --i)
+            if (m_bound[i].widget->parentWidget() == lost->parentWidget() && takesFocus(m_bound[i].widget))
+                target = m_bound[i].widget;
+
     // Nothing opened or closed, but the focused control went: the nearest panel still shown.
     for (QWidget *p = lost ? lost->parentWidget() : nullptr; p && !target; p = p->parentWidget())
         if (shown(p))
@@ -867,7 +1057,11 @@ void ScreenView::forwardClick(QWidget *from, const QString &name, int index)
     const Before before = beforeHandler();
     QPointer<QWidget> origin = from;
     m_inHandler = true;
+    // A printed screen carries no focus mark.
+    m_printing = true;
+    placeRing();
     m_model.click(name, index);
+    m_printing = false;
     m_inHandler = false;
     afterClick(before, origin);
 }

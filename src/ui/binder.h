@@ -74,7 +74,6 @@ private:
         OptRgb fore;
         Rgb back = 0;
         bool enabled = true;
-        bool focused = false;
         bool down = false;
         QSize size;
         qreal ratio = 1;
@@ -112,6 +111,7 @@ protected:
     void leaveEvent(QEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     void closeEvent(QCloseEvent *) override;
+    void showEvent(QShowEvent *) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -126,6 +126,11 @@ private:
     void applyWindow();
     void syncHelpLine();
     void updateReach();
+    // The focus ring follows the keyboard's control (hidden while a click is handled: it may print).
+    void placeRing();
+    void pressShortcut(Shortcut key);
+    void placeFirstFocus();
+    void showKeysHelp();
 
     // The pointer is at this global position: the control under it (or the background) gets the help.
     void pointerAt(const QPointF &global);
@@ -159,6 +164,7 @@ private:
         bool panel = false; // holds other controls
         Qt::FocusPolicy reach = Qt::NoFocus; // its focus policy when no panel lies over it
         QAbstractButton *checkable = nullptr; // a check box or option: its ticked state is synced too
+        bool clickable = false;
     };
     // Its accessible name and description, as the model has them now.
     void syncAccess(const Bound &b);
@@ -179,6 +185,9 @@ private:
     bool m_syncing = false; // focus moves while the view itself rearranges are not the user's
     bool m_accessStale = false; // names and descriptions left behind while nobody listened
     std::optional<QPointF> m_pendingPointer;
+    QWidget *m_ring = nullptr;
+    bool m_printing = false;
+    bool m_firstFocusDue = false;
 };
 
 } // namespace golazium

@@ -19,6 +19,15 @@ public:
     explicit ControlAccessible(ControlWidget *w) : QAccessibleWidget(w) {}
 
     ControlWidget *control() const { return static_cast<ControlWidget *>(widget()); }
+
+    // Both corners through the window's scale, where a scaling window shows the screen.
+    QRect rect() const override
+    {
+        const QWidget *w = widget();
+        if (!w->isVisible())
+            return {};
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->mapToGlobal(QPoint(w->width(), w->height())) - QPoint(1, 1));
+    }
     Role kind() const { return control()->accessRole(); }
 
     QAccessible::Role role() const override {
@@ -35,6 +44,10 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
+            // The help line is named by what it says now, so that its caption's change is the one
+            // name change a screen reader hears.
+            if (kind() == Role::HelpLine)
+                return spoken(control()->text());
             const QString name = widget()->accessibleName();
             return name.isEmpty() ? control()->text() : name;
         }
@@ -160,7 +173,6 @@ QString spoken(const QString &caption) {
 void announce(QWidget *helpLine, const QString &before, const QString &after) {
     if (before == after)
         return;
-    helpLine->setAccessibleName(after); // sends the name change
     QAccessibleTextUpdateEvent update(helpLine, 0, before, after);
     QAccessible::updateAccessibility(&update);
 }

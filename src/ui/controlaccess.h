@@ -27,7 +27,8 @@ bool listening();
 // read as its word ("Messages"); any other is read as it stands.
 QString spoken(const QString &caption);
 
-// Tells assistive technology that the help line changed from before to after.
+// Tells assistive technology that the help line's text changed from before to after (its name
+// change is the caption's own).
 void announce(QWidget *helpLine, const QString &before, const QString &after);
 
 } // namespace golazium::access

@@ -3,6 +3,7 @@
 #include "screens/registry.h"
 #include "ui/firstpaint.h"
 #include "ui/platform/qtservices.h"
+#include "ui/scaledwindow.h"
 
 #include <QTimer>
 
@@ -32,6 +33,12 @@ ScreenView *Navigator::view(const QString &name) const
     return it == m_live.end() ? nullptr : it->second.view.get();
 }
 
+ScaledWindow *Navigator::window(const QString &name) const
+{
+    auto it = m_live.find(name);
+    return it == m_live.end() ? nullptr : it->second.window.get();
+}
+
 void Navigator::show(const QString &name)
 {
     m_current = name;
@@ -40,6 +47,8 @@ void Navigator::show(const QString &name)
         shown.showNormal();
         shown.raise();
         shown.activateWindow();
+        if (ScaledWindow *window = it->second.window.get())
+            window->bringUp();
         it->second.model->showAgain();
         shown.sync();
         handled(name);
@@ -57,9 +66,13 @@ void Navigator::show(const QString &name)
     live.view->afterHandler = [this, name] { handled(name); };
     ScreenView *view = live.view.get();
     Screen *model = live.model.get();
+    if (m_scaled)
+        live.window = std::make_unique<ScaledWindow>(view);
     if (m_windows)
         m_windows->registerWindow(name, view);
     m_live.emplace(name, std::move(live));
+    // Where it will stand before it shows: the boxes of its opening centre on it.
+    view->place(model->window().centreOffsetTwips);
     view->show();
     // The opening steps may show boxes: once the window is on screen.
     model->open();
@@ -114,9 +127,11 @@ void Navigator::close(const QString &name)
         m_windows->unregisterWindow(name);
     live.view->hide();
     // The window's own handler is still running: both go once it has returned.
+    ScaledWindow *window = live.window.release();
     ScreenView *view = live.view.release();
     Screen *model = live.model.release();
-    QTimer::singleShot(0, this, [view, model] {
+    QTimer::singleShot(0, this, [window, view, model] {
+        delete window;
         delete view;
         delete model;
     });

@@ -14,6 +14,7 @@
 namespace golazium {
 
 class QtDesktopServices;
+class ScaledWindow;
 
 class Navigator : public QObject {
     Q_OBJECT
@@ -30,6 +31,11 @@ public:
     ScreenView *view(const QString &name) const;
     template <class T> T *screenAs(const QString &name) const { return dynamic_cast<T *>(screen(name)); }
     QString current() const { return m_current; }
+    // Screens opened from now on are shown in windows that scale them (the program's way); off,
+    // each screen is its own window at its design size.
+    void setScaledWindows(bool on) { m_scaled = on; }
+    // The window a screen is shown in when scaled, else null.
+    ScaledWindow *window(const QString &name) const;
 
     // After every handler of any screen (the application watches for the end of the program).
     std::function<void()> afterHandler;
@@ -41,6 +47,7 @@ private:
     struct Live {
         std::unique_ptr<Screen> model;
         std::unique_ptr<ScreenView> view;
+        std::unique_ptr<ScaledWindow> window; // goes before the view it holds
     };
     void handled(const QString &name);
     void opened(const QString &name, const Screen *model);
@@ -51,6 +58,7 @@ private:
     QtDesktopServices *m_windows;
     std::map<QString, Live> m_live;
     QString m_current;
+    bool m_scaled = false;
 };
 
 } // namespace golazium

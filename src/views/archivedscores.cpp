@@ -40,7 +40,7 @@ const LayoutTable &layoutOf() {
         down.fontPt = 6.5;
         auto &panel = add(u"SCO"_s, K::Panel, 450, seasonCaption(ArchivedScoresModel::kFirstEnd));
         panel.fore = colour::Yellow;
-        panel.back = 0x000080;
+        panel.back = colour::Navy;
         panel.fontPt = 7;
         panel.fontFamily = u"DejaVu Sans Condensed"_s;
         panel.wrap = true;

@@ -15,9 +15,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr Rgb kDarkOrange = kMatchDayDarkOrange;
-constexpr Rgb kBlue = kMatchDayBlue;
-
 GridNames tableNames() {
     return GridNames{};
 }
@@ -143,7 +140,7 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
             continue;
         }
         if (kind >= 2 && kind <= 4) {
-            const Rgb fore = kind == 2 ? kDarkOrange : kind == 3 ? colour::White : kBlue;
+            const Rgb fore = kind == 2 ? colour::DarkOrange : kind == 3 ? colour::White : colour::Blue;
             for (int place : {2 * k - 1, 2 * k}) {
                 c(u"BUT"_s, place).fore = fore;
                 c(u"BUT"_s, place).back = colour::Black;

@@ -12,9 +12,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr Rgb kDarkOrange = kMatchDayDarkOrange;
-constexpr Rgb kDayBack = kMatchDayLabelBack;
-
 // Left half: the match day and its fixtures; right half: the table.
 constexpr int kFixturesY = 1800, kFixturePitch = 360, kFixtureH = 330;
 constexpr int kHomeX = 60, kClubW = 1860, kGoalW = 420, kStarW = 240;
@@ -86,11 +83,11 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
         auto &remis = b.add(u"REMIS"_s, k, style.clubsClickable ? K::Panel : K::Label, {}, kHomeGoalX, y, coverW,
                              kFixtureH, u"REMIS"_s);
         remis.fore = colour::White;
-        remis.back = kDarkOrange;
+        remis.back = colour::DarkOrange;
         remis.visible = false;
         auto &unplayed = b.add(u"PASJOUER"_s, k, K::Label, {}, kHomeGoalX, y, coverW, kFixtureH, u"/"_s);
         unplayed.fore = colour::Black;
-        unplayed.back = kDarkOrange;
+        unplayed.back = colour::DarkOrange;
         unplayed.fontPt = 11;
         unplayed.visible = false;
     }
@@ -118,7 +115,7 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     button(u"MINIMISER"_s, 60, kListY, u"Réduire"_s);
     button(style.menuName, 60, kListY + kListH - kButtonH, u"Menu"_s);
     b.add(u"LISTE"_s, 0, K::Container, {}, kListX, kListY, kListW, kListH).bevel = Bevel::Inset;
-    b.table.last().back = 0x000040;
+    b.table.last().back = colour::Midnight;
     auto &list =
         b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
     list.fore = colour::Yellow;
@@ -129,7 +126,7 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
         for (int i = first; i <= last; ++i) {
             auto &d = b.add(u"jour"_s, i, K::Panel, u"LISTE"_s, left + (i - first) * kDayPitch,
                             330 + row * (kDayH + 30), kDayW, kDayH, QString::number(i));
-            d.back = kDayBack;
+            d.back = colour::Silver;
             d.fontPt = 7.5;
         }
     }

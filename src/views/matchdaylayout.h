@@ -17,8 +17,4 @@ struct MatchDayLayoutStyle {
 
 LayoutTable matchDayLayout(const MatchDayLayoutStyle &style);
 
-inline constexpr Rgb kMatchDayDarkOrange = 0xC04000;
-inline constexpr Rgb kMatchDayBlue = 0x0000FF;
-inline constexpr Rgb kMatchDayLabelBack = 0xC0C0C0;
-
 } // namespace golazium

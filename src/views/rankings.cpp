@@ -174,7 +174,7 @@ const LayoutTable &rankingsLayout()
             .fontPt = 8.25;
 
         // Match days.
-        b.add(u"LISTE"_s, 0, K::Container, {}, 3480, 5010, 4920, 1395).back = 0x202020;
+        b.add(u"LISTE"_s, 0, K::Container, {}, 3480, 5010, 4920, 1395).back = colour::Charcoal;
         b.last().bevel = Bevel::Inset;
         {
             auto &t = b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 0, 15, 4920, 240, u"JOURNEES"_s);
@@ -211,7 +211,7 @@ const LayoutTable &rankingsLayout()
         for (int i = 0; i < right.size(); ++i) {
             auto &e = b.add(right[i].first, 0, K::Panel, {}, 8640, 5040 + 300 * i, 2880, 285, right[i].second);
             e.fontPt = 8.25;
-            e.back = i == 3 ? OptRgb(colour::Teal) : OptRgb(0x303030);
+            e.back = i == 3 ? OptRgb(colour::Teal) : OptRgb(colour::Graphite);
             e.fore = i == 3 ? colour::White : colour::LightCyan;
         }
         {
@@ -476,6 +476,13 @@ QString RankingsModel::accessibleName(const QString &name, int index) const
     }
     if (name == u"jour"_s)
         return u"Journée "_s + QString::number(index);
+    // Four buttons read "Domicile / Extérieur": each is named with the ranking it pairs with.
+    static const QHash<QString, QString> paired = {{u"CLASSDOMEXT"_s, u"classement général"_s},
+                                                   {u"ATTDOMEXT"_s, u"classement des attaques"_s},
+                                                   {u"DEFDOMEXT"_s, u"classement des défenses"_s},
+                                                   {u"VICDOMEXT"_s, u"classement aux victoires"_s}};
+    if (const auto it = paired.constFind(name); it != paired.cend())
+        return c(name).caption + u", "_s + it.value();
     return {};
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 using K = ControlKind;
 
-constexpr Rgb kBlue = 0x0000FF;
 constexpr int kRightX = scoregrid::rightEdge(kClubs) + 60;
 constexpr int kRightW = ScoresGridModel::kWidth - kRightX - 15;
 
@@ -48,7 +47,7 @@ const LayoutTable &layoutOf() {
         auto &earlier = b.add(u"Précédentes"_s, 0, K::Panel, {}, kRightX, y, kRightW, 720,
                               u"Voir  saisons précédentes"_s);
         earlier.fore = colour::Yellow;
-        earlier.back = 0x000080;
+        earlier.back = colour::Navy;
         earlier.fontPt = 7;
         earlier.fontFamily = u"DejaVu Sans Condensed"_s;
         earlier.wrap = true;
@@ -167,7 +166,7 @@ void ScoresGridModel::load() {
                 cell.fore = colour::White;
                 break;
             case 4:
-                cell.fore = kBlue;
+                cell.fore = colour::Blue;
                 break;
             default:
                 break;

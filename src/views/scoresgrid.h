@@ -13,7 +13,6 @@ public:
     static constexpr int kWidth = 10725, kHeight = 4890;
 
     int goalTotal() const { return m_goals; }
-    int daysPlayed() const { return m_played; }
 
     QString accessibleName(const QString &name, int index) const override;
 

@@ -443,7 +443,7 @@ TEST_F(ConsoleEntries, TheClubAndCupEntriesHideTheConsoleAndOpenTheirScreen) {
          {std::pair{u"INFOSCLUBS"_s, u"INFOS"_s}, std::pair{u"SaisieDesJoueurs"_s, u"JOUEURS"_s},
           std::pair{u"INCIDENCES"_s, u"EUROPE"_s}}) {
         SCOPED_TRACE(entry.toStdString());
-        ASSERT_TRUE(screens::built(screen));
+        ASSERT_NE(screens::make(screen, season.store(), services), nullptr);
         const QStringList before = season.files();
         services.clear();
         console.click(entry, 0);

@@ -1,6 +1,5 @@
 // The console's menus: the captions of every entry, the sub-menus and back buttons, the read-me,
 // the entries that answer the notice, the notes and the close refusal.
-#include "screens/registry.h"
 #include "console/consolelayout.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
@@ -281,28 +280,9 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {{}, u"POURS"_s, 7},
         {{}, u"CONTRES"_s, 8},
         {{}, u"DIFFERENCE"_s, 18},
-        // Entries of screens and panels built later: the notice until then. (The marks panels and
-        // the postponed list have their own tests.)
-        {{}, u"INCIDENCES"_s},
-        {stats, u"class"_s},
-        {modif, u"modifcal"_s},
-        {{}, u"Calendrier"_s},
-        {{}, u"Tableau"_s},
-        {{}, u"CONSULTERCLASSEMENTS"_s},
-        {{}, u"INFOSCLUBS"_s},
-        {{}, u"SaisieDesJoueurs"_s},
-        {board, u"SCORES"_s},
     };
-    // Entries whose screen the program has open it instead (tested with the hand-overs).
-    const QHash<QString, QString> opens = {
-        {u"class"_s, u"GENERAL"_s},    {u"CONSULTERCLASSEMENTS"_s, u"GENERAL"_s}, {u"Calendrier"_s, u"VOIR"_s},
-        {u"Tableau"_s, u"TABSCORES"_s}, {u"SCORES"_s, u"TABSCORES"_s}, {u"INCIDENCES"_s, u"EUROPE"_s},
-        {u"INFOSCLUBS"_s, u"INFOS"_s}, {u"SaisieDesJoueurs"_s, u"JOUEURS"_s}, {u"modifcal"_s, u"SAISON"_s},
-        {u"REPLISTE"_s, u"REPORTER"_s}, {u"saisieserrones"_s, u"MODIFIER"_s}};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.entry.toStdString());
-        if (opens.contains(k.entry) && screens::built(opens.value(k.entry)))
-            continue;
         clicks(k.road);
         services.clear();
         const QStringList before = everything();

@@ -186,16 +186,37 @@ TEST_F(Conventions, TheScreenGoesTo800x600AtStartAndBackAtQuit)
     EXPECT_EQ(services.screen, QSize(1024, 768));
 }
 
-TEST_F(Conventions, StartAsksFor800x600AndCentresBelowTheMiddle)
+// The desktop keeps its own mode unless the user picked one from the resolution entries.
+struct StartModeCase {
+    const char *name;
+    QByteArray preference; // empty: no file
+    QVector<QSize> requests;
+};
+void PrintTo(const StartModeCase &c, std::ostream *os) { *os << c.name; }
+
+class StartMode : public Conventions, public ::testing::WithParamInterface<StartModeCase> {};
+
+TEST_P(StartMode, StartAsksForThePickedModeOnlyAndCentresBelowTheMiddle)
 {
+    const StartModeCase &m = GetParam();
+    if (!m.preference.isEmpty())
+        season.write(u"AFFICHAGE"_s, m.preference);
     console = std::make_unique<ConsoleModel>(season.store(), services);
     console->start();
-    ASSERT_FALSE(services.sizeRequests.isEmpty());
-    EXPECT_EQ(services.sizeRequests.first(), QSize(800, 600));
-    EXPECT_EQ(services.screen, QSize(800, 600));
+    EXPECT_EQ(services.sizeRequests, m.requests);
+    EXPECT_EQ(services.screen, m.requests.isEmpty() ? QSize(1024, 768) : m.requests.last());
+    EXPECT_TRUE(services.messages.isEmpty()) << "a preference is never damage";
     EXPECT_TRUE(console->window().centreRequested);
     EXPECT_EQ(console->window().centreOffsetTwips, 120);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DisplayMode, StartMode,
+    ::testing::Values(StartModeCase{"NeverPicked", {}, {}},
+                      StartModeCase{"Picked800", " 800\r\n", {QSize(800, 600)}},
+                      StartModeCase{"Picked1024", " 1024\r\n", {QSize(1024, 768)}},
+                      StartModeCase{"Unknown", " 640\r\n", {}}, StartModeCase{"Garbled", "xx\r\n", {}}),
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 // Ends other than Quit put the remembered size back too: window manager, signals.
 TEST_F(Conventions, EveryEndRestoresTheRememberedSize)
@@ -275,6 +296,7 @@ TEST_P(Resolution, EntrySwitchesResizesAndCentres)
     EXPECT_EQ(console->window().heightTwips, r.heightTwips ? r.heightTwips : height);
     EXPECT_TRUE(console->window().centreRequested);
     EXPECT_EQ(console->window().centreOffsetTwips, 0) << "centred without the opening offset";
+    EXPECT_EQ(season.season().readNumber(u"AFFICHAGE"_s), r.mode.width()) << "kept for the next start";
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayMode, Resolution, ::testing::ValuesIn(kResolutions),
@@ -308,6 +330,7 @@ TEST_F(Conventions, TheCloseBoxShowsTheQuitBox)
 // and a killed run's marker carries the size to the next start.
 TEST_F(Conventions, TheDesktopSizeSurvivesReopeningsAndKills)
 {
+    season.write(u"AFFICHAGE"_s, " 800\r\n"); // the user picked 800 x 600 once
     services.screen = QSize(1920, 1080);
     start();
     EXPECT_EQ(services.screen, QSize(800, 600));

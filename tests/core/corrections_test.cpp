@@ -22,6 +22,17 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
+// The end of MODIFREP's update: the match day shown on the click, its box on a later tick.
+std::optional<Navigation> finishLate(PostponedCorrectionModel &r) {
+    r.click(u"QUITTER"_s, 0);
+    for (int i = 0; i < 4; ++i) {
+        if (std::optional<Navigation> nav = r.takeNavigation())
+            return nav;
+        r.tick(true);
+    }
+    return r.takeNavigation();
+}
+
 QMap<QString, QByteArray> rawFiles(const TempSeason &season) {
     QMap<QString, QByteArray> all;
     for (const QString &f : season.files())
@@ -75,8 +86,7 @@ protected:
         for (const auto &[place, delta] : changes)
             r.click(delta > 0 ? u"EQUIPE"_s : u"BUT"_s, place);
         services.answers = {Answer::Yes};
-        r.click(u"QUITTER"_s, 0);
-        const auto back = r.takeNavigation();
+        const auto back = finishLate(r);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->target, u"MODIFIER"_s);
     }
@@ -305,6 +315,35 @@ TEST_F(Corrections, RefusedGoalChangesWriteNothing) {
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
+// Goals run from 0 to 9 both ways, and the star marks an away win only, after every change.
+TEST_F(Corrections, GoalsReachNineAndTheStarFollowsTheScore) {
+    MatchDay day = s().readMatchDay(3);
+    day.fixtures[0].homeGoals = 8;
+    day.fixtures[0].awayGoals = 8;
+    s().writeMatchDay(day);
+    auto m = openModifier();
+    m->click(u"jour"_s, 3);
+    const struct {
+        const char *name;
+        int place;
+        int home, away;
+        bool star;
+    } steps[] = {
+        {"EQUIPE", 1, 9, 8, false}, {"EQUIPE", 1, 9, 8, false}, {"BUT", 1, 8, 8, false},
+        {"EQUIPE", 2, 8, 9, true},  {"EQUIPE", 2, 8, 9, true},  {"BUT", 2, 8, 8, false},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.name) + std::to_string(step.place));
+        m->click(QString::fromLatin1(step.name), step.place);
+        EXPECT_EQ(m->controls()(u"BUT"_s, 1).caption, QString::number(step.home));
+        EXPECT_EQ(m->controls()(u"BUT"_s, 2).caption, QString::number(step.away));
+        EXPECT_EQ(m->controls()(u"ETOILE"_s, 1).visible, step.star);
+        const Fixture f = s().readMatchDay(3, false).fixtures[0];
+        EXPECT_EQ(f.homeGoals, step.home);
+        EXPECT_EQ(f.awayGoals, step.away);
+    }
+}
+
 TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing) {
     auto m = openModifier();
     m->click(u"jour"_s, 4);
@@ -407,6 +446,72 @@ TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore) {
     }
 }
 
+// A correction whose change fails at any step, before or after its point of no return: what the
+// screen shows, what the user is told and what the next goal change writes all agree with what is
+// on disk once the store has completed it; the second correction never undoes the first.
+TEST_F(Corrections, AFailedCorrectionIsToldAsItIsAndTheNextOneBuildsOnIt) {
+    QStringList steps;
+    int home1 = 0, home2 = 0;
+    {
+        TempSeason counted = TempSeason::shipped();
+        test::buildClosedSeason(counted, 6, {});
+        CorrectionsModel m(counted.store(), services);
+        m.open();
+        m.click(u"jour"_s, 1);
+        test::ScriptedFileSystem count;
+        counted.store().setFileSystem(&count);
+        m.click(u"EQUIPE"_s, 1);
+        counted.store().setFileSystem(nullptr);
+        steps = count.log;
+        home1 = counted.season().readMatchDay(1).fixtures[0].homeGoals - 1;
+        home2 = counted.season().readMatchDay(3).fixtures[1].homeGoals;
+    }
+    int madeLater = 0, notMade = 0;
+    for (qsizetype n = 1; n <= steps.size(); ++n) {
+        // Every rename, and the first steps: both sides of the point of no return.
+        if (!steps[n - 1].startsWith(u"rename"_s) && n > 3)
+            continue;
+        SCOPED_TRACE(steps[n - 1].toStdString());
+        TempSeason fresh = TempSeason::shipped();
+        test::buildClosedSeason(fresh, 6, {});
+        CorrectionsModel m(fresh.store(), services);
+        m.open();
+        m.click(u"jour"_s, 1);
+        services.clear();
+        test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, int(n));
+        fresh.store().setFileSystem(&failing);
+        m.click(u"EQUIPE"_s, 1);
+        fresh.store().setFileSystem(nullptr);
+        const Season f = fresh.season();
+
+        const QString shown = m.controls()(u"BUT"_s, 1).caption;
+        // A later day the first correction reaches, corrected in turn.
+        m.click(u"jour"_s, 3);
+        m.click(u"EQUIPE"_s, 3);
+        ASSERT_TRUE(fresh.store().recover());
+
+        const bool first = f.readMatchDay(1).fixtures[0].homeGoals == home1 + 1;
+        EXPECT_EQ(shown, QString::number(first ? home1 + 1 : home1));
+        EXPECT_EQ(f.readMatchDay(3).fixtures[1].homeGoals, home2 + 1);
+        EXPECT_EQ(m.controls()(u"BUT"_s, 3).caption, QString::number(home2 + 1));
+        const QString told = services.messageTexts().join(u'|');
+        if (told.contains(u"n'est pas faite"_s)) {
+            ++notMade;
+            EXPECT_FALSE(first) << told.toStdString();
+        } else if (!told.isEmpty()) {
+            ++madeLater;
+            EXPECT_TRUE(first) << told.toStdString();
+            EXPECT_TRUE(told.contains(u"La correction est faite."_s)) << told.toStdString();
+        }
+        // Every table of match days 1 to 6 and CLASSE follow the fixtures as they now are.
+        for (int d = 1; d <= 6; ++d)
+            EXPECT_EQ(test::byClub(*f.readMatchDay(d).table), test::byClub(test::fixturesTable(f, d))) << d;
+        EXPECT_EQ(test::byClub(f.readStandings().rows), test::byClub(test::fixturesTable(f, 6)));
+    }
+    EXPECT_GT(madeLater, 0);
+    EXPECT_GT(notMade, 0);
+}
+
 TEST_F(Corrections, ADayWithoutItsTableIsNotCorrected) {
     MatchDay day = s().readMatchDay(9);
     day.table.reset();
@@ -472,6 +577,7 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     // 2-1 made 2-3: the away club wins, nothing on disk until the end.
     const auto before = rawFiles(season);
     r.click(u"EQUIPE"_s, 2);
+    EXPECT_FALSE(k(u"ETOILE"_s, 1).visible) << "2-2: no star on a draw";
     r.click(u"EQUIPE"_s, 2);
     r.click(u"BUT"_s, 1);
     r.click(u"BUT"_s, 1);
@@ -500,8 +606,7 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     r.click(u"QUITTER"_s, 0);
     EXPECT_FALSE(r.takeNavigation());
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
-    r.click(u"QUITTER"_s, 0);
-    EXPECT_TRUE(r.takeNavigation());
+    EXPECT_TRUE(finishLate(r));
     EXPECT_EQ(test::byClub(s().readStandings().rows)[f.homeClub], home);
     EXPECT_EQ(test::byClub(s().readStandings().rows)[f.awayClub], away);
     EXPECT_EQ(r.controls()(u"JOURNEEREPORTE"_s).caption, u"JOURNEE N ° 4"_s);
@@ -510,6 +615,105 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     const QString line = f.homeClub + u"     0  -  3     "_s + f.awayClub + u"  *"_s;
     EXPECT_TRUE(services.messages.last().text.endsWith(
         QString(175, u' ') + QString(std::max<qsizetype>(0, 39 - line.size()), u' ') + line));
+}
+
+// The closing box is raised once the screen has been drawn with match day D behind it: never
+// in the click that ends the update.
+TEST_F(Corrections, TheEndOfALateCorrectionShowsTheMatchDayBeforeItsBox) {
+    auto m = openModifier();
+    goal(*m, 4, 5, +1);
+    PostponedCorrectionModel r(season.store(), services);
+    r.open();
+    r.click(u"EQUIPE"_s, 1);
+    services.clear();
+    services.answers = {Answer::Yes};
+    r.click(u"QUITTER"_s, 0);
+    EXPECT_EQ(services.messageTexts(), QStringList{u"Fin de la mise à jour ?"_s});
+    EXPECT_FALSE(r.takeNavigation());
+    const auto &k = r.controls();
+    EXPECT_EQ(k(u"JOURNEEREPORTE"_s).caption, u"JOURNEE N ° 4"_s);
+    EXPECT_TRUE(k(u"JOURNEEREPORTE"_s).visible);
+    EXPECT_EQ(k(u"VRAISDATES"_s).caption, s().readMatchDay(4, false).dateLabel);
+    EXPECT_FALSE(k(u"QUITTER"_s).visible);
+    for (int p = 1; p <= kClubs; ++p)
+        EXPECT_TRUE(k(u"EQUIPE"_s, p).visible) << p;
+    EXPECT_EQ(s().readStandings(), s().readPostponedTable()) << "written before the day is shown";
+
+    r.tick(true);
+    ASSERT_EQ(services.messages.size(), 2);
+    EXPECT_TRUE(services.messages[1].text.startsWith(QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° 4\n"_s));
+    EXPECT_EQ(services.messages[1].icon, Icon::Information);
+    const auto nav = r.takeNavigation();
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->target, u"MODIFIER"_s);
+    EXPECT_FALSE(season.exists(u"MODIFREP"_s));
+    r.tick(true);
+    EXPECT_EQ(services.messages.size(), 2) << "told once";
+}
+
+// The end of the update failing at any rename of its change: told "not made" only when nothing is
+// changed once the store has completed what it must; made later, it ends as when it succeeds.
+TEST_F(Corrections, AFailedEndOfALateCorrectionIsToldAsItIs) {
+    const auto handOver = [&](TempSeason &t) {
+        CorrectionsModel m(t.store(), services);
+        m.open();
+        m.click(u"jour"_s, 4);
+        services.answers = {Answer::Ok};
+        m.click(u"EQUIPE"_s, 5);
+        EXPECT_TRUE(m.takeNavigation());
+        auto r = std::make_unique<PostponedCorrectionModel>(t.store(), services);
+        r->open();
+        r->click(u"EQUIPE"_s, 2);
+        services.clear();
+        services.answers = {Answer::Yes};
+        return r;
+    };
+    QStringList steps;
+    {
+        TempSeason counted = TempSeason::shipped();
+        test::buildClosedSeason(counted, 15);
+        auto r = handOver(counted);
+        test::ScriptedFileSystem count;
+        counted.store().setFileSystem(&count);
+        r->click(u"QUITTER"_s, 0);
+        counted.store().setFileSystem(nullptr);
+        steps = count.log;
+    }
+    int madeLater = 0, notMade = 0;
+    for (qsizetype n = 1; n <= steps.size(); ++n) {
+        if (!steps[n - 1].startsWith(u"rename"_s))
+            continue;
+        SCOPED_TRACE(steps[n - 1].toStdString());
+        TempSeason fresh = TempSeason::shipped();
+        test::buildClosedSeason(fresh, 15);
+        auto r = handOver(fresh);
+        const auto before = rawFiles(fresh);
+        test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, int(n));
+        fresh.store().setFileSystem(&failing);
+        const auto nav = finishLate(*r);
+        fresh.store().setFileSystem(nullptr);
+        ASSERT_TRUE(fresh.store().recover());
+        const Season f = fresh.season();
+        const QString told = services.messageTexts().join(u'|');
+        if (told.contains(u"n'est pas faite"_s)) {
+            ++notMade;
+            EXPECT_FALSE(nav);
+            EXPECT_EQ(changedFiles(before, rawFiles(fresh)), QStringList{});
+            continue;
+        }
+        ++madeLater;
+        EXPECT_TRUE(told.contains(u"La correction est faite."_s)) << told.toStdString();
+        EXPECT_TRUE(told.contains(u"MATCH REPORTE DE LA JOURNEE N ° 4"_s)) << told.toStdString();
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(nav->target, u"MODIFIER"_s);
+        EXPECT_EQ(f.readMatchDay(4).fixtures[2].awayGoals, 2);
+        EXPECT_EQ(f.readStandings(), f.readPostponedTable());
+        for (int d = 1; d <= 15; ++d)
+            EXPECT_EQ(test::byClub(*f.readMatchDay(d).table), test::byClub(test::fixturesTable(f, d))) << d;
+        EXPECT_EQ(test::byClub(f.readStandings().rows), test::byClub(test::fixturesTable(f, 15)));
+    }
+    EXPECT_GT(madeLater, 0);
+    EXPECT_GT(notMade, 0);
 }
 
 // The entry of postponed matches leaves the table of the day closed at the entry as it was when
@@ -531,6 +735,25 @@ TEST_F(Corrections, ATableThatNeverCountedTheLateMatchIsLeftAsItIs) {
     EXPECT_EQ(season.bytes(u"JOUR12"_s), before);
     for (int d = 13; d <= 15; ++d)
         EXPECT_EQ(test::byClub(*s().readMatchDay(d).table), test::byClub(test::fixturesTable(s(), d))) << d;
+    EXPECT_EQ(test::byClub(s().readStandings().rows), test::byClub(test::fixturesTable(s(), 15)));
+}
+
+// The table of the last closed day written by MODIFREP is the general one: it keeps a postponed
+// match of an older day entered since that day closed, which the day's own table did not count.
+TEST_F(Corrections, ALateCorrectionWritesTheGeneralTableIntoTheLastClosedDay) {
+    MatchDay six = s().readMatchDay(6);
+    six.fixtures[0].status = 21600; // counted nowhere up to 15 while the table is computed
+    s().writeMatchDay(six);
+    MatchDay fifteen = s().readMatchDay(15);
+    fifteen.table = test::fixturesTable(s(), 15);
+    standings::sortRows(*fifteen.table);
+    s().writeMatchDay(fifteen);
+    six.fixtures[0].status = 21500;
+    s().writeMatchDay(six);
+    ASSERT_NE(test::byClub(*s().readMatchDay(15).table), test::byClub(s().readStandings().rows));
+
+    lateCorrection(4, 3, {{1, +1}, {2, +1}});
+    EXPECT_EQ(test::byClub(*s().readMatchDay(15).table), test::byClub(s().readStandings().rows));
     EXPECT_EQ(test::byClub(s().readStandings().rows), test::byClub(test::fixturesTable(s(), 15)));
 }
 
@@ -578,6 +801,47 @@ TEST_F(Corrections, WithoutAHandOverTheScreenGoesBack) {
     EXPECT_EQ(nav->target, u"MODIFIER"_s);
     EXPECT_EQ(services.messages.size(), 1);
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
+}
+
+// Once match day 34 is closed the corrections work on the 34 closed days, and the next start
+// finds the correction everywhere and nothing to mend.
+class CorrectionsAtTheSeasonsEnd : public Corrections {
+protected:
+    CorrectionsAtTheSeasonsEnd() : Corrections(34) {}
+};
+
+TEST_F(CorrectionsAtTheSeasonsEnd, ACorrectionReachesMatchDay34AndCLASSEStaysOn34) {
+    for (const int day : {1, 34}) {
+        SCOPED_TRACE(day);
+        {
+            ConsoleModel console(season.store(), services);
+            console.start();
+            ASSERT_TRUE(console.context().state.seasonOver);
+            console.click(u"saisieserrones"_s, 0);
+            const auto nav = console.takeNavigation();
+            ASSERT_TRUE(nav);
+            EXPECT_EQ(nav->target, u"MODIFIER"_s);
+        }
+        EXPECT_EQ(s().readStandingsDay(), 34);
+        auto m = openModifier();
+        EXPECT_EQ(m->shownDay(), 34);
+        EXPECT_TRUE(m->controls()(u"jour"_s, 34).enabled);
+        const Fixture before = s().readMatchDay(day, false).fixtures[1];
+        goal(*m, day, 3, +1);
+        EXPECT_EQ(s().readMatchDay(day, false).fixtures[1].homeGoals, before.homeGoals + 1);
+        expectTablesFollowFixtures(34);
+
+        services.clear();
+        ConsoleModel console(season.store(), services);
+        console.start();
+        EXPECT_EQ(console.context().state.dayNumber, 34);
+        EXPECT_TRUE(console.context().state.seasonOver);
+        EXPECT_EQ(services.messageTexts(), QStringList{});
+        EXPECT_EQ(test::byClub(console.context().table.currentRows()),
+                  test::byClub(test::fixturesTable(s(), 34)));
+        console.endWithoutQuit();
+        expectTablesFollowFixtures(34);
+    }
 }
 
 // ---- the console entry ----
@@ -640,6 +904,64 @@ TEST_F(CorrectionsEntry, ALaunchedMatchDayIsCancelledFirstWithConsent) {
     EXPECT_EQ(test::byClub(season.season().readStandings().rows),
               test::byClub(*season.season().readMatchDay(6).table));
     EXPECT_EQ(season.season().readMatchDay(7, false).fixtures[0].homeGoals, 0);
+}
+
+// The cancellation that opens the corrections failing at any rename: the corrections open
+// exactly when the cancellation is made (now or once the store completes it), and the user is told.
+TEST_F(CorrectionsEntry, AFailedCancellationOpensTheCorrectionsOnlyWhenItIsMade) {
+    const auto launched = [&](TempSeason &t, FakeServices &fake) {
+        auto console = std::make_unique<ConsoleModel>(t.store(), fake);
+        console->start();
+        console->click(u"LANCEMENT"_s, 0);
+        console->click(u"EQUIPE"_s, 1);
+        console->click(u"annulbuteur"_s, 0);
+        fake.clear();
+        fake.answers = {Answer::Ok};
+        return console;
+    };
+    QStringList steps;
+    {
+        FakeServices fake;
+        auto console = launched(season, fake);
+        test::ScriptedFileSystem count;
+        season.store().setFileSystem(&count);
+        console->click(u"saisieserrones"_s, 0);
+        season.store().setFileSystem(nullptr);
+        steps = count.log;
+        console->endWithoutQuit();
+    }
+    int made = 0, notMade = 0;
+    for (qsizetype n = 1; n <= steps.size(); ++n) {
+        if (!steps[n - 1].startsWith(u"rename"_s))
+            continue;
+        SCOPED_TRACE(steps[n - 1].toStdString());
+        TempSeason t = TempSeason::shipped();
+        test::buildClosedSeason(t, 6);
+        FakeServices fake;
+        auto console = launched(t, fake);
+        test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, int(n));
+        t.store().setFileSystem(&failing);
+        console->click(u"saisieserrones"_s, 0);
+        t.store().setFileSystem(nullptr);
+        const auto nav = console->takeNavigation();
+        ASSERT_TRUE(t.store().recover());
+        const bool cancelled = t.season().readMatchDay(7, false).fixtures[0].homeGoals == 0;
+        EXPECT_EQ(bool(nav), cancelled);
+        if (cancelled) {
+            ++made;
+            EXPECT_EQ(t.season().readStandingsDay(), 6);
+        } else {
+            ++notMade;
+            EXPECT_EQ(t.season().readStandingsDay(), 7);
+        }
+        if (!failing.failed.isEmpty()) {
+            EXPECT_EQ(fake.messages.size(), 2) << "the question, then the failure";
+        }
+        if (!nav)
+            console->endWithoutQuit();
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_GT(notMade, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // nothing damaged overwritten without its bytes kept beside it. Then CLASSE rebuilt from the
 // match days, and club lists that disagree.
 #include "console/consolemodel.h"
+#include "store/filesystem.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 
@@ -10,6 +11,9 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -108,22 +112,72 @@ TEST(DamagedFileMatrix, NoCrashTheFileNamedAndNothingOverwrittenWithoutItsBytesK
     RecordProperty("cases", cases);
 }
 
-// A file that cannot be read is renamed aside whole before a new one takes its name.
+// Refuses every read of one file (the inode it had when made unreadable), whoever runs the test:
+// the mode bits alone do not stop root.
+class UnreadableInode : public FileSystem {
+public:
+    explicit UnreadableInode(const QString &path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        m_dev = st.st_dev;
+        m_ino = st.st_ino;
+    }
+    int openForReading(const char *path) override {
+        const int fd = FileSystem::openForReading(path);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == m_dev && st.st_ino == m_ino) {
+            ::close(fd);
+            errno = EACCES;
+            return -1;
+        }
+        return fd;
+    }
+    int link(const char *from, const char *to) override {
+        if (linkRefused) {
+            errno = EPERM;
+            return -1;
+        }
+        return FileSystem::link(from, to);
+    }
+    bool linkRefused = false; // a file system without second names
+
+private:
+    dev_t m_dev = 0;
+    ino_t m_ino = 0;
+};
+
+// A file that cannot be read keeps its bytes beside it before a new one takes its name: the
+// stored table, which the start-up rebuilds, and the current match day, which the first save
+// rewrites, on a file system with second names (links) and without. Each holds bytes of its own
+// (cut to half), so a new file put in place before the old one is kept would show in the copy.
 TEST(DamagedFileMatrix, AnUnreadableFileIsRenamedAsideBeforeItIsReplaced) {
-    TempSeason season = TempSeason::shipped();
-    const QByteArray old = season.bytes(u"CLASSE"_s);
-    QFile::setPermissions(season.filePath(u"CLASSE"_s), QFileDevice::Permissions());
-    QFile probe(season.filePath(u"CLASSE"_s));
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "reads pass the mode bits here";
-    FakeServices services;
-    evening(season, services);
-    const QStringList copies = keptCopiesOf(season, u"CLASSE"_s);
-    ASSERT_EQ(copies.size(), 1);
-    QFile::setPermissions(season.filePath(copies[0]), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(season.bytes(copies[0]), old);
-    EXPECT_TRUE(services.messageTexts().join(u'\n').contains(copies[0]));
-    EXPECT_EQ(season.season().readStandings().rows.size(), kClubs);
+    for (const auto &[file, linkRefused] :
+         {std::pair{u"CLASSE"_s, false}, {u"JOUR1"_s, false}, {u"CLASSE"_s, true}, {u"JOUR1"_s, true}}) {
+        SCOPED_TRACE(file.toStdString() + (linkRefused ? ", no links" : ""));
+        TempSeason season = TempSeason::shipped();
+        const QByteArray sound = season.bytes(file);
+        const QByteArray damaged = sound.left(sound.size() / 2);
+        season.write(file, damaged);
+        ASSERT_NE(damaged, sound);
+        QFile::setPermissions(season.filePath(file), QFileDevice::Permissions());
+        UnreadableInode unreadable(season.filePath(file));
+        unreadable.linkRefused = linkRefused;
+        season.store().setFileSystem(&unreadable);
+        FakeServices services;
+        evening(season, services);
+        season.store().setFileSystem(nullptr);
+
+        const QStringList copies = keptCopiesOf(season, file);
+        ASSERT_EQ(copies.size(), 1);
+        QFile::setPermissions(season.filePath(copies[0]), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(season.bytes(copies[0]), damaged);
+        ASSERT_TRUE(season.exists(file));
+        EXPECT_NE(season.bytes(file), damaged);
+        EXPECT_TRUE(services.messageTexts().join(u'\n').contains(copies[0]))
+            << services.messageTexts().join(u'\n').toStdString();
+        EXPECT_EQ(season.season().readStandings().rows.size(), kClubs);
+        EXPECT_EQ(season.season().readMatchDay(1).fixtures.size(), kFixtures);
+    }
 }
 
 // Match days 1 to n played, one goal each, quit after each.

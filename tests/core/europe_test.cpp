@@ -4,6 +4,7 @@
 #include "cups/europetexts.h"
 #include "shell/messagelayout.h"
 #include "support/fakeservices.h"
+#include "support/scriptedfilesystem.h"
 #include "support/seasonfixture.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +278,74 @@ TEST_F(Europe, TheDecisionReachesTotoAtOnce) {
     click(u"Intertoto"_s);
     click(u"QUALIFIER"_s, 4);
     EXPECT_EQ(toto().value(3), (IntertotoEntry{u"GUINGAMP"_s, 1}));
+}
+
+// A qualification changes C3 and TOTO as one: killed at any call of its change, the next start
+// finds the club in both or in neither; failed at any call, the screen says so and shows the
+// decision taken only when the change was made.
+TEST_F(Europe, AQualificationReachesC3AndTotoTogetherOrNotAtAll) {
+    const QStringList uefaBefore = c3();
+    const QByteArray totoBefore = season.bytes(u"TOTO"_s);
+    const auto qualified = [&] {
+        const bool inC3 = c3().contains(u"LYON"_s);
+        const bool inToto = toto().value(0) == IntertotoEntry{u"LYON"_s, 1};
+        EXPECT_EQ(inC3, inToto) << "C3 and TOTO disagree";
+        return inC3 && inToto;
+    };
+    const auto restore = [&] {
+        writeC3(uefaBefore);
+        season.write(u"TOTO"_s, totoBefore);
+    };
+    test::ScriptedFileSystem counter;
+    season.store().setFileSystem(&counter);
+    open();
+    click(u"Intertoto"_s);
+    const int before = counter.calls;
+    services.answers = {Answer::Yes};
+    click(u"QUALIFIER"_s, 1);
+    const int calls = counter.calls - before;
+    season.store().setFileSystem(nullptr);
+    ASSERT_TRUE(qualified());
+    ASSERT_GT(calls, 2);
+
+    int kept = 0, made = 0;
+    for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        restore();
+        open();
+        click(u"Intertoto"_s);
+        test::ScriptedFileSystem dying(test::ScriptedFileSystem::Mode::Die, n);
+        season.store().setFileSystem(&dying);
+        services.answers = {Answer::Yes};
+        EXPECT_THROW(click(u"QUALIFIER"_s, 1), test::ScriptedFileSystem::Killed);
+        season.store().setFileSystem(nullptr);
+        model.reset();
+        ASSERT_TRUE(SeasonStore(season.path()).recover());
+        (qualified() ? made : kept) += 1;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(made, 0);
+
+    for (int n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("failed call " + std::to_string(n));
+        restore();
+        open();
+        click(u"Intertoto"_s);
+        test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, n);
+        season.store().setFileSystem(&failing);
+        services.answers = {Answer::Yes};
+        click(u"QUALIFIER"_s, 1);
+        season.store().setFileSystem(nullptr);
+        const QStringList told = services.messageTexts();
+        const bool shown = c(u"QUALIFIER"_s, 1).checked && !c(u"QUALIFIER"_s, 1).enabled;
+        ASSERT_TRUE(SeasonStore(season.path()).recover());
+        EXPECT_EQ(qualified(), shown) << told.join(u'\n').toStdString();
+        if (!shown) {
+            EXPECT_TRUE(told.join(u'\n').contains(u"Aucun fichier n'a été modifié"_s))
+                << told.join(u'\n').toStdString();
+            EXPECT_TRUE(c(u"QUALIFIER"_s, 1).enabled) << "the row stays open to a decision";
+        }
+    }
 }
 
 TEST_F(Europe, AShortTotoIsWrittenBackWithFourRows) {

@@ -3,14 +3,19 @@
 #include "store/filechange.h"
 #include "store/seasonstore.h"
 #include "support/scriptedfilesystem.h"
+#include "support/seasonchecks.h"
 #include "support/seasonfixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -316,6 +321,98 @@ TEST(FileChange, AMadeFileCompletesItsChangeEvenWhenTheStartIsKilledOnItsWay) {
     EXPECT_TRUE(season.store().recover());
     withActuel[u"CLASSE.*.golazium-made"_s] = "x";
     EXPECT_EQ(contentOf(season), withActuel);
+}
+
+// A made marker is followed only when it is one the store made: its tag of the store's form, its
+// name a file of the season, itself a plain file holding what a record file holds; a staged
+// partner, or a file an intent names, only when it is a plain file of the season too. Anything else is left
+// where it is, and what lies outside the directory is never reached.
+TEST(FileChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
+    QTemporaryDir outside;
+    const QString foreign = QDir(outside.path()).filePath(u"foreign"_s);
+    const auto link = [&](const TempSeason &season, const QString &name) {
+        ASSERT_TRUE(QFile::link(foreign, season.filePath(name)));
+    };
+    const struct {
+        const char *what;
+        std::function<void(const TempSeason &)> leave;
+        bool classeNew, jour4New;
+    } cases[] = {
+        {"the store's own, with its partner",
+         [](const TempSeason &s) {
+             s.write(u"CLASSE.77-4-d.golazium-made"_s, kNew[u"CLASSE"_s]);
+             s.write(u"JOUR4.77-4-d.golazium-tmp"_s, kNew[u"JOUR4"_s]);
+         },
+         true, true},
+        {"a hex-looking tag of another form",
+         [](const TempSeason &s) {
+             s.write(u"CLASSE.dead-beef.golazium-made"_s, kNew[u"CLASSE"_s]);
+             s.write(u"JOUR4.dead-beef.golazium-tmp"_s, kNew[u"JOUR4"_s]);
+         },
+         false, false},
+        {"a bare hex tag",
+         [](const TempSeason &s) { s.write(u"CLASSE.abc.golazium-made"_s, kNew[u"CLASSE"_s]); }, false,
+         false},
+        {"a link to a file outside", [&](const TempSeason &s) { link(s, u"CLASSE.77-4-d.golazium-made"_s); },
+         false, false},
+        {"bytes no record file holds",
+         [](const TempSeason &s) {
+             s.write(u"CLASSE.77-4-d.golazium-made"_s, QByteArray("\x7f"
+                                                                  "ELF\0\0\0",
+                                                                  7));
+         },
+         false, false},
+        {"a name that is no file of the season",
+         [](const TempSeason &s) {
+             s.write(u"notes.txt.77-4-d.golazium-made"_s, "x");
+             s.write(u"JOUR4.77-4-d.golazium-tmp"_s, kNew[u"JOUR4"_s]);
+         },
+         false, false},
+        {"a partner that is a link outside",
+         [&](const TempSeason &s) {
+             s.write(u"CLASSE.77-4-d.golazium-made"_s, kNew[u"CLASSE"_s]);
+             link(s, u"JOUR4.77-4-d.golazium-tmp"_s);
+         },
+         true, false},
+        {"an intent naming a file that is not the season's",
+         [](const TempSeason &s) {
+             s.write(u"notes.txt.77-4-d.golazium-tmp"_s, "x");
+             s.write(u".golazium-change"_s,
+                     "GOLAZIUM-CHANGE\r\n1\r\nR\r\nnotes.txt\r\nnotes.txt.77-4-d.golazium-tmp\r\nFIN\r\n");
+         },
+         false, false},
+        {"an intent whose staged file is a link outside",
+         [&](const TempSeason &s) {
+             link(s, u"CLASSE.77-4-d.golazium-tmp"_s);
+             s.write(u"JOUR4.77-4-d.golazium-tmp"_s, kNew[u"JOUR4"_s]);
+             s.write(u".golazium-change"_s,
+                     "GOLAZIUM-CHANGE\r\n2\r\nR\r\nCLASSE\r\nCLASSE.77-4-d.golazium-tmp\r\n"
+                     "R\r\nJOUR4\r\nJOUR4.77-4-d.golazium-tmp\r\nFIN\r\n");
+         },
+         false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(foreign);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("not the season's");
+        }
+        TempSeason season;
+        prepare(season);
+        c.leave(season);
+        EXPECT_TRUE(season.store().recover()) << season.store().lastWriteError().toStdString();
+        EXPECT_FALSE(QFileInfo(season.filePath(u"CLASSE"_s)).isSymLink());
+        EXPECT_FALSE(QFileInfo(season.filePath(u"JOUR4"_s)).isSymLink());
+        EXPECT_EQ(season.bytes(u"CLASSE"_s), (c.classeNew ? kNew : kOld)[u"CLASSE"_s]);
+        EXPECT_EQ(season.bytes(u"JOUR4"_s), (c.jour4New ? kNew : kOld)[u"JOUR4"_s]);
+        EXPECT_FALSE(season.exists(u"notes.txt"_s));
+        EXPECT_EQ(test::fileBytes(outside.path(), u"foreign"_s), "not the season's");
+        // The next start has nothing more to do.
+        const Files settled = contentOf(season);
+        EXPECT_TRUE(season.store().recover());
+        EXPECT_EQ(contentOf(season), settled);
+    }
 }
 
 TEST(FileChange, SystemReasonsAreFrench) {

@@ -301,6 +301,142 @@ TEST_F(CaughtUp, ALateMatchEnteredBeforeTheLastPlayedMatchDayCountsFromThen) {
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
+// Real files list a match played out of turn where it was played, under its match day's heading
+// written again: the season is the same as with the match under its first heading.
+TEST_F(CaughtUp, ARepeatedHeadingAddsItsMatchesToThatMatchDay) {
+    const QString match = u"    "_s + club(17) + u" v "_s + club(0) + u"  2-0\n"_s;
+    const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
+    const auto make = [&](const QString &name, const QString &text) {
+        const QString target = QDir(work.path()).filePath(name);
+        const test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s,
+                                           writeUtf8(work.path(), name + u".txt"_s, text), u"--noms"_s, names});
+        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        return target;
+    };
+    const QString underItsDay = make(u"a"_s, fileText(match, u"Wed Sep 9 2026"_s, 4));
+    QString text = fileText(QString(), u"Sun Aug 30"_s, 4);
+    const qsizetype day4 = text.indexOf(u"\n▪ Matchday 4\n"_s);
+    ASSERT_GT(day4, 0);
+    text.insert(day4, u"\n▪ Matchday 2\n  Wed Sep 9\n"_s + match);
+    const QString repeated = make(u"b"_s, text);
+
+    const SeasonStore store(repeated);
+    const Season season(store);
+    EXPECT_EQ(season.readMatchDay(2).fixtures[8].status, 20300);
+    EXPECT_EQ(season.readMatchDay(2).fixtures[8].homeGoals, 2);
+    EXPECT_EQ(season.readStandingsDay(), 4);
+    const QStringList files = QDir(underItsDay).entryList(QDir::Files);
+    EXPECT_EQ(QDir(repeated).entryList(QDir::Files), files);
+    for (const QString &name : files)
+        EXPECT_EQ(fileBytes(repeated, name), fileBytes(underItsDay, name)) << name.toStdString();
+
+    // Fixtures only: the import takes the repeated heading's match into its match day too.
+    const test::ToolRun run = runTool({u"importer"_s, repeated, writeUtf8(work.path(), u"b.txt"_s, text),
+                                       u"--format"_s, u"football-txt"_s, u"--noms"_s, names});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(u"Rien à changer"_s)) << run.out.toStdString();
+}
+
+// Match day 2's last match played on a date around match days 3 and 4, with match days up to 4
+// played: where it is entered and which tables count it.
+TEST_F(CaughtUp, WhereAMatchPlayedOutOfTurnIsEnteredFollowsItsDate) {
+    const struct {
+        const char16_t *date;
+        int status;
+        int firstTable; // first match day whose table block counts it; 0: only CLASSE
+        bool clasrep;   // entered after the last closed match day
+    } cases[] = {
+        {u"Fri Sep 4 2026", 0, 2, false},      // before match day 3: played with its match day
+        {u"Sat Sep 5 2026", 20300, 4, false},  // on match day 3's date: after it
+        {u"Sat Sep 12 2026", 20400, 0, true},  // on match day 4's date: after the last closed one
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.date).toStdString());
+        create(u"    "_s + club(17) + u" v "_s + club(0) + u"  2-0\n"_s, QString::fromUtf16(c.date), 4);
+        const SeasonStore store(dir);
+        const Season season(store);
+        ASSERT_EQ(season.readStandingsDay(), 4);
+        const Fixture f = season.readMatchDay(2).fixtures[8];
+        EXPECT_EQ(f.status, c.status);
+        EXPECT_EQ(f.homeGoals, 2);
+        for (int n = 2; n <= 4; ++n)
+            EXPECT_EQ(row(*season.readMatchDay(n).table, 17).played, n - (c.firstTable && n >= c.firstTable ? 0 : 1))
+                << "table of match day " << n;
+        EXPECT_EQ(row(season.readStandings().rows, 17).played, 4);
+        EXPECT_EQ(row(season.readStandings().rows, 17).points, 3 + 2);
+        if (c.clasrep)
+            EXPECT_EQ(season.readPostponedTable(), season.readStandings());
+        else
+            EXPECT_EQ(season.readPostponedTable(), StoredTable{});
+        QDir(dir).removeRecursively();
+    }
+}
+
+// The list of postponed matches holds 20: a file that leaves more to play is refused.
+TEST_F(CaughtUp, TwentyPostponedMatchesAreTakenAndTwentyOneRefused) {
+    for (const int postponed : {20, 21}) {
+        SCOPED_TRACE(postponed);
+        // Match days 3 to 5 played, but for the first matches of match day 3 on.
+        QStringList lines = fileText(u"    "_s + club(17) + u" v "_s + club(0) + u"  1-1\n"_s,
+                                     u"Sat Aug 29"_s, 5)
+                                .split(u'\n');
+        int left = postponed;
+        bool from3 = false;
+        for (QString &l : lines) {
+            from3 = from3 || l == u"▪ Matchday 3"_s;
+            if (from3 && left > 0 && l.endsWith(u"  1-1"_s)) {
+                l.chop(5);
+                --left;
+            }
+        }
+        const QString txt = writeUtf8(work.path(), u"reports.txt"_s, lines.join(u'\n'));
+        const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
+        const QString target = QDir(work.path()).filePath(u"r"_s + QString::number(postponed));
+        const test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s, txt, u"--noms"_s, names});
+        if (postponed == 20) {
+            ASSERT_EQ(run.code, 0) << run.err.toStdString();
+            const SeasonStore store(target);
+            EXPECT_EQ(Season(store).readPostponedList().entries.size(), 20);
+            EXPECT_EQ(Season(store).readStandingsDay(), 5);
+        } else {
+            EXPECT_EQ(run.code, 1);
+            EXPECT_TRUE(run.err.contains(
+                u"Le fichier « reports.txt » laisse 21 matchs reportés à jouer ; la liste du programme en tient 20."_s))
+                << run.err.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+    }
+}
+
+// Refusals that need a whole season's file around them.
+TEST_F(CaughtUp, RefusalsOfAWholeSeasonsFile) {
+    const QString postponed = u"    "_s + club(17) + u" v "_s + club(0) + u'\n';
+    QString sameDate = fileText(postponed);
+    sameDate.replace(u"  Sat Aug 29\n"_s, u"  Sat Aug 22\n"_s);
+    // Match day 3's last match played on 19 September, after match day 4, which is not played.
+    QString laterResult = fileText(postponed);
+    const qsizetype day4 = laterResult.indexOf(u"\n▪ Matchday 4\n"_s);
+    const qsizetype lastOf3 = laterResult.lastIndexOf(u'\n', day4 - 2) + 1;
+    laterResult.insert(day4 - 1, u"  1-1"_s);
+    laterResult.insert(lastOf3, u"  Sat Sep 19 2026\n"_s);
+    const struct {
+        QString text;
+        QString message;
+    } cases[] = {
+        {sameDate, u"la journée 2 doit venir après la journée 1."_s},
+        {laterResult, u"un résultat de la journée 3, qui suit la dernière journée jouée (2)."_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const QString target = QDir(work.path()).filePath(u"s"_s);
+        const test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s,
+                                           writeUtf8(work.path(), u"refus.txt"_s, c.text)});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+}
+
 TEST_F(CaughtUp, TwoSpellingsOfOneClubAreOneClubOnlyWhenTheMappingSaysSo) {
     QString text = fileText(u"    "_s + club(17) + u" v "_s + club(0) + u'\n');
     const qsizetype second = text.indexOf(club(6), text.indexOf(club(6)) + 1);
@@ -378,12 +514,12 @@ TEST(FootballTxt, RefusalsNameTheLine) {
         QString text;
         QString message;
     } cases[] = {
-        {head + u"    FC Lorient v FC Metz 12-0\n"_s, u"Ligne 4 : plus de 9 buts"_s},
+        {head + u"    FC Lorient v FC Metz 12-0\n"_s, u"f.txt, ligne 4 : plus de 9 buts"_s},
         {head + u"    FC Lorient v Lorient FC\n"_s,
-         u"Ligne 4 : « FC Lorient » et « Lorient FC » donnent tous deux"_s},
-        {head + u"    ce n'est pas un match\n"_s, u"Ligne 4 : ligne illisible"_s},
-        {u"▪ Matchday 1\n  Sat Aug 22\n"_s, u"Ligne 2 : la date « Sat Aug 22 » n'a pas d'année."_s},
-        {head + u"    FC Lorient v FC Metz\n"_s, u"Ligne 2 : la journée 1 a 1 matchs ; il en faut 9."_s},
+         u"f.txt, ligne 4 : « FC Lorient » et « Lorient FC » donnent tous deux"_s},
+        {head + u"    ce n'est pas un match\n"_s, u"f.txt, ligne 4 : ligne illisible"_s},
+        {u"▪ Matchday 1\n  Sat Aug 22\n"_s, u"f.txt, ligne 2 : la date « Sat Aug 22 » n'a pas d'année."_s},
+        {head + u"    FC Lorient v FC Metz\n"_s, u"f.txt, ligne 2 : la journée 1 a 1 matchs ; il en faut 9."_s},
         {head + u"    FC Lorient v Wisła Kraków\n"_s, u"« Wisła Kraków »"_s},
     };
     for (const auto &c : cases) {
@@ -393,6 +529,73 @@ TEST(FootballTxt, RefusalsNameTheLine) {
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(QDir(work.path()).filePath(u"s"_s)));
+    }
+}
+
+// Which year a date without one takes, and which season a file is of.
+TEST(FootballTxt, YearsOfDatesAndTheSeasonOfTheFile) {
+    const struct {
+        const char *what;
+        QString text;
+        QString season;
+        QVector<QDate> dates; // of the matches, in order
+    } cases[] = {
+        {"from the title: July to December the first year, January to June the second",
+         u"= Ligue 2026/27\n▪ Matchday 1\n  Fri Jul 31\n  A v B\n  Thu Dec 31\n  C v D\n  Fri Jan 1\n  E v F\n"
+         u"  Wed Jun 30\n  G v H\n"_s,
+         u"2026-27"_s,
+         {QDate(2026, 7, 31), QDate(2026, 12, 31), QDate(2027, 1, 1), QDate(2027, 6, 30)}},
+        {"from a first full date in July",
+         u"▪ Matchday 1\n  Sat Jul 25 2026\n  A v B\n  Sat Aug 1\n  C v D\n  Sat Jan 2\n  E v F\n"_s,
+         u"2026-27"_s,
+         {QDate(2026, 7, 25), QDate(2026, 8, 1), QDate(2027, 1, 2)}},
+        {"from a first full date in June",
+         u"▪ Matchday 1\n  Wed Jun 30 2027\n  A v B\n  Sat Jul 3\n  C v D\n"_s,
+         u"2026-27"_s,
+         {QDate(2027, 6, 30), QDate(2026, 7, 3)}},
+        {"a title whose years do not follow each other names no season",
+         u"= Ligue 2026/28\n▪ Matchday 1\n  Sat Aug 1 2025\n  A v B\n  Sat Jan 2\n  C v D\n"_s,
+         u"2025-26"_s,
+         {QDate(2025, 8, 1), QDate(2026, 1, 2)}},
+        {"a title of two full years", u"= Ligue 2025-2026\n▪ Matchday 1\n  Sat Aug 2\n  A v B\n"_s,
+         u"2025-26"_s, {QDate(2025, 8, 2)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const seasontool::TxtFile file = seasontool::parseFootballTxt(c.text.toUtf8());
+        EXPECT_EQ(seasontool::seasonOfFile(file), c.season);
+        ASSERT_EQ(file.days.size(), 1);
+        QVector<QDate> dates;
+        for (const seasontool::TxtMatch &m : file.days[0].matches)
+            dates.append(m.date);
+        EXPECT_EQ(dates, c.dates);
+    }
+}
+
+// What a match line's score and notes leave of the result.
+TEST(FootballTxt, NotesAndScoresOfAMatchLine) {
+    const struct {
+        QString line;
+        std::optional<QPair<int, int>> score;
+    } cases[] = {
+        {u"A v B 9-0"_s, qMakePair(9, 0)},
+        {u"A v B 0-9 (0-4)"_s, qMakePair(0, 9)},
+        {u"A v B 3-0 [awarded]"_s, qMakePair(3, 0)},
+        {u"A v B 0-3 [abandoned; awarded]"_s, qMakePair(0, 3)},
+        {u"A v B 1-1 [abandoned]"_s, std::nullopt},
+        {u"A v B [postponed]"_s, std::nullopt},
+        {u"A v B 2-0 [cancelled]"_s, std::nullopt},
+        {u"A 2-1 B"_s, qMakePair(2, 1)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const seasontool::TxtFile file = seasontool::parseFootballTxt(
+            (u"= Ligue 2026/27\n▪ Matchday 1\n  Sat Aug 22\n  "_s + c.line + u'\n').toUtf8());
+        ASSERT_EQ(file.days.size(), 1);
+        ASSERT_EQ(file.days[0].matches.size(), 1);
+        EXPECT_EQ(file.days[0].matches[0].home, u"A"_s);
+        EXPECT_EQ(file.days[0].matches[0].away, u"B"_s);
+        EXPECT_EQ(file.days[0].matches[0].score, c.score);
     }
 }
 

@@ -424,8 +424,7 @@ TEST(PostponedRoad, ErasingABegunDayKeepsTheMatchesEnteredLateSinceTheLastClosed
     EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));
 }
 
-// enabled once the start-up check counts late entries
-TEST(PostponedRoad, DISABLED_EveryLaterStartAfterALateMatchOfAnOlderDayKeepsIt) {
+TEST(PostponedRoad, EveryLaterStartAfterALateMatchOfAnOlderDayKeepsIt) {
     expectLaterStartsAfter({"older match day", 5, false});
     SCOPED_TRACE("the day begun after it erased");
     TempSeason season = TempSeason::shipped();

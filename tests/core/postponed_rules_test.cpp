@@ -1,5 +1,6 @@
 #include "support/scriptedfilesystem.h"
 #include "postponed/rules.h"
+#include "shell/datelabel.h"
 #include "support/seasonfixture.h"
 
 #include <QDir>
@@ -91,9 +92,9 @@ TEST(PostponedRules, MatchLineDateLabelAndSmallTableColours) {
     EXPECT_EQ(postponed::matchLine(u"NANTES"_s, 2, u"LENS"_s, 1), u"NANTES     2  -  1     LENS"_s);
     EXPECT_EQ(postponed::matchLine(u"NANTES"_s, 0, u"LENS"_s, 3), u"NANTES     0  -  3     LENS  *"_s);
 
-    EXPECT_EQ(postponed::dateLabel(QDate(1997, 9, 7)), u"07 SEPTEMBRE 1997"_s);
-    EXPECT_EQ(postponed::dateLabel(QDate(2001, 8, 15)), u"15 AOUT 2001"_s);
-    EXPECT_EQ(postponed::dateLabel(QDate(1998, 2, 1)), u"01 FEVRIER 1998"_s);
+    EXPECT_EQ(dateLabel(QDate(1997, 9, 7)), u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(dateLabel(QDate(2001, 8, 15)), u"15 AOUT 2001"_s);
+    EXPECT_EQ(dateLabel(QDate(1998, 2, 1)), u"01 FEVRIER 1998"_s);
 
     // Leaders level on points are white, the last and those level with it red; played:
     // the most white, the fewest red.

@@ -3,6 +3,8 @@
 // afterwards; every other file must be left byte for byte as it was. GOLAZIUM_WRITE_REFERENCE=1
 // writes the program's output into the folders: read the diff before committing it.
 #include "corrections/reinit.h"
+#include "support/lateentryroad.h"
+#include "support/postponedroad.h"
 #include "support/storedstates.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ QString referenceDir(const QString &name)
     return QDir(QStringLiteral(GOLAZIUM_TEST_DATA_DIR)).filePath(u"reinit/"_s + name);
 }
 
-QHash<QString, QByteArray> snapshot(const TempSeason &season)
+QHash<QString, QByteArray> allFiles(const TempSeason &season)
 {
     QHash<QString, QByteArray> all;
     for (const QString &f : season.files())
@@ -80,7 +82,7 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
     const Season s = season.season();
     // Advanced matches recorded, to see AVANCE reset.
     s.writeAdvancedMarks(AdvancedMarks{k.plan.current, {0, 1, 0, 0, 0, 0, 0, 0, 0}});
-    const QHash<QString, QByteArray> before = snapshot(season);
+    const QHash<QString, QByteArray> before = allFiles(season);
     const ConsoleDay day = consoleDay(s, k.plan.current, k.plan.launched);
 
     ReinitOutcome out;
@@ -166,6 +168,61 @@ TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt)
     EXPECT_EQ(entries[1].homeClub, three.fixtures[0].homeClub);
 }
 
+// On the real road: match day 3's fixture 5 postponed, entered at 2-1 once match day 4 had
+// closed, match days 5 to 7 played. After a restart at k the table the season starts again from
+// counts exactly the matches the kept match days show as played, and the late match is either
+// played and counted or back in the list at its postponed score.
+TEST(Reinit, AfterAPartialRestartEveryMatchShownPlayedIsCounted)
+{
+    enum Late { Unplayed, Reopened, Played };
+    const struct {
+        int k;
+        Late late;
+    } cases[] = {{3, Unplayed}, {4, Reopened}, {5, Reopened}, {6, Played}, {7, Played}};
+    TempSeason played = TempSeason::shipped();
+    const test::PostponedMatch late = test::playWithPostponed(played, 3, 5, 4);
+    ASSERT_EQ(test::enterPostponed(played, {{2, 1}}), QString());
+    test::playMatchDays(played, 7);
+    for (const auto &c : cases) {
+        SCOPED_TRACE("restart at " + std::to_string(c.k));
+        TempSeason season;
+        for (const QString &f : played.files())
+            season.write(f, played.bytes(f));
+        const Season s = season.season();
+        ASSERT_EQ(s.readStandingsDay(), 7);
+        ASSERT_EQ(s.readMatchDay(3, false).fixtures[4].status, 20400);
+
+        ASSERT_TRUE(partialReinitialisation(s, consoleDay(s, 8, false), c.k).done());
+        const StoredTable classe = s.readStandings();
+        EXPECT_EQ(classe.matchDay, c.k - 1);
+        int shownPlayed = 0;
+        for (int n = 1; n < c.k; ++n)
+            for (const Fixture &f : s.readMatchDay(n, false).fixtures)
+                shownPlayed += f.status != 1;
+        int counted = 0;
+        for (const StandingsRow &r : classe.rows)
+            counted += r.played;
+        EXPECT_EQ(counted, 2 * shownPlayed);
+
+        const Fixture f = s.readMatchDay(3, false).fixtures[4];
+        const QVector<PostponedEntry> list = s.readPostponedList().entries;
+        if (c.late == Unplayed) {
+            EXPECT_EQ(f.status, 0) << "its own day is played again";
+            EXPECT_EQ(f.homeGoals + f.awayGoals, 0);
+            EXPECT_EQ(list, QVector<PostponedEntry>{});
+        } else if (c.late == Reopened) {
+            EXPECT_EQ(f.status, 1);
+            EXPECT_EQ(f.homeGoals + f.awayGoals, 0);
+            EXPECT_EQ(list, (QVector<PostponedEntry>{{3, 0, late.homeClub, 0, late.awayClub, 0}}));
+        } else {
+            EXPECT_EQ(f.status, 20400);
+            EXPECT_EQ(f.homeGoals, 2);
+            EXPECT_EQ(f.awayGoals, 1);
+            EXPECT_EQ(list, QVector<PostponedEntry>{});
+        }
+    }
+}
+
 TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay)
 {
     TempSeason season = TempSeason::shipped();
@@ -217,11 +274,29 @@ TEST(Reinit, RefusalsChangeNoFile)
         test::buildPlayedSeason(season, {9, true, 8});
         const Season s = season.season();
         r.prepare(s);
-        const QHash<QString, QByteArray> before = snapshot(season);
+        const QHash<QString, QByteArray> before = allFiles(season);
         const ReinitOutcome out = partialReinitialisation(s, consoleDay(s, 9, true), r.k);
         EXPECT_TRUE(out.refusal.contains(QString::fromUtf8(r.says))) << out.refusal.toStdString();
-        EXPECT_EQ(snapshot(season), before);
+        EXPECT_EQ(allFiles(season), before);
     }
+}
+
+// Twenty matches going back into the list fill it: the restart is made.
+TEST(Reinit, TwentyMatchesBackInTheListAreAccepted)
+{
+    TempSeason season = TempSeason::shipped();
+    test::buildPlayedSeason(season, {9, true, 8});
+    const Season s = season.season();
+    for (int n : {1, 2, 4}) {
+        MatchDay d = s.readMatchDay(n);
+        for (int k = 1; k <= (n == 4 ? 1 : 9); ++k)
+            d.fixtures[k - 1].status = 1;
+        s.writeMatchDay(d);
+    }
+    const ReinitOutcome out = partialReinitialisation(s, consoleDay(s, 9, true), 6);
+    ASSERT_TRUE(out.done()) << out.refusal.toStdString();
+    EXPECT_EQ(s.readPostponedList().entries.size(), 20);
+    EXPECT_EQ(s.readStandingsDay(), 5);
 }
 
 TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace)

@@ -6,6 +6,7 @@
 #include "seasontool/seasonfiles.h"
 #include "store/layouts.h"
 #include "support/fakeservices.h"
+#include "support/scriptedfilesystem.h"
 #include "support/seasonchecks.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
@@ -122,10 +123,10 @@ TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt) {
     const QStringList csv =
         QString::fromUtf8(fileBytes(work.path(), u"m.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     ASSERT_EQ(csv.size(), 1 + 34 * 9);
-    EXPECT_EQ(csv[0], u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut"_s);
+    EXPECT_EQ(csv[0], u"journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut;heure"_s);
     EXPECT_EQ(csv[1], u"1;2026-08-15;"_s + first.fixtures[0].homeClub + u';' + first.fixtures[0].awayClub +
-                          u";1;0;joué"_s);
-    EXPECT_TRUE(csv[10].endsWith(u";;;à jouer"_s)) << csv[10].toStdString();
+                          u";1;0;joué;"_s);
+    EXPECT_TRUE(csv[10].endsWith(u";;;à jouer;"_s)) << csv[10].toStdString();
 
     ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--contenu"_s, u"classements"_s,
                        u"--sortie"_s, path(u"c.csv"_s)})
@@ -284,6 +285,260 @@ TEST_F(SeasonTool, CommandLineInFrench) {
     EXPECT_TRUE(QFileInfo::exists(QDir(odd).filePath(u"JOUR34"_s)));
 }
 
+// Exports of a small season holding every kind of match, row by row: what each kind shows, which
+// goals are given, and the tables of the closed match days only.
+TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
+    const QString dir = newSeason();
+    const QStringList clubs = test::readClubs(dir);
+    ASSERT_EQ(clubs.size(), 18);
+    {
+        const SeasonStore store(dir);
+        const Season season(store);
+        // Figures distinct from column to column, so that a column out of place shows.
+        const auto table = [&](int played, int top) {
+            QVector<StandingsRow> rows;
+            for (int r = 0; r < 18; ++r)
+                rows.append({clubs[r], top - r, played, 2, 3, 4, 5 + r, 6, r - 1});
+            return rows;
+        };
+        const auto score = [](Fixture &f, int h, int a, int status) {
+            f.homeGoals = h;
+            f.awayGoals = a;
+            f.status = status;
+        };
+        MatchDay d1 = season.readMatchDay(1);
+        score(d1.fixtures[0], 2, 1, 0);
+        score(d1.fixtures[1], 0, 0, 1);     // postponed, still to play
+        score(d1.fixtures[2], 0, 2, 20200); // entered after match day 2
+        score(d1.fixtures[3], 1, 1, 3);     // entered while match day 1 was the last closed
+        d1.table = table(1, 30);
+        season.writeMatchDay(d1);
+        MatchDay d2 = season.readMatchDay(2);
+        score(d2.fixtures[0], 1, 0, 0);
+        d2.table = table(2, 40);
+        season.writeMatchDay(d2);
+        MatchDay d3 = season.readMatchDay(3);
+        score(d3.fixtures[0], 3, 0, 4); // played in advance
+        season.writeMatchDay(d3);
+        season.writeStandings(StoredTable{2, table(2, 40)});
+    }
+    const QVector<MatchDay> days = test::readMatchDays(dir);
+    const auto clubsOf = [&](int day, int k) {
+        const Fixture &f = days[day - 1].fixtures[k - 1];
+        return f.homeClub + u';' + f.awayClub;
+    };
+
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"m.csv"_s)}).code, 0);
+    const QStringList matches =
+        QString::fromUtf8(fileBytes(work.path(), u"m.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(matches.size(), 1 + 34 * 9);
+    const struct {
+        int line;
+        int day, k;
+        const char16_t *rest;
+    } rows[] = {
+        {1, 1, 1, u";2;1;joué;"},           {2, 1, 2, u";;;reporté;"},   {3, 1, 3, u";0;2;joué plus tard;"},
+        {4, 1, 4, u";1;1;joué plus tard;"}, {5, 1, 5, u";0;0;joué;"},    {10, 2, 1, u";1;0;joué;"},
+        {18, 2, 9, u";0;0;joué;"},          {19, 3, 1, u";3;0;avancé;"}, {20, 3, 2, u";;;à jouer;"},
+        {306, 34, 9, u";;;à jouer;"},
+    };
+    const QString dates[] = {u"2026-08-15"_s, u"2026-08-22"_s, u"2026-08-29"_s};
+    for (const auto &r : rows) {
+        const QString date = r.day <= 3 ? dates[r.day - 1] : u"2027-04-24"_s;
+        EXPECT_EQ(matches[r.line], QString::number(r.day) + u';' + date + u';' + clubsOf(r.day, r.k) +
+                                       QString::fromUtf16(r.rest))
+            << r.line;
+    }
+
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--contenu"_s, u"classements"_s,
+                       u"--sortie"_s, path(u"c.csv"_s)})
+                  .code,
+              0);
+    const QStringList tables =
+        QString::fromUtf8(fileBytes(work.path(), u"c.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(tables.size(), 1 + 2 * 18) << "match days 1 and 2 only";
+    EXPECT_EQ(tables[0], u"journee;rang;club;pts;j;g;n;p;bp;bc;diff"_s);
+    EXPECT_EQ(tables[1], u"1;1;"_s + clubs[0] + u";30;1;2;3;4;5;6;-1"_s);
+    EXPECT_EQ(tables[18], u"1;18;"_s + clubs[17] + u";13;1;2;3;4;22;6;16"_s);
+    EXPECT_EQ(tables[19], u"2;1;"_s + clubs[0] + u";40;2;2;3;4;5;6;-1"_s);
+
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"json"_s, u"--sortie"_s, path(u"s.json"_s)}).code,
+              0);
+    const QJsonObject root = QJsonDocument::fromJson(fileBytes(work.path(), u"s.json"_s)).object();
+    EXPECT_EQ(root[u"derniereJourneeJouee"_s].toInt(), 2);
+    const QJsonObject leader{{u"rang"_s, 1},       {u"club"_s, clubs[0]},  {u"points"_s, 40},
+                             {u"joues"_s, 2},      {u"gagnes"_s, 2},       {u"nuls"_s, 3},
+                             {u"perdus"_s, 4},     {u"butsPour"_s, 5},     {u"butsContre"_s, 6},
+                             {u"difference"_s, -1}};
+    EXPECT_EQ(root[u"classement"_s].toArray()[0].toObject(), leader);
+    const QJsonArray journees = root[u"journees"_s].toArray();
+    ASSERT_EQ(journees.size(), 34);
+    EXPECT_EQ(journees[1].toObject()[u"classement"_s].toArray()[0].toObject(), leader);
+    EXPECT_TRUE(journees[2].toObject()[u"classement"_s].isNull()) << "match day 3 is not closed";
+    const auto match = [&](int day, int k) {
+        return journees[day - 1].toObject()[u"matchs"_s].toArray()[k - 1].toObject();
+    };
+    const auto expectMatch = [&](int day, int k, QJsonValue h, QJsonValue a, const QString &statut) {
+        const Fixture &f = days[day - 1].fixtures[k - 1];
+        // No time known: the match day's date, no time.
+        EXPECT_EQ(match(day, k), (QJsonObject{{u"domicile"_s, f.homeClub},
+                                              {u"exterieur"_s, f.awayClub},
+                                              {u"date"_s, dates[day - 1]},
+                                              {u"heure"_s, QJsonValue()},
+                                              {u"butsDomicile"_s, h},
+                                              {u"butsExterieur"_s, a},
+                                              {u"statut"_s, statut}}))
+            << day << ' ' << k;
+    };
+    expectMatch(1, 1, 2, 1, u"joué"_s);
+    expectMatch(1, 2, QJsonValue(), QJsonValue(), u"reporté"_s);
+    expectMatch(1, 3, 0, 2, u"joué plus tard"_s);
+    expectMatch(1, 4, 1, 1, u"joué plus tard"_s);
+    expectMatch(3, 1, 3, 0, u"avancé"_s);
+    expectMatch(3, 2, QJsonValue(), QJsonValue(), u"à jouer"_s);
+
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"ics"_s, u"--sortie"_s, path(u"s.ics"_s)}).code,
+              0);
+    QString ics = QString::fromUtf8(fileBytes(work.path(), u"s.ics"_s));
+    ics.replace(u"\r\n "_s, QString()); // unfolded
+    QStringList events = ics.split(u"BEGIN:VEVENT\r\n"_s);
+    events.removeFirst();
+    ASSERT_EQ(events.size(), 306);
+    const auto event = [&](int day, int k) { return events[(day - 1) * 9 + k - 1]; };
+    const auto names = [&](int day, int k, const QString &score) {
+        const Fixture &f = days[day - 1].fixtures[k - 1];
+        return f.homeClub + (score.isEmpty() ? u" - "_s : u' ' + score + u' ') + f.awayClub;
+    };
+    const struct {
+        int day, k;
+        QString summary;
+        QString description;
+        QString status;
+    } icsCases[] = {
+        {1, 1, names(1, 1, u"2 - 1"_s), u"Journée 1 - joué"_s, u"CONFIRMED"_s},
+        {1, 2, names(1, 2, {}) + u" (reporté)"_s, u"Journée 1 - reporté"_s, u"TENTATIVE"_s},
+        {1, 3, names(1, 3, u"0 - 2"_s), u"Journée 1 - joué plus tard"_s, u"CONFIRMED"_s},
+        {1, 4, names(1, 4, u"1 - 1"_s), u"Journée 1 - joué plus tard"_s, u"CONFIRMED"_s},
+        {3, 1, names(3, 1, u"3 - 0"_s), u"Journée 3 - avancé"_s, u"CONFIRMED"_s},
+        {3, 2, names(3, 2, {}), u"Journée 3 - à jouer"_s, u"CONFIRMED"_s},
+    };
+    for (const auto &c : icsCases) {
+        SCOPED_TRACE(c.summary.toStdString());
+        const QString e = event(c.day, c.k);
+        EXPECT_TRUE(e.contains(u"\r\nSUMMARY:"_s + c.summary + u"\r\n"_s)) << e.toStdString();
+        EXPECT_TRUE(e.contains(u"\r\nDESCRIPTION:"_s + c.description + u"\r\n"_s)) << e.toStdString();
+        EXPECT_TRUE(e.contains(u"\r\nSTATUS:"_s + c.status + u"\r\n"_s)) << e.toStdString();
+        const QString date = dates[c.day - 1];
+        EXPECT_TRUE(e.contains(u"DTSTART;VALUE=DATE:"_s + QString(date).remove(u'-') + u"\r\n"_s));
+    }
+    EXPECT_TRUE(event(1, 1).contains(u"DTEND;VALUE=DATE:20260816\r\n"_s));
+}
+
+// The dates a new season gets: the first Saturday or Sunday on or after the start, a week apart,
+// the winter days the calendar screen locks passed over, and no later than 31 May.
+TEST_F(SeasonTool, GeneratedDatesSkipTheLockedDaysAndEndByTheThirtyFirstOfMay) {
+    const QStringList saturdays = {
+        u"15 AOUT 2026"_s,     u"22 AOUT 2026"_s,     u"29 AOUT 2026"_s,     u"5 SEPTEMBRE 2026"_s,
+        u"12 SEPTEMBRE 2026"_s, u"19 SEPTEMBRE 2026"_s, u"26 SEPTEMBRE 2026"_s, u"3 OCTOBRE 2026"_s,
+        u"10 OCTOBRE 2026"_s,  u"17 OCTOBRE 2026"_s,  u"24 OCTOBRE 2026"_s,  u"31 OCTOBRE 2026"_s,
+        u"7 NOVEMBRE 2026"_s,  u"14 NOVEMBRE 2026"_s, u"21 NOVEMBRE 2026"_s, u"28 NOVEMBRE 2026"_s,
+        u"5 DECEMBRE 2026"_s,  u"12 DECEMBRE 2026"_s, u"19 DECEMBRE 2026"_s, u"16 JANVIER 2027"_s,
+        u"23 JANVIER 2027"_s,  u"30 JANVIER 2027"_s,  u"6 FEVRIER 2027"_s,   u"13 FEVRIER 2027"_s,
+        u"20 FEVRIER 2027"_s,  u"27 FEVRIER 2027"_s,  u"6 MARS 2027"_s,      u"13 MARS 2027"_s,
+        u"20 MARS 2027"_s,     u"27 MARS 2027"_s,     u"3 AVRIL 2027"_s,     u"10 AVRIL 2027"_s,
+        u"17 AVRIL 2027"_s,    u"24 AVRIL 2027"_s};
+    const struct {
+        const char16_t *start;
+        QString first;
+        QString winterFirst; // match day 20
+        QString last;
+    } cases[] = {
+        {u"2026-08-15", u"15 AOUT 2026"_s, u"16 JANVIER 2027"_s, u"24 AVRIL 2027"_s},
+        {u"2026-08-12", u"15 AOUT 2026"_s, u"16 JANVIER 2027"_s, u"24 AVRIL 2027"_s}, // a Wednesday
+        {u"2026-08-16", u"16 AOUT 2026"_s, u"10 JANVIER 2027"_s, u"18 AVRIL 2027"_s}, // a Sunday
+        {u"2026-09-19", u"19 SEPTEMBRE 2026"_s, u"20 FEVRIER 2027"_s, u"29 MAI 2027"_s},
+    };
+    for (const auto &c : cases) {
+        const QString start = QString::fromUtf16(c.start);
+        SCOPED_TRACE(start.toStdString());
+        const QString dir = path(start);
+        const test::ToolRun run = runTool({u"nouvelle"_s, dir, u"--saison"_s, u"2026-27"_s, u"--clubs"_s,
+                                           clubsFile(), u"--debut"_s, start});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QVector<MatchDay> days = test::readMatchDays(dir);
+        EXPECT_EQ(days[0].dateLabel, c.first);
+        EXPECT_EQ(days[19].dateLabel, c.winterFirst);
+        EXPECT_EQ(days[33].dateLabel, c.last);
+        for (int n = 1; n < 34; ++n)
+            EXPECT_LT(seasontool::parseDateLabel(days[n - 1].dateLabel),
+                      seasontool::parseDateLabel(days[n].dateLabel));
+        if (c.first == saturdays[0]) {
+            for (int n = 0; n < 34; ++n)
+                EXPECT_EQ(days[n].dateLabel, saturdays[n]) << n + 1;
+        }
+    }
+
+    const struct {
+        const char16_t *start;
+        QString message;
+    } refused[] = {
+        {u"2026-09-21", u"La saison ne tient pas avant le 31/05/2027"_s}, // would end on 5 June
+        {u"2026-07-05", u"La date de début 05/07/2026 n'est pas dans le calendrier de la saison"_s},
+        {u"2026-12-28", u"La date de début 28/12/2026 n'est pas dans le calendrier de la saison"_s},
+    };
+    for (const auto &c : refused) {
+        const QString start = QString::fromUtf16(c.start);
+        SCOPED_TRACE(start.toStdString());
+        const test::ToolRun run = runTool({u"nouvelle"_s, path(start), u"--saison"_s, u"2026-27"_s,
+                                           u"--clubs"_s, clubsFile(), u"--debut"_s, start});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path(start)));
+    }
+}
+
+// The same club list always gives the same calendar. Circle method on the list's order: round r
+// sets the last club against club r and clubs r + k against r - k (mod 17), venues alternating
+// with r and k; the cycle starts at round 3, the first one that keeps every club to two matches
+// in a row at one venue across the turn of the season.
+TEST_F(SeasonTool, TheGeneratedCalendarOfAClubList) {
+    const QString dir = newSeason();
+    const QVector<MatchDay> days = test::readMatchDays(dir);
+    const struct {
+        int day;
+        QStringList pairs;
+    } cases[] = {
+        {1,
+         {u"TOULOUSE - LE HAVRE"_s, u"BREST - LE MANS"_s, u"LENS - AUXERRE"_s, u"ANGERS - LILLE"_s,
+          u"LORIENT - STRASBOURG"_s, u"SAINT-ETIENNE - LYON"_s, u"MARSEILLE - RENNES"_s,
+          u"PARIS SG - MONACO"_s, u"NICE - PARIS FC"_s}},
+        {2,
+         {u"LE MANS - TOULOUSE"_s, u"LE HAVRE - LENS"_s, u"LILLE - BREST"_s, u"AUXERRE - LORIENT"_s,
+          u"LYON - ANGERS"_s, u"STRASBOURG - MARSEILLE"_s, u"MONACO - SAINT-ETIENNE"_s, u"RENNES - NICE"_s,
+          u"PARIS FC - PARIS SG"_s}},
+        {17,
+         {u"BREST - TOULOUSE"_s, u"AUXERRE - LE HAVRE"_s, u"LE MANS - ANGERS"_s, u"STRASBOURG - LENS"_s,
+          u"LILLE - SAINT-ETIENNE"_s, u"RENNES - LORIENT"_s, u"LYON - PARIS SG"_s, u"PARIS FC - MARSEILLE"_s,
+          u"MONACO - NICE"_s}},
+        {18,
+         {u"LE HAVRE - TOULOUSE"_s, u"LE MANS - BREST"_s, u"AUXERRE - LENS"_s, u"LILLE - ANGERS"_s,
+          u"STRASBOURG - LORIENT"_s, u"LYON - SAINT-ETIENNE"_s, u"RENNES - MARSEILLE"_s,
+          u"MONACO - PARIS SG"_s, u"PARIS FC - NICE"_s}},
+    };
+    for (const auto &c : cases) {
+        QStringList pairs;
+        for (const Fixture &f : days[c.day - 1].fixtures)
+            pairs.append(f.homeClub + u" - "_s + f.awayClub);
+        EXPECT_EQ(pairs, c.pairs) << "match day " << c.day;
+    }
+    // The return leg mirrors the first, fixture by fixture.
+    for (int n = 1; n <= 17; ++n)
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_EQ(days[n + 16].fixtures[k].homeClub, days[n - 1].fixtures[k].awayClub) << n << ' ' << k;
+            EXPECT_EQ(days[n + 16].fixtures[k].awayClub, days[n - 1].fixtures[k].homeClub) << n << ' ' << k;
+        }
+}
+
 TEST_F(SeasonTool, IcsLinesAreFoldedWithinTheirOctetsAndEscaped) {
     seasontool::ExistingSeason season = seasontool::readSeason(newSeason());
     season.edition = QString(40, QChar(0xC9)) + u"; édition, longue"_s;
@@ -402,9 +657,9 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing) {
                  cell(8, k)[1] = u"2026-09-01"_s;
          },
          u"ligne 65 : la journée 8 (01/09/2026) doit venir après la journée 7"_s},
-        {[&] { cell(6, 3)[0] = u"35"_s; }, u"Ligne 49 : numéro de journée « 35 » invalide"_s},
-        {[&] { cell(6, 3)[1] = u"12/09/2026"_s; },
-         u"Ligne 49 : date « 12/09/2026 » invalide (AAAA-MM-JJ)."_s},
+        {[&] { cell(6, 3)[0] = u"35"_s; }, u"import.csv, ligne 49 : numéro de journée « 35 » invalide"_s},
+        {[&] { cell(6, 3)[1] = u"12.09.2026"_s; },
+         u"import.csv, ligne 49 : date « 12.09.2026 » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
@@ -422,6 +677,7 @@ TEST_F(CsvImport, RefusesWhatWouldBreakTheSeasonAndChangesNothing) {
 TEST_F(CsvImport, CommaSeparatedWithoutHeaderAndOnlySomeMatchDays) {
     QStringList rows;
     const MatchDay day12 = Season(SeasonStore(dir)).readMatchDay(12);
+    ASSERT_NE(day12.dateLabel, u"1 NOVEMBRE 2026"_s) << "the import must change the date to show";
     for (int k = 8; k >= 0; --k) // reversed order
         rows.append(u"12,2026-11-01,\""_s + day12.fixtures[k].homeClub + u"\","_s +
                     day12.fixtures[k].awayClub);
@@ -457,6 +713,77 @@ TEST_F(CsvImport, EveryOtherFileOfTheFolderStaysAsItWas) {
     QHash<QString, QByteArray> restored = snapshot(dir);
     EXPECT_EQ(restored.take(u"JOUR10"_s), before.value(u"JOUR10"_s)) << "swapped back";
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// The import's files are one change, in a folder of plain files and in one that holds a folder:
+// killed at any call, the program's next start (its recovery) finds every file old or every file
+// new, and nothing of the import's is left inside or beside the season.
+TEST_F(CsvImport, KilledAtAnyCallTheImportIsWholeOrNotAtAll) {
+    const QHash<QString, QByteArray> files = {{u"JOUR5"_s, before.value(u"JOUR6"_s)},
+                                              {u"JOUR6"_s, before.value(u"JOUR5"_s)},
+                                              {u"JOUR20"_s, before.value(u"JOUR21"_s)}};
+    const auto restore = [&] {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QFile f(QDir(dir).filePath(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(it.value()), it.value().size());
+        }
+    };
+    const auto stray = [&] {
+        QStringList left = QDir(dir).entryList({u"*.golazium-*"_s}, QDir::AllEntries | QDir::Hidden);
+        left.removeAll(u".golazium.lock"_s);
+        return left + leftovers();
+    };
+    for (const bool subFolder : {false, true}) {
+        SCOPED_TRACE(subFolder ? "with a folder inside" : "plain files only");
+        if (subFolder) {
+            ASSERT_TRUE(QDir(dir).mkpath(u"build/CMakeFiles"_s));
+        }
+        restore();
+        test::ScriptedFileSystem counter;
+        seasontool::replaceSeasonFiles(dir, files, &counter);
+        const int calls = counter.calls;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            ASSERT_EQ(fileBytes(dir, it.key()), it.value());
+        ASSERT_GE(calls, int(files.size()));
+        int old = 0, made = 0;
+        for (int n = 1; n <= calls; ++n) {
+            SCOPED_TRACE("killed at call " + std::to_string(n));
+            restore();
+            test::ScriptedFileSystem dying(test::ScriptedFileSystem::Mode::Die, n);
+            EXPECT_THROW(seasontool::replaceSeasonFiles(dir, files, &dying),
+                         test::ScriptedFileSystem::Killed);
+            ASSERT_TRUE(SeasonStore(dir).recover());
+            bool allOld = true, allNew = true;
+            for (auto it = files.cbegin(); it != files.cend(); ++it) {
+                allOld = allOld && fileBytes(dir, it.key()) == before.value(it.key());
+                allNew = allNew && fileBytes(dir, it.key()) == it.value();
+            }
+            EXPECT_TRUE(allOld || allNew) << "half the calendar imported";
+            (allOld ? old : made) += 1;
+            EXPECT_EQ(stray(), QStringList{});
+            EXPECT_TRUE(QDir(dir).exists(u"build/CMakeFiles"_s) || !subFolder);
+        }
+        EXPECT_GT(old, 0);
+        EXPECT_GT(made, 0);
+    }
+}
+
+// Copies an import killed by earlier versions left beside the season go at the next import; a
+// folder of the user's that only looks like one (it holds a folder) stays.
+TEST_F(CsvImport, TheCopiesKilledImportsLeftBesideTheSeasonAreCleanedAtTheNextImport) {
+    const QStringList left = {u".saison.golazium-new-AbC123"_s, u"saison.golazium-old"_s};
+    for (const QString &name : left) {
+        ASSERT_TRUE(QDir(work.path()).mkpath(name));
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            writeUtf8(path(name), it.key(), QString::fromLatin1(it.value()));
+    }
+    const QString users = u".saison.golazium-new-Keep12"_s;
+    ASSERT_TRUE(QDir(work.path()).mkpath(users + u"/photos"_s));
+    std::swap(cell(10, 4)[2], cell(10, 4)[3]);
+    const test::ToolRun run = import(csvText());
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(leftovers(), QStringList{users});
 }
 
 // A goal's change the program was killed in the middle of: the import starts from it, completed,

@@ -131,6 +131,54 @@ TEST(StandingsSort, SortsByTheTieBreaks) {
               (QStringList{u"Pts9"_s, u"Wins2"_s, u"Wins1"_s, u"Gf4"_s, u"Diff1"_s, u"Pts4"_s}));
 }
 
+// Small tables worked out by hand, each read in an order the sort must undo: one key decides in
+// each, the keys before it level and the keys after it against it.
+TEST(StandingsSort, HandWorkedTablesOneKeyAtATime) {
+    const struct {
+        const char *what;
+        QVector<StandingsRow> rows; // club, points, difference, goals for, wins
+        QStringList expected;
+    } cases[] = {
+        {"points before all",
+         {row(u"A"_s, 3, 9, 9, 3), row(u"B"_s, 5, -4, 1, 0), row(u"C"_s, 4, 2, 5, 1)},
+         {u"B"_s, u"C"_s, u"A"_s}},
+        {"difference at level points",
+         {row(u"A"_s, 4, 1, 9, 3), row(u"B"_s, 4, 3, 1, 0), row(u"C"_s, 4, 2, 5, 1)},
+         {u"B"_s, u"C"_s, u"A"_s}},
+        {"goals for at level difference",
+         {row(u"A"_s, 4, 2, 3, 3), row(u"B"_s, 4, 2, 7, 0), row(u"C"_s, 4, 2, 5, 1)},
+         {u"B"_s, u"C"_s, u"A"_s}},
+        {"wins at level goals for",
+         {row(u"A"_s, 4, 2, 5, 0), row(u"B"_s, 4, 2, 5, 2), row(u"C"_s, 4, 2, 5, 1)},
+         {u"B"_s, u"C"_s, u"A"_s}},
+        {"a negative difference below a nil one",
+         {row(u"A"_s, 1, -1, 2, 0), row(u"B"_s, 1, 0, 0, 0), row(u"C"_s, 1, -2, 4, 0)},
+         {u"B"_s, u"A"_s, u"C"_s}},
+    };
+    for (const auto &c : cases) {
+        QVector<StandingsRow> rows = c.rows;
+        standings::sortRows(rows);
+        EXPECT_EQ(clubsOf(rows), c.expected) << c.what;
+    }
+
+    // Eighteen rows, the last two read the wrong way round, and eighteen read upside down: every
+    // row, the last one too, is compared until the table is in order.
+    QVector<StandingsRow> nearly, reversed;
+    QStringList expected;
+    for (int i = 17; i >= 0; --i)
+        expected.append(teamName(i));
+    for (int i = 17; i >= 2; --i)
+        nearly.append(row(teamName(i), i));
+    nearly.append(row(teamName(0), 0));
+    nearly.append(row(teamName(1), 1));
+    for (int i = 0; i < 18; ++i)
+        reversed.append(row(teamName(i), i));
+    for (QVector<StandingsRow> *rows : {&nearly, &reversed}) {
+        standings::sortRows(*rows);
+        EXPECT_EQ(clubsOf(*rows), expected);
+    }
+}
+
 TEST(StandingsSort, TwentyRows) {
     QVector<StandingsRow> rows;
     for (int i = 19; i >= 0; --i)

@@ -1,6 +1,7 @@
 #include "store/layouts.h"
 #include "store/seasonstore.h"
 #include "support/seasonfixture.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -122,23 +123,27 @@ INSTANTIATE_TEST_SUITE_P(
         return n.toStdString();
     });
 
+// A directory the user may not write: refused, the old file kept, nothing left. Run as nobody, so
+// that root (which writes through the mode bits) sees the refusal too.
 TEST(AtomicReplace, ReadOnlyDirectoryRefusesUnlessPrivileged)
 {
     test::TempSeason season;
     season.write(u"CLASSE"_s, kOld);
     ASSERT_EQ(::chmod(QFile::encodeName(season.path()).constData(), 0555), 0);
-    // Root writes through the mode bits; find out rather than guess from the user id.
-    const QString probe = season.filePath(u"probe"_s);
-    QFile p(probe);
-    const bool privileged = p.open(QIODevice::WriteOnly);
-    p.close();
-    QFile::remove(probe);
-    const WriteResult r = atomicReplace(season.path(), u"CLASSE"_s, " 8 \r\n");
+    enum : int { Refused = 1, OnTheFile = 2, AccessDenied = 4, Readable = 8 };
+    const int seen = test::runUnprivileged([&] {
+        // The old file can be read: the refusal below is the directory's, not a path out of reach.
+        const int readable = season.bytes(u"CLASSE"_s) == kOld ? Readable : 0;
+        const WriteResult r = atomicReplace(season.path(), u"CLASSE"_s, " 8 \r\n");
+        return readable | (r.ok ? 0 : Refused) | (r.directory ? 0 : OnTheFile) |
+               (r.error == u"accès refusé"_s ? AccessDenied : 0);
+    });
     ::chmod(QFile::encodeName(season.path()).constData(), 0755);
-    if (privileged)
-        GTEST_SKIP() << "writes pass the mode bits here";
-    EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.error.isEmpty());
+    ASSERT_GE(seen, 0) << "no unprivileged run";
+    EXPECT_TRUE(seen & Readable);
+    EXPECT_TRUE(seen & Refused);
+    EXPECT_TRUE(seen & OnTheFile);
+    EXPECT_TRUE(seen & AccessDenied);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), kOld);
     EXPECT_TRUE(temporariesIn(season).isEmpty());
 }
@@ -446,11 +451,15 @@ TEST(DamagedFiles, WhatTheReadersMakeOfThem)
     EXPECT_EQ(cut.stateText(), u"LISTE EN ATTENTE"_s);
     EXPECT_EQ(layout::parsePostponedList(" 0 \r\n", u"REPORT"_s, &log).stateText(), u" LISTE VIDE "_s);
 
+    // Each match of its own day, so that which nine are kept shows.
     QByteArray selection = " 12 \r\n";
     for (int i = 0; i < 12; ++i)
-        selection += " 3 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n";
+        selection += layout::formatNumbers({i + 1}) + "NANTES\r\n 0 \r\nLENS\r\n 0 \r\n";
     log.clear();
-    EXPECT_EQ(layout::parsePostponedSelection(selection, u"REPORTE"_s, &log).matches.size(), kFixtures);
+    const PostponedSelection chosen = layout::parsePostponedSelection(selection, u"REPORTE"_s, &log);
+    ASSERT_EQ(chosen.matches.size(), kFixtures);
+    EXPECT_EQ(chosen.matches.first().matchDay, 1);
+    EXPECT_EQ(chosen.matches.last().matchDay, kFixtures) << "the first nine, in the file's order";
     EXPECT_EQ(log.takeFiles(), QStringList{u"REPORTE"_s});
 
     const StoredTable table = layout::parseStoredTable(" 3 \r\nCLUB1\r\n 4 \r\n", u"CLASSE"_s, &log);

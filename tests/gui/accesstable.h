@@ -23,14 +23,16 @@ struct AccessRow {
     std::function<QString(int index)> accessibleName;
     std::function<QString(int index)> description;
     int first = 0, last = 0; // indexes covered; 0, 0 for a single control
+    // Whether the control with this index is a Tab stop, where that follows its state.
+    std::function<bool(int index)> tabStopAt = nullptr;
 };
 
 inline std::function<QString(int)> fixed(const QString &text) {
     return [text](int) { return text; };
 }
 
-// The house rules, for any screen: a control is a Tab stop exactly when a click on it does
-// something; a Tab stop is named, and is a button, an option, a box, an entry or a list to
+// The house rules, for any screen: a control is a Tab stop exactly when the screen says so (a
+// click on it does something more than the notice); a Tab stop is named, and is a button, an option, a box, an entry or a list to
 // assistive technology; text and panels never take the focus.
 inline void expectAccessRules(const ScreenView &view, const ScreenModel &model) {
     for (const LayoutEntry &e : model.layout()) {
@@ -41,7 +43,7 @@ inline void expectAccessRules(const ScreenView &view, const ScreenModel &model) 
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         ASSERT_NE(a, nullptr);
         const bool tabStop = (w->focusPolicy() & Qt::TabFocus) != 0;
-        EXPECT_EQ(tabStop, model.clickable(e.name, e.index));
+        EXPECT_EQ(tabStop, model.tabStop(e.name, e.index));
         const QAccessible::Role role = a->role();
         if (tabStop) {
             EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
@@ -76,7 +78,7 @@ inline void expectAccessTable(const ScreenView &view, const ScreenModel &model,
             QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
             ASSERT_NE(a, nullptr);
             EXPECT_EQ(a->role(), row.role);
-            EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, row.tabStop);
+            EXPECT_EQ((w->focusPolicy() & Qt::TabFocus) != 0, row.tabStopAt ? row.tabStopAt(i) : row.tabStop);
             EXPECT_EQ(a->text(QAccessible::Name).toStdString(), row.accessibleName(i).toStdString());
             EXPECT_EQ(a->text(QAccessible::Description).toStdString(), row.description(i).toStdString());
         }

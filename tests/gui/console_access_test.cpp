@@ -232,11 +232,13 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
              return c(u"BUT"_s, p).caption == u"0"_s ? QString()
                                                      : u"Soustraire 1 but à "_s + c(u"EQUIPE"_s, p).caption;
          },
-         1, 18},
+         1, 18,
+         // A count at 0 has nothing to take back: read, not tabbed to.
+         [this](int p) { return c(u"BUT"_s, p).caption != u"0"_s; }},
     };
 
-    // The league table: every cell answers a click (the notice), so every cell is a Tab stop.
-    rows.append({u"CLUBS"_s, A::Button, true, caption(u"CLUBS"_s),
+    // The league table: every cell answers a click with the notice only: a button, not a Tab stop.
+    rows.append({u"CLUBS"_s, A::Button, false, caption(u"CLUBS"_s),
                  [this](int r) { return u"Infos "_s + c(u"CLUBS"_s, r).caption; }, 1, 18});
     struct Column {
         QString name, word, singular, plural;
@@ -253,7 +255,7 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
          u" = Différence de buts de "_s},
     };
     for (const Column &col : columns)
-        rows.append({col.name, A::Button, true,
+        rows.append({col.name, A::Button, false,
                      [this, col](int r) {
                          return c(u"CLUBS"_s, r).caption + u", "_s + col.word + u" : "_s +
                                 c(col.name, r).caption;
@@ -274,7 +276,7 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
     EXPECT_EQ(player(1), u"GILLES DUVAUGNAC, joueur 1 de CHATEAUROUX"_s);
     rows += QList<R>{
         {u"NOMJOUEUR"_s, A::Button, true, player, caption(u"NOMJOUEUR"_s), 1, 60},
-        {u"joueurnum"_s, A::Button, true, player, caption(u"NOMJOUEUR"_s), 1, 60},
+        {u"joueurnum"_s, A::Button, false, player, caption(u"NOMJOUEUR"_s), 1, 60}, // the name is the stop
         {u"ENTRAINEUR"_s, A::Button, true,
          [this](int i) {
              return c(u"NOMENTRAINEUR"_s, i).caption + u", entraineur de "_s +
@@ -390,8 +392,6 @@ TEST(ScreenAccess, EveryBuiltScreenKeepsTheRules) {
                              u"REPJOUR"_s, u"INFOS"_s,  u"JOUEURS"_s,  u"GENERAL"_s,  u"TABSCORES"_s,
                              u"VOIR"_s,    u"CLASSE"_s, u"SCORES"_s,   u"EUROPE"_s};
     for (const QString &name : all) {
-        if (!screens::built(name))
-            continue;
         SCOPED_TRACE(name.toStdString());
         test::TempSeason season = test::TempSeason::shipped();
         test::FakeServices services;

@@ -89,6 +89,35 @@ TEST_F(DataDirTest, ACopyCutShortIsCompletedWithoutReplacingWhatIsThere) {
         EXPECT_FALSE(name.endsWith(QLatin1StringView(kTemporarySuffix))) << name.toStdString();
 }
 
+// A season whose CLASSE is gone stays the season: the start-up names the file and rebuilds it
+// from the match days. No other season is looked for, nothing is copied over it.
+TEST_F(DataDirTest, ASeasonThatLostItsTableIsStillTheDataFolder) {
+    {
+        SCOPED_TRACE("the user's folder");
+        ASSERT_EQ(chooseDataDirectory(places).directory, places.userDir);
+        QFile jour1(places.userDir + u"/JOUR1"_s);
+        ASSERT_TRUE(jour1.open(QIODevice::Append));
+        jour1.write("NANTES\r\n");
+        jour1.close();
+        const QByteArray played = userBytes(u"JOUR1"_s);
+        ASSERT_TRUE(QFile::remove(places.userDir + u"/CLASSE"_s));
+        const DataDirChoice choice = chooseDataDirectory(places);
+        EXPECT_EQ(choice.directory, places.userDir) << choice.error.toStdString();
+        EXPECT_FALSE(choice.copiedNow);
+        EXPECT_FALSE(QFileInfo::exists(places.userDir + u"/CLASSE"_s)) << "no table of another season";
+        EXPECT_EQ(userBytes(u"JOUR1"_s), played);
+    }
+    {
+        SCOPED_TRACE("the program's folder");
+        const TempSeason portable = TempSeason::shipped();
+        QFile::remove(portable.filePath(u"CLASSE"_s));
+        places.programDir = portable.path();
+        const DataDirChoice choice = chooseDataDirectory(places);
+        EXPECT_EQ(choice.directory, portable.path());
+        EXPECT_EQ(choice.mode, DataDirChoice::Mode::ProgramDirectory);
+    }
+}
+
 TEST_F(DataDirTest, NoSeasonAnywhereIsSaidInFrenchAndNothingIsCreated) {
     places.installedSeasons = {root.filePath(u"share/absent/season"_s)};
     const DataDirChoice choice = chooseDataDirectory(places);
@@ -108,6 +137,32 @@ TEST_F(DataDirTest, AUserFolderThatCannotBeMadeIsSaidWithTheEditionTitle) {
     EXPECT_TRUE(choice.directory.isEmpty());
     EXPECT_EQ(choice.editionTitle, u"GOLAZIUM 98"_s);
     EXPECT_EQ(choice.error, u"Le dossier des données « %1 » ne peut pas être créé."_s.arg(places.userDir));
+}
+
+// A folder named on the command line is the only place: the program's own season and the user's
+// are not looked at, nothing is copied into a folder that holds no season.
+TEST_F(DataDirTest, TheFolderNamedIsTheOnlyPlace) {
+    const TempSeason portable = TempSeason::shipped();
+    places.programDir = portable.path();
+    const TempSeason named = TempSeason::shipped();
+    places.namedDir = named.path();
+    DataDirChoice choice = chooseDataDirectory(places);
+    EXPECT_EQ(choice.directory, named.path());
+    EXPECT_EQ(choice.mode, DataDirChoice::Mode::NamedFolder);
+    EXPECT_TRUE(choice.error.isEmpty());
+
+    QFile::remove(named.filePath(u"CLASSE"_s));
+    EXPECT_EQ(chooseDataDirectory(places).directory, named.path()) << "the start-up rebuilds the table";
+
+    places.namedDir = root.filePath(u"vide"_s);
+    QDir().mkpath(places.namedDir);
+    choice = chooseDataDirectory(places);
+    EXPECT_TRUE(choice.directory.isEmpty());
+    EXPECT_EQ(choice.editionTitle, u"GOLAZIUM"_s);
+    EXPECT_EQ(choice.error, u"Le dossier « %1 » ne contient pas de saison (ni CLASSE, ni JOUR1) : "
+                            u"créez-en une avec « golazium-saison nouvelle »."_s.arg(places.namedDir));
+    EXPECT_TRUE(QDir(places.namedDir).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(places.userDir));
 }
 
 TEST(DataDirPlaces, TheSeasonBesideTheProgramComesFirstAndTheUsersOwnIsNoInstalledOne) {

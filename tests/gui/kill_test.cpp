@@ -218,6 +218,71 @@ TEST_F(RealProgram, UnderXARefusedModeChangesNothingAndTheProgramGoesOn)
     EXPECT_EQ(outputSizeOn(x.display()), QSize(1024, 768)) << "the size at start is still the size";
 }
 
+// Runs f with DISPLAY set to the display, as a client of that server.
+template <class F> auto onDisplay(const QString &display, F f)
+{
+    const QByteArray previous = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display.toLocal8Bit());
+    auto result = f();
+    qputenv("DISPLAY", previous);
+    return result;
+}
+
+// Waits, bounded, for the server's output to have that size.
+bool outputBecomes(const QString &display, QSize size)
+{
+    const QDeadlineTimer deadline(kEndBoundMs);
+    while (!deadline.hasExpired()) {
+        if (outputSizeOn(display) == size)
+            return true;
+        QTest::qWait(20);
+    }
+    return outputSizeOn(display) == size;
+}
+
+struct ModeCase {
+    const char *name;
+    QByteArray preference; // AFFICHAGE's content; empty: no file
+    QSize whileRunning;
+};
+void PrintTo(const ModeCase &c, std::ostream *os) { *os << c.name; }
+
+class ModeAtStart : public RealProgram, public ::testing::WithParamInterface<ModeCase> {};
+
+// The desktop keeps its mode unless the user picked one; a picked mode does not outlive a kill -9:
+// the watcher puts the desktop's size back.
+TEST_P(ModeAtStart, TheDesktopModeIsTheUsersAndSurvivesNoKill)
+{
+    const ModeCase &m = GetParam();
+    XServer x;
+    if (x.display().isEmpty())
+        GTEST_SKIP() << "no Xvfb to start";
+    // Destroyed before the server: the modes live as long as it.
+    const auto offer = onDisplay(x.display(), [] { return std::make_shared<xrandr::ModeOffer>(); });
+    ASSERT_TRUE(offer->add(800, 600));
+    ASSERT_TRUE(offer->add(1024, 768));
+    ASSERT_EQ(outputSizeOn(x.display()), QSize(1024, 768));
+    if (!m.preference.isEmpty())
+        season.write(u"AFFICHAGE"_s, m.preference);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.insert(u"DISPLAY"_s, x.display());
+    QProcess &p = start(env);
+    ASSERT_TRUE(classeShows(1, p));
+    EXPECT_TRUE(outputBecomes(x.display(), m.whileRunning));
+
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(kEndBoundMs));
+    EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(outputBecomes(x.display(), QSize(1024, 768))) << "the desktop's size is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Preferences, ModeAtStart,
+                         ::testing::Values(ModeCase{"NeverPicked", {}, QSize(1024, 768)},
+                                           ModeCase{"Picked800", " 800\r\n", QSize(800, 600)},
+                                           ModeCase{"Unknown", " 640\r\n", QSize(1024, 768)}),
+                         [](const auto &instance) { return std::string(instance.param.name); });
+
 // ---- the console's window while a sound plays ----
 
 // Plays nothing, but runs something "during" the next sound, as the event loop would.

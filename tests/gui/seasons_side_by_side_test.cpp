@@ -1,5 +1,5 @@
-// Two seasons followed side by side: each folder gets its own copy of the real program from the
-// season tool, and each copy works on its own folder only.
+// Two seasons followed side by side: each folder gets a launcher of the real program from the
+// season tool, and each run works on its own folder only, moved or not.
 #include "store/layouts.h"
 #include "support/seasonchecks.h"
 #include "support/seasonfixture.h"
@@ -43,7 +43,7 @@ bool showsDay(const QString &dir, int day, QProcess &p) {
 TEST(SeasonsSideBySide, EachFolderRunsItsOwnCopyOfTheProgram) {
     QTemporaryDir work;
     const QString current = QDir(work.path()).filePath(u"2026-27"_s);
-    const QString own = QDir(work.path()).filePath(u"ma-ligue"_s);
+    QString own = QDir(work.path()).filePath(u"ma-ligue"_s);
     ASSERT_EQ(runTool({u"nouvelle"_s, current, u"--football-txt"_s,
                        QDir(test::testDataDir()).filePath(u"ligue1-2026-27.txt"_s)})
                   .code,
@@ -64,7 +64,15 @@ TEST(SeasonsSideBySide, EachFolderRunsItsOwnCopyOfTheProgram) {
             runTool({u"installer"_s, dir, u"--programme"_s, QStringLiteral(GOLAZIUM_EXE)});
         ASSERT_EQ(run.code, 0) << run.err.toStdString();
         EXPECT_TRUE(QFileInfo(QDir(dir).filePath(u"golazium"_s)).isExecutable());
+        // A launcher of a few bytes, no copy of the program.
+        const QByteArray launcher = test::fileBytes(dir, u"golazium"_s);
+        EXPECT_TRUE(launcher.startsWith("#!/bin/sh\n")) << launcher.constData();
+        EXPECT_LT(launcher.size(), 1024);
     }
+    // The launcher follows its folder wherever it goes.
+    const QString moved = QDir(work.path()).filePath(u"ma-ligue-2027"_s);
+    ASSERT_TRUE(QDir().rename(own, moved));
+    own = moved;
 
     std::vector<std::unique_ptr<QProcess>> programs;
     for (const QString &dir : {current, own}) {

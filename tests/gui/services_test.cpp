@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
+#include <QtMath>
 
 #include <algorithm>
 #include <functional>
@@ -491,6 +492,74 @@ TEST_F(PrintWithoutPrinter, TheScreenGoesToAnA4LandscapePdfInTheDocumentsFolder)
     EXPECT_NEAR(onPage.blue(), onScreen.blue(), 20);
     if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
         page.save(QDir(dir).filePath(u"print-fallback-page.png"_s));
+}
+
+// The page is drawn from the widgets: its captions are text in the PDF, nothing of it is a screen
+// grab, and the focus outline stays on the screen (the focus comes back after).
+TEST_F(PrintWithoutPrinter, ThePageIsDrawnFromTheWidgetsWithoutTheFocusOutline) {
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto printed = [&](const QString &stem) {
+        whenModal([](QDialog *d) { d->reject(); });
+        windowconventions::print(desktop, u"DEMARRE"_s);
+        const QStringList written = QDir(home.documents()).entryList({u"GOLAZIUM*.pdf"_s}, QDir::Files);
+        const QString pdf = QDir(home.documents()).filePath(written.value(0));
+        const QString moved = QDir(home.documents()).filePath(stem + u".pdf"_s);
+        QFile::rename(pdf, moved);
+        return moved;
+    };
+    QWidget *focused = view.control(u"LANCEMENT"_s);
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    focused->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(focused->hasFocus());
+    const QString withFocus = printed(u"focus"_s);
+    view.activateWindow(); // from the box
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    EXPECT_TRUE(focused->hasFocus()) << "the focus came back after the print";
+    focused->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    const QString withoutFocus = printed(u"none"_s);
+
+    const QString text = runTool(u"pdftotext"_s, {u"-layout"_s, withFocus, u"-"_s});
+    for (const QString &caption : {shown(u"LANCEMENT"_s), shown(u"QUIT"_s)})
+        EXPECT_TRUE(text.simplified().contains(caption.simplified())) << caption.toStdString() << " in\n"
+                                                                        << text.toStdString();
+    // No picture as large as the window: a grab would be one.
+    const QString images = runTool(u"pdfimages"_s, {u"-list"_s, withFocus});
+    for (const QString &line : images.split(u'\n').mid(2)) {
+        const QStringList fields = line.simplified().split(u' ');
+        if (fields.size() > 4) {
+            EXPECT_LT(fields[3].toInt() * fields[4].toInt(), view.width() * view.height() / 4) << line.toStdString();
+        }
+    }
+
+    QTemporaryDir pages;
+    const auto page = [&](const QString &pdf, const QString &stem) {
+        runTool(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-png"_s, u"-singlefile"_s, pdf, pages.filePath(stem)});
+        return QImage(pages.filePath(stem) + u".png"_s).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = page(withFocus, u"focus"_s);
+    const QImage b = page(withoutFocus, u"none"_s);
+    ASSERT_FALSE(a.isNull());
+    ASSERT_EQ(a.size(), b.size());
+    // The focused control's place on the page (the clock elsewhere may have moved on).
+    QRect drawn;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qGray(a.pixel(x, y)) < 240)
+                drawn |= QRect(x, y, 1, 1);
+    const double scale = double(drawn.width()) / view.width();
+    const QRect control(focused->mapTo(&view, QPoint()), focused->size());
+    const QRect onPage = QRect(drawn.left() + qFloor(control.left() * scale), drawn.top() + qFloor(control.top() * scale),
+                               qCeil(control.width() * scale), qCeil(control.height() * scale))
+                             .intersected(a.rect());
+    ASSERT_GT(onPage.width() * onPage.height(), 100);
+    int differing = 0;
+    for (int y = onPage.top(); y <= onPage.bottom(); ++y)
+        for (int x = onPage.left(); x <= onPage.right(); ++x)
+            differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 8;
+    EXPECT_EQ(differing, 0) << "the focused control is printed as any other";
 }
 
 TEST_F(ServicesTest, APdfCopyNeverReplacesAnotherAndAFolderItCannotWriteIsSaid) {

@@ -27,6 +27,15 @@ appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml" || fail "appst
 grep -q '^Name=GOLAZIUM$' "$share/applications/$id.desktop" || fail "no French name"
 grep -q '^Comment=Suivre une saison' "$share/applications/$id.desktop" || fail "no French comment"
 grep -q '<summary xml:lang="fr">' "$share/metainfo/$id.metainfo.xml" || fail "no French summary"
+# The window's class on X11 is the application name the program sets: the dock matches it to the entry.
+app_name=$(sed -n 's/.*setApplicationName(u"\([^"]*\)".*/\1/p' "$source/src/ui/application.cpp")
+[ -n "$app_name" ] || fail "no application name in src/ui/application.cpp"
+grep -qx "StartupWMClass=$app_name" "$share/applications/$id.desktop" || fail "StartupWMClass is not $app_name"
+for page in man1/golazium.1.gz man1/golazium-saison.1.gz fr/man1/golazium.1.gz fr/man1/golazium-saison.1.gz; do
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$share/man/$page" 2>&1 >/dev/null) ||
+    fail "man cannot read $page"
+  [ -z "$out" ] || fail "$page: $out"
+done
 # Every screenshot the metainfo shows is one of docs/ (docs/ may hold more than the store shows).
 shots=$(grep -o '/docs/[^<]*\.png</image>' "$share/metainfo/$id.metainfo.xml" | sed 's#</image>##; s#^/docs/##')
 [ -n "$shots" ] || fail "no screenshot in the metainfo"

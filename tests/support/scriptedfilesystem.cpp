@@ -104,6 +104,12 @@ int DyingFileSystem::close(int fd) {
     return rc;
 }
 
+int ScriptedFileSystem::link(const char *from, const char *to) {
+    if (hit(QStringLiteral("link ") + base(from) + QStringLiteral(" ") + base(to)))
+        return -1;
+    return FileSystem::link(from, to);
+}
+
 int RefusedFile::open(const char *path, int flags, mode_t permissions) {
     const QString name = base(path);
     if (name.startsWith(m_name + u'.') && name.endsWith(QLatin1StringView(kTemporarySuffix))) {

@@ -34,6 +34,7 @@ public:
     int close(int fd) override;
     int rename(const char *from, const char *to) override;
     int unlink(const char *path) override;
+    int link(const char *from, const char *to) override;
 
     Mode mode;
     int n;

@@ -1,5 +1,6 @@
 #include "support/seasonchecks.h"
 
+#include "seasontool/matchtimes.h"
 #include "store/layouts.h"
 #include "store/seasonyears.h"
 
@@ -71,6 +72,12 @@ QVector<std::pair<QString, ReadWrite>> layouts(const QString &dir) {
     all.append({u"TOTO"_s, [](auto &b, auto &n, auto *l) {
                     return layout::formatIntertoto(layout::parseIntertoto(b, n, l));
                 }});
+    // Optional: the matches' own dates and kick-off times.
+    if (const QString times = QString::fromUtf16(seasontool::kMatchTimesFile);
+        QFile::exists(QDir(dir).filePath(times)))
+        all.append({times, [](auto &b, auto &n, auto *l) {
+                        return seasontool::formatMatchTimes(seasontool::parseMatchTimes(b, n, l));
+                    }});
     return all;
 }
 
@@ -133,6 +140,17 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape) {
 
     const QVector<MatchDay> days = readMatchDays(dir);
     const QStringList clubs = readClubs(dir);
+    // Each own date or time names a match of its match day as the match day stands.
+    for (const seasontool::MatchTime &t : seasontool::parseMatchTimes(
+             fileBytes(dir, QString::fromUtf16(seasontool::kMatchTimesFile)), {}, nullptr)) {
+        ASSERT_TRUE(t.day >= 1 && t.day <= kMatchDays);
+        const MatchDay &day = days[t.day - 1];
+        EXPECT_EQ(t.dayLabel, day.dateLabel) << t.day;
+        EXPECT_TRUE(
+            std::any_of(day.fixtures.begin(), day.fixtures.end(),
+                        [&](const Fixture &f) { return f.homeClub == t.home && f.awayClub == t.away; }))
+            << t.day << ' ' << t.home.toStdString();
+    }
     const QSet<QString> directory(clubs.begin(), clubs.end());
     ASSERT_EQ(directory.size(), kClubs);
     std::set<std::pair<QString, QString>> seen;

@@ -13,6 +13,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -166,8 +169,13 @@ QWidget *QtDesktopServices::dialogParent() const {
         return active;
     for (auto it = m_order.crbegin(); it != m_order.crend(); ++it) {
         QWidget *window = m_windows.value(*it);
-        if (window && window->isVisible())
-            return window->window();
+        if (!window || !window->isVisible())
+            continue;
+        // A screen drawn inside a scaling window: the box sits on that window.
+        if (const QGraphicsProxyWidget *proxy = window->window()->graphicsProxyWidget())
+            if (proxy->scene() && !proxy->scene()->views().isEmpty())
+                return proxy->scene()->views().constFirst()->window();
+        return window->window();
     }
     return nullptr;
 }
@@ -327,9 +335,15 @@ QSize QtDesktopServices::screenSize() {
 bool QtDesktopServices::setScreenSize(int width, int height) {
     if (!m_desktopSize.isValid())
         m_desktopSize = screenSize();
-    if (QGuiApplication::platformName() == u"xcb"_s)
-        return xrandr::setOutputSize(width, height);
-    return false;
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        return false;
+    const QSize wanted(width, height);
+    // Told before the change: a kill during it still finds the size owed.
+    if (wanted != m_desktopSize && m_watcher.start(m_desktopSize))
+        m_watcher.setChanged(true);
+    const bool done = xrandr::setOutputSize(width, height);
+    m_watcher.setChanged(xrandr::currentOutputSize().value_or(m_desktopSize) != m_desktopSize);
+    return done;
 }
 
 QString QtDesktopServices::boxTitle() const {
@@ -347,11 +361,10 @@ void QtDesktopServices::printWindow(const QString &screenName) {
         return;
 
     setBusyPointer(true);
-    const QPixmap image = window->grab();
     if (QPrinterInfo::defaultPrinter().isNull()) {
         // What the user would have printed, kept as a page of its own in the documents folder.
         const windowimage::PdfResult pdf =
-            windowimage::savePdf(image, windowimage::pdfFolder(), screenName, now());
+            windowimage::savePdf(*window, windowimage::pdfFolder(), screenName, now());
         setBusyPointer(false);
         if (pdf.error.isEmpty())
             messageBox(
@@ -365,12 +378,14 @@ void QtDesktopServices::printWindow(const QString &screenName) {
         return;
     }
 
-    QPrinter printer;
+    // Qt draws widgets for a printer through one picture of the page: 300 dpi keeps it sharp.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
     printer.setDocName(u"GOLAZIUM "_s + screenName);
     // The screens are wider than tall: a landscape page gives the larger image.
-    printer.setPageOrientation(image.width() > image.height() ? QPageLayout::Landscape
-                                                              : QPageLayout::Portrait);
-    const bool printed = windowimage::drawOnPage(printer, image);
+    printer.setPageOrientation(window->width() > window->height() ? QPageLayout::Landscape
+                                                                  : QPageLayout::Portrait);
+    const bool printed = windowimage::drawOnPage(printer, *window);
     setBusyPointer(false);
     if (!printed)
         messageBox(boxTitle(), u"L'impression de l'écran a échoué."_s, Icon::Exclamation, Buttons::Ok);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/services.h"
+#include "ui/platform/modewatcher.h"
 
 #include <QHash>
 #include <QPointer>
@@ -52,6 +53,7 @@ private:
     QStringList m_order; // registration order, latest last
     bool m_playing = false;
     QSize m_desktopSize; // before the first change
+    ModeWatcher m_watcher; // puts m_desktopSize back should the program die with the mode changed
     int m_busyDepth = 0; // override cursors of ours on Qt's stack
 };
 

@@ -1,5 +1,6 @@
 #include "ui/platform/xrandrdisplay.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -274,6 +275,47 @@ bool setOutputSize(int width, int height) {
         outcome = switchMode(c, *session, res.get(), wanted);
     }
     return outcome == Outcome::Done && c.clean();
+}
+
+struct ModeOffer::Held {
+    Connection c;
+};
+
+ModeOffer::ModeOffer() : m_held(std::make_unique<Held>()) {}
+ModeOffer::~ModeOffer() = default;
+
+bool ModeOffer::add(int width, int height) {
+    const Connection &c = m_held->c;
+    if (!c.display() || width <= 0 || height <= 0)
+        return false;
+    const std::optional<Session> session = openSession(c.display());
+    if (!session)
+        return false;
+    Resources res = fetchResources(c.display(), *session, false);
+    if (!res)
+        return false;
+    std::optional<Target> target = findTarget(c.display(), *session, res.get());
+    if (!target)
+        return false;
+    if (!chooseMode(res.get(), *target, QSize(width, height))) {
+        QByteArray name = QByteArray::number(width) + 'x' + QByteArray::number(height);
+        XRRModeInfo mode = {};
+        mode.width = unsigned(width);
+        mode.height = unsigned(height);
+        // 60 Hz with blanking of about a quarter.
+        mode.hTotal = unsigned(width + width / 4);
+        mode.vTotal = unsigned(height + height / 20);
+        mode.dotClock = 60UL * mode.hTotal * mode.vTotal;
+        mode.name = name.data();
+        mode.nameLength = unsigned(name.size());
+        const RRMode id = XRRCreateMode(c.display(), session->root, &mode);
+        XRRAddOutputMode(c.display(), target->crtc->outputs[0], id);
+        if (!c.clean())
+            return false;
+        res = fetchResources(c.display(), *session, false);
+        target = res ? findTarget(c.display(), *session, res.get()) : std::nullopt;
+    }
+    return target && chooseMode(res.get(), *target, QSize(width, height)) && c.clean();
 }
 
 } // namespace golazium::xrandr

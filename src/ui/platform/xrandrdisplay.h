@@ -3,6 +3,7 @@
 
 #include <QSize>
 
+#include <memory>
 #include <optional>
 
 namespace golazium::xrandr {
@@ -15,5 +16,22 @@ std::optional<QSize> currentOutputSize();
 // rotation and refresh rate where the output allows. False when the output has no such mode
 // or anything fails; the server is left as it was then.
 bool setOutputSize(int width, int height);
+
+// Offers modes on the primary output, as a virtual server (Xvfb) has only its own. The server
+// drops them when this connection goes: keep the offer while they are needed, and end it before
+// the server.
+class ModeOffer {
+public:
+    ModeOffer();
+    ~ModeOffer();
+    ModeOffer(const ModeOffer &) = delete;
+    ModeOffer &operator=(const ModeOffer &) = delete;
+    // A mode of exactly width x height; true when the output lists it afterwards.
+    bool add(int width, int height);
+
+private:
+    struct Held;
+    std::unique_ptr<Held> m_held;
+};
 
 } // namespace golazium::xrandr
