@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
 cmake -S "$root" -B "$build" -G Ninja -DGOLAZIUM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGOLAZIUM_WERROR="${GOLAZIUM_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target $targets
 
 status=0

@@ -143,7 +143,9 @@ QString CalendarModel::readDates()
         m_label[k] = day.dateLabel;
         m_cell[k] = 0;
         const auto date = datelabel::parse(day.dateLabel);
-        const auto cell = date ? datelabel::cellOf(*date, m_years.start, m_years.end) : std::nullopt;
+        std::optional<int> cell;
+        if (date)
+            cell = datelabel::cellOf(*date, m_years.start, m_years.end);
         // Two match days on one day would make the grid ambiguous: the later one has no date.
         const QString dated = u"La journée n° "_s + QString::number(k) + u" est datée du "_s + day.dateLabel.trimmed();
         if (cell && dayAtCell(*cell) == 0)
@@ -265,7 +267,7 @@ void CalendarModel::placeClub(int i)
         return;
     clickSound();
     // The "?" slot is always empty: the first empty slot is the one.
-    const auto free = std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
+    auto *const free = std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
     if (free == m_slot.end())
         return;
     *free = club;

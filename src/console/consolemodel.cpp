@@ -10,12 +10,12 @@ namespace golazium {
 
 ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     : Screen(store, services, u"DEMARRE"_s, consoleLayout(), kConsoleWidthTwips, kConsoleHeightTwips),
-      m_x(store, services, m_controls, m_window), m_parts(m_x), m_grid(m_controls, GridNames{}, kClubs)
+      m_context(store, services, m_controls, m_window), m_parts(m_context), m_grid(m_controls, GridNames{}, kClubs)
 {
     setClock(u"HORLOGE"_s);
     setHelpLine(u"Message"_s);
-    m_x.openScreen = [this](const QString &target, Leave leave) { openScreen(target, leave); };
-    m_x.whenShown = [this](std::function<void()> steps) { whenShown(std::move(steps)); };
+    m_context.openScreen = [this](const QString &target, Leave leave) { openScreen(target, leave); };
+    m_context.whenShown = [this](std::function<void()> steps) { whenShown(std::move(steps)); };
     ConsoleParts &p = m_parts;
     route(u"EQUIPE"_s, [&p](int i) { p.scoreBoard.addGoal(i); });
     route(u"BUT"_s, [&p](int i) { p.scoreBoard.removeGoal(i); });
@@ -30,12 +30,12 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     route({u"NOMENTRAINEUR"_s, u"ENTRAINEUR"_s}, [&p](int) { p.scorer.clickCoach(); });
     // While the scorer list is shown, print and minimise make the next goal-kind click only clear.
     route(u"IMP"_s, [this](int) {
-        m_x.click();
+        m_context.click();
         m_parts.scorer.requestReturn();
         print();
     });
     route(u"MINIMISER"_s, [this](int) {
-        m_x.click();
+        m_context.click();
         m_parts.scorer.requestReturn();
         minimise();
     });
@@ -50,7 +50,7 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     route({u"listedesmatchsreportes"_s, u"MATCHREPORT"_s}, [&p](int) { p.list.show(); });
     route(u"RETLISTE"_s, [&p](int) { p.list.leave(); });
     route(u"REPLISTE"_s, [&p](int) { p.list.update(); });
-    route(u"NUMJOUR"_s, [this](int) { m_x.c(u"Message").caption = u"Journée actuelle"_s; });
+    route(u"NUMJOUR"_s, [this](int) { m_context.controls(u"Message").caption = u"Journée actuelle"_s; });
     // The league table's cells only answer with the notice (162 stops); a player is one stop.
     offTab({u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
             u"DIFFERENCE"_s, u"joueurnum"_s});
@@ -63,7 +63,7 @@ QString ConsoleModel::normalTitle() const { return m_parts.startUp.normalTitle()
 void ConsoleModel::onTitleRestored()
 {
     // The console greets its return from the task bar with a click; the kit has rebuilt the title.
-    m_x.click();
+    m_context.click();
 }
 
 void ConsoleModel::unrouted(const QString &name, int index)
@@ -91,9 +91,9 @@ QString ConsoleModel::hoverText(const QString &name, int index) const { return m
 
 QString ConsoleModel::accessibleName(const QString &name, int index) const
 {
-    const ControlTable &c = m_x.c;
+    const ControlTable &controls = m_context.controls;
     // The names that change with every goal: the score board and the 60 player slots.
-    const GoalControls &g = m_x.ctl;
+    const GoalControls &g = m_context.ctl;
     if (name == u"BUT"_s) {
         const QString goals = g.equipe[index].caption + u", buts : "_s + g.but[index].caption;
         return g.but[index].caption.toInt() > 0 ? goals + u", retirer un but"_s : goals;
@@ -117,16 +117,16 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
     if (name == u"ETOILE"_s)
         return g.equipe[2 * index].caption + u" mène à l'extérieur"_s;
     if (name == u"NUMJOUR"_s)
-        return u"Journée n° "_s + c(name).caption;
+        return u"Journée n° "_s + controls(name).caption;
     if (name == u"BUTWAV"_s)
-        return c(u"BUTWAVSON").caption;
+        return controls(u"BUTWAVSON").caption;
     // The boxes of the marks panels have no caption of their own: their row names the match.
     if (name == u"REPORT"_s)
-        return u"Reporté : "_s + c(u"REPMATCH", index).caption;
+        return u"Reporté : "_s + controls(u"REPMATCH", index).caption;
     if (name == u"AVANCE"_s)
-        return u"Avancé : "_s + c(u"AVAMATCH", index).caption;
+        return u"Avancé : "_s + controls(u"AVAMATCH", index).caption;
     if (name == u"MATCHREPORT"_s)
-        return postponed::listStateName(c(name).caption);
+        return postponed::listStateName(controls(name).caption);
     return m_grid.accessibleName(name, index);
 }
 
@@ -136,7 +136,7 @@ bool ConsoleModel::clickable(const QString &name, int index) const
     if (name == u"NUMJOUR"_s)
         return false;
     // A blank reason button only closes its panel, as the return button does: no Tab stop of its own.
-    if ((name == u"resrep"_s || name == u"resava"_s) && m_x.c(name, index).caption.isEmpty())
+    if ((name == u"resrep"_s || name == u"resava"_s) && m_context.controls(name, index).caption.isEmpty())
         return false;
     return Screen::clickable(name, index) || Menus::handles(name) || Conventions::handles(name);
 }
@@ -145,7 +145,7 @@ bool ConsoleModel::tabStop(const QString &name, int index) const
 {
     // A count at 0 has no goal to take back.
     if (name == u"BUT"_s)
-        return m_x.ctl.but[index].caption.toInt() > 0;
+        return m_context.ctl.but[index].caption.toInt() > 0;
     return Screen::tabStop(name, index);
 }
 
@@ -169,14 +169,14 @@ QString ConsoleModel::focusOnShow(const QString &panel) const
     // Once the scorer is named, the kind of goal comes next (the statistics panel above waits).
     if (panel == u"Framebuteur"_s) {
         for (int i = 1; i <= 10; ++i)
-            if (m_x.ctl.options[i].enabled)
+            if (m_context.ctl.options[i].enabled)
                 return controlKey(u"Options", i);
     }
     // The scorer is most often of the scoring side: its first player.
     if (panel == u"ListeDesJoueurs"_s) {
-        const int first = m_x.s.scorerSide == 2 ? kPlayersPerClub + 1 : 1;
+        const int first = m_context.state.scorerSide == 2 ? kPlayersPerClub + 1 : 1;
         for (int slot = first; slot < first + kPlayersPerClub; ++slot)
-            if (m_x.ctl.nomJoueur[slot].enabled)
+            if (m_context.ctl.nomJoueur[slot].enabled)
                 return controlKey(u"NOMJOUEUR", slot);
     }
     return {};
@@ -186,8 +186,8 @@ bool ConsoleModel::closeByWindowManager()
 {
     if (!handling() && !programEnds()) {
         // While advanced matches are selected, the close box is refused as Quit is.
-        const bool guard = m_x.c(u"FERMER").visible;
-        if (m_x.c(guard ? u"FERMER" : u"QUIT").enabled)
+        const bool guard = m_context.controls(u"FERMER").visible;
+        if (m_context.controls(guard ? u"FERMER" : u"QUIT").enabled)
             click(guard ? u"FERMER"_s : u"QUIT"_s, 0);
     }
     return programEnds();

@@ -30,12 +30,12 @@ public:
     bool hasCloseBox() const override { return true; }
 
     // The program should end now (Quit answered OK, or an end by signal was handled).
-    bool programEnds() const { return m_x.s.programEnds; }
+    bool programEnds() const { return m_context.state.programEnds; }
     // Ends without Quit: the window manager, a signal, a logout. Asked for while a handler
     // runs (during its sound or its box), it waits for the handler's end.
     void endWithoutQuit();
 
-    ConsoleContext &context() { return m_x; }
+    ConsoleContext &context() { return m_context; }
     ConsoleParts &parts() { return m_parts; }
 
 protected:
@@ -46,7 +46,7 @@ protected:
     void afterHandlers() override;
 
 private:
-    ConsoleContext m_x;
+    ConsoleContext m_context;
     ConsoleParts m_parts;
     StandingsGrid m_grid;
     bool m_endPending = false;

@@ -18,7 +18,7 @@ class FileChange;
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
 public:
-    LiveTable(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts), m_grid(x.c, GridNames{}, kClubs) {}
+    explicit LiveTable(ConsoleContext &sharedContext) : context(sharedContext), m_grid(sharedContext.controls, GridNames{}, kClubs) {}
     // Copies the rows into the PLACE/CLUBS/figure labels.
     void show();
     // Sort, save the match day and CLASSE (when the day shown is the console's own), colour.
@@ -40,14 +40,13 @@ public:
     void reportWriteFailure(const WriteResult &result);
 
 private:
-    ConsoleContext &x;
-    ConsoleParts &parts;
+    ConsoleContext &context;
     StandingsGrid m_grid;
 };
 
 class StartUp {
 public:
-    StartUp(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    StartUp(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     void run();
     void refreshTitle();
     QString normalTitle() const;
@@ -65,13 +64,13 @@ private:
     bool checkStoredTable();
     // The clubs of the match day against those of CLASSE: what disagrees is noted for the user.
     void checkClubLists();
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
 class ScoreBoard {
 public:
-    ScoreBoard(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    ScoreBoard(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     void addGoal(int place);
     void removeGoal(int place);
     void changeScore(int place, int delta);
@@ -83,13 +82,13 @@ public:
     void updateStar(int fixture);
 
 private:
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
 class ScorerEntry {
 public:
-    ScorerEntry(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    ScorerEntry(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     bool isOpen() const;
     void open(int fixture);
     void chooseScorer(int slot);
@@ -106,7 +105,7 @@ private:
     void close();
     // A club file's values, decoded again only when its bytes change.
     const layout::TextValues &clubFile(const QString &name);
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
     HeldFiles m_clubFiles; // EQUIPES, JOUEURS, ENTRAINE: read at every goal, seldom changed
     std::map<QString, layout::TextValues> m_decoded; // held by reference while a goal reads them
@@ -114,7 +113,7 @@ private:
 
 class LaunchQuit {
 public:
-    LaunchQuit(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    LaunchQuit(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     void launch();
     void previewQuit();
     void quit();
@@ -173,13 +172,13 @@ private:
     bool wholeDayAdvanced() const;
     bool someAdvancedChangeable() const;
     bool nothingLeftToPlay() const;
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
 class Menus {
 public:
-    Menus(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    Menus(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     // True when the click belonged to the menus.
     bool click(const QString &name, int index);
     // True when a click on the control is the menus' to answer.
@@ -188,14 +187,14 @@ public:
     void showPanel(const QString &panel);
 
 private:
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
 // The console's side of the window conventions: print, minimise, display mode, goal sound.
 class Conventions {
 public:
-    Conventions(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    Conventions(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     // True when the click was one of these controls.
     bool click(const QString &name, int index);
     static bool handles(const QString &name);
@@ -208,7 +207,7 @@ public:
 
 private:
     void resolution(int width, int height);
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
@@ -216,7 +215,7 @@ private:
 // itself (views, clubs, cups) or closes (screens that change stored results or the calendar).
 class HandOver {
 public:
-    HandOver(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    HandOver(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     // True when the control opens a screen the program has; the screen is then asked for.
     bool click(const QString &name);
     // The control is an entry that opens another screen (built or not).
@@ -244,20 +243,20 @@ private:
     bool openCorrections();
     // SaisieDesJoueurs while the scorer entry is open: a notice instead of the squads screen.
     void squadsWhileScorerOpen();
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
 class HoverHelp {
 public:
-    HoverHelp(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    HoverHelp(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     QString text(const QString &name, int index) const;
     void hover(const QString &name, int index);
     bool isContainer(const QString &name) const;
 
 private:
     QString figureText(const QString &column, int rank) const;
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
@@ -266,17 +265,17 @@ private:
 // live table and the files.
 class MarksPanels {
 public:
-    MarksPanels(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    MarksPanels(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     void openPostponed();  // MATCH_REPORTES
     void leavePostponed(); // MODIFIERREPORT
     // A click on REPORT(i) or REPMATCH(i) flips the box.
-    void clickPostponed(int fixture) { setPostponed(fixture, !x.c(u"REPORT", fixture).checked, true); }
+    void clickPostponed(int fixture) { setPostponed(fixture, !context.controls(u"REPORT", fixture).checked, true); }
     // byUser: a tick by the user on the panel on screen shows the reason panel.
     void setPostponed(int fixture, bool ticked, bool byUser);
 
     void openAdvanced();     // AVANCER
     void validateAdvanced(); // OK2
-    void clickAdvanced(int fixture) { setAdvanced(fixture, !x.c(u"AVANCE", fixture).checked, true); }
+    void clickAdvanced(int fixture) { setAdvanced(fixture, !context.controls(u"AVANCE", fixture).checked, true); }
     void setAdvanced(int fixture, bool ticked, bool byUser);
 
     // A reason button (no sound) or the reason panel's return button (sound).
@@ -305,14 +304,14 @@ private:
     // Commits a mark's files with the run's marker. Not made: the console is put back as it stood
     // before the mark and the user is told; false then.
     bool commitMark(SeasonChange &change, const ConsoleSnapshot &before);
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 
 // The list of postponed matches LISTE, and the update of postponed matches REPLISTE.
 class PostponedListView {
 public:
-    PostponedListView(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    PostponedListView(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     void show();  // listedesmatchsreportes, MATCHREPORT
     void leave(); // RETLISTE
     void update(); // REPLISTE
@@ -327,17 +326,17 @@ private:
     // The files written before the console closes for the selection, with the run's marker
     // removed, as one change; false when the update must not go on (the user has been told).
     bool commitBeforeSelection(FileChange &change);
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
     QString m_returnPanel; // the panel the list replaced
 };
 
 class ConsoleParts {
 public:
-    explicit ConsoleParts(ConsoleContext &x)
-        : table(x, *this), startUp(x, *this), scoreBoard(x, *this), scorer(x, *this), launchQuit(x, *this),
-          menus(x, *this), conventions(x, *this), handOver(x, *this), hover(x, *this), init(x, *this),
-          marks(x, *this), list(x, *this)
+    explicit ConsoleParts(ConsoleContext &context)
+        : table(context), startUp(context, *this), scoreBoard(context, *this), scorer(context, *this), launchQuit(context, *this),
+          menus(context, *this), conventions(context, *this), handOver(context, *this), hover(context, *this), init(context, *this),
+          marks(context, *this), list(context, *this)
     {
     }
     LiveTable table;

@@ -11,27 +11,27 @@ namespace golazium {
 
 class ConsoleSnapshot {
 public:
-    explicit ConsoleSnapshot(ConsoleContext &context) : x(context), state(context.s), table(context.table)
+    explicit ConsoleSnapshot(ConsoleContext &sharedContext) : context(sharedContext), state(sharedContext.state), table(sharedContext.table)
     {
         const LayoutTable &layout = consoleLayout();
         controls.reserve(layout.size());
         for (const LayoutEntry &e : layout)
-            if (const Control *c = x.c.find(e.name, e.index))
+            if (const Control *c = context.controls.find(e.name, e.index))
                 controls.append(*c);
     }
     void restore() const
     {
-        x.s = state;
-        x.table = table;
+        context.state = state;
+        context.table = table;
         const LayoutTable &layout = consoleLayout();
         qsizetype i = 0;
         for (const LayoutEntry &e : layout)
-            if (x.c.contains(e.name, e.index))
-                x.c(e.name, e.index) = controls[i++];
+            if (context.controls.contains(e.name, e.index))
+                context.controls(e.name, e.index) = controls[i++];
     }
 
 private:
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleState state;
     StandingsTable table;
     QVector<Control> controls; // in the layout's order

@@ -93,19 +93,19 @@ struct GoalControls {
 
 // Files, services, controls and state of the console, handed to each of its concerns.
 struct ConsoleContext {
-    ConsoleContext(const SeasonStore &store, DesktopServices &services, ControlTable &controls,
-                   WindowState &window)
-        : store(store), season(store), services(services), c(controls), ctl(controls), window(window)
+    ConsoleContext(const SeasonStore &seasonStore, DesktopServices &desktopServices, ControlTable &consoleControls,
+                   WindowState &windowState)
+        : store(seasonStore), season(seasonStore), services(desktopServices), controls(consoleControls), ctl(consoleControls), window(windowState)
     {
     }
 
     const SeasonStore &store;
     Season season;
     DesktopServices &services;
-    ControlTable &c;
+    ControlTable &controls;
     const GoalControls ctl;
     WindowState &window;
-    ConsoleState s;
+    ConsoleState state;
     StandingsTable table;
 
     // Asks the navigator for another screen (set by the console model).
@@ -114,7 +114,7 @@ struct ConsoleContext {
     std::function<void(std::function<void()> steps)> whenShown;
 
     // Message box titles: the edition title after a run of blanks.
-    QString boxTitle(int blanks) const { return QString(blanks, u' ') + s.editionTitle; }
+    QString boxTitle(int blanks) const { return QString(blanks, u' ') + state.editionTitle; }
     void click() { services.playSound(QStringLiteral("CLICK")); }
     static int fixtureOf(int place) { return (place % 2) ? (place + 1) / 2 : place / 2; }
 };

@@ -10,17 +10,17 @@ void Conventions::setGoalSoundFromFile(int value)
 {
     // Setting the box from the file is its first change: no sound, and the file is written again.
     if (value == 1) {
-        x.c(u"BUTWAV").checked = true;
+        context.controls(u"BUTWAV").checked = true;
         goalSoundChanged(true);
     }
 }
 
 void Conventions::goalSoundChanged(bool checked)
 {
-    if (x.s.goalSoundChangedOnce)
-        x.click();
-    x.s.goalSoundChangedOnce = true;
-    if (const WriteResult r = x.season.writeNumber(u"BUTWAV"_s, checked ? 1 : 0); !r)
+    if (context.state.goalSoundChangedOnce)
+        context.click();
+    context.state.goalSoundChangedOnce = true;
+    if (const WriteResult r = context.season.writeNumber(u"BUTWAV"_s, checked ? 1 : 0); !r)
         parts.table.reportWriteFailure(r);
 }
 
@@ -43,21 +43,21 @@ QSize Conventions::preferredMode(const SeasonStore &store)
 
 void Conventions::resolution(int width, int height)
 {
-    x.click();
-    x.services.setScreenSize(width, height);
-    if (const WriteResult r = x.season.writeNumber(modeFileName(), width); !r)
+    context.click();
+    context.services.setScreenSize(width, height);
+    if (const WriteResult r = context.season.writeNumber(modeFileName(), width); !r)
         parts.table.reportWriteFailure(r);
-    x.c(u"Résolution").visible = false;
+    context.controls(u"Résolution").visible = false;
     const bool small = width == 800;
-    x.c(u"RES1024x768").enabled = small;
-    x.c(u"RES800x600").enabled = !small;
+    context.controls(u"RES1024x768").enabled = small;
+    context.controls(u"RES800x600").enabled = !small;
     if (small) {
-        x.window.widthTwips = 10740;
-        x.window.heightTwips = 8745;
+        context.window.widthTwips = 10740;
+        context.window.heightTwips = 8745;
     }
     // Centred without the opening offset.
-    windowconventions::place(x.window, 0);
-    x.c(u"RésolAffichage").enabled = true;
+    windowconventions::place(context.window, 0);
+    context.controls(u"RésolAffichage").enabled = true;
 }
 
 bool Conventions::handles(const QString &name)
@@ -70,9 +70,9 @@ bool Conventions::click(const QString &name, int index)
 {
     Q_UNUSED(index);
     if (name == u"RésolAffichage"_s) {
-        x.click();
-        x.c(u"RésolAffichage").enabled = false;
-        x.c(u"Résolution").visible = true;
+        context.click();
+        context.controls(u"RésolAffichage").enabled = false;
+        context.controls(u"Résolution").visible = true;
         return true;
     }
     if (name == u"RES800x600"_s) {
@@ -85,9 +85,9 @@ bool Conventions::click(const QString &name, int index)
     }
     if (name == u"BUTWAVSON"_s || name == u"BUTWAV"_s) {
         // The panel around the box clicks for the first change, which the box itself keeps silent.
-        if (name == u"BUTWAVSON"_s && !x.s.goalSoundChangedOnce)
-            x.click();
-        Control &box = x.c(u"BUTWAV");
+        if (name == u"BUTWAVSON"_s && !context.state.goalSoundChangedOnce)
+            context.click();
+        Control &box = context.controls(u"BUTWAV");
         box.checked = !box.checked;
         goalSoundChanged(box.checked);
         return true;

@@ -36,7 +36,7 @@ bool HandOver::opensScreen(const QString &name) { return targets().contains(name
 bool HandOver::click(const QString &name)
 {
     const auto it = targets().constFind(name);
-    if (it == targets().cend() || !x.openScreen)
+    if (it == targets().cend() || !context.openScreen)
         return false;
     const QString &screen = it->screen;
     if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
@@ -47,18 +47,18 @@ bool HandOver::click(const QString &name)
         return openCalendar();
     if (screen == u"MODIFIER"_s)
         return openCorrections();
-    x.click();
+    context.click();
     // What the view is told travels in one change: a view never reads half of it.
-    SeasonChange told(x.season);
+    SeasonChange told(context.season);
     if (screen == u"GENERAL"_s) {
-        told.writeReturnCode({1, x.s.dayNumber});
+        told.writeReturnCode({1, context.state.dayNumber});
         writeInProgress(told);
     } else if (screen == u"VOIR"_s) {
-        if (x.s.launched)
+        if (context.state.launched)
             writeShownFixtures(told, false);
     } else if (screen == u"TABSCORES"_s) {
         writeInProgress(told);
-        if (x.s.launched)
+        if (context.state.launched)
             writeShownFixtures(told, true);
     }
     if (!told.isEmpty())
@@ -70,41 +70,41 @@ bool HandOver::click(const QString &name)
     if (it->leave == Leave::Close)
         closeConsole(screen);
     else
-        x.openScreen(screen, Leave::Hide);
+        context.openScreen(screen, Leave::Hide);
     return true;
 }
 
 bool HandOver::openCalendar()
 {
-    const QString c = QString::number(x.s.dayNumber);
+    const QString c = QString::number(context.state.dayNumber);
     // The calendar rewrites the files of the days not played: never while one is being entered.
-    if (x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
-        x.services.messageBox(x.boxTitle(40),
+    if (context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
+        context.services.messageBox(context.boxTitle(40),
                               QString(20, u' ') + u"La journée n° "_s + c +
                                   u" est actuellement en cours de saisie."_s + QString(54, u' ') +
                                   u"Le calendrier serra modifiable dès la fin de cette journée."_s,
                               Icon::Information, Buttons::Ok);
         return true;
     }
-    x.click();
+    context.click();
     // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
-    SeasonChange change(x.season);
-    change.writeStandings(StoredTable{x.s.storedDayNumber, x.table.currentRows()});
+    SeasonChange change(context.season);
+    change.writeStandings(StoredTable{context.state.storedDayNumber, context.table.currentRows()});
     closeWith(change, u"SAISON"_s);
     return true;
 }
 
 bool HandOver::openCorrections()
 {
-    x.click();
+    context.click();
     const ConsoleDay day = parts.init.consoleDay();
     const int c = day.current;
     // Corrections are made between two match days only: one under way is cancelled first.
-    if (!day.launched && x.season.readAdvancedMarks().matchDay == 0) {
+    if (!day.launched && context.season.readAdvancedMarks().matchDay == 0) {
         // Once the season is over match day 34 is closed too: its table is corrected with the others.
-        const int last = x.s.seasonOver ? kMatchDays : c - 1;
-        SeasonChange change(x.season);
-        change.writeStandings(StoredTable{last, x.table.currentRows()});
+        const int last = context.state.seasonOver ? kMatchDays : c - 1;
+        SeasonChange change(context.season);
+        change.writeStandings(StoredTable{last, context.table.currentRows()});
         closeWith(change, u"MODIFIER"_s);
         return true;
     }
@@ -117,11 +117,11 @@ bool HandOver::openCorrections()
         u"- soit la terminer et faire la mise à jour."_s + QString(k + 54, u' ') +
         u"Cliquez sur \"OK\" pour modifier des scores, (la journée n ° "_s + n + u" serra effacée)."_s +
         QString(k + 59, u' ') + u"Sinon cliquez sur \"Annuler\"."_s;
-    if (x.services.messageBox(x.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (context.services.messageBox(context.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return true;
-    const ReinitOutcome out = cancelMatchDay(x.season, day, {LaunchQuit::runMarkerName()});
+    const ReinitOutcome out = cancelMatchDay(context.season, day, {LaunchQuit::runMarkerName()});
     if (!out.refusal.isEmpty()) {
-        x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
         return true;
     }
     if (!out.written) {
@@ -137,16 +137,16 @@ bool HandOver::openCorrections()
 void HandOver::squadsWhileScorerOpen()
 {
     // The squads cannot change under the scorer entry: it answers instead of opening them.
-    if (x.c(u"annulbuteur2").visible && x.s.previousSlot > 0)
+    if (context.controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
         parts.menus.placeholder();
     else
-        x.services.messageBox(x.boxTitle(19), x.c(u"Message").caption, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(19), context.controls(u"Message").caption, Icon::Information, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress(SeasonChange &change)
 {
-    const bool inProgress = x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+    const bool inProgress = context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
     change.writeInProgress(inProgress ? 1 : 0);
 }
 
@@ -155,8 +155,8 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid)
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
-        bool shown = x.c(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
-        if (forGrid && x.s.lastTouched > 0 && (i == x.s.lastTouched || 2 * i == x.s.lastTouched))
+        bool shown = context.controls(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
+        if (forGrid && context.state.lastTouched > 0 && (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
             shown = true;
         flags[i - 1] = shown ? 1 : 0;
     }
@@ -171,9 +171,9 @@ void HandOver::openPostponedSelection()
 void HandOver::closeConsole(const QString &target)
 {
     // The console runs its whole start-up when it opens again; no run of it is in progress meanwhile.
-    x.store.remove(LaunchQuit::runMarkerName());
-    x.s.runRecorded = false;
-    x.openScreen(target, Leave::Close);
+    context.store.remove(LaunchQuit::runMarkerName());
+    context.state.runRecorded = false;
+    context.openScreen(target, Leave::Close);
 }
 
 void HandOver::closeWith(SeasonChange &change, const QString &target)
@@ -191,12 +191,12 @@ void HandOver::closeWith(SeasonChange &change, const QString &target)
 
 void HandOver::closeAfterChange(const QString &target, const WriteResult &made)
 {
-    x.s.runRecorded = false;
+    context.state.runRecorded = false;
     // A change the store has still to complete is completed by the console's own start, before
     // any screen reads the files: the console opens again instead. Only a directory's sync failed:
     // the files are in place.
     const bool pending = !made.ok && !made.directory;
-    x.openScreen(pending ? u"DEMARRE"_s : target, Leave::Close);
+    context.openScreen(pending ? u"DEMARRE"_s : target, Leave::Close);
 }
 
 } // namespace golazium

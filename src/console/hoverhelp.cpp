@@ -133,26 +133,26 @@ bool HoverHelp::isContainer(const QString &name) const { return name.isEmpty() |
 QString HoverHelp::figureText(const QString &column, int rank) const
 {
     const FigureWords words = kFigureWords.value(column);
-    const QString value = x.c(column, rank).caption;
+    const QString value = context.controls(column, rank).caption;
     const int v = value.toInt();
-    return value + QStringView(v < 2 ? words.singular : words.plural).toString() + x.c(u"CLUBS", rank).caption;
+    return value + QStringView(v < 2 ? words.singular : words.plural).toString() + context.controls(u"CLUBS", rank).caption;
 }
 
 namespace {
 
 // The help line of a control of the table, or nothing for a control the table does not list.
-std::optional<QString> listed(const ConsoleContext &x, bool scorerOpen, const QString &name, int index)
+std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, const QString &name, int index)
 {
-    const ControlTable &c = x.c;
+    const ControlTable &controls = context.controls;
     // Asked for every control after every click: the number is written only where it is said.
-    const auto n = [&] { return QString::number(x.s.dayNumber); };
+    const auto n = [&] { return QString::number(context.state.dayNumber); };
 
     if (auto it = kFixed.constFind(name); it != kFixed.cend())
         return it.value();
     if (kOwnCaption.contains(name))
-        return c(name, index).caption;
+        return controls(name, index).caption;
     if (name == u"LISTEREPORT"_s || name == u"NOMBREREP"_s)
-        return c(name, index).caption + u'.';
+        return controls(name, index).caption + u'.';
     if (name == u"LANCEMENT"_s)
         return u"Pour lancer la journée n° "_s + n();
     if (name == u"MATCH_REPORTES"_s)
@@ -160,74 +160,74 @@ std::optional<QString> listed(const ConsoleContext &x, bool scorerOpen, const QS
     if (name == u"AVANCER"_s)
         return u"Uniquement si matchs Avancés de la journée n° "_s + n();
     if (name == u"QUIT"_s)
-        return c(u"Message").caption; // the preview of the quit writes it
+        return controls(u"Message").caption; // the preview of the quit writes it
     if (name == u"BUTWAVSON"_s || name == u"BUTWAV"_s)
-        return c(u"BUTWAVSON").caption;
+        return controls(u"BUTWAVSON").caption;
     if (name == u"listedesmatchsreportes"_s)
-        return c.contains(u"LISTE") && c(u"LISTE").visible ? u"La liste des matchs reportés est affichée"_s
+        return controls.contains(u"LISTE") && controls(u"LISTE").visible ? u"La liste des matchs reportés est affichée"_s
                                                             : u"Liste des matchs reportés"_s;
     if (name == u"SaisieDesJoueurs"_s) {
-        if (!c(u"ListeDesJoueurs").visible)
+        if (!controls(u"ListeDesJoueurs").visible)
             return u"Consulter ou modifier la liste des joueurs"_s;
-        if (c(u"annulbuteur2").visible && x.s.previousSlot > 0)
-            return u"Infos "_s + c(u"NOMJOUEUR", x.s.chosenSlot).caption;
+        if (controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
+            return u"Infos "_s + controls(u"NOMJOUEUR", context.state.chosenSlot).caption;
         return u"Cliquez sur le nom du buteur."_s;
     }
     if (name == u"PLACE"_s)
         return standings::placeZoneText(index);
     if (name == u"CLUBS"_s)
-        return scorerOpen ? kUnfinished : u"Infos "_s + c(u"CLUBS", index).caption;
+        return scorerOpen ? kUnfinished : u"Infos "_s + controls(u"CLUBS", index).caption;
     if (name == u"EQUIPE"_s) {
         if (scorerOpen)
             return kUnfinished;
-        if (c(u"BUT", index).caption == u"9"_s)
+        if (controls(u"BUT", index).caption == u"9"_s)
             return u"Pour certains c'est la fête, mais les autres ? ? ?"_s;
-        return u"Cliquez si but pour "_s + c(u"EQUIPE", index).caption;
+        return u"Cliquez si but pour "_s + controls(u"EQUIPE", index).caption;
     }
     if (name == u"BUT"_s) {
-        if (c(u"BUT", index).caption.toInt() < 1)
+        if (controls(u"BUT", index).caption.toInt() < 1)
             return QString();
-        return scorerOpen ? kUnfinished : u"Soustraire 1 but à "_s + c(u"EQUIPE", index).caption;
+        return scorerOpen ? kUnfinished : u"Soustraire 1 but à "_s + controls(u"EQUIPE", index).caption;
     }
     if (name == u"REMIS"_s)
-        return u"Le match "_s + c(u"EQUIPE", 2 * index - 1).caption + u" - "_s + c(u"EQUIPE", 2 * index).caption +
+        return u"Le match "_s + controls(u"EQUIPE", 2 * index - 1).caption + u" - "_s + controls(u"EQUIPE", 2 * index).caption +
                u" est reporté."_s;
     if (name == u"ETOILE"_s)
-        return c(u"EQUIPE", 2 * index).caption + u" mène à l'extérieur "_s;
+        return controls(u"EQUIPE", 2 * index).caption + u" mène à l'extérieur "_s;
     if (name == u"RETOURMENU"_s)
-        return c(u"ListeDesJoueurs").visible ? kUnfinished : u"Retour au menu"_s;
+        return controls(u"ListeDesJoueurs").visible ? kUnfinished : u"Retour au menu"_s;
     if (name == u"Options"_s && index >= 1 && index <= kGoalKindHelp.size())
         return kGoalKindHelp.value(index - 1);
     if (name == u"joueurnum"_s || name == u"NOMJOUEUR"_s)
-        return c(u"NOMJOUEUR", index).caption;
+        return controls(u"NOMJOUEUR", index).caption;
     if (name == u"NOMENTRAINEUR"_s)
-        return u"Infos "_s + c(u"NOMENTRAINEUR", index).caption;
+        return u"Infos "_s + controls(u"NOMENTRAINEUR", index).caption;
     if (name == u"ENTRAINEUR"_s)
-        return u"Entraineur de "_s + c(index == 1 ? u"equipe1" : u"equipe2").caption + u" : "_s +
-               c(u"NOMENTRAINEUR", index).caption;
+        return u"Entraineur de "_s + controls(index == 1 ? u"equipe1" : u"equipe2").caption + u" : "_s +
+               controls(u"NOMENTRAINEUR", index).caption;
     if (name == u"csc1"_s || name == u"csc2"_s)
-        return u"But contre son camp de "_s + c(u"NOMJOUEUR", x.s.chosenSlot).caption;
+        return u"But contre son camp de "_s + controls(u"NOMJOUEUR", context.state.chosenSlot).caption;
     if (name == u"equipe1"_s || name == u"SCORE1"_s)
-        return goalsFor(c(u"SCORE1").caption.toInt(), c(u"equipe1").caption);
+        return goalsFor(controls(u"SCORE1").caption.toInt(), controls(u"equipe1").caption);
     if (name == u"equipe2"_s || name == u"SCORE2"_s)
-        return goalsFor(c(u"SCORE2").caption.toInt(), c(u"equipe2").caption);
+        return goalsFor(controls(u"SCORE2").caption.toInt(), controls(u"equipe2").caption);
     // The rows of the postponed list: one text for every cell of row i.
     if (name == u"JOUR"_s || name == u"MATCH"_s || name == u"joupas"_s || name == u"ETOILES"_s ||
         name == u"MARQUE"_s) {
         const int row = name == u"MARQUE"_s ? (index + 1) / 2 : index;
-        if (!c.contains(u"MATCH", row) || !c.contains(u"JOUR", row) || !c.contains(u"joupas", row))
+        if (!controls.contains(u"MATCH", row) || !controls.contains(u"JOUR", row) || !controls.contains(u"joupas", row))
             return std::nullopt;
-        return c(u"MATCH", row).caption + (c(u"joupas", row).visible ? u" reporté"_s : u" arreté"_s) +
-               u" journée n° "_s + c(u"JOUR", row).caption;
+        return controls(u"MATCH", row).caption + (controls(u"joupas", row).visible ? u" reporté"_s : u" arreté"_s) +
+               u" journée n° "_s + controls(u"JOUR", row).caption;
     }
     if (name == u"RETLISTE"_s) {
-        const QString label = c(name).caption;
+        const QString label = controls(name).caption;
         return label == u"MENU"_s ? u"Retour au menu"_s : label == u"RETOUR"_s ? u"Retour saisies reports"_s : label;
     }
     if (name == u"AVADOM"_s || name == u"AVAEXT"_s || name == u"AVADOM2"_s || name == u"AVAEXT2"_s)
-        return u"Consulter les matchs avancés de "_s + c(name, index).caption;
+        return u"Consulter les matchs avancés de "_s + controls(name, index).caption;
     if (name == u"REPDOM"_s || name == u"REPEXT"_s || name == u"REPDOM2"_s || name == u"REPEXT2"_s)
-        return u"Consulter les matchs reportés de "_s + c(name, index).caption;
+        return u"Consulter les matchs reportés de "_s + controls(name, index).caption;
     return std::nullopt;
 }
 
@@ -241,7 +241,7 @@ QString HoverHelp::text(const QString &name, int index) const
         return parts.launchQuit.quitPreview().text;
     if (kFigureWords.contains(name))
         return parts.scorer.isOpen() ? kUnfinished : figureText(name, index);
-    return listed(x, parts.scorer.isOpen(), name, index).value_or(QString());
+    return listed(context, parts.scorer.isOpen(), name, index).value_or(QString());
 }
 
 void HoverHelp::hover(const QString &name, int index)
@@ -258,7 +258,7 @@ void HoverHelp::hover(const QString &name, int index)
     }
     if (name == u"NUMJOUR"_s)
         return;
-    Control &message = x.c(u"Message");
+    Control &message = context.controls(u"Message");
     if (isContainer(name)) {
         message.caption.clear();
         return;
@@ -268,7 +268,7 @@ void HoverHelp::hover(const QString &name, int index)
         return;
     }
     // A control outside the help table leaves the line as it is.
-    if (const std::optional<QString> t = listed(x, parts.scorer.isOpen(), name, index))
+    if (const std::optional<QString> t = listed(context, parts.scorer.isOpen(), name, index))
         message.caption = *t;
 }
 

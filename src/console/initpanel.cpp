@@ -18,30 +18,30 @@ int typedNumber(const QString &answer)
 }
 } // namespace
 
-bool InitPanel::launched() const { return x.c(u"LANCEMENT").caption == parts.launchQuit.returnCaption(); }
+bool InitPanel::launched() const { return context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption(); }
 
 ConsoleDay InitPanel::consoleDay() const
 {
     ConsoleDay d;
-    d.current = x.s.dayNumber;
+    d.current = context.state.dayNumber;
     d.launched = launched();
-    d.dateLabel = x.s.dateLabel;
+    d.dateLabel = context.state.dateLabel;
     for (int p = 1; p <= kClubs; ++p)
-        d.places[p] = x.c(u"EQUIPE", p).caption;
+        d.places[p] = context.controls(u"EQUIPE", p).caption;
     return d;
 }
 
 void InitPanel::open()
 {
-    x.click();
+    context.click();
     parts.menus.showPanel(u"initge"_s);
-    const int c = x.s.dayNumber;
+    const int c = context.state.dayNumber;
     const bool isLaunched = launched();
-    x.c(u"ANULJOURNEE").enabled = isLaunched;
+    context.controls(u"ANULJOURNEE").enabled = isLaunched;
     // Nothing to restart before match day 2; at 2 before its launch only 1 would do, which is
     // the general re-initialisation.
-    x.c(u"initgeneral").enabled = c >= 2;
-    x.c(u"initpartielle").enabled = c >= 3 || (c == 2 && isLaunched);
+    context.controls(u"initgeneral").enabled = c >= 2;
+    context.controls(u"initpartielle").enabled = c >= 3 || (c == 2 && isLaunched);
 }
 
 bool InitPanel::click(const QString &name)
@@ -53,8 +53,8 @@ bool InitPanel::click(const QString &name)
     else if (name == u"ANULJOURNEE"_s)
         cancel();
     else if (name == u"creagenda"_s) {
-        x.click();
-        x.services.messageBox(x.boxTitle(19), u"Le calendrier est déjà créé."_s, Icon::Information, Buttons::Ok);
+        context.click();
+        context.services.messageBox(context.boxTitle(19), u"Le calendrier est déjà créé."_s, Icon::Information, Buttons::Ok);
     } else
         return false;
     return true;
@@ -62,20 +62,20 @@ bool InitPanel::click(const QString &name)
 
 void InitPanel::general()
 {
-    x.click();
+    context.click();
     const QString text = blanks(49) + u"ATTENTION ???"_s + blanks(60) +
                          u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
                          blanks(47) + u"Les dates et clubs restent inchangés."_s + blanks(84) +
                          u"Golazium démarrera la journée n ° 1"_s;
-    if (x.services.messageBox(x.boxTitle(49), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (context.services.messageBox(context.boxTitle(49), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return;
     const ConsoleDay day = consoleDay();
-    carryOut([&](const QStringList &closing) { return generalReinitialisation(x.season, day, closing); });
+    carryOut([&](const QStringList &closing) { return generalReinitialisation(context.season, day, closing); });
 }
 
 void InitPanel::partial()
 {
-    x.click();
+    context.click();
     const ConsoleDay day = consoleDay();
     const QString prompt =
         blanks(37) + u"ATTENTION ???"_s + blanks(5) + u"L'initialisation partielle efface les scores et classements"_s +
@@ -84,37 +84,37 @@ void InitPanel::partial()
     const QString proposed = QString::number(day.launched ? day.current : day.current - 1);
     int k = 0;
     for (;;) {
-        const QString answer = x.services.inputBox(x.boxTitle(28), prompt, proposed);
+        const QString answer = context.services.inputBox(context.boxTitle(28), prompt, proposed);
         if (answer.trimmed().isEmpty())
             return;
         k = typedNumber(answer);
         if (k >= 1 && k <= day.current && (k < day.current || day.launched))
             break;
     }
-    carryOut([&](const QStringList &closing) { return partialReinitialisation(x.season, day, k, closing); });
+    carryOut([&](const QStringList &closing) { return partialReinitialisation(context.season, day, k, closing); });
 }
 
 void InitPanel::cancel()
 {
-    x.click();
+    context.click();
     const ConsoleDay day = consoleDay();
     const QString text = blanks(49) + u"ATTENTION ???"_s + blanks(75) +
                          u"L'annulation efface les scores et le classement de la journée en cours."_s + blanks(55) +
                          u"Vous devrez resaisir la journée n ° "_s + QString::number(day.current);
-    if (x.services.messageBox(x.boxTitle(40), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (context.services.messageBox(context.boxTitle(40), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
         return;
-    carryOut([&](const QStringList &closing) { return cancelMatchDay(x.season, day, closing); });
+    carryOut([&](const QStringList &closing) { return cancelMatchDay(context.season, day, closing); });
 }
 
 void InitPanel::carryOut(const std::function<ReinitOutcome(const QStringList &)> &command)
 {
     // The console closes on the command: its run marker goes in the command's own change, so
     // that no instant leaves the files rewritten while the run is still recorded.
-    x.services.setBusyPointer(true);
+    context.services.setBusyPointer(true);
     const ReinitOutcome out = command({LaunchQuit::runMarkerName()});
-    x.services.setBusyPointer(false);
+    context.services.setBusyPointer(false);
     if (!out.refusal.isEmpty()) {
-        x.services.messageBox(x.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(40), out.refusal, Icon::Exclamation, Buttons::Ok);
         return;
     }
     if (!out.written) {

@@ -11,7 +11,7 @@ class ConsoleParts;
 
 class InitPanel {
 public:
-    InitPanel(ConsoleContext &x, ConsoleParts &parts) : x(x), parts(parts) {}
+    InitPanel(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
     // Opens the panel from CONFIGURATION.
     void open();
     // True when the click was one of the panel's commands.
@@ -29,7 +29,7 @@ private:
     // console then starts afresh, unless refused or not made.
     void carryOut(const std::function<ReinitOutcome(const QStringList &)> &command);
 
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleParts &parts;
 };
 

@@ -11,36 +11,36 @@ QString blanks(int n) { return QString(n, u' '); }
 
 QString LaunchQuit::launchCaption() const
 {
-    return u"Lancement de la journée n° "_s + QString::number(x.s.dayNumber);
+    return u"Lancement de la journée n° "_s + QString::number(context.state.dayNumber);
 }
 
 QString LaunchQuit::returnCaption() const
 {
-    return u"Retour à la journée n° "_s + QString::number(x.s.dayNumber);
+    return u"Retour à la journée n° "_s + QString::number(context.state.dayNumber);
 }
 
 int LaunchQuit::countAdvancedOrPostponed() const
 {
-    return int(std::count_if(x.s.marks.cbegin(), x.s.marks.cend(),
+    return int(std::count_if(context.state.marks.cbegin(), context.state.marks.cend(),
                              [](const FixtureMarks &m) { return m.advanced || m.postponed; }));
 }
 
 bool LaunchQuit::wholeDayPostponed() const
 {
-    return std::all_of(x.s.marks.cbegin(), x.s.marks.cend(), [](const FixtureMarks &m) { return m.postponed; });
+    return std::all_of(context.state.marks.cbegin(), context.state.marks.cend(), [](const FixtureMarks &m) { return m.postponed; });
 }
 
 bool LaunchQuit::wholeDayAdvanced() const
 {
-    return std::all_of(x.s.marks.cbegin(), x.s.marks.cend(), [](const FixtureMarks &m) { return m.advanced; });
+    return std::all_of(context.state.marks.cbegin(), context.state.marks.cend(), [](const FixtureMarks &m) { return m.advanced; });
 }
 
 // An advanced fixture the user can still change: the quit leaves the day open for it.
 bool LaunchQuit::someAdvancedChangeable() const
 {
     for (int k = 1; k <= kFixtures; ++k) {
-        const FixtureMarks &m = x.s.marks[k - 1];
-        if (m.advanced && (x.c(u"AVANCE", k).enabled || (m.postponed && x.c(u"REPORT", k).enabled)))
+        const FixtureMarks &m = context.state.marks[k - 1];
+        if (m.advanced && (context.controls(u"AVANCE", k).enabled || (m.postponed && context.controls(u"REPORT", k).enabled)))
             return true;
     }
     return false;
@@ -51,7 +51,7 @@ bool LaunchQuit::someAdvancedChangeable() const
 bool LaunchQuit::nothingLeftToPlay() const
 {
     bool played = false;
-    for (const FixtureMarks &m : x.s.marks) {
+    for (const FixtureMarks &m : context.state.marks) {
         if (m.advancedLocked != 0)
             played = true;
         else if (!m.postponed)
@@ -64,7 +64,7 @@ bool LaunchQuit::nothingLeftToPlay() const
 bool LaunchQuit::someAdvancedOpen() const
 {
     for (int k = 1; k <= kFixtures; ++k)
-        if (x.s.marks[k - 1].advanced && x.c(u"AVANCE", k).enabled)
+        if (context.state.marks[k - 1].advanced && context.controls(u"AVANCE", k).enabled)
             return true;
     return false;
 }
@@ -73,7 +73,7 @@ namespace {
 // What a launch changes in memory, put back when its files cannot be written.
 class LaunchSnapshot {
 public:
-    explicit LaunchSnapshot(ConsoleContext &context) : x(context), state(context.s), table(context.table)
+    explicit LaunchSnapshot(ConsoleContext &sharedContext) : context(sharedContext), state(sharedContext.state), table(sharedContext.table)
     {
         for (const auto *name : {u"TableauScores", u"LANCEMENT", u"Menu", u"VEILLE"})
             keep(QStringView(name), 0);
@@ -86,10 +86,10 @@ public:
     }
     void restore()
     {
-        x.s = state;
-        x.table = table;
+        context.state = state;
+        context.table = table;
         for (const Saved &saved : controls)
-            x.c(saved.name, saved.index) = saved.control;
+            context.controls(saved.name, saved.index) = saved.control;
     }
 
 private:
@@ -100,10 +100,10 @@ private:
     };
     void keep(QStringView name, int index)
     {
-        if (x.c.contains(name, index))
-            controls.append(Saved{name.toString(), index, x.c(name, index)});
+        if (context.controls.contains(name, index))
+            controls.append(Saved{name.toString(), index, context.controls(name, index)});
     }
-    ConsoleContext &x;
+    ConsoleContext &context;
     ConsoleState state;
     StandingsTable table;
     QVector<Saved> controls;
@@ -112,30 +112,30 @@ private:
 
 void LaunchQuit::launch()
 {
-    ControlTable &c = x.c;
-    ConsoleState &s = x.s;
-    x.click();
-    LaunchSnapshot before(x);
-    c(u"TableauScores").visible = true;
+    ControlTable &controls = context.controls;
+    ConsoleState &state = context.state;
+    context.click();
+    LaunchSnapshot before(context);
+    controls(u"TableauScores").visible = true;
 
-    if (!s.launched || c(u"LANCEMENT").caption != returnCaption()) {
+    if (!state.launched || controls(u"LANCEMENT").caption != returnCaption()) {
         for (int k = 1; k <= kFixtures; ++k) {
-            FixtureMarks &m = s.marks[k - 1];
-            const bool shownOut = c(u"REMIS", k).visible || c(u"PASJOUER", k).visible;
+            FixtureMarks &m = state.marks[k - 1];
+            const bool shownOut = controls(u"REMIS", k).visible || controls(u"PASJOUER", k).visible;
             int v = 0;
             // A match recorded as played in advance keeps its result.
             if (m.advancedLocked != 0)
                 continue;
-            if (s.advancedMode && m.advanced) {
+            if (state.advancedMode && m.advanced) {
                 m.advancedActive = true;
                 v = 1;
             }
             for (int p : {2 * k - 1, 2 * k}) {
-                const int row = x.table.indexOf(c(u"EQUIPE", p).caption);
+                const int row = context.table.indexOf(controls(u"EQUIPE", p).caption);
                 if (row < 0 || shownOut)
                     continue;
-                TableLine &line = x.table.lines[row];
-                if (!s.advancedMode) {
+                TableLine &line = context.table.lines[row];
+                if (!state.advancedMode) {
                     if (parts.table.openForEntry(p))
                         standings::addProvisionalDraw(line);
                 } else if (parts.table.openForEntry(p) || m.advanced) {
@@ -147,43 +147,43 @@ void LaunchQuit::launch()
             }
         }
     }
-    standings::sortTable(x.table);
-    c(u"LANCEMENT").caption = returnCaption();
+    standings::sortTable(context.table);
+    controls(u"LANCEMENT").caption = returnCaption();
 
-    if (!s.openedOnAdvanced) {
-        const bool anyAdvanced = std::any_of(s.marks.cbegin(), s.marks.cend(), [](const FixtureMarks &m) {
+    if (!state.openedOnAdvanced) {
+        const bool anyAdvanced = std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &m) {
             return m.advanced || m.advancedLocked || m.advancedActive || m.storedStatus == 4;
         });
         for (int k = 1; k <= kFixtures; ++k) {
-            const FixtureMarks &m = s.marks[k - 1];
+            const FixtureMarks &m = state.marks[k - 1];
             if (anyAdvanced) {
                 if (!m.advanced)
                     for (int p : {2 * k - 1, 2 * k}) {
-                        c(u"EQUIPE", p).enabled = false;
-                        c(u"BUT", p).visible = false;
+                        controls(u"EQUIPE", p).enabled = false;
+                        controls(u"BUT", p).visible = false;
                     }
             } else if (!m.postponed && !m.advanced && !m.advancedLocked && !m.advancedActive &&
                        m.storedStatus == 0) {
-                c(u"PASJOUER", k).visible = false;
+                controls(u"PASJOUER", k).visible = false;
                 for (int p : {2 * k - 1, 2 * k}) {
-                    c(u"BUT", p).visible = true;
-                    c(u"EQUIPE", p).enabled = true;
+                    controls(u"BUT", p).visible = true;
+                    controls(u"EQUIPE", p).enabled = true;
                 }
             }
         }
     }
-    c(u"Menu").visible = false;
-    s.launched = true;
+    controls(u"Menu").visible = false;
+    state.launched = true;
     // The stand-by command follows the launch.
-    c(u"VEILLE").enabled = true;
+    controls(u"VEILLE").enabled = true;
 
     // The table with its provisional draws and the marker saying so are one change: the next
     // start never finds the draws under a marker that says "not launched".
-    SeasonChange change(x.season);
+    SeasonChange change(context.season);
     parts.table.stageMatchDayAndStandings(change);
     stageProgress(change);
     const WriteResult r = change.commit();
-    x.s.tableUnsaved = false;
+    context.state.tableUnsaved = false;
     if (!r) {
         parts.table.reportWriteFailure(r);
         // Not made: the launch did not happen, on screen as on disk.
@@ -196,19 +196,19 @@ void LaunchQuit::launch()
 
 LaunchQuit::QuitPreview LaunchQuit::quitPreview() const
 {
-    const ConsoleState &s = x.s;
+    const ConsoleState &state = context.state;
     QuitPreview p;
-    p.nextDayNumber = s.dayNumber;
+    p.nextDayNumber = state.dayNumber;
     bool changeable = false;
-    if (s.launched && countAdvancedOrPostponed() != kFixtures)
+    if (state.launched && countAdvancedOrPostponed() != kFixtures)
         changeable = someAdvancedChangeable();
-    if ((s.launched && !changeable) || nothingLeftToPlay()) {
-        p.nextDayNumber = s.dayNumber + 1;
+    if ((state.launched && !changeable) || nothingLeftToPlay()) {
+        p.nextDayNumber = state.dayNumber + 1;
         p.text = p.nextDayNumber > kMatchDays ? u"Fin de la saison."_s
                                               : u"Golazium lancera la journée n ° "_s + QString::number(p.nextDayNumber);
         return p;
     }
-    p.text = x.c(u"LANCEMENT").enabled ? u"Golazium relancera la journée n ° "_s + QString::number(p.nextDayNumber)
+    p.text = context.controls(u"LANCEMENT").enabled ? u"Golazium relancera la journée n ° "_s + QString::number(p.nextDayNumber)
                                        : u"Fin de la saison."_s;
     return p;
 }
@@ -216,56 +216,56 @@ LaunchQuit::QuitPreview LaunchQuit::quitPreview() const
 void LaunchQuit::previewQuit()
 {
     const QuitPreview p = quitPreview();
-    x.s.nextDayNumber = p.nextDayNumber;
-    x.c(u"Message").caption = p.text;
+    context.state.nextDayNumber = p.nextDayNumber;
+    context.controls(u"Message").caption = p.text;
 }
 
 LaunchQuit::QuitBox LaunchQuit::composeQuit()
 {
-    ConsoleState &s = x.s;
+    ConsoleState &state = context.state;
     QuitBox box;
-    box.title = x.boxTitle(69);
+    box.title = context.boxTitle(69);
     QString text = blanks(43) + u"Vous quittez GOLAZIUM."_s;
-    const QString day = QString::number(s.dayNumber);
+    const QString day = QString::number(state.dayNumber);
     box.wholeDayPostponed = wholeDayPostponed();
-    s.advancedPending = false;
+    state.advancedPending = false;
 
-    if (s.seasonOver) {
-        s.nextDayNumber = 35;
-        x.c(u"LANCEMENT").enabled = false;
+    if (state.seasonOver) {
+        state.nextDayNumber = 35;
+        context.controls(u"LANCEMENT").enabled = false;
         text += blanks(109) + u"Fin de la saison."_s + blanks(87) +
                 u"Golazium vous donne rendez-vous la saison prochaine."_s;
         box.icon = Icon::Question;
         box.resets = true;
     } else if (box.wholeDayPostponed) {
-        const int waiting = s.dayNumber == kMatchDays ? s.dayNumber : s.dayNumber + 1;
+        const int waiting = state.dayNumber == kMatchDays ? state.dayNumber : state.dayNumber + 1;
         text += blanks(98) + u"La journée n ° "_s + day + u" est reportée."_s + blanks(82) +
                 u"La journée n ° "_s + QString::number(waiting) + u" est en attente de lancement."_s;
         box.icon = Icon::Question;
         box.resets = true;
-    } else if ((s.launched && (countAdvancedOrPostponed() == kFixtures || wholeDayAdvanced() ||
-                               s.nextDayNumber != s.dayNumber)) ||
+    } else if ((state.launched && (countAdvancedOrPostponed() == kFixtures || wholeDayAdvanced() ||
+                               state.nextDayNumber != state.dayNumber)) ||
                nothingLeftToPlay()) {
         text += blanks(98) + u"La journée n ° "_s + day + u" est terminée."_s;
-        if (s.nextDayNumber > kMatchDays) {
+        if (state.nextDayNumber > kMatchDays) {
             text += blanks(107) + u"Fin de la saison."_s;
             box.endsSeason = true;
         } else {
-            text += blanks(82) + u"La journée n ° "_s + QString::number(s.nextDayNumber) +
+            text += blanks(82) + u"La journée n ° "_s + QString::number(state.nextDayNumber) +
                     u" est en attente de lancement."_s;
         }
         box.icon = Icon::Question;
         box.resets = true;
-    } else if (s.launched) {
+    } else if (state.launched) {
         text += blanks(70) + u"Les matchs avancés en cours de la journée n ° "_s + day + u" sont terminés."_s +
                 blanks(62) + u"Les autres matchs de cette journée,"_s + blanks(72) +
                 u" pourront êtres saisis lors d'un prochain lancement."_s;
         box.resumeFlag = 1;
     } else {
-        s.advancedPending = someAdvancedOpen();
-        const int finalRun = s.advancedPending ? 37 : 56;
-        if (x.c(u"LANCEMENT").caption != launchCaption()) {
-            text += (s.advancedPending ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
+        state.advancedPending = someAdvancedOpen();
+        const int finalRun = state.advancedPending ? 37 : 56;
+        if (context.controls(u"LANCEMENT").caption != launchCaption()) {
+            text += (state.advancedPending ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
                                        : blanks(70) + u"La saisie des matchs de la journée n ° "_s) +
                     day + u" n'étant pas terminé,"_s + blanks(finalRun) +
                     u"pourra être continuée lors d'un prochain lancement."_s;
@@ -298,27 +298,27 @@ void LaunchQuit::clearScreenHandOver(SeasonChange &change)
 
 void LaunchQuit::restoreScreenSize()
 {
-    const QSize size = x.s.rememberedScreen;
+    const QSize size = context.state.rememberedScreen;
     if (!size.isEmpty())
-        x.services.setScreenSize(size.width(), size.height());
+        context.services.setScreenSize(size.width(), size.height());
 }
 
 // The writes of an OK on the quit box, the marker's removal with them: after them nothing of
 // the run is left to settle.
 void LaunchQuit::settleAsOk(const QuitBox &box, SeasonChange &change)
 {
-    ConsoleState &s = x.s;
+    ConsoleState &state = context.state;
     // A goal whose save failed is carried by the end, so the closed day holds what the screen shows.
-    if (s.tableUnsaved && s.launched)
+    if (state.tableUnsaved && state.launched)
         parts.table.stageMatchDayAndStandings(change);
-    const bool skip = box.wholeDayPostponed || (s.launched && wholeDayAdvanced());
-    if (s.launched) {
-        if (!skip && countAdvancedOrPostponed() != kFixtures && s.nextDayNumber != s.dayNumber)
+    const bool skip = box.wholeDayPostponed || (state.launched && wholeDayAdvanced());
+    if (state.launched) {
+        if (!skip && countAdvancedOrPostponed() != kFixtures && state.nextDayNumber != state.dayNumber)
             clearScreenHandOver(change);
     } else if (!box.wholeDayPostponed && !nothingLeftToPlay()) {
         // Takes back the provisional number that the start-up's save wrote: nothing of the day
         // was played, an advanced selection waiting for its launch included.
-        change.writeStandings(StoredTable{s.storedDayNumber, x.table.currentRows()});
+        change.writeStandings(StoredTable{state.storedDayNumber, context.table.currentRows()});
     }
     change.remove(runMarkerName());
 }
@@ -327,7 +327,7 @@ LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change)
 {
     previewQuit();
     const QuitBox box = composeQuit();
-    x.s.resumeFlag = box.resumeFlag;
+    context.state.resumeFlag = box.resumeFlag;
     if (box.endsSeason)
         change.writeNumber(u"BUTWAV"_s, 0);
     if (box.resets)
@@ -337,15 +337,15 @@ LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change)
 
 void LaunchQuit::quit()
 {
-    ConsoleState &s = x.s;
-    x.click();
+    ConsoleState &state = context.state;
+    context.click();
     // Everything the quit writes is one change, made once the box is answered.
-    SeasonChange change(x.season);
+    SeasonChange change(context.season);
     const QuitBox box = prepareEnd(change);
-    const Answer answer = x.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
+    const Answer answer = context.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
     // An end carried out during the box has settled the files already.
-    const bool settles = answer == Answer::Ok && !s.programEnds;
-    change.writeNumber(u"ACTUEL"_s, s.resumeFlag);
+    const bool settles = answer == Answer::Ok && !state.programEnds;
+    change.writeNumber(u"ACTUEL"_s, state.resumeFlag);
     if (settles)
         settleAsOk(box, change);
     const WriteResult r = change.commit();
@@ -358,25 +358,25 @@ void LaunchQuit::quit()
     }
     if (!settles)
         return;
-    s.tableUnsaved = false;
-    x.services.playSound(u"APPLAUDI"_s);
+    state.tableUnsaved = false;
+    context.services.playSound(u"APPLAUDI"_s);
     restoreScreenSize();
-    x.window.closeRequested = true;
-    s.programEnds = true;
+    context.window.closeRequested = true;
+    state.programEnds = true;
 }
 
 void LaunchQuit::endWithoutQuit()
 {
-    ConsoleState &s = x.s;
-    if (s.programEnds)
+    ConsoleState &state = context.state;
+    if (state.programEnds)
         return;
-    s.programEnds = true;
-    if (s.runRecorded) {
+    state.programEnds = true;
+    if (state.runRecorded) {
         // The files are left as an OK on the quit box would leave them, without box or sound.
         // When a write fails the marker stays, and the next start settles the day from it.
-        SeasonChange change(x.season);
+        SeasonChange change(context.season);
         const QuitBox box = prepareEnd(change);
-        change.writeNumber(u"ACTUEL"_s, s.resumeFlag);
+        change.writeNumber(u"ACTUEL"_s, state.resumeFlag);
         settleAsOk(box, change);
         change.commit();
     }
@@ -387,7 +387,7 @@ QString LaunchQuit::runMarkerName() { return u"SESSION"_s; }
 
 LaunchQuit::RunProgress LaunchQuit::progressNow() const
 {
-    if (!x.s.launched)
+    if (!context.state.launched)
         return nothingLeftToPlay() ? RunProgress::DayCloses : RunProgress::NotLaunched;
     // The quit would leave the day open for the advanced matches still changeable.
     if (countAdvancedOrPostponed() != kFixtures && someAdvancedChangeable())
@@ -397,15 +397,15 @@ LaunchQuit::RunProgress LaunchQuit::progressNow() const
 
 void LaunchQuit::stageProgress(SeasonChange &change) const
 {
-    const ConsoleState &s = x.s;
+    const ConsoleState &state = context.state;
     // The desktop's size too: a run that dies leaves the display at 800 x 600 for the next start to put back.
-    change.writeNumbers(runMarkerName(), {s.storedDayNumber, int(progressNow()), s.dayNumber,
-                                          s.rememberedScreen.width(), s.rememberedScreen.height()});
+    change.writeNumbers(runMarkerName(), {state.storedDayNumber, int(progressNow()), state.dayNumber,
+                                          state.rememberedScreen.width(), state.rememberedScreen.height()});
 }
 
 WriteResult LaunchQuit::recordProgress()
 {
-    SeasonChange change(x.season);
+    SeasonChange change(context.season);
     stageProgress(change);
     return change.commit();
 }
@@ -413,25 +413,25 @@ WriteResult LaunchQuit::recordProgress()
 QString LaunchQuit::settleInterruptedRun(WriteResult *written)
 {
     const QString name = runMarkerName();
-    if (!x.store.exists(name))
+    if (!context.store.exists(name))
         return {};
     DamageLog damage;
-    const QByteArray bytes = x.store.readBytes(name).value_or(QByteArray());
+    const QByteArray bytes = context.store.readBytes(name).value_or(QByteArray());
     const QVector<int> v = layout::parseNumbers(bytes, 3, name, &damage);
     // Markers of older runs hold no size.
     DamageLog noSize;
     const QVector<int> size = layout::parseNumbers(bytes, 5, name, &noSize);
     if (size[3] > 0 && size[4] > 0)
-        x.s.rememberedScreen = QSize(size[3], size[4]);
+        context.state.rememberedScreen = QSize(size[3], size[4]);
     const RunMarker marker{v[0], RunProgress(v[1]), v[2]};
     const bool sound = damage.isEmpty() && marker.storedDayNumber >= 0 && marker.storedDayNumber <= kMatchDays &&
                        marker.dayNumber >= 1 && marker.dayNumber <= kMatchDays && v[1] >= 0 && v[1] <= 2;
     // CLASSE still holds the number the dead run saved, or someone else has written it since.
-    StoredTable stored = x.season.readStandings();
+    StoredTable stored = context.season.readStandings();
     const int day = marker.dayNumber;
     QString notice;
     // Everything the settling writes goes with the marker's removal, as one change.
-    SeasonChange change(x.season);
+    SeasonChange change(context.season);
     if (sound && stored.matchDay == day) {
         if (marker.progress == RunProgress::NotLaunched) {
             // The day was not launched: it must not count as played.
@@ -443,7 +443,7 @@ QString LaunchQuit::settleInterruptedRun(WriteResult *written)
             const QString dayText = QString::number(day);
             notice = blanks(20) + u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° "_s +
                      dayText + u"."_s;
-            if (marker.progress == RunProgress::AdvancedOnly && x.season.readAdvancedMarks().matchDay == day) {
+            if (marker.progress == RunProgress::AdvancedOnly && context.season.readAdvancedMarks().matchDay == day) {
                 // The advanced matches entered are kept; the rest of the day waits, as after their quit.
                 change.writeNumber(u"ACTUEL"_s, 1);
                 notice += blanks(40) + u"Les scores des matchs avancés saisis sont conservés."_s + blanks(30) +

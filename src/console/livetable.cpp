@@ -6,26 +6,26 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void LiveTable::show() { m_grid.show(x.table.currentRows()); }
+void LiveTable::show() { m_grid.show(context.table.currentRows()); }
 
-void LiveTable::colour() { m_grid.colour(standings::colourExtremes(x.table.currentRows(), x.s.dayNumber)); }
+void LiveTable::colour() { m_grid.colour(standings::colourExtremes(context.table.currentRows(), context.state.dayNumber)); }
 
 MatchDay LiveTable::currentMatchDay() const
 {
     MatchDay day;
-    day.number = x.s.dayNumber;
-    day.dateLabel = x.s.dateLabel;
+    day.number = context.state.dayNumber;
+    day.dateLabel = context.state.dateLabel;
     for (int k = 1; k <= kFixtures; ++k) {
         Fixture &f = day.fixtures[k - 1];
         f.number = k;
-        f.homeClub = x.ctl.equipe[2 * k - 1].caption;
-        f.awayClub = x.ctl.equipe[2 * k].caption;
-        f.homeGoals = x.ctl.but[2 * k - 1].caption.toInt();
-        f.awayGoals = x.ctl.but[2 * k].caption.toInt();
-        const FixtureMarks &m = x.s.marks[k - 1];
+        f.homeClub = context.ctl.equipe[2 * k - 1].caption;
+        f.awayClub = context.ctl.equipe[2 * k].caption;
+        f.homeGoals = context.ctl.but[2 * k - 1].caption.toInt();
+        f.awayGoals = context.ctl.but[2 * k].caption.toInt();
+        const FixtureMarks &m = context.state.marks[k - 1];
         f.status = m.postponed ? 1 : m.advanced ? 4 : m.storedStatus;
     }
-    day.table = x.table.currentRows();
+    day.table = context.table.currentRows();
     return day;
 }
 
@@ -33,16 +33,16 @@ void LiveTable::stageMatchDayAndStandings(SeasonChange &change) const
 {
     const MatchDay day = currentMatchDay();
     change.writeMatchDay(day, FigureForm::Bare);
-    change.writeStandings(StoredTable{x.s.dayNumber, *day.table});
+    change.writeStandings(StoredTable{context.state.dayNumber, *day.table});
 }
 
 bool LiveTable::saveMatchDayAndStandings()
 {
     // The pair is one change: a kill or a failure never leaves CLASSE behind the match day.
-    SeasonChange change(x.season);
+    SeasonChange change(context.season);
     stageMatchDayAndStandings(change);
     const WriteResult r = change.commit();
-    x.s.tableUnsaved = !r.ok && !r.applied;
+    context.state.tableUnsaved = !r.ok && !r.applied;
     if (!r)
         reportWriteFailure(r);
     return r.ok;
@@ -50,12 +50,12 @@ bool LiveTable::saveMatchDayAndStandings()
 
 void LiveTable::reportWriteFailure(const WriteResult &result)
 {
-    x.services.messageBox(x.boxTitle(40), writeFailureText(result), Icon::Exclamation, Buttons::Ok);
+    context.services.messageBox(context.boxTitle(40), writeFailureText(result), Icon::Exclamation, Buttons::Ok);
 }
 
 void LiveTable::sortAndSave(SeasonChange *into)
 {
-    standings::sortTable(x.table);
+    standings::sortTable(context.table);
     if (into)
         stageMatchDayAndStandings(*into);
     else
@@ -66,7 +66,7 @@ void LiveTable::sortAndSave(SeasonChange *into)
 
 void LiveTable::readStored()
 {
-    const StoredTable stored = x.season.readStandings();
+    const StoredTable stored = context.season.readStandings();
     QVector<TableLine> lines;
     lines.reserve(kClubs);
     for (const StandingsRow &row : stored.rows)
@@ -74,7 +74,7 @@ void LiveTable::readStored()
     // A table cut short is completed with the clubs of the match day, so every club has a row.
     if (lines.size() < kClubs) {
         for (int p = 1; p <= kClubs && lines.size() < kClubs; ++p) {
-            const QString club = x.ctl.equipe[p].caption;
+            const QString club = context.ctl.equipe[p].caption;
             const bool known = std::any_of(lines.cbegin(), lines.cend(),
                                            [&](const TableLine &l) { return l.current.club == club; });
             if (!known) {
@@ -86,20 +86,20 @@ void LiveTable::readStored()
     }
     // Keep the before values already derived for clubs that stay in place.
     for (TableLine &l : lines) {
-        const int old = x.table.indexOf(l.current.club);
+        const int old = context.table.indexOf(l.current.club);
         if (old >= 0)
-            l.before = x.table.lines[old].before;
+            l.before = context.table.lines[old].before;
     }
-    x.table.lines = lines;
+    context.table.lines = lines;
 }
 
-bool LiveTable::openForEntry(int place) const { return x.ctl.equipe[place].enabled; }
+bool LiveTable::openForEntry(int place) const { return context.ctl.equipe[place].enabled; }
 
 void LiveTable::applyScore(int place, SeasonChange *into)
 {
     const int k = ConsoleContext::fixtureOf(place);
     const int homePlace = 2 * k - 1, awayPlace = 2 * k;
-    const GoalControls &g = x.ctl;
+    const GoalControls &g = context.ctl;
     const QString home = g.equipe[homePlace].caption;
     const QString away = g.equipe[awayPlace].caption;
     const int h = g.but[homePlace].caption.toInt();
@@ -109,29 +109,29 @@ void LiveTable::applyScore(int place, SeasonChange *into)
     g.equipe2.caption = away;
     setNumber(g.score2.caption, a);
 
-    FixtureMarks &mk = x.s.marks[k - 1];
+    FixtureMarks &mk = context.state.marks[k - 1];
     // An advanced match read back with its status 4: its result is recomputed from the
     // before values like any other, so the match is counted once, and it becomes ordinary.
     if (mk.storedStatus != 0)
         mk.storedStatus = 0;
 
-    standings::applyScore(x.table, home, away, h, a);
-    const int hi = x.table.indexOf(home), ai = x.table.indexOf(away);
+    standings::applyScore(context.table, home, away, h, a);
+    const int hi = context.table.indexOf(home), ai = context.table.indexOf(away);
 
     // The provisional draw no longer holds for fixtures the marks took out of play.
-    const bool touched = mk.advancedActive || mk.advanced || mk.postponed || x.s.advancedCount > 0;
+    const bool touched = mk.advancedActive || mk.advanced || mk.postponed || context.state.advancedCount > 0;
     if (touched) {
-        const int j = x.s.lastTouched;
-        const FixtureMarks *mj = (j >= 1 && j <= kFixtures) ? &x.s.marks[j - 1] : nullptr;
+        const int j = context.state.lastTouched;
+        const FixtureMarks *mj = (j >= 1 && j <= kFixtures) ? &context.state.marks[j - 1] : nullptr;
         const bool fullyOpen = !g.pasJouer[k].visible && !g.remis[k].visible && g.but[homePlace].visible &&
                                g.but[awayPlace].visible && openForEntry(homePlace) && openForEntry(awayPlace);
-        const bool keep = x.s.advancedCount > 0 && (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
+        const bool keep = context.state.advancedCount > 0 && (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
                           (mk.storedStatus != 0 || mk.postponed || mk.advancedActive) && fullyOpen;
         if (!keep && (!mj || !mj->advanced || mj->postponed)) {
             if (hi >= 0)
-                standings::withdrawProvisionalDraw(x.table.lines[hi]);
+                standings::withdrawProvisionalDraw(context.table.lines[hi]);
             if (ai >= 0)
-                standings::withdrawProvisionalDraw(x.table.lines[ai]);
+                standings::withdrawProvisionalDraw(context.table.lines[ai]);
         }
     }
     sortAndSave(into);

@@ -45,14 +45,14 @@ const QSet<QString> kOpensScreen = {u"Calendrier"_s, u"Tableau"_s, u"SCORES"_s, 
 
 void Menus::placeholder()
 {
-    x.click();
-    x.services.messageBox(x.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
+    context.click();
+    context.services.messageBox(context.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
 }
 
 void Menus::showPanel(const QString &panel)
 {
     for (const QString &p : kMenuPanels)
-        x.c(p).visible = p == panel;
+        context.controls(p).visible = p == panel;
 }
 
 bool Menus::handles(const QString &name)
@@ -69,17 +69,17 @@ bool Menus::handles(const QString &name)
 bool Menus::click(const QString &name, int index)
 {
     // The view never forwards a click on a disabled entry; neither does the model act on one.
-    if (x.c.contains(name, index) && !x.c(name, index).enabled)
+    if (context.controls.contains(name, index) && !context.controls(name, index).enabled)
         return true;
     if (kOpensScreen.contains(name))
         parts.scorer.requestReturn();
     if (auto it = kOpens.constFind(name); it != kOpens.cend()) {
-        x.click();
+        context.click();
         showPanel(it.value());
         return true;
     }
     if (kBacks.contains(name)) {
-        x.click();
+        context.click();
         showPanel(u"Menu"_s);
         return true;
     }
@@ -96,40 +96,40 @@ bool Menus::click(const QString &name, int index)
     if (parts.init.click(name))
         return true;
     if (name == u"retourinitge"_s) {
-        x.click();
+        context.click();
         showPanel(u"CONFIGURATION"_s);
-        x.c(u"Résolution").visible = false;
-        x.c(u"RésolAffichage").enabled = true;
+        context.controls(u"Résolution").visible = false;
+        context.controls(u"RésolAffichage").enabled = true;
         return true;
     }
     if (name == u"ChargeLisezMoi"_s) {
-        x.click();
+        context.click();
         showPanel(u"LISEZMOI"_s);
         return true;
     }
     if (name == u"RetourLisezMoi"_s || name == u"LISEZMOI"_s) {
-        x.click();
+        context.click();
         parts.startUp.refreshTitle();
         showPanel(u"AIDES"_s);
         for (const auto *n : {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle",
                               u"RETOURAIDES"})
-            x.c(QStringView(n)).visible = true;
+            context.controls(QStringView(n)).visible = true;
         return true;
     }
     if (name == u"FERMER"_s) {
-        x.services.messageBox(x.boxTitle(56),
+        context.services.messageBox(context.boxTitle(56),
                               u"La sélection de matchs avancés non joués doit être annulée pour quitter."_s,
                               Icon::Stop, Buttons::Ok);
         return true;
     }
     if (name == u"BlocNotes"_s) {
-        x.click();
+        context.click();
         // An editor handed a file that does not exist may refuse it: the notes file is created empty
         // the first time, never truncated. Nothing to tell when no editor starts: notes are a convenience.
-        const QString notes = QDir(x.store.directory()).filePath(u"NOTES.txt"_s);
+        const QString notes = QDir(context.store.directory()).filePath(u"NOTES.txt"_s);
         if (QFile file(notes); !file.exists())
             file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        x.services.startTextEditor(notes);
+        context.services.startTextEditor(notes);
         return true;
     }
     return false;

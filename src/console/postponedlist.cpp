@@ -20,28 +20,28 @@ const QStringList kMenuArea = {u"Menu"_s,           u"STATS"_s,      u"AIDES"_s,
 } // namespace
 
 void PostponedListView::show() {
-    ControlTable &c = x.c;
-    if (c(u"LISTE").visible)
+    ControlTable &controls = context.controls;
+    if (controls(u"LISTE").visible)
         return;
-    x.click();
+    context.click();
     parts.scorer.requestReturn();
-    const PostponedList list = x.season.readPostponedList();
+    const PostponedList list = context.season.readPostponedList();
     if (list.entries.isEmpty()) {
-        x.services.messageBox(x.boxTitle(49), blanks(174) + kEmptyList, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(49), blanks(174) + kEmptyList, Icon::Information, Buttons::Ok);
         return;
     }
     const int n = int(list.entries.size());
-    c(u"NOMBREREP").caption = n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
+    controls(u"NOMBREREP").caption = n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
     int total = 0;
     for (int k = 1; k <= kListRows; ++k) {
-        Control &slash = c(u"joupas", k);
-        Control &star = c(u"ETOILES", k);
-        Control &home = c(u"MARQUE", 2 * k - 1);
-        Control &away = c(u"MARQUE", 2 * k);
+        Control &slash = controls(u"joupas", k);
+        Control &star = controls(u"ETOILES", k);
+        Control &home = controls(u"MARQUE", 2 * k - 1);
+        Control &away = controls(u"MARQUE", 2 * k);
         const bool filled = k <= n;
-        c(u"JOUR", k).enabled = filled;
-        c(u"MATCH", k).enabled = filled;
-        c(u"MATCH", k).back = filled ? colour::Teal : colour::Black;
+        controls(u"JOUR", k).enabled = filled;
+        controls(u"MATCH", k).enabled = filled;
+        controls(u"MATCH", k).back = filled ? colour::Teal : colour::Black;
         home.back = away.back = filled ? colour::Orange : colour::Black;
         if (!filled) {
             home.enabled = away.enabled = false;
@@ -50,8 +50,8 @@ void PostponedListView::show() {
             continue;
         }
         const PostponedEntry &e = list.entries[k - 1];
-        c(u"JOUR", k).caption = QString::number(e.matchDay);
-        c(u"MATCH", k).caption = e.homeClub + u"  -  "_s + e.awayClub;
+        controls(u"JOUR", k).caption = QString::number(e.matchDay);
+        controls(u"MATCH", k).caption = e.homeClub + u"  -  "_s + e.awayClub;
         home.caption = QString::number(e.homeGoals);
         away.caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
@@ -62,73 +62,73 @@ void PostponedListView::show() {
         away.visible = away.enabled = !notBegun;
         star.visible = star.enabled = !notBegun && e.awayGoals > e.homeGoals;
     }
-    c(u"totbut").caption = QString::number(total);
+    controls(u"totbut").caption = QString::number(total);
 
     QString label;
-    if (c(u"TableauScores").visible && c(u"FRAMEINFOSBUTS").visible) {
+    if (controls(u"TableauScores").visible && controls(u"FRAMEINFOSBUTS").visible) {
         m_returnPanel = u"TableauScores"_s;
         label = u"Retour Infos Scores"_s;
-    } else if (c(u"REPORTE").visible) {
+    } else if (controls(u"REPORTE").visible) {
         m_returnPanel = u"REPORTE"_s;
         label = u"RETOUR"_s;
-    } else if (c(u"TableauScores").visible) {
+    } else if (controls(u"TableauScores").visible) {
         m_returnPanel = u"TableauScores"_s;
         label = u"Retour Saisies Scores"_s;
     } else {
         // Whatever else holds the menu area comes back as it was.
         m_returnPanel = u"Menu"_s;
         for (const QString &p : kMenuArea)
-            if (c(p).visible) {
+            if (controls(p).visible) {
                 m_returnPanel = p;
                 break;
             }
         label = u"MENU"_s;
     }
-    c(m_returnPanel).visible = false;
-    c(u"RETLISTE").caption = label;
-    c(u"LISTE").visible = true;
+    controls(m_returnPanel).visible = false;
+    controls(u"RETLISTE").caption = label;
+    controls(u"LISTE").visible = true;
 }
 
 void PostponedListView::leave() {
-    ControlTable &c = x.c;
-    x.click();
+    ControlTable &controls = context.controls;
+    context.click();
     for (int k = 1; k <= kListRows; ++k) {
-        c(u"ETOILES", k).visible = false;
-        c(u"joupas", k).visible = false;
-        c(u"JOUR", k).caption.clear();
-        c(u"MATCH", k).caption.clear();
-        c(u"MARQUE", 2 * k - 1).caption.clear();
-        c(u"MARQUE", 2 * k).caption.clear();
-        c(u"MATCH", k).back = c(u"MARQUE", 2 * k - 1).back = c(u"MARQUE", 2 * k).back = colour::Black;
+        controls(u"ETOILES", k).visible = false;
+        controls(u"joupas", k).visible = false;
+        controls(u"JOUR", k).caption.clear();
+        controls(u"MATCH", k).caption.clear();
+        controls(u"MARQUE", 2 * k - 1).caption.clear();
+        controls(u"MARQUE", 2 * k).caption.clear();
+        controls(u"MATCH", k).back = controls(u"MARQUE", 2 * k - 1).back = controls(u"MARQUE", 2 * k).back = colour::Black;
     }
-    c(u"LISTE").visible = false;
-    c(m_returnPanel.isEmpty() ? u"Menu"_s : m_returnPanel).visible = true;
+    controls(u"LISTE").visible = false;
+    controls(m_returnPanel.isEmpty() ? u"Menu"_s : m_returnPanel).visible = true;
 }
 
 void PostponedListView::update() {
-    ConsoleState &s = x.s;
-    x.click();
-    const PostponedList list = x.season.readPostponedList();
+    ConsoleState &state = context.state;
+    context.click();
+    const PostponedList list = context.season.readPostponedList();
     if (list.entries.isEmpty()) {
-        x.services.messageBox(x.boxTitle(40), blanks(174) + kEmptyList, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(40), blanks(174) + kEmptyList, Icon::Information, Buttons::Ok);
         return;
     }
     const bool nonePlayable = std::all_of(list.entries.cbegin(), list.entries.cend(),
-                                          [&](const PostponedEntry &e) { return e.matchDay >= s.dayNumber; });
+                                          [&](const PostponedEntry &e) { return e.matchDay >= state.dayNumber; });
     if (nonePlayable) {
-        x.services.messageBox(x.boxTitle(36), u"Aucun match reporté n'est jouable pour l'instant."_s,
+        context.services.messageBox(context.boxTitle(36), u"Aucun match reporté n'est jouable pour l'instant."_s,
                               Icon::Information, Buttons::Ok);
         return;
     }
     // An advanced selection not yet launched has begun the day as much as a launch has: left in
     // place, the next start would lock those matches as played.
     const bool begun =
-        x.c(u"LANCEMENT").caption != parts.launchQuit.launchCaption() ||
-        std::any_of(s.marks.cbegin(), s.marks.cend(),
+        context.controls(u"LANCEMENT").caption != parts.launchQuit.launchCaption() ||
+        std::any_of(state.marks.cbegin(), state.marks.cend(),
                     [](const FixtureMarks &m) { return m.advanced || m.advancedLocked != 0; }) ||
-        x.season.readAdvancedMarks().matchDay > 0;
+        context.season.readAdvancedMarks().matchDay > 0;
     if (begun) {
-        const QString t = QString::number(s.dayNumber);
+        const QString t = QString::number(state.dayNumber);
         const int xs = t.size() == 1 ? 1 : 0;
         const QString text =
             blanks(xs + 25) + u"D'après l'ordre chronologique des rencontres,"_s + blanks(xs + 50) +
@@ -138,14 +138,14 @@ void PostponedListView::update() {
             blanks(xs + 30) + u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° "_s + t +
             u" serra effacée)."_s + blanks(xs + 62) + u"Sinon cliquez sur \"Annuler\"."_s;
         const Answer answer =
-            x.services.messageBox(x.boxTitle(xs + 67), text, Icon::Question, Buttons::OkCancelDefaultCancel);
+            context.services.messageBox(context.boxTitle(xs + 67), text, Icon::Question, Buttons::OkCancelDefaultCancel);
         if (answer != Answer::Ok)
             return;
         if (!eraseCurrentDay())
             return;
     } else {
-        FileChange change(x.store);
-        change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{s.dayNumber - 1, x.table.currentRows()}));
+        FileChange change(context.store);
+        change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{state.dayNumber - 1, context.table.currentRows()}));
         if (!commitBeforeSelection(change))
             return;
     }
@@ -158,13 +158,13 @@ bool PostponedListView::commitBeforeSelection(FileChange &change) {
     change.remove(LaunchQuit::runMarkerName());
     const WriteResult r = change.commit();
     if (r.ok) {
-        x.s.runRecorded = false;
+        context.state.runRecorded = false;
         return true;
     }
-    x.services.messageBox(x.boxTitle(40), writeFailureText(r), Icon::Exclamation, Buttons::Ok);
+    context.services.messageBox(context.boxTitle(40), writeFailureText(r), Icon::Exclamation, Buttons::Ok);
     // Only the directory's sync failed: the files are in place and the update goes on.
     if (r.applied && r.directory) {
-        x.s.runRecorded = false;
+        context.state.runRecorded = false;
         return true;
     }
     // Made but left for the next start to complete: the console opens afresh on what it makes.
@@ -176,28 +176,28 @@ bool PostponedListView::commitBeforeSelection(FileChange &change) {
 bool PostponedListView::eraseCurrentDay() {
     // The marks of the day are dropped with the day itself: the console closes once the files
     // are written, and stays as it was when they cannot be.
-    const ConsoleState &s = x.s;
-    const int previous = s.dayNumber - 1;
+    const ConsoleState &state = context.state;
+    const int previous = state.dayNumber - 1;
     // The table the day started from. CLASREP holds it when postponed matches were entered since
     // the previous day closed (they are not in that day's own table), as the cancellation of a
     // match day takes it.
     QVector<StandingsRow> rows;
-    if (const StoredTable late = x.season.readPostponedTable(); late.matchDay == previous && late.rows.size() == kClubs)
+    if (const StoredTable late = context.season.readPostponedTable(); late.matchDay == previous && late.rows.size() == kClubs)
         rows = late.rows;
     else
-        rows = x.season.readMatchDay(previous, true).table.value_or(QVector<StandingsRow>());
+        rows = context.season.readMatchDay(previous, true).table.value_or(QVector<StandingsRow>());
     if (rows.size() != kClubs) {
         // No table stored with that day: the console's values before this day stand for it,
         // rather than a CLASSE without its clubs.
         rows.clear();
-        for (const TableLine &l : x.table.lines)
+        for (const TableLine &l : context.table.lines)
             rows.append(l.before);
         standings::sortRows(rows);
     }
 
-    MatchDay day = x.season.readMatchDay(s.dayNumber, false);
-    day.number = s.dayNumber;
-    day.dateLabel = s.dateLabel;
+    MatchDay day = context.season.readMatchDay(state.dayNumber, false);
+    day.number = state.dayNumber;
+    day.dateLabel = state.dateLabel;
     for (Fixture &f : day.fixtures) {
         f.homeGoals = f.awayGoals = 0;
         f.status = 0;
@@ -205,27 +205,27 @@ bool PostponedListView::eraseCurrentDay() {
     day.table.reset();
 
     // CLASSE, the day, AVANCE and REPORT are one change: a day half erased would count again.
-    FileChange change(x.store);
+    FileChange change(context.store);
     change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{previous, rows}));
-    change.replace(layout::matchDayFileName(s.dayNumber), layout::formatMatchDay(day, FigureForm::Bare));
+    change.replace(layout::matchDayFileName(state.dayNumber), layout::formatMatchDay(day, FigureForm::Bare));
     change.replace(u"AVANCE"_s, layout::formatAdvancedMarks(AdvancedMarks{}));
-    PostponedList list = x.season.readPostponedList();
-    if (list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == s.dayNumber; }) > 0)
+    PostponedList list = context.season.readPostponedList();
+    if (list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == state.dayNumber; }) > 0)
         change.replace(u"REPORT"_s, layout::formatPostponedList(list));
     if (!commitBeforeSelection(change))
         return false;
-    x.s.advancedMode = false;
+    context.state.advancedMode = false;
     return true;
 }
 
 QString PostponedListView::restoreLeftSelection(WriteResult *written) {
     *written = {};
-    if (!x.store.exists(u"REPORTE"_s))
+    if (!context.store.exists(u"REPORTE"_s))
         return {};
     // Its matches are still postponed in their match-day files and in no list but this one. The
     // kind is not handed over: a match without goals shows "/" again, one stopped its score.
-    const PostponedSelection left = x.season.readPostponedSelection();
-    PostponedList list = x.season.readPostponedList();
+    const PostponedSelection left = context.season.readPostponedSelection();
+    PostponedList list = context.season.readPostponedList();
     int back = 0;
     for (const SelectedMatch &m : left.matches) {
         const bool listed = std::any_of(list.entries.cbegin(), list.entries.cend(), [&](const PostponedEntry &e) {
@@ -233,7 +233,7 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
         });
         if (listed || m.matchDay < 1 || m.matchDay > kMatchDays)
             continue;
-        const MatchDay day = x.season.readMatchDay(m.matchDay, false);
+        const MatchDay day = context.season.readMatchDay(m.matchDay, false);
         const bool waiting = std::any_of(day.fixtures.cbegin(), day.fixtures.cend(), [&](const Fixture &f) {
             return f.homeClub == m.homeClub && f.awayClub == m.awayClub && f.kind() == 1;
         });
@@ -243,7 +243,7 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
                                            m.homeGoals, m.awayClub, m.awayGoals});
         ++back;
     }
-    FileChange change(x.store);
+    FileChange change(context.store);
     if (back > 0) {
         postponed::sortByMatchDay(list.entries);
         change.replace(u"REPORT"_s, layout::formatPostponedList(list));

@@ -7,21 +7,21 @@ namespace golazium {
 
 void ScoreBoard::refuseWhileScorerOpen()
 {
-    x.services.messageBox(x.boxTitle(40), QString(174, u' ') + x.ctl.message.caption, Icon::Stop, Buttons::Ok);
+    context.services.messageBox(context.boxTitle(40), QString(174, u' ') + context.ctl.message.caption, Icon::Stop, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void ScoreBoard::addGoal(int place)
 {
-    if (x.ctl.but[place].caption == u"9"_s) {
-        x.ctl.message.caption = u"Bonne soirée !!!"_s;
-        x.click();
+    if (context.ctl.but[place].caption == u"9"_s) {
+        context.ctl.message.caption = u"Bonne soirée !!!"_s;
+        context.click();
         const QString text = QString(27, u' ') + u"Golazium ne gére pas plus de 9 buts par équipe"_s +
                              QString(65, u' ') + u"car de nos jour ce genre de carton est trés rare."_s +
                              QString(46, u' ') +
                              u"Le module ' MODIFICATION DES SCORES ' vous permet de corriger cela."_s +
                              QString(60, u' ') + u"Max : 15 buts par équipe (?\?\?)"_s;
-        x.services.messageBox(x.boxTitle(68), text, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(68), text, Icon::Information, Buttons::Ok);
         return;
     }
     if (parts.scorer.isOpen()) {
@@ -33,7 +33,7 @@ void ScoreBoard::addGoal(int place)
 
 void ScoreBoard::removeGoal(int place)
 {
-    if (x.ctl.but[place].caption.toInt() <= 0)
+    if (context.ctl.but[place].caption.toInt() <= 0)
         return;
     if (parts.scorer.isOpen()) {
         refuseWhileScorerOpen();
@@ -44,15 +44,15 @@ void ScoreBoard::removeGoal(int place)
 
 void ScoreBoard::updateStar(int k)
 {
-    x.ctl.etoile[k].visible = x.ctl.but[2 * k].caption.toInt() > x.ctl.but[2 * k - 1].caption.toInt();
+    context.ctl.etoile[k].visible = context.ctl.but[2 * k].caption.toInt() > context.ctl.but[2 * k - 1].caption.toInt();
 }
 
 void ScoreBoard::changeScore(int place, int delta)
 {
-    if (x.s.seasonOver)
+    if (context.state.seasonOver)
         return;
     const int k = ConsoleContext::fixtureOf(place);
-    const GoalControls &g = x.ctl;
+    const GoalControls &g = context.ctl;
     if (g.remis[k].visible)
         return;
     Control &goals = g.but[place];
@@ -60,8 +60,8 @@ void ScoreBoard::changeScore(int place, int delta)
     if (count > 9 || count < 0)
         return;
     setNumber(goals.caption, count);
-    x.s.totalGoals += delta;
-    setNumber(g.buts.caption, x.s.totalGoals);
+    context.state.totalGoals += delta;
+    setNumber(g.buts.caption, context.state.totalGoals);
     updateStar(k);
 
     // The scorer panels take the colours of the scoring side.
@@ -78,12 +78,12 @@ void ScoreBoard::changeScore(int place, int delta)
         kind.back = side.back;
         kind.fore = kindFore;
     }
-    x.s.scorerSide = home ? 1 : 2;
+    context.state.scorerSide = home ? 1 : 2;
 
     parts.table.applyScore(place);
     // The sound lasts; the goal is on disk before it starts, so a crash meanwhile loses nothing.
     if (delta > 0 && g.butWav.checked)
-        x.services.playSound(u"BUT"_s);
+        context.services.playSound(u"BUT"_s);
     if (delta > 0)
         parts.scorer.open(k);
 }
@@ -95,29 +95,29 @@ void ScoreBoard::backToMenu()
         parts.scorer.requestReturn();
         return;
     }
-    x.click();
-    x.c(u"Menu").visible = true;
-    x.c(u"QUIT").visible = true;
-    x.c(u"FERMER").visible = false;
-    x.c(u"TableauScores").visible = false;
+    context.click();
+    context.controls(u"Menu").visible = true;
+    context.controls(u"QUIT").visible = true;
+    context.controls(u"FERMER").visible = false;
+    context.controls(u"TableauScores").visible = false;
 }
 
 void ScoreBoard::openHelp()
 {
-    x.click();
+    context.click();
     for (int k = 1; k <= kFixtures; ++k)
-        if (x.s.marks[k - 1].postponed)
-            x.c(u"REMIS", k).visible = false;
-    x.c(u"FRAMEINFOSBUTS").visible = true;
+        if (context.state.marks[k - 1].postponed)
+            context.controls(u"REMIS", k).visible = false;
+    context.controls(u"FRAMEINFOSBUTS").visible = true;
 }
 
 void ScoreBoard::closeHelp()
 {
-    x.click();
+    context.click();
     for (int k = 1; k <= kFixtures; ++k)
-        if (x.s.marks[k - 1].postponed)
-            x.c(u"REMIS", k).visible = true;
-    x.c(u"FRAMEINFOSBUTS").visible = false;
+        if (context.state.marks[k - 1].postponed)
+            context.controls(u"REMIS", k).visible = true;
+    context.controls(u"FRAMEINFOSBUTS").visible = false;
 }
 
 } // namespace golazium

@@ -28,36 +28,36 @@ int slotTop(int slot) {
 } // namespace
 
 bool ScorerEntry::isOpen() const {
-    return x.ctl.listeDesJoueurs.visible || x.ctl.annulButeur.visible;
+    return context.ctl.listeDesJoueurs.visible || context.ctl.annulButeur.visible;
 }
 
 void ScorerEntry::clearOptions() {
     for (int i = 1; i <= kKinds; ++i)
-        x.ctl.options[i].checked = false;
+        context.ctl.options[i].checked = false;
 }
 
 void ScorerEntry::disableOptions() {
     clearOptions();
     for (int i = 1; i <= kKinds; ++i)
-        x.ctl.options[i].enabled = false;
+        context.ctl.options[i].enabled = false;
 }
 
 void ScorerEntry::requestReturn() {
-    if (x.ctl.listeDesJoueurs.visible)
-        x.s.scorerReturnRequested = true;
+    if (context.ctl.listeDesJoueurs.visible)
+        context.state.scorerReturnRequested = true;
 }
 
 void ScorerEntry::resetSlotColours(int slot) {
     if (slot < 1 || slot > kSlots)
         return;
-    Control &name = x.ctl.nomJoueur[slot];
+    Control &name = context.ctl.nomJoueur[slot];
     name.back = kNameBack;
     name.fore.reset();
-    x.ctl.joueurNum[slot].back = kNumberBack;
+    context.ctl.joueurNum[slot].back = kNumberBack;
 }
 
 const layout::TextValues &ScorerEntry::clubFile(const QString &name) {
-    const QByteArray bytes = m_clubFiles.bytes(x.store, name).value_or(QByteArray());
+    const QByteArray bytes = m_clubFiles.bytes(context.store, name).value_or(QByteArray());
     layout::TextValues &values = m_decoded[name];
     // Held bytes come back as the same shared buffer: no need to compare them byte by byte.
     const bool shared = values.bytes().constData() == bytes.constData() && values.bytes().size() == bytes.size();
@@ -67,7 +67,7 @@ const layout::TextValues &ScorerEntry::clubFile(const QString &name) {
 }
 
 void ScorerEntry::open(int fixture) {
-    const GoalControls &g = x.ctl;
+    const GoalControls &g = context.ctl;
     g.message.caption.clear();
     g.csc1.visible = false;
     g.csc2.visible = false;
@@ -77,9 +77,9 @@ void ScorerEntry::open(int fixture) {
     g.frameButeur.visible = false;
     g.tableauClassement.visible = false;
     g.versionTitle.visible = false;
-    x.s.scorerReturnRequested = false;
+    context.state.scorerReturnRequested = false;
 
-    DamageLog *damage = &x.store.damage();
+    DamageLog *damage = &context.store.damage();
     const QStringList clubs = clubFile(u"EQUIPES"_s).slices({0}, kClubs, damage).value(0);
     const QString homeClub = g.equipe[2 * fixture - 1].caption;
     const QString awayClub = g.equipe[2 * fixture].caption;
@@ -116,21 +116,21 @@ void ScorerEntry::open(int fixture) {
     }
     g.annulButeur.visible = true;
     g.annulButeur2.visible = false;
-    x.s.previousSlot = 0;
+    context.state.previousSlot = 0;
     if (!missing.isEmpty())
         g.message.caption = (missing.size() == 1 ? u"Effectif inconnu : "_s : u"Effectifs inconnus : "_s) +
                             missing.join(u", "_s);
 
     // The start-up never reads the squad files: a damaged one is told here, once a run.
-    if (!x.store.damage().isEmpty() && !x.s.clubFilesDamageTold) {
-        x.s.clubFilesDamageTold = true;
+    if (!context.store.damage().isEmpty() && !context.state.clubFilesDamageTold) {
+        context.state.clubFilesDamageTold = true;
         parts.startUp.reportDamage();
     }
-    x.store.damage().clear();
+    context.store.damage().clear();
 }
 
 void ScorerEntry::chooseScorer(int slot) {
-    const GoalControls &g = x.ctl;
+    const GoalControls &g = context.ctl;
     if (!isOpen() || slot < 1 || slot > kSlots || !g.nomJoueur[slot].enabled)
         return;
     const Rgb statsBack = g.statsButeur.back.value_or(colour::Teal);
@@ -138,21 +138,21 @@ void ScorerEntry::chooseScorer(int slot) {
         g.options[i].back = statsBack;
         g.options[i].fore = contrast::readableOn(statsBack);
     }
-    resetSlotColours(x.s.chosenSlot);
-    x.s.chosenSlot = slot;
+    resetSlotColours(context.state.chosenSlot);
+    context.state.chosenSlot = slot;
     g.nomJoueur[slot].back = kChosenBack;
     g.nomJoueur[slot].fore = contrast::readableOn(kChosenBack);
     g.joueurNum[slot].back = kChosenBack;
 
-    const int before = x.s.previousSlot;
+    const int before = context.state.previousSlot;
     if (!g.frameButeur.visible || (before > 0 && squadOf(before) != squadOf(slot))) {
         g.messageButeur.visible = false;
         g.csc1.visible = false;
         g.csc2.visible = false;
         disableOptions();
     }
-    const bool awayGoalHomePlayer = x.s.scorerSide == 2 && squadOf(slot) == 1;
-    const bool homeGoalAwayPlayer = x.s.scorerSide == 1 && squadOf(slot) == 2;
+    const bool awayGoalHomePlayer = context.state.scorerSide == 2 && squadOf(slot) == 1;
+    const bool homeGoalAwayPlayer = context.state.scorerSide == 1 && squadOf(slot) == 2;
     if (awayGoalHomePlayer || homeGoalAwayPlayer) {
         Control &mark = awayGoalHomePlayer ? g.csc1 : g.csc2;
         mark.visible = true;
@@ -169,12 +169,12 @@ void ScorerEntry::chooseScorer(int slot) {
     g.frameButeur.visible = true;
     g.annulButeur2.y = std::max(0, slotTop(slot) - 210);
     g.annulButeur2.visible = true;
-    x.s.previousSlot = slot;
+    context.state.previousSlot = slot;
 }
 
 void ScorerEntry::close() {
-    const GoalControls &g = x.ctl;
-    resetSlotColours(x.s.chosenSlot);
+    const GoalControls &g = context.ctl;
+    resetSlotColours(context.state.chosenSlot);
     g.listeDesJoueurs.visible = false;
     g.annulButeur2.visible = false;
     g.frameButeur.visible = false;
@@ -182,23 +182,23 @@ void ScorerEntry::close() {
     g.messageButeur.visible = false;
     g.tableauClassement.visible = true;
     g.versionTitle.visible = true;
-    x.s.previousSlot = 0;
-    x.s.scorerReturnRequested = false;
+    context.state.previousSlot = 0;
+    context.state.scorerReturnRequested = false;
 }
 
 void ScorerEntry::chooseKind(int option) {
     if (!isOpen() || option < 1 || option > kKinds)
         return;
-    if (x.s.scorerReturnRequested) {
+    if (context.state.scorerReturnRequested) {
         clearOptions();
-        x.s.scorerReturnRequested = false;
+        context.state.scorerReturnRequested = false;
         return;
     }
-    Control &kind = x.ctl.options[option];
+    Control &kind = context.ctl.options[option];
     if (!kind.enabled)
         return;
     kind.checked = true;
-    if (x.ctl.message.caption == u"La saisie du buteur n'est pas terminée."_s)
+    if (context.ctl.message.caption == u"La saisie du buteur n'est pas terminée."_s)
         return;
     close();
 }
@@ -206,13 +206,13 @@ void ScorerEntry::chooseKind(int option) {
 void ScorerEntry::cancel() {
     if (!isOpen())
         return;
-    x.click();
+    context.click();
     close();
 }
 
 void ScorerEntry::clickCoach() {
     parts.menus.placeholder();
-    if (x.s.previousSlot > 0)
+    if (context.state.previousSlot > 0)
         clearOptions();
 }
 

@@ -10,18 +10,18 @@ namespace golazium {
 
 void StartUp::run()
 {
-    ConsoleState &s = x.s;
-    ControlTable &c = x.c;
+    ConsoleState &state = context.state;
+    ControlTable &controls = context.controls;
 
     // The display size is remembered first so that every end can put it back.
     // A console opened again after another screen finds the desktop at 800 x 600 already.
-    s.rememberedScreen = x.services.desktopSize();
+    state.rememberedScreen = context.services.desktopSize();
     // The desktop keeps its own mode (the window scales) unless the user chose one.
-    if (const QSize mode = Conventions::preferredMode(x.store); !mode.isEmpty())
-        x.services.setScreenSize(mode.width(), mode.height());
+    if (const QSize mode = Conventions::preferredMode(context.store); !mode.isEmpty())
+        context.services.setScreenSize(mode.width(), mode.height());
 
     // A change cut short by a kill or a power cut is completed or thrown away before anything is read.
-    if (const WriteResult r = x.store.recover(); !r) {
+    if (const WriteResult r = context.store.recover(); !r) {
         abandon(r);
         return;
     }
@@ -46,116 +46,116 @@ void StartUp::run()
     if (!restored)
         interruptedNotice += QString(40, u' ') + writeFailureText(restored);
 
-    s.editionTitle = x.season.readText(u"VERSION"_s);
-    c(u"GOLAZIUM").caption = s.editionTitle;
-    s.startNotes.clear();
+    state.editionTitle = context.season.readText(u"VERSION"_s);
+    controls(u"GOLAZIUM").caption = state.editionTitle;
+    state.startNotes.clear();
     if (!checkStoredTable())
         return;
 
     // The box as the file has it; the file is written again with the first save.
-    const int goalSound = x.season.readNumber(u"BUTWAV"_s);
-    c(u"BUTWAV").checked = goalSound == 1;
+    const int goalSound = context.season.readNumber(u"BUTWAV"_s);
+    controls(u"BUTWAV").checked = goalSound == 1;
 
-    const AdvancedMarks advanced = x.season.readAdvancedMarks();
-    QString launchCaption = c(u"LANCEMENT").caption;
+    const AdvancedMarks advanced = context.season.readAdvancedMarks();
+    QString launchCaption = controls(u"LANCEMENT").caption;
     if (advanced.matchDay > 0) {
-        s.openedOnAdvanced = true;
-        s.dayNumber = s.storedDayNumber = std::min(advanced.matchDay, kMatchDays);
+        state.openedOnAdvanced = true;
+        state.dayNumber = state.storedDayNumber = std::min(advanced.matchDay, kMatchDays);
         launchCaption = u"Retour à la journée n° "_s;
     } else {
-        const int stored = std::clamp(x.season.readStandingsDay(), 0, kMatchDays);
-        s.storedDayNumber = stored;
-        s.dayNumber = stored + 1;
+        const int stored = std::clamp(context.season.readStandingsDay(), 0, kMatchDays);
+        state.storedDayNumber = stored;
+        state.dayNumber = stored + 1;
     }
-    c(u"saisieserrones").enabled = s.dayNumber != 1;
+    controls(u"saisieserrones").enabled = state.dayNumber != 1;
 
-    if (s.dayNumber > kMatchDays) {
-        s.dayNumber = kMatchDays;
-        s.seasonOver = true;
+    if (state.dayNumber > kMatchDays) {
+        state.dayNumber = kMatchDays;
+        state.seasonOver = true;
         for (const auto *name : {u"AVANCER", u"MATCH_REPORTES", u"LANCEMENT"})
-            c(QStringView(name)).enabled = false;
+            controls(QStringView(name)).enabled = false;
     }
-    s.openedDayNumber = s.dayNumber;
-    c(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(s.dayNumber);
+    state.openedDayNumber = state.dayNumber;
+    controls(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(state.dayNumber);
 
     for (int k = 1; k <= kFixtures; ++k) {
-        FixtureMarks &m = s.marks[k - 1];
+        FixtureMarks &m = state.marks[k - 1];
         m.advancedLocked = 0;
         m.storedStatus = 0;
         m.postponed = m.advanced = false;
-        c(u"REPORT", k).checked = false;
-        c(u"AVANCE", k).checked = false;
-        c(u"REMIS", k).visible = false;
-        c(u"ETOILE", k).fore = colour::Magenta;
+        controls(u"REPORT", k).checked = false;
+        controls(u"AVANCE", k).checked = false;
+        controls(u"REMIS", k).visible = false;
+        controls(u"ETOILE", k).fore = colour::Magenta;
     }
 
     if (advanced.matchDay > 0) {
-        s.openedOnAdvanced = true;
+        state.openedOnAdvanced = true;
         for (int k = 1; k <= kFixtures; ++k) {
             const int v = advanced.flags[k - 1];
             if (v == 0)
                 continue;
             for (int p : {2 * k - 1, 2 * k}) {
-                c(u"EQUIPE", p).enabled = false;
-                c(u"BUT", p).enabled = false;
+                controls(u"EQUIPE", p).enabled = false;
+                controls(u"BUT", p).enabled = false;
             }
             for (const auto *name : {u"AVANCE", u"REPORT", u"AVAMATCH", u"REPMATCH", u"ETOILE"})
-                c(QStringView(name), k).enabled = false;
-            s.marks[k - 1].advancedLocked = v;
-            s.marks[k - 1].advanced = true;
-            c(u"AVANCE", k).checked = true;
+                controls(QStringView(name), k).enabled = false;
+            state.marks[k - 1].advancedLocked = v;
+            state.marks[k - 1].advanced = true;
+            controls(u"AVANCE", k).checked = true;
         }
     }
 
-    s.totalGoals = 0;
-    const MatchDay day = x.season.readMatchDay(s.dayNumber, false);
+    state.totalGoals = 0;
+    const MatchDay day = context.season.readMatchDay(state.dayNumber, false);
     // The table block is read only for its damage: the first save writes over it.
-    x.season.readMatchDay(s.dayNumber, true);
-    s.dateLabel = day.dateLabel;
-    c(u"dates").caption = day.dateLabel;
+    context.season.readMatchDay(state.dayNumber, true);
+    state.dateLabel = day.dateLabel;
+    controls(u"dates").caption = day.dateLabel;
     for (int p = 1; p <= kClubs; ++p) {
-        c(u"EQUIPE", p).caption = day.clubAt(p);
-        c(u"BUT", p).caption = QString::number(day.goalsAt(p));
-        s.totalGoals += day.goalsAt(p);
+        controls(u"EQUIPE", p).caption = day.clubAt(p);
+        controls(u"BUT", p).caption = QString::number(day.goalsAt(p));
+        state.totalGoals += day.goalsAt(p);
     }
     for (int k = 1; k <= kFixtures; ++k) {
         const int kind = day.fixtures[k - 1].kind();
-        FixtureMarks &m = s.marks[k - 1];
+        FixtureMarks &m = state.marks[k - 1];
         if (kind == 1) {
             m.storedStatus = 1;
-            c(u"AVANCE", k).enabled = false;
-            c(u"AVAMATCH", k).enabled = false;
-            c(u"REMIS", k).visible = true;
+            controls(u"AVANCE", k).enabled = false;
+            controls(u"AVAMATCH", k).enabled = false;
+            controls(u"REMIS", k).visible = true;
             for (int p : {2 * k - 1, 2 * k}) {
-                c(u"EQUIPE", p).enabled = false;
-                c(u"BUT", p).visible = false;
+                controls(u"EQUIPE", p).enabled = false;
+                controls(u"BUT", p).visible = false;
             }
         } else if (kind == 4) {
             m.storedStatus = 4;
         } else if (kind != 0) {
             for (int p : {2 * k - 1, 2 * k}) {
-                c(u"BUT", p).fore = colour::White;
-                c(u"BUT", p).back = colour::Black;
+                controls(u"BUT", p).fore = colour::White;
+                controls(u"BUT", p).back = colour::Black;
             }
         }
     }
     for (int k = 1; k <= kFixtures; ++k)
-        if (s.marks[k - 1].storedStatus == 1 && !c(u"AVANCE", k).enabled && !c(u"AVAMATCH", k).enabled) {
-            s.marks[k - 1].postponed = true;
-            c(u"REPORT", k).checked = true;
+        if (state.marks[k - 1].storedStatus == 1 && !controls(u"AVANCE", k).enabled && !controls(u"AVAMATCH", k).enabled) {
+            state.marks[k - 1].postponed = true;
+            controls(u"REPORT", k).checked = true;
         }
 
     parts.table.readStored();
     for (int k = 1; k <= kFixtures; ++k) {
         const QString pair = day.fixtures[k - 1].homeClub + u" - "_s + day.fixtures[k - 1].awayClub;
-        c(u"REPMATCH", k).caption = pair;
-        c(u"AVAMATCH", k).caption = pair;
-        const bool remis = c(u"REMIS", k).visible;
-        c(u"ETOILE", k).visible = !remis && day.fixtures[k - 1].awayGoals > day.fixtures[k - 1].homeGoals;
+        controls(u"REPMATCH", k).caption = pair;
+        controls(u"AVAMATCH", k).caption = pair;
+        const bool remis = controls(u"REMIS", k).visible;
+        controls(u"ETOILE", k).visible = !remis && day.fixtures[k - 1].awayGoals > day.fixtures[k - 1].homeGoals;
         if (remis)
-            s.totalGoals -= day.fixtures[k - 1].homeGoals + day.fixtures[k - 1].awayGoals;
+            state.totalGoals -= day.fixtures[k - 1].homeGoals + day.fixtures[k - 1].awayGoals;
     }
-    c(u"BUTS").caption = QString::number(s.totalGoals);
+    controls(u"BUTS").caption = QString::number(state.totalGoals);
 
     std::array<FixtureScore, kFixtures> scores;
     for (int k = 1; k <= kFixtures; ++k) {
@@ -163,50 +163,50 @@ void StartUp::run()
         scores[k - 1] = FixtureScore{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals,
                                      parts.table.openForEntry(2 * k)};
     }
-    standings::deriveBefore(x.table, scores);
+    standings::deriveBefore(context.table, scores);
     parts.marks.settleBeforeValues();
 
     checkClubLists();
     // The user hears of the damaged files, and of what was kept aside, before the first save.
-    x.store.keepDamaged({layout::matchDayFileName(s.dayNumber), u"CLASSE"_s, u"AVANCE"_s, u"CLASREP"_s,
+    context.store.keepDamaged({layout::matchDayFileName(state.dayNumber), u"CLASSE"_s, u"AVANCE"_s, u"CLASREP"_s,
                          u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
     reportDamage();
 
     // The table as the first save will store it; the files are written once it is on screen.
-    standings::sortTable(x.table);
+    standings::sortTable(context.table);
     parts.table.show();
     parts.table.colour();
     refreshTitle();
 
     const bool anyAdvancedStored =
-        std::any_of(s.marks.cbegin(), s.marks.cend(), [](const FixtureMarks &m) { return m.storedStatus == 4; });
+        std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &m) { return m.storedStatus == 4; });
     if (!anyAdvancedStored) {
         launchCaption = u"Lancement de la journée n° "_s;
     } else if (launchCaption != u"Lancement de la journée n° "_s) {
-        if (x.season.readNumber(u"ACTUEL"_s) == 0)
+        if (context.season.readNumber(u"ACTUEL"_s) == 0)
             launchCaption = u"Lancement de la journée n° "_s;
     }
-    c(u"LANCEMENT").caption = launchCaption;
+    controls(u"LANCEMENT").caption = launchCaption;
 
-    const QString n = QString::number(s.dayNumber);
-    c(u"AVANCER").caption = u"Matchs avancés de la journée n° "_s + n;
-    c(u"MATCH_REPORTES").caption = u"Matchs reportés de la journée n° "_s + n;
-    c(u"LANCEMENT").caption += n;
+    const QString n = QString::number(state.dayNumber);
+    controls(u"AVANCER").caption = u"Matchs avancés de la journée n° "_s + n;
+    controls(u"MATCH_REPORTES").caption = u"Matchs reportés de la journée n° "_s + n;
+    controls(u"LANCEMENT").caption += n;
 
-    if (x.season.readPostponedList().entries.isEmpty())
-        c(u"REPLISTE").enabled = false;
+    if (context.season.readPostponedList().entries.isEmpty())
+        controls(u"REPLISTE").enabled = false;
 
     parts.marks.resumeUnplayedSelection();
     reportDamage();
     // The durable writes and the applause must not hold back the console's first frame.
-    x.whenShown([this, goalSound, interruptedNotice] { save(goalSound, interruptedNotice); });
+    context.whenShown([this, goalSound, interruptedNotice] { save(goalSound, interruptedNotice); });
 }
 
 void StartUp::save(int goalSound, const QString &interruptedNotice)
 {
-    ConsoleState &s = x.s;
+    ConsoleState &state = context.state;
     // Ended before its first frame (a signal, a logout): nothing was written yet, nothing will be.
-    if (s.programEnds)
+    if (state.programEnds)
         return;
     parts.conventions.setGoalSoundFromFile(goalSound);
     // Recorded before the first save, which writes dayNumber into CLASSE; without the marker
@@ -218,7 +218,7 @@ void StartUp::save(int goalSound, const QString &interruptedNotice)
         }
         parts.table.reportWriteFailure(r);
     }
-    s.runRecorded = true;
+    state.runRecorded = true;
 
     parts.table.sortAndSave();
     // The stored table is read again into the current values; the before values stay.
@@ -228,53 +228,53 @@ void StartUp::save(int goalSound, const QString &interruptedNotice)
     refreshTitle();
     reportDamage();
     if (!interruptedNotice.isEmpty())
-        x.services.messageBox(x.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);
-    x.services.playSound(u"APPLAUDI"_s);
+        context.services.messageBox(context.boxTitle(40), interruptedNotice, Icon::Information, Buttons::Ok);
+    context.services.playSound(u"APPLAUDI"_s);
 }
 
 void StartUp::abandon(const WriteResult &failure)
 {
-    x.services.messageBox(x.boxTitle(40), writeFailureText(failure) + u"   GOLAZIUM va être fermé."_s,
+    context.services.messageBox(context.boxTitle(40), writeFailureText(failure) + u"   GOLAZIUM va être fermé."_s,
                           Icon::Exclamation, Buttons::Ok);
-    const QSize size = x.s.rememberedScreen;
+    const QSize size = context.state.rememberedScreen;
     if (!size.isEmpty())
-        x.services.setScreenSize(size.width(), size.height());
-    x.s.programEnds = true;
-    x.window.closeRequested = true;
+        context.services.setScreenSize(size.width(), size.height());
+    context.state.programEnds = true;
+    context.window.closeRequested = true;
 }
 
 void StartUp::reportDamage()
 {
-    const QStringList files = x.store.damage().takeUntold();
+    const QStringList files = context.store.damage().takeUntold();
     QStringList copies;
-    for (const SeasonStore::KeptCopy &k : x.store.takeKeptCopies())
+    for (const SeasonStore::KeptCopy &k : context.store.takeKeptCopies())
         copies.append(k.copy);
     if (files.isEmpty() && copies.isEmpty())
         return;
     QString text = files.isEmpty() ? QString() : windowconventions::damageNotice(files);
-    text += x.s.startNotes;
-    x.s.startNotes.clear();
+    text += context.state.startNotes;
+    context.state.startNotes.clear();
     if (!copies.isEmpty())
         text += (copies.size() == 1 ? u"   Le contenu endommagé a été conservé dans le fichier "_s
                                     : u"   Le contenu endommagé a été conservé dans les fichiers "_s) +
                 copies.join(u", "_s) + u'.';
     text = text.trimmed();
-    x.services.messageBox(x.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
+    context.services.messageBox(context.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
 }
 
 QString StartUp::normalTitle() const
 {
-    const QString label = x.season.readText(u"SAISON"_s);
+    const QString label = context.season.readText(u"SAISON"_s);
     return u"   CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DIVISION  I                      "_s + label +
-           QString(30, u' ') + u"MATCHS  "_s + (x.s.dayNumber < 18 ? u"ALLER "_s : u"RETOUR"_s);
+           QString(30, u' ') + u"MATCHS  "_s + (context.state.dayNumber < 18 ? u"ALLER "_s : u"RETOUR"_s);
 }
 
 void StartUp::refreshTitle()
 {
-    Control &num = x.c(u"NUMJOUR");
-    num.caption = QString::number(x.s.dayNumber);
-    num.fore = x.s.dayNumber != x.s.openedDayNumber ? colour::Orange : colour::LightCyan;
-    x.window.title = normalTitle();
+    Control &num = context.controls(u"NUMJOUR");
+    num.caption = QString::number(context.state.dayNumber);
+    num.fore = context.state.dayNumber != context.state.openedDayNumber ? colour::Orange : colour::LightCyan;
+    context.window.title = normalTitle();
 }
 
 

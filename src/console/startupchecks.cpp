@@ -142,7 +142,7 @@ const Source *fullest(const QVector<Source> &sources) {
 bool StartUp::checkStoredTable() {
     const QString name = u"CLASSE"_s;
     DamageLog found;
-    const auto bytes = x.store.exists(name) ? x.store.readBytes(name) : std::nullopt;
+    const auto bytes = context.store.exists(name) ? context.store.readBytes(name) : std::nullopt;
     StoredTable stored;
     QVector<Source> implied;
     bool readsWhole = false;
@@ -156,7 +156,7 @@ bool StartUp::checkStoredTable() {
         readsWhole = found.isEmpty() && stored.matchDay >= 0 && stored.matchDay <= kMatchDays;
         if (found.isEmpty() && stored.matchDay >= 1 && stored.matchDay <= kMatchDays) {
             // Every writer of CLASSE writes one of these tables in the same change.
-            implied = impliedTables(x.season, stored.matchDay);
+            implied = impliedTables(context.season, stored.matchDay);
             const auto mine = byClub(stored.rows);
             const bool agrees =
                 implied.isEmpty() || std::any_of(implied.cbegin(), implied.cend(),
@@ -172,11 +172,11 @@ bool StartUp::checkStoredTable() {
         return true;
 
     for (const Damage &d : found.entries())
-        x.store.damage().add(d.file, d.line, d.what);
+        context.store.damage().add(d.file, d.line, d.what);
     // Noted, so that the first save keeps its bytes, but told in its own words: nothing in it
     // was missing or unreadable.
     if (disagrees)
-        x.store.damage().tell({name});
+        context.store.damage().tell({name});
     const QString disagreement =
         disagrees ? u"   Le fichier CLASSE ne correspond pas aux fichiers des journées."_s : QString();
 
@@ -185,9 +185,9 @@ bool StartUp::checkStoredTable() {
     StoredTable rebuilt;
     QString from;
     if (implied.isEmpty()) {
-        rebuilt.matchDay = lastPlayedDay(x.season);
+        rebuilt.matchDay = lastPlayedDay(context.season);
         if (rebuilt.matchDay > 0)
-            implied = impliedTables(x.season, rebuilt.matchDay);
+            implied = impliedTables(context.season, rebuilt.matchDay);
     } else {
         rebuilt.matchDay = stored.matchDay;
     }
@@ -196,46 +196,46 @@ bool StartUp::checkStoredTable() {
         from = best->told;
     } else {
         rebuilt.matchDay = 0;
-        rebuilt.rows = seasonStart(x.season);
+        rebuilt.rows = seasonStart(context.season);
         from = u"du fichier JOUR1 (début de saison)"_s;
     }
     // A table that reads whole and counts more matches than any source is never replaced: a
     // result would be lost. Its copy is kept with the first save.
     if (readsWhole && matchesCounted(rebuilt.rows) < matchesCounted(stored.rows)) {
-        x.s.startNotes +=
+        context.state.startNotes +=
             disagreement + u"   Il est conservé tel quel : "_s
             u"il compte plus de matchs que le classement "_s +
             from + u"."_s;
         return true;
     }
     // The damaged bytes go aside before CLASSE is written over.
-    SeasonChange change(x.season);
+    SeasonChange change(context.season);
     change.writeStandings(rebuilt);
     if (const WriteResult r = change.commit(); !r && !r.applied) {
         abandon(r);
         return false;
     }
-    x.s.startNotes += disagreement + u"   Le fichier CLASSE a été reconstruit à partir "_s + from + u"."_s;
+    context.state.startNotes += disagreement + u"   Le fichier CLASSE a été reconstruit à partir "_s + from + u"."_s;
     return true;
 }
 
 void StartUp::checkClubLists() {
     QStringList dayClubs, twice, notInTable, notInDay;
     for (int p = 1; p <= kClubs; ++p) {
-        const QString club = x.c(u"EQUIPE", p).caption;
+        const QString club = context.controls(u"EQUIPE", p).caption;
         if (dayClubs.contains(club) && !twice.contains(club))
             twice.append(club);
         dayClubs.append(club);
-        if (x.table.indexOf(club) < 0 && !notInTable.contains(club))
+        if (context.table.indexOf(club) < 0 && !notInTable.contains(club))
             notInTable.append(club);
     }
-    for (const TableLine &l : x.table.lines)
+    for (const TableLine &l : context.table.lines)
         if (!dayClubs.contains(l.current.club))
             notInDay.append(l.current.club);
     if (twice.isEmpty() && notInTable.isEmpty() && notInDay.isEmpty())
         return;
-    const QString day = layout::matchDayFileName(x.s.dayNumber);
-    x.store.damage().add(day, 0, u"clubs différents de ceux de CLASSE"_s);
+    const QString day = layout::matchDayFileName(context.state.dayNumber);
+    context.store.damage().add(day, 0, u"clubs différents de ceux de CLASSE"_s);
     QStringList what;
     if (!twice.isEmpty())
         what.append(twice.join(u", "_s) + u" deux fois dans "_s + day);
@@ -243,7 +243,7 @@ void StartUp::checkClubLists() {
         what.append(notInTable.join(u", "_s) + u" absent(s) de CLASSE"_s);
     if (!notInDay.isEmpty())
         what.append(notInDay.join(u", "_s) + u" absent(s) de "_s + day);
-    x.s.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s +
+    context.state.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s +
                       what.join(u" ; "_s) + u".   Chaque club garde sa ligne du classement."_s;
 }
 

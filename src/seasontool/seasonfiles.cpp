@@ -168,7 +168,7 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
     texts(u"SAISON"_s, {c.label});
     texts(u"EQUIPES"_s, c.clubs);
     // The club directory starts unknown: no players, "?" everywhere.
-    texts(u"JOUEURS"_s, QStringList(kClubs * kPlayersPerClub, u"?"_s));
+    texts(u"JOUEURS"_s, QStringList(qsizetype(kClubs) * kPlayersPerClub, u"?"_s));
     for (const QString &name :
          {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s, u"DATES"_s})
         texts(name, QStringList(kClubs, u"?"_s));

@@ -38,11 +38,11 @@ QString Screen::noticeText()
     return u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
 }
 
-void Screen::route(const QString &name, Handler handler)
+void Screen::route(const QString &name, const Handler &handler)
 {
     if (!m_declared.contains(name))
         throw std::invalid_argument("route to a control the layout does not declare: " + name.toStdString());
-    m_routes.insert(name, std::move(handler));
+    m_routes.insert(name, handler);
 }
 
 void Screen::route(std::initializer_list<QString> names, const Handler &handler)
@@ -51,11 +51,11 @@ void Screen::route(std::initializer_list<QString> names, const Handler &handler)
         route(n, handler);
 }
 
-void Screen::routeEdit(const QString &name, EditHandler handler)
+void Screen::routeEdit(const QString &name, const EditHandler &handler)
 {
     if (!m_declared.contains(name))
         throw std::invalid_argument("edit route to a control the layout does not declare: " + name.toStdString());
-    m_editRoutes.insert(name, std::move(handler));
+    m_editRoutes.insert(name, handler);
 }
 
 void Screen::helpText(const QString &name, const QString &text) { m_helpTexts.insert(name, text); }

@@ -77,9 +77,9 @@ protected:
 
     // A name that the layout does not declare is refused here, when the screen is built:
     // a mistyped name fails the first test, not a user.
-    void route(const QString &name, Handler handler);
+    void route(const QString &name, const Handler &handler);
     void route(std::initializer_list<QString> names, const Handler &handler);
-    void routeEdit(const QString &name, EditHandler handler);
+    void routeEdit(const QString &name, const EditHandler &handler);
     // Clicked, but never reached by Tab: a cell that only gives the notice, a number that does
     // what its name beside it does.
     void offTab(std::initializer_list<QString> names) { m_offTab.unite(QSet<QString>(names)); }

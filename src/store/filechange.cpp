@@ -292,10 +292,10 @@ void FileChange::remove(const QString &name) {
     const QString canonical = SeasonStore::canonicalName(name);
     for (Entry &e : m_entries)
         if (e.name == canonical) {
-            e = Entry{canonical, {}, true};
+            e = Entry{canonical, {}, true, {}, false};
             return;
         }
-    m_entries.append(Entry{canonical, {}, true});
+    m_entries.append(Entry{canonical, {}, true, {}, false});
 }
 
 QStringList FileChange::names() const {
@@ -333,7 +333,7 @@ WriteResult FileChange::commit() {
         if (!m_store.m_damage.wasNoted(e.name) || m_store.m_kept.contains(e.name))
             continue;
         if (const auto kept = copyOfDamaged(m_store, e.name)) {
-            entries.append(Entry{kept->first, kept->second, false});
+            entries.append(Entry{kept->first, kept->second, false, {}, false});
             copies.append({e.name, kept->first});
         } else if (unreadableFile(m_store, e.name)) {
             // Renamed aside before anything takes its place.

@@ -7,8 +7,8 @@
 #include <QHash>
 #include <QString>
 
+#include <ctime>
 #include <sys/types.h>
-#include <time.h>
 
 namespace golazium {
 

@@ -345,9 +345,10 @@ void appendNumberLine(QByteArray &out, int value, bool blankForSign, const char 
     else if (blankForSign)
         line[--at] = ' ';
     std::memcpy(line + 12, end, size_t(endSize));
+    const int tail = 12 - at + endSize;
     const qsizetype size = out.size();
-    out.resize(size + 12 - at + endSize);
-    std::memcpy(out.data() + size, line + at, size_t(12 - at + endSize));
+    out.resize(size + tail);
+    std::memcpy(out.data() + size, line + at, size_t(tail));
 }
 } // namespace
 

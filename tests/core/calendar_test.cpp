@@ -326,19 +326,23 @@ TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours)
         open(k.day - 1);
         click(u"dates"_s);
         ASSERT_TRUE(model->choosingDate());
-        if (k.lo > 0)
+        if (k.lo > 0) {
             EXPECT_EQ(model->allowedLow(), k.lo);
-        if (k.hi > 0)
+        }
+        if (k.hi > 0) {
             EXPECT_EQ(model->allowedHigh(), k.hi);
+        }
         const int x = model->cellOfDay(k.day);
         int teal = 0;
         for (int i = 1; i <= 336; ++i)
             if (c(u"JOURS"_s, i).back == colour::Teal)
                 ++teal;
-        if (k.before == 3)
+        if (k.before == 3) {
             EXPECT_EQ(teal, 0);
-        if (k.before == 6)
+        }
+        if (k.before == 6) {
             EXPECT_EQ(teal, 6);
+        }
         EXPECT_EQ(c(u"JOURS"_s, x).back, colour::White);
         if (k.day == 1) {
             EXPECT_EQ(c(u"JOURS"_s, 16).back, colour::Teal);

@@ -92,7 +92,7 @@ const Scenario kScenarios[] = {
      [](Console &, const TempSeason &) {}},
     {"launch", [](Console &c) { c.console.start(); }, [](Console &c) { c.click(u"LANCEMENT"_s); },
      [](Console &c, const TempSeason &) {
-         EXPECT_FALSE(c.console.context().s.launched);
+         EXPECT_FALSE(c.console.context().state.launched);
          EXPECT_EQ(c.console.controls()(u"LANCEMENT").caption, u"Lancement de la journée n° 1"_s);
          EXPECT_TRUE(c.console.controls()(u"Menu").visible);
      }},

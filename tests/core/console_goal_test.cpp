@@ -261,7 +261,7 @@ TEST(ConsoleDamagedSeason, OpensAndNamesTheDamagedFileOnce)
         test::FakeServices services;
         ConsoleModel console(season.store(), services);
         console.start();
-        EXPECT_EQ(console.context().s.dayNumber, c.expectedDay);
+        EXPECT_EQ(console.context().state.dayNumber, c.expectedDay);
         EXPECT_EQ(console.context().table.lines.size(), 18) << "every club keeps a row";
         ASSERT_EQ(services.messages.size(), 1);
         EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);

@@ -71,7 +71,7 @@ public:
     {
         ConsoleModel fresh(season.store(), services);
         fresh.start();
-        return fresh.context().s.dayNumber;
+        return fresh.context().state.dayNumber;
     }
 
     TempSeason season;
@@ -314,7 +314,7 @@ TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere)
                 SeasonStore store(r.season.path());
                 ConsoleModel next(store, services);
                 next.start();
-                EXPECT_EQ(next.context().s.dayNumber, k.launched ? kCurrent + 1 : kCurrent);
+                EXPECT_EQ(next.context().state.dayNumber, k.launched ? kCurrent + 1 : kCurrent);
             } else {
                 // A marker whose removal failed names a day CLASSE no longer holds: the next start
                 // drops it.
@@ -327,7 +327,7 @@ TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere)
                 SeasonStore store(r.season.path());
                 ConsoleModel next(store, services);
                 next.start();
-                EXPECT_EQ(next.context().s.dayNumber, k.opensOn);
+                EXPECT_EQ(next.context().state.dayNumber, k.opensOn);
             }
         }
         EXPECT_GT(kept, 0);

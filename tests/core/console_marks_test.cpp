@@ -109,12 +109,12 @@ void expectSameTable(const QVector<StandingsRow> &actual, const QMap<QString, St
 // One run of the console on the season directory, on match day 5 unless the files say otherwise.
 class ConsoleRun {
 public:
-    explicit ConsoleRun(TempSeason &season) : season(season), console(season.store(), services) {
+    explicit ConsoleRun(TempSeason &copy) : season(copy), console(copy.store(), services) {
         console.start();
         services.clear();
     }
 
-    ConsoleState &s() { return console.context().s; }
+    ConsoleState &s() { return console.context().state; }
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
     void click(const QString &name, int index = 0) { console.click(name, index); }
     QString club(int place) { return c(u"EQUIPE", place).caption; }
@@ -956,8 +956,8 @@ public:
         for (const int fd : std::as_const(m_open))
             ::close(fd);
     }
-    int open(const char *path, int flags, mode_t mode) override {
-        const int fd = ScriptedFileSystem::open(path, flags, mode);
+    int open(const char *path, int flags, mode_t permissions) override {
+        const int fd = ScriptedFileSystem::open(path, flags, permissions);
         if (fd >= 0)
             m_open.insert(fd);
         return fd;
@@ -1132,7 +1132,7 @@ TEST_P(MarkChanges, AFailedChangeLeavesTheMarkAsItWasAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, MarkChanges, ::testing::ValuesIn(kMarkRoads),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 // An advanced selection confirmed empty, or emptied and confirmed again, records nothing: the
 // day never looks begun, at this run's quit nor at the next one's.
@@ -1267,7 +1267,7 @@ TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce) {
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains(QString::fromLatin1(k.file))) << told[0].toStdString();
         EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
-        EXPECT_EQ(console.context().s.dayNumber, kDay);
+        EXPECT_EQ(console.context().state.dayNumber, kDay);
         if (QByteArray(k.file) == "AVANCE" && k.bytes.startsWith("5")) {
             EXPECT_TRUE(console.controls()(u"AVANCE", 2).checked) << "the fixtures that exist are marked";
             EXPECT_FALSE(console.controls()(u"AVANCE", 9).checked);

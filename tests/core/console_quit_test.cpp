@@ -36,7 +36,7 @@ public:
         console->start();
         services.clear();
     }
-    ConsoleState &state() { return console->context().s; }
+    ConsoleState &state() { return console->context().state; }
     Control &c(QStringView name, int index = 0) { return console->controls()(name, index); }
 
     void postpone(int k) { test::markPostponed(*console, k); }
@@ -239,9 +239,9 @@ TEST_P(QuitBoxes, BoxResetsAndAnswer)
 INSTANTIATE_TEST_SUITE_P(SixCases, QuitBoxes,
                          ::testing::Combine(::testing::ValuesIn(kQuitCases),
                                             ::testing::Values(Answer::Ok, Answer::Cancel)),
-                         [](const auto &info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Answer::Ok ? "_Ok" : "_Cancel");
+                         [](const auto &instance) {
+                             return std::string(std::get<0>(instance.param).name) +
+                                    (std::get<1>(instance.param) == Answer::Ok ? "_Ok" : "_Cancel");
                          });
 
 class QuitDetails : public ::testing::Test, public QuitFixture {};
@@ -316,7 +316,7 @@ TEST_P(QuitPreview, PointerOverQuit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quit, QuitPreview, ::testing::ValuesIn(kPreviews),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 class Launch : public ::testing::Test, public QuitFixture {};
 
@@ -326,13 +326,13 @@ TEST_F(Launch, AdvancedSelectionOpensOnlyItsFixturesAndGivesThemTheDraw)
     start();
     selectAdvanced({2, 5});
     launch();
-    const ConsoleContext &x = console->context();
+    const ConsoleContext &context = console->context();
     for (int k = 1; k <= 9; ++k) {
         const bool advanced = k == 2 || k == 5;
         EXPECT_EQ(state().marks[k - 1].advancedActive, advanced) << k;
         for (int p : {2 * k - 1, 2 * k}) {
             EXPECT_EQ(c(u"EQUIPE", p).enabled, advanced) << p;
-            const TableLine &line = x.table.lines[x.table.indexOf(c(u"EQUIPE", p).caption)];
+            const TableLine &line = context.table.lines[context.table.indexOf(c(u"EQUIPE", p).caption)];
             EXPECT_EQ(line.current.played, advanced ? 1 : 0) << p;
             EXPECT_EQ(line.current.points, advanced ? 1 : 0) << p;
         }
@@ -366,8 +366,8 @@ TEST_F(Launch, OpensTheOrdinaryFixturesAndHidesTheirWaitingMarker)
     EXPECT_FALSE(c(u"PASJOUER", 4).visible);
     EXPECT_TRUE(c(u"EQUIPE", 7).enabled);
     EXPECT_TRUE(c(u"BUT", 8).visible);
-    const ConsoleContext &x = console->context();
-    EXPECT_EQ(x.table.lines[x.table.indexOf(c(u"EQUIPE", 7).caption)].current.played, 0)
+    const ConsoleContext &context = console->context();
+    EXPECT_EQ(context.table.lines[context.table.indexOf(c(u"EQUIPE", 7).caption)].current.played, 0)
         << "a fixture shown as not played gets no draw";
 }
 

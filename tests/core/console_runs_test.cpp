@@ -21,9 +21,9 @@ using test::TempSeason;
 // One run of the console on the season directory.
 class ConsoleRun {
 public:
-    explicit ConsoleRun(TempSeason &season) : season(season), console(season.store(), services) { console.start(); }
+    explicit ConsoleRun(TempSeason &copy) : season(copy), console(copy.store(), services) { console.start(); }
 
-    ConsoleState &state() { return console.context().s; }
+    ConsoleState &state() { return console.context().state; }
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
     void launch() { console.click(u"LANCEMENT"_s, 0); }
     void goal(int place)
@@ -95,8 +95,8 @@ const Outcome kOutcomes[] = {
          const MatchDay day5 = r.season.season().readMatchDay(5);
          EXPECT_EQ(day5.fixtures[0].homeGoals, 2);
          EXPECT_EQ(day5.fixtures[0].awayGoals, 1);
-         const ConsoleContext &x = r.console.context();
-         const TableLine &home = x.table.lines[x.table.indexOf(day5.fixtures[0].homeClub)];
+         const ConsoleContext &context = r.console.context();
+         const TableLine &home = context.table.lines[context.table.indexOf(day5.fixtures[0].homeClub)];
          EXPECT_EQ(home.current.points, 3) << "day 5 is in the table the next start reads";
          EXPECT_EQ(home.before.points, 3);
          EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Lancement de la journée n° 6"_s);
@@ -281,7 +281,7 @@ TEST_P(Outcomes, WhatTheNextStartFinds)
 }
 
 INSTANTIATE_TEST_SUITE_P(AcrossRuns, Outcomes, ::testing::ValuesIn(kOutcomes),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 // A services fake that asks for the end of the program while a given sound plays, as a signal
 // or the window manager may do while a handler waits for its sound.
@@ -314,14 +314,14 @@ TEST(EndOfRun, AnEndAskedForDuringAHandlerWaitsForIt)
             EXPECT_FALSE(console.programEnds()) << "not in the middle of the launch";
         };
         console.click(u"LANCEMENT"_s, 0);
-        EXPECT_TRUE(console.context().s.launched);
+        EXPECT_TRUE(console.context().state.launched);
         EXPECT_TRUE(console.programEnds());
         EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));
     }
     FakeServices services;
     ConsoleModel next(season.store(), services);
     next.start();
-    EXPECT_EQ(next.context().s.dayNumber, 6) << "the launch finished, then the day was settled as closed";
+    EXPECT_EQ(next.context().state.dayNumber, 6) << "the launch finished, then the day was settled as closed";
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
@@ -347,7 +347,7 @@ TEST(EndOfRun, AMarkerThatDoesNotMatchClasseIsDropped)
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    EXPECT_EQ(console.context().s.dayNumber, 8);
+    EXPECT_EQ(console.context().state.dayNumber, 8);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
@@ -359,7 +359,7 @@ TEST(EndOfRun, ADamagedMarkerIsDroppedSilently)
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    EXPECT_EQ(console.context().s.dayNumber, 5);
+    EXPECT_EQ(console.context().state.dayNumber, 5);
     EXPECT_TRUE(services.messages.isEmpty()) << "not reported as a damaged season file";
 }
 

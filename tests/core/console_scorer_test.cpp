@@ -151,8 +151,9 @@ TEST_F(ConsoleScorer, APlayerOfTheOtherSquadMakesAnOwnGoal) {
         }
         for (const char16_t *mark : {u"csc1", u"csc2"})
             EXPECT_EQ(c(mark).visible, k.mark && QStringView(mark) == QStringView(k.mark));
-        if (k.mark)
+        if (k.mark) {
             EXPECT_EQ(c(k.mark).y, slotTop(k.slot));
+        }
         EXPECT_EQ(enabledOptions(), k.mark ? kOwnGoalKinds : kAllKinds);
         // A kind an own goal cannot have is not taken.
         if (k.mark) {
@@ -210,7 +211,7 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
         EXPECT_FALSE(c(u"Framebuteur").visible);
         EXPECT_TRUE(c(u"messagebuteur").visible);
         EXPECT_EQ(c(u"NOMJOUEUR", empty).back, OptRgb(colour::Salmon));
-        EXPECT_EQ(console.context().s.previousSlot, 0);
+        EXPECT_EQ(console.context().state.previousSlot, 0);
     }
     console.click(u"annulbuteur"_s, 0);
 
@@ -235,7 +236,7 @@ TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndNothingOfItIsStored) {
     console.click(u"Options"_s, 6);
     expectClosed();
     EXPECT_EQ(c(u"NOMJOUEUR", 40).back, OptRgb(colour::Salmon));
-    EXPECT_EQ(console.context().s.previousSlot, 0);
+    EXPECT_EQ(console.context().state.previousSlot, 0);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), table);
     EXPECT_EQ(season.files(), files);
@@ -283,8 +284,9 @@ TEST_F(ConsoleScorer, AClubMissingFromTheClubListShowsAnEmptySquadThatCanBeCance
     for (int slot = 1; slot <= 30; ++slot) {
         EXPECT_FALSE(c(u"NOMJOUEUR", slot).enabled) << slot;
         EXPECT_FALSE(c(u"joueurnum", slot).enabled) << slot;
-        if (slot > 1)
+        if (slot > 1) {
             EXPECT_EQ(c(u"NOMJOUEUR", slot).caption, QString()) << slot;
+        }
     }
     EXPECT_EQ(c(u"NOMENTRAINEUR", 1).caption, QString());
     EXPECT_EQ(c(u"NOMJOUEUR", 31).caption, u"PIERRE-YVES QUEROUQUIN"_s) << "the other squad as usual";
@@ -335,8 +337,9 @@ TEST_F(ConsoleScorer, AReturnAskedWhileOpenMakesTheNextKindClickOnlyClear) {
         if (k.whileOpen)
             console.click(k.control, 0);
         ASSERT_TRUE(isOpen());
-        if (k.control == u"RETOURMENU"_s)
+        if (k.control == u"RETOURMENU"_s) {
             EXPECT_TRUE(c(u"TableauScores").visible) << "the return itself is refused";
+        }
         console.click(u"Options"_s, 3);
         if (k.whileOpen) {
             EXPECT_TRUE(isOpen());

@@ -84,11 +84,11 @@ TEST_F(Conventions, MinimiseAndPrintWhileTheScorerListIsShownMakeTheNextKindOnly
         start();
         openScorerList();
         console->click(button, 0);
-        EXPECT_TRUE(console->context().s.scorerReturnRequested) << button.toStdString();
+        EXPECT_TRUE(console->context().state.scorerReturnRequested) << button.toStdString();
     }
     start();
     console->click(u"MINIMISER"_s, 0);
-    EXPECT_FALSE(console->context().s.scorerReturnRequested) << "no scorer list, no flag";
+    EXPECT_FALSE(console->context().state.scorerReturnRequested) << "no scorer list, no flag";
 }
 
 TEST(WindowConventions, EveryScreenMinimisesAndRestoresAlike)
@@ -153,7 +153,7 @@ TEST_P(GoalSound, ClickRuleAndFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Butwav, GoalSound, ::testing::ValuesIn(kGoalSound),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST_F(Conventions, TheStartUpWritesAStoredOneAgain)
 {
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartModeCase{"Picked800", " 800\r\n", {QSize(800, 600)}},
                       StartModeCase{"Picked1024", " 1024\r\n", {QSize(1024, 768)}},
                       StartModeCase{"Unknown", " 640\r\n", {}}, StartModeCase{"Garbled", "xx\r\n", {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 // Ends other than Quit put the remembered size back too: window manager, signals.
 TEST_F(Conventions, EveryEndRestoresTheRememberedSize)
@@ -300,7 +300,7 @@ TEST_P(Resolution, EntrySwitchesResizesAndCentres)
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayMode, Resolution, ::testing::ValuesIn(kResolutions),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace golazium
@@ -319,7 +319,7 @@ TEST_F(Conventions, TheCloseBoxShowsTheQuitBox)
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.contains(u"Vous quittez GOLAZIUM."_s));
     EXPECT_FALSE(console->programEnds());
-    EXPECT_TRUE(console->context().s.launched);
+    EXPECT_TRUE(console->context().state.launched);
 
     services.answers = {Answer::Ok};
     EXPECT_TRUE(console->closeByWindowManager());

@@ -107,8 +107,9 @@ protected:
         EXPECT_EQ(general.matchDay, last);
         EXPECT_EQ(test::byClub(general.rows), test::byClub(test::fixturesTable(s(), last)));
         const StoredTable postponed = s().readPostponedTable();
-        if (postponed.matchDay == last)
+        if (postponed.matchDay == last) {
             EXPECT_EQ(test::byClub(postponed.rows), test::byClub(general.rows)) << "CLASREP";
+        }
         EXPECT_FALSE(season.exists(u"MODIFREP"_s));
     }
 
@@ -165,32 +166,32 @@ TEST_P(CorrectionSequences, EveryTableFollowsTheFixturesAfterEveryStep) {
 INSTANTIATE_TEST_SUITE_P(
     Corrections, CorrectionSequences,
     ::testing::Values(
-        Sequence{"one_goal_on_day_1", {{Step::Modifier, 1, 1, +1}}},
-        Sequence{"add_then_remove", {{Step::Modifier, 3, 4, +1}, {Step::Modifier, 3, 4, -1}}, true},
+        Sequence{"one_goal_on_day_1", {{Step::Modifier, 1, 1, +1, {}}}},
+        Sequence{"add_then_remove", {{Step::Modifier, 3, 4, +1, {}}, {Step::Modifier, 3, 4, -1, {}}}, true},
         Sequence{"away_win_made_and_unmade",
-                 {{Step::Modifier, 1, 2, +1},
-                  {Step::Modifier, 1, 2, +1},
-                  {Step::Modifier, 1, 2, +1},
-                  {Step::Modifier, 1, 2, -1},
-                  {Step::Modifier, 1, 2, -1},
-                  {Step::Modifier, 1, 2, -1}},
+                 {{Step::Modifier, 1, 2, +1, {}},
+                  {Step::Modifier, 1, 2, +1, {}},
+                  {Step::Modifier, 1, 2, +1, {}},
+                  {Step::Modifier, 1, 2, -1, {}},
+                  {Step::Modifier, 1, 2, -1, {}},
+                  {Step::Modifier, 1, 2, -1, {}}},
                  true},
         Sequence{"entered_on_its_day_and_in_advance",
-                 {{Step::Modifier, 5, 3, +1}, {Step::Modifier, 7, 13, -1}, {Step::Modifier, 7, 14, +1}}},
-        Sequence{"last_closed_day", {{Step::Modifier, 15, 18, +1}, {Step::Modifier, 15, 1, +1}}},
+                 {{Step::Modifier, 5, 3, +1, {}}, {Step::Modifier, 7, 13, -1, {}}, {Step::Modifier, 7, 14, +1, {}}}},
+        Sequence{"last_closed_day", {{Step::Modifier, 15, 18, +1, {}}, {Step::Modifier, 15, 1, +1, {}}}},
         Sequence{"late_match_entered_at_12", {{Step::Late, 4, 3, 0, {{1, +1}, {2, +1}, {2, +1}}}}},
         Sequence{"late_match_entered_at_the_last_day", {{Step::Late, 6, 1, 0, {{2, -1}, {1, +1}}}}},
         Sequence{"late_add_then_remove",
                  {{Step::Late, 4, 3, 0, {{1, +1}}}, {Step::Late, 4, 3, 0, {{1, -1}}}},
                  true},
         Sequence{"mixed",
-                 {{Step::Modifier, 4, 1, +1},
+                 {{Step::Modifier, 4, 1, +1, {}},
                   {Step::Late, 4, 3, 0, {{2, +1}}},
-                  {Step::Modifier, 12, 6, +1},
-                  {Step::Modifier, 4, 1, -1},
+                  {Step::Modifier, 12, 6, +1, {}},
+                  {Step::Modifier, 4, 1, -1, {}},
                   {Step::Late, 6, 1, 0, {{1, +1}, {1, +1}}},
-                  {Step::Modifier, 14, 9, +1}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+                  {Step::Modifier, 14, 9, +1, {}}}}),
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 // ---- MODIFIER ----
 
@@ -815,7 +816,7 @@ TEST_F(CorrectionsAtTheSeasonsEnd, ACorrectionReachesMatchDay34AndCLASSEStaysOn3
         {
             ConsoleModel console(season.store(), services);
             console.start();
-            ASSERT_TRUE(console.context().s.seasonOver);
+            ASSERT_TRUE(console.context().state.seasonOver);
             console.click(u"saisieserrones"_s, 0);
             const auto nav = console.takeNavigation();
             ASSERT_TRUE(nav);
@@ -833,8 +834,8 @@ TEST_F(CorrectionsAtTheSeasonsEnd, ACorrectionReachesMatchDay34AndCLASSEStaysOn3
         services.clear();
         ConsoleModel console(season.store(), services);
         console.start();
-        EXPECT_EQ(console.context().s.dayNumber, 34);
-        EXPECT_TRUE(console.context().s.seasonOver);
+        EXPECT_EQ(console.context().state.dayNumber, 34);
+        EXPECT_TRUE(console.context().state.seasonOver);
         EXPECT_EQ(services.messageTexts(), QStringList{});
         EXPECT_EQ(test::byClub(console.context().table.currentRows()),
                   test::byClub(test::fixturesTable(s(), 34)));
@@ -959,8 +960,9 @@ TEST_F(CorrectionsEntry, AFailedCancellationOpensTheCorrectionsOnlyWhenItIsMade)
             ++notMade;
             EXPECT_EQ(t.season().readStandingsDay(), 7);
         }
-        if (!failing.failed.isEmpty())
+        if (!failing.failed.isEmpty()) {
             EXPECT_EQ(fake.messages.size(), 2) << "the question, then the failure";
+        }
         if (!nav)
             console->endWithoutQuit();
     }

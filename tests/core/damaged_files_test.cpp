@@ -98,8 +98,9 @@ TEST(DamagedFileMatrix, NoCrashTheFileNamedAndNothingOverwrittenWithoutItsBytesK
             // A one-line text cut short is still a text: nothing tells it from a shorter one.
             const bool undetectable =
                 (file == u"VERSION"_s || file == u"SAISON"_s) && d.name == "cut mid-line"s;
-            if (!undetectable)
+            if (!undetectable) {
                 EXPECT_TRUE(told.contains(file)) << told.toStdString();
+            }
             // Overwritten: its damaged bytes are beside it, and the user was told where.
             if (damaged && season.bytes(file) != *damaged) {
                 const QStringList copies = keptCopiesOf(season, file);
@@ -205,7 +206,7 @@ Opened startOn(TempSeason &season) {
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    return {console.context().s.dayNumber, services.messageTexts(), console.context().table.lines};
+    return {console.context().state.dayNumber, services.messageTexts(), console.context().table.lines};
 }
 
 TEST(DamagedStandings, CLASSEIsRebuiltFromTheMatchDaysAndItsBytesKept) {

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"MATCH ARRETE : NOUVEAU REPORT"_s, QString(), u"NANTES     2  -  1     LENS"_s,
                     QString(), u"JOURNEE N° 12"_s}},
         LayoutCase{"only_blanks", blanks(40), {}}, LayoutCase{"empty", QString(), {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 TEST(MessageLines, NineGoalBoxGivesItsFourLines) {
     const QString text = blanks(27) + u"Golazium ne gére pas plus de 9 buts par équipe"_s + blanks(65) +
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"correction_without_table", golazium::correction::missingTableText(12),
                     {u"Le classement de la journée n ° 12 est introuvable dans le fichier JOUR12."_s,
                      u"Aucun fichier n'a été modifié."_s}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 // The box the console raises is the one above, line for line.
 TEST(EveryMessage, TheChronologicalRefusalIsShownOnItsFourLines) {

@@ -392,8 +392,8 @@ class LateFailures : public test::ScriptedFileSystem {
 public:
     QString renameRefused; // the file whose staged copy cannot be renamed in place
     QString directory;     // the directory whose sync fails
-    int open(const char *path, int flags, mode_t mode) override {
-        const int fd = ScriptedFileSystem::open(path, flags, mode);
+    int open(const char *path, int flags, mode_t permissions) override {
+        const int fd = ScriptedFileSystem::open(path, flags, permissions);
         if (fd >= 0 && !directory.isEmpty() && QString::fromLocal8Bit(path) == directory)
             m_dirFd = fd;
         return fd;

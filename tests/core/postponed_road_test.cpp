@@ -94,7 +94,7 @@ void expectEveryLaterStartKeepsTheRoad(TempSeason &season, int day) {
         FakeServices services;
         ConsoleModel console(season.store(), services);
         console.start();
-        EXPECT_EQ(console.context().s.dayNumber, day);
+        EXPECT_EQ(console.context().state.dayNumber, day);
         EXPECT_TRUE(services.messageTexts().isEmpty()) << services.messageTexts().join(u'|').toStdString();
         EXPECT_EQ(console.context().table.currentRows(), table.rows);
         for (int r = 1; r <= kClubs; ++r) {
@@ -148,7 +148,7 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
             FakeServices consoleServices;
             ConsoleModel console(season.store(), consoleServices);
             console.start();
-            ASSERT_EQ(console.context().s.dayNumber, 9);
+            ASSERT_EQ(console.context().state.dayNumber, 9);
             console.click(u"Modif"_s, 0);
             console.click(u"REPLISTE"_s, 0);
             const std::optional<Navigation> toSelection = console.takeNavigation();
@@ -228,8 +228,9 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         EXPECT_EQ(f.awayGoals, a);
         const MatchDay before = layout::parseMatchDay(dayBefore, road.day, dayFile, nullptr);
         for (int k = 0; k < kFixtures; ++k)
-            if (k != 2)
+            if (k != 2) {
                 EXPECT_EQ(after.fixtures[k], before.fixtures[k]);
+            }
 
         const StoredTable general = s.readStandings();
         EXPECT_EQ(general.matchDay, 8);
@@ -247,7 +248,7 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         services.clear();
         ConsoleModel console(season.store(), services);
         console.start();
-        EXPECT_EQ(console.context().s.dayNumber, 9);
+        EXPECT_EQ(console.context().state.dayNumber, 9);
         console.endWithoutQuit();
     }
 }
@@ -309,7 +310,7 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
             FakeServices services;
             ConsoleModel console(season.store(), services);
             console.start();
-            EXPECT_EQ(console.context().s.dayNumber, 9);
+            EXPECT_EQ(console.context().state.dayNumber, 9);
             EXPECT_FALSE(season.exists(u"REPORTE"_s));
             EXPECT_EQ(s.readPostponedList().entries, expected);
             EXPECT_TRUE(console.controls()(u"REPLISTE").enabled);
@@ -374,7 +375,7 @@ QVector<test::PostponedMatch> lateEntryThenErase(TempSeason &season, FakeService
         return m;
     ConsoleModel console(season.store(), services);
     console.start();
-    EXPECT_EQ(console.context().s.dayNumber, 9);
+    EXPECT_EQ(console.context().state.dayNumber, 9);
     console.click(u"LANCEMENT"_s, 0);
     console.click(u"EQUIPE"_s, 1);
     if (console.parts().scorer.isOpen())

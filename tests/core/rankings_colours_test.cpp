@@ -318,12 +318,14 @@ TEST_F(RankingsByHand, EachHomeAwayRankingSortsAndColoursItsOwnTables) {
                 SCOPED_TRACE(r);
                 const QString expected = (*clubs)[r - 1];
                 const QString club = c(column, r).caption;
-                if (expected != u"*"_s)
+                if (expected != u"*"_s) {
                     EXPECT_EQ(club, expected);
+                }
                 const ClubRows &rows = rowsOf(club);
                 const Shown &shown = suffix == u"DOM"_s ? rows.home : rows.away;
-                if (expected == u"*"_s)
+                if (expected == u"*"_s) {
                     EXPECT_EQ(shown.figures, u"0 0 0 0 0 0 0 0"_s) << club.toStdString();
+                }
                 expectRow(suffix, r, shown);
             }
         }

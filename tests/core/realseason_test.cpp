@@ -241,7 +241,7 @@ TEST(RealSeason2023, TheToolCatchesUpTheWholeSeasonWithItsMatchesPlayedOutOfTurn
     FakeServices services;
     ConsoleModel console(store, services);
     console.start();
-    EXPECT_EQ(console.context().s.dayNumber, 34);
+    EXPECT_EQ(console.context().state.dayNumber, 34);
     EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u" | "_s).toStdString();
     console.endWithoutQuit();
 }
@@ -275,7 +275,7 @@ public:
             console.endWithoutQuit();
     }
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
-    int day() { return console.context().s.dayNumber; }
+    int day() { return console.context().state.dayNumber; }
     int fixtureOf(const QString &home) {
         for (int k = 1; k <= kFixtures; ++k)
             if (c(u"EQUIPE", 2 * k - 1).caption == home)

@@ -321,8 +321,9 @@ TEST(StorableText, EntryScreensGetAFrenchRefusalForWhatTheCodePageCannotHold)
     for (const auto &c : cases) {
         const QString reason = record::unstorableReason(c.text);
         EXPECT_EQ(reason.isEmpty(), c.storable) << c.text.toStdString();
-        if (!c.storable)
+        if (!c.storable) {
             EXPECT_TRUE(reason.startsWith(u"Le caractère « "_s)) << reason.toStdString();
+        }
     }
 }
 

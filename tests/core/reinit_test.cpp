@@ -104,9 +104,9 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
         ref.mkpath(u"."_s);
         for (const QString &f : season.files())
             if (season.bytes(f) != before.value(f)) {
-                QFile out(ref.filePath(f));
-                ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                out.write(season.bytes(f));
+                QFile reference(ref.filePath(f));
+                ASSERT_TRUE(reference.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                reference.write(season.bytes(f));
             }
     }
     const QStringList expectedChanged = ref.entryList(QDir::Files);
@@ -126,8 +126,8 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reinit, Reference, ::testing::ValuesIn(kCases), [](const auto &info) {
-    std::string n = info.param.folder;
+INSTANTIATE_TEST_SUITE_P(Reinit, Reference, ::testing::ValuesIn(kCases), [](const auto &instance) {
+    std::string n = instance.param.folder;
     std::replace(n.begin(), n.end(), '-', '_');
     return n;
 });

@@ -472,9 +472,10 @@ TEST_F(SeasonTool, GeneratedDatesSkipTheLockedDaysAndEndByTheThirtyFirstOfMay) {
         for (int n = 1; n < 34; ++n)
             EXPECT_LT(seasontool::parseDateLabel(days[n - 1].dateLabel),
                       seasontool::parseDateLabel(days[n].dateLabel));
-        if (c.first == saturdays[0])
+        if (c.first == saturdays[0]) {
             for (int n = 0; n < 34; ++n)
                 EXPECT_EQ(days[n].dateLabel, saturdays[n]) << n + 1;
+        }
     }
 
     const struct {
@@ -735,8 +736,9 @@ TEST_F(CsvImport, KilledAtAnyCallTheImportIsWholeOrNotAtAll) {
     };
     for (const bool subFolder : {false, true}) {
         SCOPED_TRACE(subFolder ? "with a folder inside" : "plain files only");
-        if (subFolder)
+        if (subFolder) {
             ASSERT_TRUE(QDir(dir).mkpath(u"build/CMakeFiles"_s));
+        }
         restore();
         test::ScriptedFileSystem counter;
         seasontool::replaceSeasonFiles(dir, files, &counter);

@@ -71,14 +71,14 @@ WriteResult replaceOverSizeLimit(const QString &dir, const QString &name, const 
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status))
-        return {false, u"child did not exit"_s};
+        return {false, u"child did not exit"_s, {}};
     switch (WEXITSTATUS(status)) {
     case 0:
         return {};
     case 1:
-        return {false, u"failed in child"_s};
+        return {false, u"failed in child"_s, {}};
     default:
-        return {false, QString()};
+        return {false, {}, {}};
     }
 }
 
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                         }},
         FailedWriteCase{"file size limit", [](test::TempSeason &s) { return std::pair(s.path(), u"CLASSE"_s); },
                         true}),
-    [](const auto &info) {
-        QString n = QString::fromLatin1(info.param.what);
+    [](const auto &instance) {
+        QString n = QString::fromLatin1(instance.param.what);
         n.replace(u' ', u'_');
         return n.toStdString();
     });

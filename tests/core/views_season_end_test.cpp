@@ -59,7 +59,7 @@ TempSeason *SeasonOver::finished = nullptr;
 
 TEST_F(SeasonOver, TheFilesSayTheLastDayIsClosed) {
     const Season s = season.season();
-    EXPECT_TRUE(console->context().s.seasonOver);
+    EXPECT_TRUE(console->context().state.seasonOver);
     EXPECT_EQ(s.readStandingsDay(), kMatchDays);
     EXPECT_EQ(s.readNumber(u"SUITE"_s), 0);
     EXPECT_EQ(s.readNumbers(u"ENCOUR"_s, kFixtures), QVector<int>(kFixtures, 0));

@@ -51,7 +51,7 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
         rows.append({panel, A::Grouping, false, none, none});
 
     const auto ownGoal = [this](int) {
-        return u"But contre son camp de "_s + c(u"NOMJOUEUR"_s, console.context().s.chosenSlot).caption;
+        return u"But contre son camp de "_s + c(u"NOMJOUEUR"_s, console.context().state.chosenSlot).caption;
     };
     // Text: read, never a Tab stop.
     rows += QList<R>{

@@ -72,7 +72,7 @@ TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
     EXPECT_EQ(focused(), u"NOMJOUEUR(3)"_s);
     press(Qt::Key_Return);
     ASSERT_TRUE(onScreen(u"Framebuteur"_s));
-    EXPECT_EQ(console.context().s.chosenSlot, 3);
+    EXPECT_EQ(console.context().state.chosenSlot, 3);
     // The goal kinds come next: arrows between them, Space chooses one.
     EXPECT_EQ(focused(), u"Options(1)"_s);
     press(Qt::Key_Down);

@@ -292,8 +292,9 @@ void expectRingAround(QWidget *view, QWidget *w, bool ownLook, const QString &fi
         EXPECT_GE(contrast::ratio(rgbAt(focused, outer), around), 3.0);
     for (const QPoint inner : {QPoint(r.left() - 1, r.center().y()), QPoint(r.center().x(), r.top() - 1)})
         EXPECT_GE(contrast::ratio(rgbAt(focused, inner), face), 3.0);
-    if (ownLook)
+    if (ownLook) {
         EXPECT_EQ(focused.copy(r), plain.copy(r)) << "the mark crosses the control";
+    }
     if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
         focused.copy(r.adjusted(-12, -12, 12, 12)).scaled((r.size() + QSize(24, 24)) * 4).save(dir + u'/' + file);
     w->setFocus(Qt::OtherFocusReason);

@@ -107,7 +107,7 @@ TEST_F(RealProgram, AKilledRunIsTakenBackAndTheNextCopyStarts)
         FakeServices services;
         ConsoleModel console(season.store(), services);
         console.start();
-        EXPECT_EQ(console.context().s.dayNumber, 1);
+        EXPECT_EQ(console.context().state.dayNumber, 1);
         EXPECT_EQ(console.controls()(u"LANCEMENT").caption, u"Lancement de la journée n° 1"_s);
         EXPECT_TRUE(services.messages.isEmpty());
         console.endWithoutQuit();
@@ -139,8 +139,8 @@ TEST_P(EndSignal, TheProgramEndsByItselfAndTakesTheDayBack)
     EXPECT_FALSE(marked()) << "an orderly end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto &info) {
-    switch (info.param) {
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto &instance) {
+    switch (instance.param) {
     case SIGTERM: return std::string("SIGTERM");
     case SIGINT: return std::string("SIGINT");
     default: return std::string("SIGHUP");
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Preferences, ModeAtStart,
                          ::testing::Values(ModeCase{"NeverPicked", {}, QSize(1024, 768)},
                                            ModeCase{"Picked800", " 800\r\n", QSize(800, 600)},
                                            ModeCase{"Unknown", " 640\r\n", QSize(1024, 768)}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 // ---- the console's window while a sound plays ----
 
@@ -326,7 +326,7 @@ protected:
 TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled)
 {
     clickOn(u"LANCEMENT"_s);
-    ASSERT_TRUE(console.context().s.launched);
+    ASSERT_TRUE(console.context().state.launched);
     services.duringNextSound = [&] { clickOn(u"EQUIPE"_s, 3); };
     clickOn(u"EQUIPE"_s, 1); // the goal sound plays
     ASSERT_TRUE(services.sounds.contains(u"BUT"_s));

@@ -114,7 +114,7 @@ TEST_F(Navigation, ConsoleToRankingsToArchivesAndBackKeepsTheConsoleAsItWas)
     EXPECT_EQ(navigator.screen(u"GENERAL"_s), nullptr);
     EXPECT_EQ(navigator.screenAs<ConsoleModel>(u"DEMARRE"_s), console) << "the same console, state kept";
     EXPECT_EQ(text(u"DEMARRE"_s, u"BUT"_s, 3), goals);
-    EXPECT_TRUE(console->context().s.launched);
+    EXPECT_TRUE(console->context().state.launched);
     EXPECT_EQ(season.bytes(u"RETOUR"_s), QByteArray(" 0 \r\n"));
 }
 

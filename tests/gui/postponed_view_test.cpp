@@ -134,7 +134,7 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     EXPECT_EQ(services.messageTexts().size(), 3);
     auto *console = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s);
     ASSERT_NE(console, nullptr);
-    EXPECT_EQ(console->context().s.dayNumber, 9);
+    EXPECT_EQ(console->context().state.dayNumber, 9);
     EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].status, 20800);
     EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].homeGoals, 2);
     EXPECT_EQ(season.season().readMatchDay(8).fixtures[4].status, 3);

@@ -72,8 +72,9 @@ TEST_F(RealSeasonOver, TheScoresGridShowsEveryMatchOfTheSeason) {
     EXPECT_EQ(shown(view, u"SCORE"_s, scoregrid::cellIndex(homeRow, awayColumn)), "1 - 2");
     for (int r = 1; r <= 18; ++r)
         for (int x = 1; x <= 18; ++x)
-            if (r != x)
+            if (r != x) {
                 EXPECT_NE(shown(view, u"SCORE"_s, scoregrid::cellIndex(r, x)), "/") << r << " " << x;
+            }
     snapshot(model, view, u"views-tabscores-2023-24.png"_s);
 }
 

@@ -98,8 +98,9 @@ TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed)
     // Beyond the screen, its own dark background.
     const QColor back = view.palette().color(QPalette::Window);
     for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)})
-        if (!place.adjusted(-1, -1, 1, 1).contains(corner))
+        if (!place.adjusted(-1, -1, 1, 1).contains(corner)) {
             EXPECT_EQ(QColor(shown.pixel(corner)), back);
+        }
     if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
         shown.save(QDir(dir).filePath(c.exact == QSize(1920, 1080) ? u"console-maximised-1920x1080.png"_s
                                                                    : u"scaled-%1.png"_s.arg(QString::fromLatin1(c.name))));
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Scaled,
                                            ScaleCase{"Two", 2.0, 2.0}, ScaleCase{"Wide", 2.4, 1.5},
                                            ScaleCase{"Tall", 1.2, 1.8},
                                            ScaleCase{"Maximised1920x1080", 0, 0, QSize(1920, 1080)}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 } // namespace
 } // namespace golazium

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                 riff(chunk("fmt ", fmtBody(0, 1, 16, true)) + chunk("data", QByteArray(16, '\0'))),
                 std::nullopt},
         WavCase{"cut_inside_header", tinyWav(100).left(30), std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 class ServicesTest : public ::testing::Test {
 protected:
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"ok_of_cancel_by_default", Buttons::OkCancelDefaultCancel, u"OK"_s, Answer::Ok},
                       AnswerCase{"escape_cancel_by_default", Buttons::OkCancelDefaultCancel, QString(),
                                  Answer::Cancel}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &instance) { return std::string(instance.param.name); });
 
 // Return takes the default button: the first one, or Cancel where Cancel is the default.
 TEST_F(ServicesTest, ReturnTakesTheDefaultButton) {
@@ -529,8 +529,9 @@ TEST_F(PrintWithoutPrinter, ThePageIsDrawnFromTheWidgetsWithoutTheFocusOutline) 
     const QString images = runTool(u"pdfimages"_s, {u"-list"_s, withFocus});
     for (const QString &line : images.split(u'\n').mid(2)) {
         const QStringList fields = line.simplified().split(u' ');
-        if (fields.size() > 4)
+        if (fields.size() > 4) {
             EXPECT_LT(fields[3].toInt() * fields[4].toInt(), view.width() * view.height() / 4) << line.toStdString();
+        }
     }
 
     QTemporaryDir pages;

@@ -56,9 +56,10 @@ protected:
     void expectOnShow(const QString &name) {
         EXPECT_EQ(navigator.current(), name);
         for (const QString &s : {u"DEMARRE"_s, u"TABSCORES"_s, u"SCORES"_s, u"VOIR"_s, u"GENERAL"_s})
-            if (ScreenView *v = navigator.view(s))
+            if (ScreenView *v = navigator.view(s)) {
                 EXPECT_EQ(v->isVisible(), s == name)
                     << s.toStdString() << " with " << name.toStdString() << " on show";
+            }
     }
     // What differs between two console states, readable in a failure.
     static std::string changes(const QStringList &before, const QStringList &after) {

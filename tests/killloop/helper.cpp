@@ -41,7 +41,7 @@ int main(int argc, char **argv) {
         test::FakeServices services;
         ConsoleModel console(store, services);
         console.start();
-        const ConsoleState &s = console.context().s;
+        const ConsoleState &s = console.context().state;
         if (failureShown(services) || console.programEnds())
             return 4;
         const QString day = QString::number(s.dayNumber);

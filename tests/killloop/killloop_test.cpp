@@ -163,8 +163,9 @@ TEST(KillLoop, EveryKillLeavesConsistentFilesAndLosesNoAcknowledgedGoal) {
         const auto delay = std::chrono::microseconds(random() % 40000);
         const HelperRun run = runHelper(copy->season.path(), unsigned(random()), delay, kill % 2 == 0);
         ASSERT_TRUE(WIFSIGNALED(run.status) || WIFEXITED(run.status));
-        if (WIFEXITED(run.status))
+        if (WIFEXITED(run.status)) {
             ASSERT_EQ(WEXITSTATUS(run.status), 3) << "the helper saw a failure: " << run.output.toStdString();
+        }
 
         // The first start of this run opened where the last one left off.
         const QByteArray first = run.output.left(run.output.indexOf('\n'));

@@ -4,14 +4,14 @@ namespace golazium::test {
 
 void markPostponed(ConsoleModel &console, int k)
 {
-    console.context().s.marks[k - 1].postponed = true;
+    console.context().state.marks[k - 1].postponed = true;
     console.controls()(u"REPORT", k).checked = true;
     console.controls()(u"REMIS", k).visible = true;
 }
 
 void markAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures)
 {
-    ConsoleState &s = console.context().s;
+    ConsoleState &s = console.context().state;
     AdvancedMarks marks{s.dayNumber, {}};
     for (int k : fixtures) {
         s.marks[k - 1].advanced = true;

@@ -119,7 +119,6 @@ QMap<QString, StandingsRow> byClub(const QVector<StandingsRow> &rows) {
 
 QMap<QString, QByteArray> normalisedFiles(const TempSeason &season) {
     QMap<QString, QByteArray> all;
-    const Season s = season.season();
     for (const QString &f : season.files()) {
         QByteArray bytes = season.bytes(f);
         if (f.startsWith(u"JOUR"_s) && f != u"JOURINIT"_s) {

@@ -20,7 +20,7 @@ void playMatchDays(TempSeason &season, int days, const ScoreOf &score)
         FakeServices services;
         ConsoleModel console(season.store(), services);
         console.start();
-        const int day = console.context().s.dayNumber;
+        const int day = console.context().state.dayNumber;
         if (day > days)
             break;
         console.click(u"LANCEMENT"_s, 0);

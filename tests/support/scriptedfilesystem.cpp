@@ -91,8 +91,8 @@ DyingFileSystem::~DyingFileSystem() {
         ::close(fd);
 }
 
-int DyingFileSystem::open(const char *path, int flags, mode_t mode) {
-    const int fd = ScriptedFileSystem::open(path, flags, mode);
+int DyingFileSystem::open(const char *path, int flags, mode_t permissions) {
+    const int fd = ScriptedFileSystem::open(path, flags, permissions);
     if (fd >= 0)
         m_open.insert(fd);
     return fd;
@@ -110,13 +110,13 @@ int ScriptedFileSystem::link(const char *from, const char *to) {
     return FileSystem::link(from, to);
 }
 
-int RefusedFile::open(const char *path, int flags, mode_t mode) {
+int RefusedFile::open(const char *path, int flags, mode_t permissions) {
     const QString name = base(path);
     if (name.startsWith(m_name + u'.') && name.endsWith(QLatin1StringView(kTemporarySuffix))) {
         errno = ENOSPC;
         return -1;
     }
-    return ScriptedFileSystem::open(path, flags, mode);
+    return ScriptedFileSystem::open(path, flags, permissions);
 }
 
 } // namespace golazium::test

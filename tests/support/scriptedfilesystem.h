@@ -61,7 +61,7 @@ class DyingFileSystem : public ScriptedFileSystem {
 public:
     explicit DyingFileSystem(int call) : ScriptedFileSystem(Mode::Die, call) { realSyncs = false; }
     ~DyingFileSystem() override;
-    int open(const char *path, int flags, mode_t mode) override;
+    int open(const char *path, int flags, mode_t permissions) override;
     int close(int fd) override;
 
 private:
@@ -73,7 +73,7 @@ private:
 class RefusedFile : public ScriptedFileSystem {
 public:
     explicit RefusedFile(QString name) : m_name(std::move(name)) {}
-    int open(const char *path, int flags, mode_t mode) override;
+    int open(const char *path, int flags, mode_t permissions) override;
 
 private:
     QString m_name;
