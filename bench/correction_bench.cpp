@@ -1,9 +1,9 @@
 // One goal corrected on match day 1 with 33 closed match days after it, against the floor of
 // writing the same bytes to the same files as one change.
-#include "seasoncopy.h"
-#include "silentservices.h"
 #include "corrections/commandfiles.h"
 #include "corrections/modifier.h"
+#include "seasoncopy.h"
+#include "silentservices.h"
 #include "standings/standings.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // One goal on the console against the floor of its one change of two files.
+#include "console/consolemodel.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
-#include "console/consolemodel.h"
 #include "store/filechange.h"
 
 #include <QTemporaryDir>
@@ -21,8 +21,7 @@ using SilentServices = bench::SilentServices;
 
 // A launched match day, ready for goals on fixture 1.
 struct LaunchedDay {
-    LaunchedDay() : store(bench::settledSeasonCopy(dir)), console(store, services)
-    {
+    LaunchedDay() : store(bench::settledSeasonCopy(dir)), console(store, services) {
         console.start();
         console.click(u"LANCEMENT"_s, 0);
     }
@@ -34,14 +33,12 @@ struct LaunchedDay {
 
 // The goal's two files as one goal leaves them, written the two ways.
 struct GoalFiles : LaunchedDay {
-    GoalFiles()
-    {
+    GoalFiles() {
         console.click(u"EQUIPE"_s, 1);
         matchDay = store.readBytes(u"JOUR1"_s).value_or(QByteArray());
         table = store.readBytes(u"CLASSE"_s).value_or(QByteArray());
     }
-    void asOneChange(benchmark::State &state)
-    {
+    void asOneChange(benchmark::State &state) {
         FileChange change(store);
         change.replace(u"JOUR1"_s, matchDay);
         change.replace(u"CLASSE"_s, table);
@@ -50,8 +47,7 @@ struct GoalFiles : LaunchedDay {
     }
     // Each with its own syncs: what a goal cost before its files became one change, and what
     // that change must not exceed.
-    void asTwoReplaces(benchmark::State &state)
-    {
+    void asTwoReplaces(benchmark::State &state) {
         if (!store.writeBytes(u"JOUR1"_s, matchDay) || !store.writeBytes(u"CLASSE"_s, table))
             state.SkipWithError("a replace failed");
     }
@@ -64,8 +60,7 @@ constexpr auto kPauseBeforeGoal = std::chrono::milliseconds(20);
 
 enum class Pace { BackToBack, Isolated };
 
-template <class Step> void timed(benchmark::State &state, Pace pace, Step step)
-{
+template <class Step> void timed(benchmark::State &state, Pace pace, Step step) {
     for (auto _ : state) {
         if (pace == Pace::Isolated) {
             state.PauseTiming();
@@ -76,8 +71,7 @@ template <class Step> void timed(benchmark::State &state, Pace pace, Step step)
     }
 }
 
-void goalCycle(benchmark::State &state, Pace pace)
-{
+void goalCycle(benchmark::State &state, Pace pace) {
     LaunchedDay day;
     timed(state, pace, [&] {
         day.console.click(u"EQUIPE"_s, 1); // goal: score, table, both files, colours
@@ -88,25 +82,25 @@ void goalCycle(benchmark::State &state, Pace pace)
     });
 }
 
-void BM_GoalCycle(benchmark::State &state) { goalCycle(state, Pace::BackToBack); }
-void BM_GoalFloor(benchmark::State &state)
-{
+void BM_GoalCycle(benchmark::State &state) {
+    goalCycle(state, Pace::BackToBack);
+}
+void BM_GoalFloor(benchmark::State &state) {
     GoalFiles files;
     timed(state, Pace::BackToBack, [&] { files.asOneChange(state); });
 }
-void BM_TwoReplaces(benchmark::State &state)
-{
+void BM_TwoReplaces(benchmark::State &state) {
     GoalFiles files;
     timed(state, Pace::BackToBack, [&] { files.asTwoReplaces(state); });
 }
-void BM_GoalCycleIsolated(benchmark::State &state) { goalCycle(state, Pace::Isolated); }
-void BM_GoalFloorIsolated(benchmark::State &state)
-{
+void BM_GoalCycleIsolated(benchmark::State &state) {
+    goalCycle(state, Pace::Isolated);
+}
+void BM_GoalFloorIsolated(benchmark::State &state) {
     GoalFiles files;
     timed(state, Pace::Isolated, [&] { files.asOneChange(state); });
 }
-void BM_TwoReplacesIsolated(benchmark::State &state)
-{
+void BM_TwoReplacesIsolated(benchmark::State &state) {
     GoalFiles files;
     timed(state, Pace::Isolated, [&] { files.asTwoReplaces(state); });
 }
@@ -114,8 +108,20 @@ void BM_TwoReplacesIsolated(benchmark::State &state)
 BENCHMARK(BM_GoalCycle)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GoalFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TwoReplaces)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GoalCycleIsolated)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GoalFloorIsolated)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_TwoReplacesIsolated)->Unit(benchmark::kMicrosecond)->Iterations(200)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GoalCycleIsolated)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_GoalFloorIsolated)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TwoReplacesIsolated)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -10,8 +10,7 @@ namespace golazium::bench {
 
 // Dated as a season's files are on a live evening: written long before the first goal, so that
 // the files the console holds between goals are held from the first one.
-inline QString settledSeasonCopy(const QTemporaryDir &dir)
-{
+inline QString settledSeasonCopy(const QTemporaryDir &dir) {
     const QDir src(QStringLiteral(GOLAZIUM_SEASON_DIR));
     const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
     for (const QString &f : src.entryList(QDir::Files)) {

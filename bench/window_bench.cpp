@@ -1,7 +1,7 @@
 // One goal through the real window: from the click on the club to the window repainted.
+#include "console/consolemodel.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
-#include "console/consolemodel.h"
 #include "ui/binder.h"
 
 #include <QApplication>
@@ -19,7 +19,8 @@ using namespace golazium;
 using QuietServices = bench::SilentServices;
 
 struct LaunchedWindow {
-    LaunchedWindow() : store(bench::settledSeasonCopy(dir)), console(store, services), view(console, services) {
+    LaunchedWindow()
+        : store(bench::settledSeasonCopy(dir)), console(store, services), view(console, services) {
         view.show();
         console.start();
         view.sync();

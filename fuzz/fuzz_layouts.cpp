@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void check(bool ok, const char *layout, const char *what)
-{
+void check(bool ok, const char *layout, const char *what) {
     if (!ok) {
         std::fprintf(stderr, "fuzz_layouts: %s: %s\n", layout, what);
         std::abort();
@@ -23,8 +22,7 @@ void check(bool ok, const char *layout, const char *what)
 }
 
 template <typename Parse, typename Format>
-void stable(const char *layout, const QByteArray &input, Parse parse, Format format)
-{
+void stable(const char *layout, const QByteArray &input, Parse parse, Format format) {
     DamageLog first;
     const auto parsed = parse(input, &first);
     check(first.entries().size() <= 2, layout, "too many notes for one file");
@@ -37,8 +35,7 @@ void stable(const char *layout, const QByteArray &input, Parse parse, Format for
     check(rewritten == written, layout, "second write differs from the first");
 }
 
-void touch(const MatchDay &day)
-{
+void touch(const MatchDay &day) {
     // Accessors of the records must hold for any value a file can give.
     volatile int sink = 0;
     for (const Fixture &f : day.fixtures)
@@ -49,8 +46,7 @@ void touch(const MatchDay &day)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray x(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString name = u"FUZZ"_s;
 
@@ -70,27 +66,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         [](const MatchDay &d) { return layout::formatMatchDay(d, FigureForm::Bare); });
     for (bool lineOneAsText : {false, true})
         stable(
-            "stored table", x, [&](const QByteArray &b, DamageLog *l) { return layout::parseStoredTable(b, name, l); },
+            "stored table", x,
+            [&](const QByteArray &b, DamageLog *l) { return layout::parseStoredTable(b, name, l); },
             [lineOneAsText](const StoredTable &t) { return layout::formatStoredTable(t, lineOneAsText); });
     stable(
-        "single number", x, [&](const QByteArray &b, DamageLog *l) { return layout::parseSingleNumber(b, name, l); },
+        "single number", x,
+        [&](const QByteArray &b, DamageLog *l) { return layout::parseSingleNumber(b, name, l); },
         [](int n) { return layout::formatNumbers({n}); });
     stable(
-        "single text", x, [&](const QByteArray &b, DamageLog *l) { return layout::parseSingleText(b, name, l); },
+        "single text", x,
+        [&](const QByteArray &b, DamageLog *l) { return layout::parseSingleText(b, name, l); },
         [](const QString &t) { return layout::formatTexts({t}); });
     stable(
-        "numbers", x, [&](const QByteArray &b, DamageLog *l) { return layout::parseNumbers(b, kFixtures, name, l); },
+        "numbers", x,
+        [&](const QByteArray &b, DamageLog *l) { return layout::parseNumbers(b, kFixtures, name, l); },
         layout::formatNumbers);
     for (int count : {kClubs, kClubs * kPlayersPerClub})
         stable(
-            "texts", x, [&](const QByteArray &b, DamageLog *l) { return layout::parseTexts(b, count, name, l); },
+            "texts", x,
+            [&](const QByteArray &b, DamageLog *l) { return layout::parseTexts(b, count, name, l); },
             layout::formatTexts);
     for (int count : {kClubs, kClubs * kPlayersPerClub})
         stable(
             "directory file", x,
             [&](const QByteArray &b, DamageLog *l) {
                 QStringList values = layout::parseDirectoryFile(b, count, name, l);
-                check(values.size() == count && !values.contains(QString()), "directory file", "a value missing");
+                check(values.size() == count && !values.contains(QString()), "directory file",
+                      "a value missing");
                 return values;
             },
             layout::formatTexts);
@@ -124,7 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         [&](const QByteArray &b, DamageLog *l) { return layout::parseArchivedTable(b, name, l); },
         layout::formatArchivedTable);
     stable(
-        "score archive", x, [&](const QByteArray &b, DamageLog *l) { return layout::parseScoreArchive(b, name, l); },
+        "score archive", x,
+        [&](const QByteArray &b, DamageLog *l) { return layout::parseScoreArchive(b, name, l); },
         layout::formatScoreArchive);
     stable(
         "intertoto", x,

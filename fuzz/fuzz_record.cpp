@@ -15,24 +15,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void check(bool ok, const char *what)
-{
+void check(bool ok, const char *what) {
     if (!ok) {
         std::fprintf(stderr, "fuzz_record: %s\n", what);
         std::abort();
     }
 }
 
-QString withoutLeadingBlanks(const QString &text)
-{
+QString withoutLeadingBlanks(const QString &text) {
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
     return text.mid(i);
 }
 
-void checkTextRoundTrip(const QString &value)
-{
+void checkTextRoundTrip(const QString &value) {
     RecordWriter w;
     w.writeText(value);
     DamageLog log;
@@ -45,8 +42,7 @@ void checkTextRoundTrip(const QString &value)
     check(log.isEmpty(), "text written reads as damaged");
 }
 
-void checkNumberRoundTrip(int value)
-{
+void checkNumberRoundTrip(int value) {
     RecordWriter w;
     w.writeNumber(value);
     w.writeBare(value);
@@ -58,12 +54,11 @@ void checkNumberRoundTrip(int value)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // The first byte is the read pattern: bit k set makes read k (modulo 8) a number read.
     const uint8_t pattern = size > 0 ? data[0] : 0;
-    const QByteArray bytes = size > 0 ? QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1))
-                                      : QByteArray();
+    const QByteArray bytes =
+        size > 0 ? QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1)) : QByteArray();
 
     const QString decoded = cp1252::decode(bytes);
     check(decoded.size() == bytes.size(), "decode changes the length");

@@ -10,15 +10,25 @@ namespace {
 
 // Options QGuiApplication and QApplication take out of argv themselves, with one dash or two.
 const QSet<QString> &qtOptionsWithValue() {
-    static const QSet<QString> names = {
-        u"platform"_s, u"platformpluginpath"_s, u"platformtheme"_s, u"plugin"_s, u"qwindowgeometry"_s,
-        u"qwindowicon"_s, u"qwindowtitle"_s, u"display"_s, u"geometry"_s, u"title"_s, u"name"_s,
-        u"style"_s, u"stylesheet"_s, u"session"_s};
+    static const QSet<QString> names = {u"platform"_s,
+                                        u"platformpluginpath"_s,
+                                        u"platformtheme"_s,
+                                        u"plugin"_s,
+                                        u"qwindowgeometry"_s,
+                                        u"qwindowicon"_s,
+                                        u"qwindowtitle"_s,
+                                        u"display"_s,
+                                        u"geometry"_s,
+                                        u"title"_s,
+                                        u"name"_s,
+                                        u"style"_s,
+                                        u"stylesheet"_s,
+                                        u"session"_s};
     return names;
 }
 const QSet<QString> &qtFlags() {
-    static const QSet<QString> names = {u"reverse"_s, u"widgetcount"_s, u"nograb"_s, u"dograb"_s, u"sync"_s,
-                                        u"qmljsdebugger"_s};
+    static const QSet<QString> names = {u"reverse"_s, u"widgetcount"_s, u"nograb"_s,
+                                        u"dograb"_s,  u"sync"_s,        u"qmljsdebugger"_s};
     return names;
 }
 

@@ -32,9 +32,9 @@ bool holdsSeason(const QString &dir);
 // (one that lost only its table included).
 QString namedFolderRefusal(const QString &dir);
 
-// The places of this program: the season folder of its command line (app/commandline.h), its own directory, QStandardPaths::AppDataLocation, then the
-// season installed beside it (../share/golazium/season) and under the system data directories.
-// The application name must be set first.
+// The places of this program: the season folder of its command line (app/commandline.h), its own directory,
+// QStandardPaths::AppDataLocation, then the season installed beside it (../share/golazium/season) and under
+// the system data directories. The application name must be set first.
 DataDirPlaces dataDirPlaces();
 
 // The named folder when there is one, and nothing else: a folder that holds no season is refused.

@@ -26,8 +26,7 @@ bool displayAvailable() {
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
@@ -49,8 +48,8 @@ int main(int argc, char **argv)
     }
     // Said on the terminal at once; with a display, the start-up says it in a box as well.
     if (!given.seasonFolder.isEmpty()) {
-        const QString refusal = golazium::namedFolderRefusal(
-            QDir::cleanPath(QFileInfo(given.seasonFolder).absoluteFilePath()));
+        const QString refusal =
+            golazium::namedFolderRefusal(QDir::cleanPath(QFileInfo(given.seasonFolder).absoluteFilePath()));
         if (!refusal.isEmpty()) {
             err << u"golazium : "_s << refusal << u'\n';
             err.flush();

@@ -13,21 +13,21 @@ namespace {
 using K = ControlKind;
 
 // The screen was drawn in pixels of the 800 x 600 display.
-constexpr int t(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int t(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 constexpr Rgb kSlotBack = colour::Teal;
 
-LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y, int w, int h,
-                   const QString &caption, Rgb fore, double pt)
-{
+LayoutEntry &label(LayoutBuilder &b, const QString &name, int index, const QString &parent, int x, int y,
+                   int w, int h, const QString &caption, Rgb fore, double pt) {
     LayoutEntry &e = b.add(name, index, K::Label, parent, t(x), t(y), t(w), t(h), caption);
     e.fore = fore;
     e.fontPt = pt;
     return e;
 }
 
-LayoutTable build()
-{
+LayoutTable build() {
     LayoutBuilder b;
 
     // ---- the match day on screen ----
@@ -43,7 +43,8 @@ LayoutTable build()
     // ---- the nine fixtures: slot 2k-1 receives slot 2k ----
     for (int i = 1; i <= kClubs; ++i) {
         const int row = (i - 1) / 2;
-        LayoutEntry &e = label(b, u"EQUIPE"_s, i, {}, i % 2 ? 8 : 206, 92 + row * 24, 190, 21, {}, colour::Yellow, 10);
+        LayoutEntry &e =
+            label(b, u"EQUIPE"_s, i, {}, i % 2 ? 8 : 206, 92 + row * 24, 190, 21, {}, colour::Yellow, 10);
         e.back = kSlotBack;
         e.bevel = Bevel::Raised;
     }
@@ -52,8 +53,8 @@ LayoutTable build()
     b.add(u"ListeClubs"_s, 0, K::Container, {}, t(8), t(314), t(388), t(140)).bevel = Bevel::Inset;
     for (int i = 1; i <= kClubs; ++i) {
         const int col = (i - 1) / 6, row = (i - 1) % 6;
-        LayoutEntry &e =
-            label(b, u"club"_s, i, u"ListeClubs"_s, 4 + col * 128, 6 + row * 22, 124, 20, {}, colour::Yellow, 8.5);
+        LayoutEntry &e = label(b, u"club"_s, i, u"ListeClubs"_s, 4 + col * 128, 6 + row * 22, 124, 20, {},
+                               colour::Yellow, 8.5);
         e.back = kSlotBack;
         e.bevel = Bevel::Raised;
         e.enabled = false;
@@ -64,8 +65,8 @@ LayoutTable build()
     label(b, u"LISTEJOURNEE"_s, 0, u"LISTE"_s, 0, 2, 388, 16, u"JOURNEES"_s, colour::Yellow, 8);
     for (int i = 1; i <= kMatchDays; ++i) {
         const int row = (i - 1) / 17, col = (i - 1) % 17;
-        LayoutEntry &e = label(b, u"jour"_s, i, u"LISTE"_s, 7 + col * 22, 20 + row * 20, 21, 18, QString::number(i),
-                               colour::Black, 8);
+        LayoutEntry &e = label(b, u"jour"_s, i, u"LISTE"_s, 7 + col * 22, 20 + row * 20, 21, 18,
+                               QString::number(i), colour::Black, 8);
         e.back = colour::Orange;
         e.bevel = Bevel::Raised;
     }
@@ -78,16 +79,16 @@ LayoutTable build()
 
     // ---- the date lines of both legs ----
     for (int leg = 1; leg <= 2; ++leg) {
-        b.add(u"journesdates"_s, leg, K::Container, {}, t(402), t(leg == 1 ? 64 : 310), t(132), t(240)).bevel =
-            Bevel::Inset;
-        LayoutEntry &title =
-            label(b, leg == 1 ? u"ALLER"_s : u"RETOUR"_s, 0, u"journesdates"_s, 0, 2, 132, 16,
-                  leg == 1 ? u"MATCHS ALLER"_s : u"MATCHS RETOUR"_s, leg == 1 ? colour::PaleGreen : colour::Cyan, 8);
+        b.add(u"journesdates"_s, leg, K::Container, {}, t(402), t(leg == 1 ? 64 : 310), t(132), t(240))
+            .bevel = Bevel::Inset;
+        LayoutEntry &title = label(b, leg == 1 ? u"ALLER"_s : u"RETOUR"_s, 0, u"journesdates"_s, 0, 2, 132,
+                                   16, leg == 1 ? u"MATCHS ALLER"_s : u"MATCHS RETOUR"_s,
+                                   leg == 1 ? colour::PaleGreen : colour::Cyan, 8);
         title.parentIndex = leg;
         for (int k = 1; k <= 17; ++k) {
             const int day = (leg - 1) * 17 + k;
-            LayoutEntry &e = label(b, u"DATESJOURNEES"_s, day, u"journesdates"_s, 3, 20 + (k - 1) * 13, 126, 13, {},
-                                   colour::Black, 7);
+            LayoutEntry &e = label(b, u"DATESJOURNEES"_s, day, u"journesdates"_s, 3, 20 + (k - 1) * 13, 126,
+                                   13, {}, colour::Black, 7);
             e.parentIndex = leg;
             e.back = leg == 1 ? colour::PaleGreen : colour::Cyan;
         }
@@ -106,8 +107,8 @@ LayoutTable build()
         label(b, u"MOI"_s, m.month, frame, x, 0, 21, 16, m.header, colour::Yellow, 9);
         for (int d = 1; d <= m.days; ++d) {
             const int cell = m.firstCell + d - 1;
-            LayoutEntry &e =
-                label(b, u"JOURS"_s, cell, frame, x, 17 + (d - 1) * 15, 21, 15, QString::number(d), colour::Black, 7);
+            LayoutEntry &e = label(b, u"JOURS"_s, cell, frame, x, 17 + (d - 1) * 15, 21, 15,
+                                   QString::number(d), colour::Black, 7);
             e.back = colour::Orange;
             e.enabled = !datelabel::closedForGood(cell);
         }
@@ -118,8 +119,7 @@ LayoutTable build()
 
 } // namespace
 
-const LayoutTable &calendarLayout()
-{
+const LayoutTable &calendarLayout() {
     static const LayoutTable table = build();
     return table;
 }

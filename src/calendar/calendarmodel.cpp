@@ -12,8 +12,7 @@ namespace golazium {
 namespace {
 
 // Names in alphabetical order whatever their accents: "ÉVIAN" among the E.
-QString sortKey(const QString &name)
-{
+QString sortKey(const QString &name) {
     QString d = name.normalized(QString::NormalizationForm_D);
     d.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
     return d.toUpper();
@@ -25,8 +24,7 @@ const QString kNoDate = u"DATE ?"_s;
 } // namespace
 
 CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips)
-{
+    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips) {
     setClock(u"HORLOGE"_s);
     on(u"club"_s, [this](int i) { placeClub(i); });
     on(u"EQUIPE"_s, [this](int i) { takeOut(i); });
@@ -78,8 +76,7 @@ CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services
     });
 }
 
-void CalendarModel::on(const QString &name, std::function<void(int)> handler)
-{
+void CalendarModel::on(const QString &name, std::function<void(int)> handler) {
     route(name, [this, handler = std::move(handler)](int i) {
         handler(i);
         render();
@@ -88,14 +85,12 @@ void CalendarModel::on(const QString &name, std::function<void(int)> handler)
     });
 }
 
-QString CalendarModel::normalTitle() const
-{
+QString CalendarModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                        SAISIES DU CALENDRIER DE LA "_s +
            m_season.readText(u"SAISON"_s);
 }
 
-void CalendarModel::onOpen()
-{
+void CalendarModel::onOpen() {
     const int last = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
     m_first = last + 1;
     if (m_first > kMatchDays) {
@@ -132,8 +127,7 @@ void CalendarModel::onOpen()
         box(40, undated, Icon::Exclamation);
 }
 
-QString CalendarModel::readDates()
-{
+QString CalendarModel::readDates() {
     // A readable date the grid has no room for is no damage: the day waits for a date chosen here.
     QStringList undated;
     const QString sep = QString(3, u' ');
@@ -147,7 +141,8 @@ QString CalendarModel::readDates()
         if (date)
             cell = datelabel::cellOf(*date, m_years.start, m_years.end);
         // Two match days on one day would make the grid ambiguous: the later one has no date.
-        const QString dated = u"La journée n° "_s + QString::number(k) + u" est datée du "_s + day.dateLabel.trimmed();
+        const QString dated =
+            u"La journée n° "_s + QString::number(k) + u" est datée du "_s + day.dateLabel.trimmed();
         if (cell && dayAtCell(*cell) == 0)
             m_cell[k] = *cell;
         else if (cell)
@@ -155,38 +150,37 @@ QString CalendarModel::readDates()
                            QString::number(dayAtCell(*cell)) + u'.');
         else if (date)
             undated.append(dated + u',' + sep + u"hors du calendrier de la saison (du 1er juillet "_s +
-                           QString::number(m_years.start) + u" au 31 mai "_s + QString::number(m_years.end) + u")."_s);
+                           QString::number(m_years.start) + u" au 31 mai "_s + QString::number(m_years.end) +
+                           u")."_s);
         else if (m_store.exists(name))
             m_store.damage().add(name, 1, u"date illisible"_s);
     }
     if (undated.isEmpty())
         return {};
-    undated.append(undated.size() == 1
-                       ? u"Elle reste sans date dans le calendrier :"_s + sep +
-                             u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s
-                       : u"Elles restent sans date dans le calendrier :"_s + sep +
-                             u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s);
+    undated.append(
+        undated.size() == 1
+            ? u"Elle reste sans date dans le calendrier :"_s + sep +
+                  u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s
+            : u"Elles restent sans date dans le calendrier :"_s + sep +
+                  u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s);
     return undated.join(sep);
 }
 
-int CalendarModel::dayAtCell(int cell) const
-{
+int CalendarModel::dayAtCell(int cell) const {
     for (int k = 1; k <= kMatchDays; ++k)
         if (m_cell[k] == cell)
             return k;
     return 0;
 }
 
-int CalendarModel::lockedUpTo() const
-{
+int CalendarModel::lockedUpTo() const {
     for (int k = m_first - 1; k >= 1; --k)
         if (m_cell[k] > 0)
             return m_cell[k] + 2;
     return 0;
 }
 
-void CalendarModel::showDay()
-{
+void CalendarModel::showDay() {
     m_annulerShown = false;
     const MatchDay day = m_season.readMatchDay(m_n, false);
     m_label[m_n] = day.dateLabel;
@@ -195,18 +189,18 @@ void CalendarModel::showDay()
     m_marked = kClubs;
 }
 
-bool CalendarModel::complete() const
-{
+bool CalendarModel::complete() const {
     for (const QString &club : m_palette)
         if (!club.isEmpty() && std::find(m_slot.begin(), m_slot.end(), club) == m_slot.end())
             return false;
     return std::none_of(m_slot.begin(), m_slot.end(), [](const QString &s) { return s.isEmpty(); });
 }
 
-void CalendarModel::refuseIncomplete() { box(24, kIncomplete, Icon::Question); }
+void CalendarModel::refuseIncomplete() {
+    box(24, kIncomplete, Icon::Question);
+}
 
-bool CalendarModel::save()
-{
+bool CalendarModel::save() {
     if (m_choosing || !complete()) {
         refuseIncomplete();
         return false;
@@ -215,8 +209,7 @@ bool CalendarModel::save()
     return !m_writeFailed;
 }
 
-void CalendarModel::writeShownDay()
-{
+void CalendarModel::writeShownDay() {
     MatchDay day;
     day.number = m_n;
     day.dateLabel = m_label[m_n];
@@ -247,8 +240,7 @@ void CalendarModel::writeShownDay()
             Icon::Exclamation);
 }
 
-void CalendarModel::select(int m)
-{
+void CalendarModel::select(int m) {
     if (m < m_first || m > kMatchDays)
         return;
     clickSound();
@@ -258,8 +250,7 @@ void CalendarModel::select(int m)
     showDay();
 }
 
-void CalendarModel::placeClub(int i)
-{
+void CalendarModel::placeClub(int i) {
     if (i < 1 || i > m_palette.size())
         return;
     const QString club = m_palette.at(i - 1);
@@ -267,7 +258,8 @@ void CalendarModel::placeClub(int i)
         return;
     clickSound();
     // The "?" slot is always empty: the first empty slot is the one.
-    auto *const free = std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
+    auto *const free =
+        std::find_if(m_slot.begin(), m_slot.end(), [](const QString &slot) { return slot.isEmpty(); });
     if (free == m_slot.end())
         return;
     *free = club;
@@ -286,8 +278,7 @@ void CalendarModel::placeClub(int i)
         placeClub(int(m_palette.indexOf(left.first())) + 1);
 }
 
-void CalendarModel::takeOut(int slot)
-{
+void CalendarModel::takeOut(int slot) {
     if (m_slot[slot].isEmpty())
         return;
     clickSound();
@@ -297,8 +288,7 @@ void CalendarModel::takeOut(int slot)
     m_annulerShown = true;
 }
 
-void CalendarModel::startChoice()
-{
+void CalendarModel::startChoice() {
     clickSound();
     // A file never holds an empty or "?" club: the date waits for a complete match day.
     if (!complete()) {
@@ -321,15 +311,13 @@ void CalendarModel::startChoice()
         }
 }
 
-void CalendarModel::cancelChoice()
-{
+void CalendarModel::cancelChoice() {
     clickSound();
     m_choosing = false;
     m_label[m_n] = m_season.readMatchDay(m_n, false).dateLabel;
 }
 
-void CalendarModel::clickCell(int cell)
-{
+void CalendarModel::clickCell(int cell) {
     const int owner = dayAtCell(cell);
     if (!m_choosing) {
         if (owner == m_n)
@@ -347,8 +335,7 @@ void CalendarModel::clickCell(int cell)
         chooseCell(cell);
 }
 
-void CalendarModel::chooseCell(int cell)
-{
+void CalendarModel::chooseCell(int cell) {
     clickSound();
     m_choosing = false;
     // The year is the season's: July to December in its start year, January to May in its end year.
@@ -357,15 +344,13 @@ void CalendarModel::chooseCell(int cell)
     writeShownDay();
 }
 
-void CalendarModel::dropEdits()
-{
+void CalendarModel::dropEdits() {
     clickSound();
     m_choosing = false;
     showDay();
 }
 
-QString CalendarModel::accessibleName(const QString &name, int index) const
-{
+QString CalendarModel::accessibleName(const QString &name, int index) const {
     if (name == u"JOURS"_s) {
         const QString day = datelabel::format(datelabel::dateOfCell(index, m_years.start, m_years.end));
         const int owner = dayAtCell(index);
@@ -376,14 +361,14 @@ QString CalendarModel::accessibleName(const QString &name, int index) const
     return {};
 }
 
-void CalendarModel::render()
-{
+void CalendarModel::render() {
     const int n = m_n;
     const auto date = datelabel::parse(m_label[n]);
     const bool dated = m_cell[n] > 0;
     c(u"JOURNEE"_s).caption = u"JOURNEE N ° "_s + QString::number(n);
     c(u"dates"_s).caption = m_choosing || !dated ? kNoDate : m_label[n];
-    c(u"lemoi"_s).caption = dated ? datelabel::monthName(date->month) + u' ' + QString::number(date->year) : QString();
+    c(u"lemoi"_s).caption =
+        dated ? datelabel::monthName(date->month) + u' ' + QString::number(date->year) : QString();
     c(u"ALLERRETOUR"_s).caption = n <= 17 ? u"MATCHS  ALLER"_s : u"MATCHS  RETOUR"_s;
     c(u"ALLERRETOUR"_s).fore = legColour(n);
     c(u"ANNULER"_s).visible = m_annulerShown;

@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium::datelabel {
 
-const QVector<MonthColumn> &columns()
-{
+const QVector<MonthColumn> &columns() {
     static const QVector<MonthColumn> all = {
         {7, 1, 31, u"J"_s},    {8, 32, 31, u"A"_s},   {9, 63, 30, u"S"_s},  {10, 93, 31, u"O"_s},
         {11, 124, 30, u"N"_s}, {12, 154, 31, u"D"_s}, {1, 185, 31, u"J"_s}, {2, 216, 29, u"F"_s},
@@ -16,30 +15,26 @@ const QVector<MonthColumn> &columns()
     return all;
 }
 
-const MonthColumn *columnOf(int month)
-{
+const MonthColumn *columnOf(int month) {
     for (const MonthColumn &c : columns())
         if (c.month == month)
             return &c;
     return nullptr;
 }
 
-int monthOfCell(int cell)
-{
+int monthOfCell(int cell) {
     for (const MonthColumn &c : columns())
         if (cell >= c.firstCell && cell < c.firstCell + c.days)
             return c.month;
     return 0;
 }
 
-int dayOfCell(int cell)
-{
+int dayOfCell(int cell) {
     const MonthColumn *c = columnOf(monthOfCell(cell));
     return c ? cell - c->firstCell + 1 : 0;
 }
 
-std::optional<int> cellOf(const Date &date, int startYear, int endYear)
-{
+std::optional<int> cellOf(const Date &date, int startYear, int endYear) {
     const MonthColumn *c = columnOf(date.month);
     if (!c || date.day < 1 || date.day > c->days)
         return std::nullopt;
@@ -50,19 +45,19 @@ std::optional<int> cellOf(const Date &date, int startYear, int endYear)
     return c->firstCell + date.day - 1;
 }
 
-Date dateOfCell(int cell, int startYear, int endYear)
-{
+Date dateOfCell(int cell, int startYear, int endYear) {
     const int month = monthOfCell(cell);
     return Date{dayOfCell(cell), month, month >= 7 ? startYear : endYear};
 }
 
-bool closedForGood(int cell) { return (cell >= 1 && cell <= 15) || (cell >= 177 && cell <= 193); }
+bool closedForGood(int cell) {
+    return (cell >= 1 && cell <= 15) || (cell >= 177 && cell <= 193);
+}
 
-QString dateLine(int matchDay, const Date &date)
-{
+QString dateLine(int matchDay, const Date &date) {
     auto two = [](int v) { return QString::number(v % 100).rightJustified(2, u'0'); };
-    return u"- "_s + two(matchDay) + u"  -  "_s + two(date.day) + u'/' + two(date.month) + u'/' + two(date.year) +
-           u" -"_s;
+    return u"- "_s + two(matchDay) + u"  -  "_s + two(date.day) + u'/' + two(date.month) + u'/' +
+           two(date.year) + u" -"_s;
 }
 
 } // namespace golazium::datelabel

@@ -6,9 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void ClubScreen::declarePlayerSlot(LayoutBuilder &b, const QString &parent, int slot, int x, int y, int numberW,
-                                   int nameW, int h, double fontPt) {
-    auto &num = b.add(u"joueurnum"_s, slot, ControlKind::Label, parent, x, y, numberW, h, QString::number(slot));
+void ClubScreen::declarePlayerSlot(LayoutBuilder &b, const QString &parent, int slot, int x, int y,
+                                   int numberW, int nameW, int h, double fontPt) {
+    auto &num =
+        b.add(u"joueurnum"_s, slot, ControlKind::Label, parent, x, y, numberW, h, QString::number(slot));
     num.back = colour::Green;
     num.fore = colour::White;
     num.fontPt = fontPt;

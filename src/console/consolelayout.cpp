@@ -25,8 +25,7 @@ const Rgb kMenuBack = colour::MenuBlue;
 const Rgb kEntryBack = colour::Silver;
 
 void subMenu(Builder &b, const QString &panel, const QVector<QPair<QString, QString>> &entries,
-             const QVector<QPair<QString, QString>> &buttons, const QString &title)
-{
+             const QVector<QPair<QString, QString>> &buttons, const QString &title) {
     b.add(panel, 0, ControlKind::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
     b.table.last().back = kMenuBack;
     b.table.last().bevel = Bevel::Inset;
@@ -47,8 +46,7 @@ void subMenu(Builder &b, const QString &panel, const QVector<QPair<QString, QStr
     }
 }
 
-LayoutTable build()
-{
+LayoutTable build() {
     Builder b;
     using K = ControlKind;
 
@@ -169,7 +167,8 @@ LayoutTable build()
     {
         auto &cb = b.add(u"BUTWAV"_s, 0, K::Check, u"BUTWAVSON"_s, 3900, 90, 300, 240);
         cb.back = kEntryBack;
-        b.add(u"Résolution"_s, 0, K::Container, u"initge"_s, 120, kFirstEntryY + 8 * kEntryPitch, kEntryW, 480)
+        b.add(u"Résolution"_s, 0, K::Container, u"initge"_s, 120, kFirstEntryY + 8 * kEntryPitch, kEntryW,
+              480)
             .visible = false;
         b.table.last().back = kMenuBack;
         b.add(u"RES800x600"_s, 0, K::Panel, u"Résolution"_s, 0, 30, 2130, kEntryH, u"800 X 600"_s).back =
@@ -283,7 +282,8 @@ LayoutTable build()
     // ---- league table ----
     b.add(u"TableauClassement"_s, 0, K::Container, {}, kRightX, 645, kRightW, 7290).back = colour::Black;
     {
-        auto &h = b.add(u"CLASSEMENT"_s, 0, K::Label, u"TableauClassement"_s, 0, 0, 2205, 360, u"CLASSEMENT"_s);
+        auto &h =
+            b.add(u"CLASSEMENT"_s, 0, K::Label, u"TableauClassement"_s, 0, 0, 2205, 360, u"CLASSEMENT"_s);
         h.back = colour::Green;
         GridGeometry g;
         g.x = 0;
@@ -319,7 +319,8 @@ LayoutTable build()
         club(u"equipe2"_s, kScorerSquadX[1] + 345);
         for (int side = 1; side <= 2; ++side) {
             const int x = kScorerSquadX[side - 1];
-            auto &head = b.add(u"ENTRAINEUR"_s, side, K::Label, P, x, 420, kScorerSquadW, 240, u"ENTRAINEUR"_s);
+            auto &head =
+                b.add(u"ENTRAINEUR"_s, side, K::Label, P, x, 420, kScorerSquadW, 240, u"ENTRAINEUR"_s);
             head.fore = colour::Yellow;
             head.fontPt = 7;
             auto &coach = b.add(u"NOMENTRAINEUR"_s, side, K::Label, P, x, 660, kScorerSquadW, 255);
@@ -328,7 +329,8 @@ LayoutTable build()
             for (int s = 1; s <= kPlayersPerClub; ++s) {
                 const int slot = (side - 1) * kPlayersPerClub + s;
                 const int y = kScorerSquadTop + (s - 1) * kScorerSlotH;
-                auto &num = b.add(u"joueurnum"_s, slot, K::Label, P, x, y, kScorerNumberW, 215, QString::number(s));
+                auto &num =
+                    b.add(u"joueurnum"_s, slot, K::Label, P, x, y, kScorerNumberW, 215, QString::number(s));
                 num.back = colour::Green;
                 num.fore = colour::White;
                 num.fontPt = 8;
@@ -354,29 +356,33 @@ LayoutTable build()
             csc.fontFamily = narrow;
             csc.visible = false;
         }
-        auto &annul2 = b.add(u"annulbuteur2"_s, 0, K::Picture, P, kScorerSideX, kScorerSquadTop, kScorerSideW, 210);
+        auto &annul2 =
+            b.add(u"annulbuteur2"_s, 0, K::Picture, P, kScorerSideX, kScorerSquadTop, kScorerSideW, 210);
         annul2.action = u"Annuler"_s;
         annul2.visible = false;
         annul2.fontPt = 7;
 
         // Never shown with the goal-kind frame: it may take the column's height for its wrapped lines.
-        auto &m = b.add(u"messagebuteur"_s, 0, K::Panel, P, kScorerSideX, 420, kScorerSideW, 4500, scorerInstruction());
+        auto &m = b.add(u"messagebuteur"_s, 0, K::Panel, P, kScorerSideX, 420, kScorerSideW, 4500,
+                        scorerInstruction());
         m.wrap = true;
         m.fontPt = 8.25;
         m.visible = false;
-        b.add(u"annulbuteur"_s, 0, K::Picture, u"messagebuteur"_s, (kScorerSideW - 1200) / 2, 3780, 1200, 480).action =
-            u"Annuler"_s;
+        b.add(u"annulbuteur"_s, 0, K::Picture, u"messagebuteur"_s, (kScorerSideW - 1200) / 2, 3780, 1200, 480)
+            .action = u"Annuler"_s;
         b.table.last().visible = false;
-        b.add(u"Framebuteur"_s, 0, K::Container, P, kScorerSideX, kScorerFrameLowY, kScorerSideW, kScorerFrameH)
+        b.add(u"Framebuteur"_s, 0, K::Container, P, kScorerSideX, kScorerFrameLowY, kScorerSideW,
+              kScorerFrameH)
             .visible = false;
         b.table.last().back = colour::PaleGrey;
-        auto &stats = b.add(u"STATSBUTEUR"_s, 0, K::Panel, u"Framebuteur"_s, 0, 0, kScorerSideW, 420, u"STATS Gomerill "_s);
+        auto &stats = b.add(u"STATSBUTEUR"_s, 0, K::Panel, u"Framebuteur"_s, 0, 0, kScorerSideW, 420,
+                            u"STATS Gomerill "_s);
         stats.fontPt = 7;
         stats.wrap = true;
         const QStringList kinds = goalKindCaptions();
         for (int i = 1; i <= 10; ++i) {
-            auto &o = b.add(u"Options"_s, i, K::Option, u"Framebuteur"_s, 60, 450 + (i - 1) * 300, kScorerSideW - 90, 285,
-                            kinds[i - 1]);
+            auto &o = b.add(u"Options"_s, i, K::Option, u"Framebuteur"_s, 60, 450 + (i - 1) * 300,
+                            kScorerSideW - 90, 285, kinds[i - 1]);
             o.fontPt = 7;
             o.fontFamily = narrow;
             o.bold = false;
@@ -396,10 +402,13 @@ LayoutTable build()
             int w;
         };
         const QVector<BarButton> bar = {
-            {u"IMP"_s, u"Imprimer"_s, 735},           {u"MINIMISER"_s, u"Icônifier"_s, 735},
-            {u"Calendrier"_s, u"Calendrier"_s, 780},  {u"Tableau"_s, u"Scores"_s, 675},
+            {u"IMP"_s, u"Imprimer"_s, 735},
+            {u"MINIMISER"_s, u"Icônifier"_s, 735},
+            {u"Calendrier"_s, u"Calendrier"_s, 780},
+            {u"Tableau"_s, u"Scores"_s, 675},
             {u"CONSULTERCLASSEMENTS"_s, u"Classements"_s, 900},
-            {u"INFOSCLUBS"_s, u"Clubs"_s, 660},       {u"SaisieDesJoueurs"_s, u"Joueurs"_s, 780},
+            {u"INFOSCLUBS"_s, u"Clubs"_s, 660},
+            {u"SaisieDesJoueurs"_s, u"Joueurs"_s, 780},
             {u"listedesmatchsreportes"_s, u"Reports"_s, 780},
         };
         int x = 0;
@@ -423,17 +432,18 @@ LayoutTable build()
 
 } // namespace
 
-Rgb placeColour(int rank) { return StandingsGrid::zoneColour(rank, 16); }
-
-QStringList goalKindCaptions()
-{
-    return {u"Penalty"_s,          u"Tête"_s,          u"Action individuelle"_s, u"Action collective"_s,
-            u"> 30 mètres"_s,      u"Coups franc direct"_s, u"Corner direct"_s,  u"Accrobatique"_s,
-            u"billard"_s,          u"Autrement"_s};
+Rgb placeColour(int rank) {
+    return StandingsGrid::zoneColour(rank, 16);
 }
 
-QString readMeText()
-{
+QStringList goalKindCaptions() {
+    return {u"Penalty"_s,           u"Tête"_s,         u"Action individuelle"_s,
+            u"Action collective"_s, u"> 30 mètres"_s,  u"Coups franc direct"_s,
+            u"Corner direct"_s,     u"Accrobatique"_s, u"billard"_s,
+            u"Autrement"_s};
+}
+
+QString readMeText() {
     return QStringList{u"GOLAZIUM est un gestionnaire"_s,
                        u"de suivi de tous championnats"_s,
                        u"de football  a 18 clubs."_s,
@@ -449,8 +459,7 @@ QString readMeText()
         .join(u'\n');
 }
 
-QString scoreHelpText()
-{
+QString scoreHelpText() {
     return u"AIDE A LA SAISIE DES SCORES\n\n"
            u"Un clic sur le nom d'un club ajoute un but à ce club.\n\n"
            u"Un clic sur le nombre de buts d'un club lui retire un but.\n\n"
@@ -459,15 +468,15 @@ QString scoreHelpText()
            u"le point provisoire du match nul, qui disparaît dès que le score de son match est ouvert."_s;
 }
 
-QString scorerInstruction()
-{
-    // Line breaks where the sentences part: the panel wraps words but would keep runs of blanks inside a line.
-    return u"Cliquez sur le nom du buteur.\n\nS'il se trouve dans l'autre liste,\nil serra tenu compte que ce but\n"
+QString scorerInstruction() {
+    // Line breaks where the sentences part: the panel wraps words but would keep runs of blanks inside a
+    // line.
+    return u"Cliquez sur le nom du buteur.\n\nS'il se trouve dans l'autre liste,\nil serra tenu compte que "
+           u"ce but\n"
            u"à été marqué \"Contre son camp\""_s;
 }
 
-const LayoutTable &consoleLayout()
-{
+const LayoutTable &consoleLayout() {
     static const LayoutTable table = build();
     return table;
 }

@@ -3,15 +3,14 @@
 #include "console/consolelayout.h"
 #include "postponed/rules.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace golazium {
 
 ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     : Screen(store, services, u"DEMARRE"_s, consoleLayout(), kConsoleWidthTwips, kConsoleHeightTwips),
-      m_context(store, services, m_controls, m_window), m_parts(m_context), m_grid(m_controls, GridNames{}, kClubs)
-{
+      m_context(store, services, m_controls, m_window), m_parts(m_context),
+      m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     setHelpLine(u"Message"_s);
     m_context.openScreen = [this](const QString &target, Leave leave) { openScreen(target, leave); };
@@ -52,45 +51,46 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     route(u"REPLISTE"_s, [&p](int) { p.list.update(); });
     route(u"NUMJOUR"_s, [this](int) { m_context.controls(u"Message").caption = u"Journée actuelle"_s; });
     // The league table's cells only answer with the notice (162 stops); a player is one stop.
-    offTab({u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
-            u"DIFFERENCE"_s, u"joueurnum"_s});
+    offTab({u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s,
+            u"CONTRES"_s, u"DIFFERENCE"_s, u"joueurnum"_s});
 }
 
-void ConsoleModel::onOpen() { m_parts.startUp.run(); }
+void ConsoleModel::onOpen() {
+    m_parts.startUp.run();
+}
 
-QString ConsoleModel::normalTitle() const { return m_parts.startUp.normalTitle(); }
+QString ConsoleModel::normalTitle() const {
+    return m_parts.startUp.normalTitle();
+}
 
-void ConsoleModel::onTitleRestored()
-{
+void ConsoleModel::onTitleRestored() {
     // The console greets its return from the task bar with a click; the kit has rebuilt the title.
     m_context.click();
 }
 
-void ConsoleModel::unrouted(const QString &name, int index)
-{
+void ConsoleModel::unrouted(const QString &name, int index) {
     if (!m_parts.conventions.click(name, index))
         m_parts.menus.click(name, index);
 }
 
-void ConsoleModel::afterHandlers()
-{
+void ConsoleModel::afterHandlers() {
     if (m_endPending) {
         m_endPending = false;
         m_parts.launchQuit.endWithoutQuit();
     }
 }
 
-void ConsoleModel::hover(const QString &name, int index)
-{
+void ConsoleModel::hover(const QString &name, int index) {
     if (handling())
         return;
     guarded([&] { m_parts.hover.hover(name, index); });
 }
 
-QString ConsoleModel::hoverText(const QString &name, int index) const { return m_parts.hover.text(name, index); }
+QString ConsoleModel::hoverText(const QString &name, int index) const {
+    return m_parts.hover.text(name, index);
+}
 
-QString ConsoleModel::accessibleName(const QString &name, int index) const
-{
+QString ConsoleModel::accessibleName(const QString &name, int index) const {
     const ControlTable &controls = m_context.controls;
     // The names that change with every goal: the score board and the 60 player slots.
     const GoalControls &g = m_context.ctl;
@@ -130,8 +130,7 @@ QString ConsoleModel::accessibleName(const QString &name, int index) const
     return m_grid.accessibleName(name, index);
 }
 
-bool ConsoleModel::clickable(const QString &name, int index) const
-{
+bool ConsoleModel::clickable(const QString &name, int index) const {
     // A click on the match-day number only shows the help the pointer shows: no command of its own.
     if (name == u"NUMJOUR"_s)
         return false;
@@ -141,16 +140,14 @@ bool ConsoleModel::clickable(const QString &name, int index) const
     return Screen::clickable(name, index) || Menus::handles(name) || Conventions::handles(name);
 }
 
-bool ConsoleModel::tabStop(const QString &name, int index) const
-{
+bool ConsoleModel::tabStop(const QString &name, int index) const {
     // A count at 0 has no goal to take back.
     if (name == u"BUT"_s)
         return m_context.ctl.but[index].caption.toInt() > 0;
     return Screen::tabStop(name, index);
 }
 
-QString ConsoleModel::shortcut(Shortcut key) const
-{
+QString ConsoleModel::shortcut(Shortcut key) const {
     switch (key) {
     case Shortcut::Back:
         // The innermost panel first; the marks panels record what they show on the way out, so
@@ -158,14 +155,15 @@ QString ConsoleModel::shortcut(Shortcut key) const
         return firstUsable({u"retsairep", u"RETSAIAVA", u"annulbuteur2", u"annulbuteur", u"RetourInfosbut",
                             u"RETLISTE", u"RetourLisezMoi", u"RETSTATS", u"RETOURAIDES", u"retourinitge",
                             u"RETCONFIG", u"RETOURDIVERS", u"RETMOD", u"RETOURMENU"});
-    case Shortcut::Quit: return firstUsable({u"FERMER", u"QUIT"});
-    case Shortcut::Print: return firstUsable({u"IMP"});
+    case Shortcut::Quit:
+        return firstUsable({u"FERMER", u"QUIT"});
+    case Shortcut::Print:
+        return firstUsable({u"IMP"});
     }
     return {};
 }
 
-QString ConsoleModel::focusOnShow(const QString &panel) const
-{
+QString ConsoleModel::focusOnShow(const QString &panel) const {
     // Once the scorer is named, the kind of goal comes next (the statistics panel above waits).
     if (panel == u"Framebuteur"_s) {
         for (int i = 1; i <= 10; ++i)
@@ -182,8 +180,7 @@ QString ConsoleModel::focusOnShow(const QString &panel) const
     return {};
 }
 
-bool ConsoleModel::closeByWindowManager()
-{
+bool ConsoleModel::closeByWindowManager() {
     if (!handling() && !programEnds()) {
         // While advanced matches are selected, the close box is refused as Quit is.
         const bool guard = m_context.controls(u"FERMER").visible;
@@ -193,8 +190,7 @@ bool ConsoleModel::closeByWindowManager()
     return programEnds();
 }
 
-void ConsoleModel::endWithoutQuit()
-{
+void ConsoleModel::endWithoutQuit() {
     // A handler cut in its middle would go on writing after the files were settled.
     if (handling()) {
         m_endPending = true;

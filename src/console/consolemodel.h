@@ -12,8 +12,7 @@ public:
 
     // The whole start-up for a caller without a window: the navigator's open, then at once the
     // writes and the applause that the navigator keeps for the first painted frame. It may show boxes.
-    void start()
-    {
+    void start() {
         open();
         shown();
     }

@@ -18,7 +18,8 @@ class FileChange;
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
 public:
-    explicit LiveTable(ConsoleContext &sharedContext) : context(sharedContext), m_grid(sharedContext.controls, GridNames{}, kClubs) {}
+    explicit LiveTable(ConsoleContext &sharedContext)
+        : context(sharedContext), m_grid(sharedContext.controls, GridNames{}, kClubs) {}
     // Copies the rows into the PLACE/CLUBS/figure labels.
     void show();
     // Sort, save the match day and CLASSE (when the day shown is the console's own), colour.
@@ -46,7 +47,8 @@ private:
 
 class StartUp {
 public:
-    StartUp(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    StartUp(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     void run();
     void refreshTitle();
     QString normalTitle() const;
@@ -70,7 +72,8 @@ private:
 
 class ScoreBoard {
 public:
-    ScoreBoard(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    ScoreBoard(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     void addGoal(int place);
     void removeGoal(int place);
     void changeScore(int place, int delta);
@@ -88,7 +91,8 @@ private:
 
 class ScorerEntry {
 public:
-    ScorerEntry(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    ScorerEntry(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     bool isOpen() const;
     void open(int fixture);
     void chooseScorer(int slot);
@@ -113,7 +117,8 @@ private:
 
 class LaunchQuit {
 public:
-    LaunchQuit(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    LaunchQuit(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     void launch();
     void previewQuit();
     void quit();
@@ -194,7 +199,8 @@ private:
 // The console's side of the window conventions: print, minimise, display mode, goal sound.
 class Conventions {
 public:
-    Conventions(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    Conventions(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     // True when the click was one of these controls.
     bool click(const QString &name, int index);
     static bool handles(const QString &name);
@@ -215,7 +221,8 @@ private:
 // itself (views, clubs, cups) or closes (screens that change stored results or the calendar).
 class HandOver {
 public:
-    HandOver(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    HandOver(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     // True when the control opens a screen the program has; the screen is then asked for.
     bool click(const QString &name);
     // The control is an entry that opens another screen (built or not).
@@ -249,7 +256,8 @@ private:
 
 class HoverHelp {
 public:
-    HoverHelp(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    HoverHelp(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     QString text(const QString &name, int index) const;
     void hover(const QString &name, int index);
     bool isContainer(const QString &name) const;
@@ -265,17 +273,22 @@ private:
 // live table and the files.
 class MarksPanels {
 public:
-    MarksPanels(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    MarksPanels(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     void openPostponed();  // MATCH_REPORTES
     void leavePostponed(); // MODIFIERREPORT
     // A click on REPORT(i) or REPMATCH(i) flips the box.
-    void clickPostponed(int fixture) { setPostponed(fixture, !context.controls(u"REPORT", fixture).checked, true); }
+    void clickPostponed(int fixture) {
+        setPostponed(fixture, !context.controls(u"REPORT", fixture).checked, true);
+    }
     // byUser: a tick by the user on the panel on screen shows the reason panel.
     void setPostponed(int fixture, bool ticked, bool byUser);
 
     void openAdvanced();     // AVANCER
     void validateAdvanced(); // OK2
-    void clickAdvanced(int fixture) { setAdvanced(fixture, !context.controls(u"AVANCE", fixture).checked, true); }
+    void clickAdvanced(int fixture) {
+        setAdvanced(fixture, !context.controls(u"AVANCE", fixture).checked, true);
+    }
     void setAdvanced(int fixture, bool ticked, bool byUser);
 
     // A reason button (no sound) or the reason panel's return button (sound).
@@ -311,9 +324,10 @@ private:
 // The list of postponed matches LISTE, and the update of postponed matches REPLISTE.
 class PostponedListView {
 public:
-    PostponedListView(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
-    void show();  // listedesmatchsreportes, MATCHREPORT
-    void leave(); // RETLISTE
+    PostponedListView(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
+    void show();   // listedesmatchsreportes, MATCHREPORT
+    void leave();  // RETLISTE
     void update(); // REPLISTE
     // Start-up: a selection handed to the entry of postponed matches whose finish was never made
     // gives its matches back to REPORT, in one change with the selection's removal. The notice
@@ -334,11 +348,10 @@ private:
 class ConsoleParts {
 public:
     explicit ConsoleParts(ConsoleContext &context)
-        : table(context), startUp(context, *this), scoreBoard(context, *this), scorer(context, *this), launchQuit(context, *this),
-          menus(context, *this), conventions(context, *this), handOver(context, *this), hover(context, *this), init(context, *this),
-          marks(context, *this), list(context, *this)
-    {
-    }
+        : table(context), startUp(context, *this), scoreBoard(context, *this), scorer(context, *this),
+          launchQuit(context, *this), menus(context, *this), conventions(context, *this),
+          handOver(context, *this), hover(context, *this), init(context, *this), marks(context, *this),
+          list(context, *this) {}
     LiveTable table;
     StartUp startUp;
     ScoreBoard scoreBoard;

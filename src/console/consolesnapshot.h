@@ -11,16 +11,15 @@ namespace golazium {
 
 class ConsoleSnapshot {
 public:
-    explicit ConsoleSnapshot(ConsoleContext &sharedContext) : context(sharedContext), state(sharedContext.state), table(sharedContext.table)
-    {
+    explicit ConsoleSnapshot(ConsoleContext &sharedContext)
+        : context(sharedContext), state(sharedContext.state), table(sharedContext.table) {
         const LayoutTable &layout = consoleLayout();
         controls.reserve(layout.size());
         for (const LayoutEntry &e : layout)
             if (const Control *c = context.controls.find(e.name, e.index))
                 controls.append(*c);
     }
-    void restore() const
-    {
+    void restore() const {
         context.state = state;
         context.table = table;
         const LayoutTable &layout = consoleLayout();

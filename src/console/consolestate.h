@@ -1,10 +1,10 @@
 // The state of one run of the console, shared by every concern of the console model.
 #pragma once
 
-#include "standings/standings.h"
 #include "shell/controls.h"
 #include "shell/screen.h"
 #include "shell/services.h"
+#include "standings/standings.h"
 #include "store/layouts.h"
 
 #include <QString>
@@ -44,9 +44,9 @@ struct ConsoleState {
 
     // Scorer entry: a return was asked while it was open; the next goal-kind click only clears.
     bool scorerReturnRequested = false;
-    int scorerSide = 0;       // 1 home, 2 away
-    int chosenSlot = 1;       // 1..60
-    int previousSlot = 0;     // 0 when none
+    int scorerSide = 0;               // 1 home, 2 away
+    int chosenSlot = 1;               // 1..60
+    int previousSlot = 0;             // 0 when none
     bool clubFilesDamageTold = false; // a damaged squad file is told once a run, not at every goal
 
     // The program is ending, by Quit or otherwise.
@@ -73,11 +73,10 @@ struct GoalControls {
           score1(c(u"SCORE1")), score2(c(u"SCORE2")), nomJoueur(c.controlArray(u"NOMJOUEUR")),
           joueurNum(c.controlArray(u"joueurnum")), nomEntraineur(c.controlArray(u"NOMENTRAINEUR")),
           options(c.controlArray(u"Options")), listeDesJoueurs(c(u"ListeDesJoueurs")),
-          annulButeur(c(u"annulbuteur")), annulButeur2(c(u"annulbuteur2")), messageButeur(c(u"messagebuteur")),
-          statsButeur(c(u"STATSBUTEUR")), frameButeur(c(u"Framebuteur")), csc1(c(u"csc1")), csc2(c(u"csc2")),
-          tableauClassement(c(u"TableauClassement")), versionTitle(c(u"GOLAZIUM"))
-    {
-    }
+          annulButeur(c(u"annulbuteur")), annulButeur2(c(u"annulbuteur2")),
+          messageButeur(c(u"messagebuteur")), statsButeur(c(u"STATSBUTEUR")), frameButeur(c(u"Framebuteur")),
+          csc1(c(u"csc1")), csc2(c(u"csc2")), tableauClassement(c(u"TableauClassement")),
+          versionTitle(c(u"GOLAZIUM")) {}
     // The score board: club names and goal counts by place; by fixture the away-lead star and
     // the postponed and not-played marks.
     ControlArray equipe, but, etoile, remis, pasJouer;
@@ -93,11 +92,10 @@ struct GoalControls {
 
 // Files, services, controls and state of the console, handed to each of its concerns.
 struct ConsoleContext {
-    ConsoleContext(const SeasonStore &seasonStore, DesktopServices &desktopServices, ControlTable &consoleControls,
-                   WindowState &windowState)
-        : store(seasonStore), season(seasonStore), services(desktopServices), controls(consoleControls), ctl(consoleControls), window(windowState)
-    {
-    }
+    ConsoleContext(const SeasonStore &seasonStore, DesktopServices &desktopServices,
+                   ControlTable &consoleControls, WindowState &windowState)
+        : store(seasonStore), season(seasonStore), services(desktopServices), controls(consoleControls),
+          ctl(consoleControls), window(windowState) {}
 
     const SeasonStore &store;
     Season season;

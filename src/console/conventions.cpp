@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void Conventions::setGoalSoundFromFile(int value)
-{
+void Conventions::setGoalSoundFromFile(int value) {
     // Setting the box from the file is its first change: no sound, and the file is written again.
     if (value == 1) {
         context.controls(u"BUTWAV").checked = true;
@@ -15,8 +14,7 @@ void Conventions::setGoalSoundFromFile(int value)
     }
 }
 
-void Conventions::goalSoundChanged(bool checked)
-{
+void Conventions::goalSoundChanged(bool checked) {
     if (context.state.goalSoundChangedOnce)
         context.click();
     context.state.goalSoundChangedOnce = true;
@@ -24,10 +22,11 @@ void Conventions::goalSoundChanged(bool checked)
         parts.table.reportWriteFailure(r);
 }
 
-QString Conventions::modeFileName() { return u"AFFICHAGE"_s; }
+QString Conventions::modeFileName() {
+    return u"AFFICHAGE"_s;
+}
 
-QSize Conventions::preferredMode(const SeasonStore &store)
-{
+QSize Conventions::preferredMode(const SeasonStore &store) {
     // Absent: never chosen. Read without a damage note, it is a preference only.
     if (!store.exists(modeFileName()))
         return {};
@@ -41,8 +40,7 @@ QSize Conventions::preferredMode(const SeasonStore &store)
     return {};
 }
 
-void Conventions::resolution(int width, int height)
-{
+void Conventions::resolution(int width, int height) {
     context.click();
     context.services.setScreenSize(width, height);
     if (const WriteResult r = context.season.writeNumber(modeFileName(), width); !r)
@@ -60,14 +58,12 @@ void Conventions::resolution(int width, int height)
     context.controls(u"RésolAffichage").enabled = true;
 }
 
-bool Conventions::handles(const QString &name)
-{
+bool Conventions::handles(const QString &name) {
     return name == u"RésolAffichage"_s || name == u"RES800x600"_s || name == u"RES1024x768"_s ||
            name == u"BUTWAVSON"_s || name == u"BUTWAV"_s;
 }
 
-bool Conventions::click(const QString &name, int index)
-{
+bool Conventions::click(const QString &name, int index) {
     Q_UNUSED(index);
     if (name == u"RésolAffichage"_s) {
         context.click();

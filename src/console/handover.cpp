@@ -13,8 +13,7 @@ struct Target {
     Leave leave;
 };
 
-const QHash<QString, Target> &targets()
-{
+const QHash<QString, Target> &targets() {
     static const QHash<QString, Target> all = {
         {u"class"_s, {u"GENERAL"_s, Leave::Hide}},
         {u"CONSULTERCLASSEMENTS"_s, {u"GENERAL"_s, Leave::Hide}},
@@ -31,10 +30,11 @@ const QHash<QString, Target> &targets()
 }
 } // namespace
 
-bool HandOver::opensScreen(const QString &name) { return targets().contains(name); }
+bool HandOver::opensScreen(const QString &name) {
+    return targets().contains(name);
+}
 
-bool HandOver::click(const QString &name)
-{
+bool HandOver::click(const QString &name) {
     const auto it = targets().constFind(name);
     if (it == targets().cend() || !context.openScreen)
         return false;
@@ -74,16 +74,15 @@ bool HandOver::click(const QString &name)
     return true;
 }
 
-bool HandOver::openCalendar()
-{
+bool HandOver::openCalendar() {
     const QString c = QString::number(context.state.dayNumber);
     // The calendar rewrites the files of the days not played: never while one is being entered.
     if (context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
         context.services.messageBox(context.boxTitle(40),
-                              QString(20, u' ') + u"La journée n° "_s + c +
-                                  u" est actuellement en cours de saisie."_s + QString(54, u' ') +
-                                  u"Le calendrier serra modifiable dès la fin de cette journée."_s,
-                              Icon::Information, Buttons::Ok);
+                                    QString(20, u' ') + u"La journée n° "_s + c +
+                                        u" est actuellement en cours de saisie."_s + QString(54, u' ') +
+                                        u"Le calendrier serra modifiable dès la fin de cette journée."_s,
+                                    Icon::Information, Buttons::Ok);
         return true;
     }
     context.click();
@@ -94,8 +93,7 @@ bool HandOver::openCalendar()
     return true;
 }
 
-bool HandOver::openCorrections()
-{
+bool HandOver::openCorrections() {
     context.click();
     const ConsoleDay day = parts.init.consoleDay();
     const int c = day.current;
@@ -112,12 +110,13 @@ bool HandOver::openCorrections()
     const QString n = QString::number(c);
     const QString text =
         QString(k + 7, u' ') + u"Les modifications de scores ne sont possible qu'entre deux journées."_s +
-        QString(k + 48, u' ') + u"La journée n ° "_s + n + u" étant en cours, vous devez :"_s + QString(k + 70, u' ') +
-        u"- soit l\u2019effacée pour insérer la mise à jour."_s + QString(k + 79, u' ') +
-        u"- soit la terminer et faire la mise à jour."_s + QString(k + 54, u' ') +
+        QString(k + 48, u' ') + u"La journée n ° "_s + n + u" étant en cours, vous devez :"_s +
+        QString(k + 70, u' ') + u"- soit l\u2019effacée pour insérer la mise à jour."_s +
+        QString(k + 79, u' ') + u"- soit la terminer et faire la mise à jour."_s + QString(k + 54, u' ') +
         u"Cliquez sur \"OK\" pour modifier des scores, (la journée n ° "_s + n + u" serra effacée)."_s +
         QString(k + 59, u' ') + u"Sinon cliquez sur \"Annuler\"."_s;
-    if (context.services.messageBox(context.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    if (context.services.messageBox(context.boxTitle(k + 67), text, Icon::Question, Buttons::OkCancel) !=
+        Answer::Ok)
         return true;
     const ReinitOutcome out = cancelMatchDay(context.season, day, {LaunchQuit::runMarkerName()});
     if (!out.refusal.isEmpty()) {
@@ -134,50 +133,46 @@ bool HandOver::openCorrections()
     return true;
 }
 
-void HandOver::squadsWhileScorerOpen()
-{
+void HandOver::squadsWhileScorerOpen() {
     // The squads cannot change under the scorer entry: it answers instead of opening them.
     if (context.controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
         parts.menus.placeholder();
     else
-        context.services.messageBox(context.boxTitle(19), context.controls(u"Message").caption, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(19), context.controls(u"Message").caption,
+                                    Icon::Information, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
-void HandOver::writeInProgress(SeasonChange &change)
-{
+void HandOver::writeInProgress(SeasonChange &change) {
     const bool inProgress = context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
     change.writeInProgress(inProgress ? 1 : 0);
 }
 
-void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid)
-{
+void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
         bool shown = context.controls(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
-        if (forGrid && context.state.lastTouched > 0 && (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
+        if (forGrid && context.state.lastTouched > 0 &&
+            (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
             shown = true;
         flags[i - 1] = shown ? 1 : 0;
     }
     change.writeShownFixtures(flags);
 }
 
-void HandOver::openPostponedSelection()
-{
+void HandOver::openPostponedSelection() {
     closeConsole(u"REPORTER"_s);
 }
 
-void HandOver::closeConsole(const QString &target)
-{
+void HandOver::closeConsole(const QString &target) {
     // The console runs its whole start-up when it opens again; no run of it is in progress meanwhile.
     context.store.remove(LaunchQuit::runMarkerName());
     context.state.runRecorded = false;
     context.openScreen(target, Leave::Close);
 }
 
-void HandOver::closeWith(SeasonChange &change, const QString &target)
-{
+void HandOver::closeWith(SeasonChange &change, const QString &target) {
     // The run marker goes in the same change: the console is closed exactly when the files are written.
     change.remove(LaunchQuit::runMarkerName());
     const WriteResult r = change.commit();
@@ -189,8 +184,7 @@ void HandOver::closeWith(SeasonChange &change, const QString &target)
     closeAfterChange(target, r);
 }
 
-void HandOver::closeAfterChange(const QString &target, const WriteResult &made)
-{
+void HandOver::closeAfterChange(const QString &target, const WriteResult &made) {
     context.state.runRecorded = false;
     // A change the store has still to complete is completed by the console's own start, before
     // any screen reads the files: the console opens again instead. Only a directory's sync failed:

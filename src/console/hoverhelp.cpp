@@ -13,10 +13,18 @@ namespace {
 
 const QString kUnfinished = u"La saisie du buteur n'est pas terminée."_s;
 
-const QSet<QString> kContainers = {u"Menu"_s,           u"SSMenu"_s,        u"SSMenus"_s,
-                                   u"SSQuitteVeille"_s, u"EtatSaison"_s,    u"MenuContrôle"_s,
-                                   u"TableauClassement"_s, u"TableauScores"_s, u"ListeDesJoueurs"_s,
-                                   u"LISTE"_s,          u"raisreport"_s,    u"raisavance"_s};
+const QSet<QString> kContainers = {u"Menu"_s,
+                                   u"SSMenu"_s,
+                                   u"SSMenus"_s,
+                                   u"SSQuitteVeille"_s,
+                                   u"EtatSaison"_s,
+                                   u"MenuContrôle"_s,
+                                   u"TableauClassement"_s,
+                                   u"TableauScores"_s,
+                                   u"ListeDesJoueurs"_s,
+                                   u"LISTE"_s,
+                                   u"raisreport"_s,
+                                   u"raisavance"_s};
 
 // Controls whose help line never changes.
 const QHash<QString, QString> kFixed = {
@@ -90,9 +98,9 @@ const QHash<QString, QString> kFixed = {
 };
 
 // Controls whose help line is their own caption.
-const QSet<QString> kOwnCaption = {u"creagenda"_s,      u"initgeneral"_s, u"initpartielle"_s,
-                                   u"ANULJOURNEE"_s,    u"saisieserrones"_s, u"modifcal"_s,
-                                   u"REPLISTE"_s,       u"resrep"_s,      u"resava"_s};
+const QSet<QString> kOwnCaption = {u"creagenda"_s,   u"initgeneral"_s,    u"initpartielle"_s,
+                                   u"ANULJOURNEE"_s, u"saisieserrones"_s, u"modifcal"_s,
+                                   u"REPLISTE"_s,    u"resrep"_s,         u"resava"_s};
 
 // Value, then the singular word for 0 and 1 and the plural from 2.
 struct FigureWords {
@@ -121,28 +129,29 @@ const QStringList kGoalKindHelp = {u"But sur penalty"_s,
                                    u"But aidé par les poteaux ou d'autres joueurs"_s,
                                    u"But original ou litigieux"_s};
 
-QString goalsFor(int goals, const QString &club)
-{
+QString goalsFor(int goals, const QString &club) {
     return QString::number(goals) + u' ' + (goals < 2 ? u"But"_s : u"Buts"_s) + u" pour "_s + club;
 }
 
 } // namespace
 
-bool HoverHelp::isContainer(const QString &name) const { return name.isEmpty() || kContainers.contains(name); }
+bool HoverHelp::isContainer(const QString &name) const {
+    return name.isEmpty() || kContainers.contains(name);
+}
 
-QString HoverHelp::figureText(const QString &column, int rank) const
-{
+QString HoverHelp::figureText(const QString &column, int rank) const {
     const FigureWords words = kFigureWords.value(column);
     const QString value = context.controls(column, rank).caption;
     const int v = value.toInt();
-    return value + QStringView(v < 2 ? words.singular : words.plural).toString() + context.controls(u"CLUBS", rank).caption;
+    return value + QStringView(v < 2 ? words.singular : words.plural).toString() +
+           context.controls(u"CLUBS", rank).caption;
 }
 
 namespace {
 
 // The help line of a control of the table, or nothing for a control the table does not list.
-std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, const QString &name, int index)
-{
+std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, const QString &name,
+                              int index) {
     const ControlTable &controls = context.controls;
     // Asked for every control after every click: the number is written only where it is said.
     const auto n = [&] { return QString::number(context.state.dayNumber); };
@@ -164,8 +173,9 @@ std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, co
     if (name == u"BUTWAVSON"_s || name == u"BUTWAV"_s)
         return controls(u"BUTWAVSON").caption;
     if (name == u"listedesmatchsreportes"_s)
-        return controls.contains(u"LISTE") && controls(u"LISTE").visible ? u"La liste des matchs reportés est affichée"_s
-                                                            : u"Liste des matchs reportés"_s;
+        return controls.contains(u"LISTE") && controls(u"LISTE").visible
+                   ? u"La liste des matchs reportés est affichée"_s
+                   : u"Liste des matchs reportés"_s;
     if (name == u"SaisieDesJoueurs"_s) {
         if (!controls(u"ListeDesJoueurs").visible)
             return u"Consulter ou modifier la liste des joueurs"_s;
@@ -190,8 +200,8 @@ std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, co
         return scorerOpen ? kUnfinished : u"Soustraire 1 but à "_s + controls(u"EQUIPE", index).caption;
     }
     if (name == u"REMIS"_s)
-        return u"Le match "_s + controls(u"EQUIPE", 2 * index - 1).caption + u" - "_s + controls(u"EQUIPE", 2 * index).caption +
-               u" est reporté."_s;
+        return u"Le match "_s + controls(u"EQUIPE", 2 * index - 1).caption + u" - "_s +
+               controls(u"EQUIPE", 2 * index).caption + u" est reporté."_s;
     if (name == u"ETOILE"_s)
         return controls(u"EQUIPE", 2 * index).caption + u" mène à l'extérieur "_s;
     if (name == u"RETOURMENU"_s)
@@ -215,14 +225,18 @@ std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, co
     if (name == u"JOUR"_s || name == u"MATCH"_s || name == u"joupas"_s || name == u"ETOILES"_s ||
         name == u"MARQUE"_s) {
         const int row = name == u"MARQUE"_s ? (index + 1) / 2 : index;
-        if (!controls.contains(u"MATCH", row) || !controls.contains(u"JOUR", row) || !controls.contains(u"joupas", row))
+        if (!controls.contains(u"MATCH", row) || !controls.contains(u"JOUR", row) ||
+            !controls.contains(u"joupas", row))
             return std::nullopt;
-        return controls(u"MATCH", row).caption + (controls(u"joupas", row).visible ? u" reporté"_s : u" arreté"_s) +
-               u" journée n° "_s + controls(u"JOUR", row).caption;
+        return controls(u"MATCH", row).caption +
+               (controls(u"joupas", row).visible ? u" reporté"_s : u" arreté"_s) + u" journée n° "_s +
+               controls(u"JOUR", row).caption;
     }
     if (name == u"RETLISTE"_s) {
         const QString label = controls(name).caption;
-        return label == u"MENU"_s ? u"Retour au menu"_s : label == u"RETOUR"_s ? u"Retour saisies reports"_s : label;
+        return label == u"MENU"_s     ? u"Retour au menu"_s
+               : label == u"RETOUR"_s ? u"Retour saisies reports"_s
+                                      : label;
     }
     if (name == u"AVADOM"_s || name == u"AVAEXT"_s || name == u"AVADOM2"_s || name == u"AVAEXT2"_s)
         return u"Consulter les matchs avancés de "_s + controls(name, index).caption;
@@ -233,8 +247,7 @@ std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, co
 
 } // namespace
 
-QString HoverHelp::text(const QString &name, int index) const
-{
+QString HoverHelp::text(const QString &name, int index) const {
     if (isContainer(name))
         return {};
     if (name == u"QUIT"_s)
@@ -244,8 +257,7 @@ QString HoverHelp::text(const QString &name, int index) const
     return listed(context, parts.scorer.isOpen(), name, index).value_or(QString());
 }
 
-void HoverHelp::hover(const QString &name, int index)
-{
+void HoverHelp::hover(const QString &name, int index) {
     if (name == u"QUIT"_s) {
         parts.launchQuit.previewQuit();
         return;

@@ -7,21 +7,23 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 namespace {
-QString blanks(int n) { return QString(n, u' '); }
+QString blanks(int n) {
+    return QString(n, u' ');
+}
 
 // A typed match-day number; anything that is not one reads as 0 and is asked again.
-int typedNumber(const QString &answer)
-{
+int typedNumber(const QString &answer) {
     bool ok = false;
     const int n = answer.trimmed().toInt(&ok);
     return ok ? n : 0;
 }
 } // namespace
 
-bool InitPanel::launched() const { return context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption(); }
+bool InitPanel::launched() const {
+    return context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+}
 
-ConsoleDay InitPanel::consoleDay() const
-{
+ConsoleDay InitPanel::consoleDay() const {
     ConsoleDay d;
     d.current = context.state.dayNumber;
     d.launched = launched();
@@ -31,8 +33,7 @@ ConsoleDay InitPanel::consoleDay() const
     return d;
 }
 
-void InitPanel::open()
-{
+void InitPanel::open() {
     context.click();
     parts.menus.showPanel(u"initge"_s);
     const int c = context.state.dayNumber;
@@ -44,8 +45,7 @@ void InitPanel::open()
     context.controls(u"initpartielle").enabled = c >= 3 || (c == 2 && isLaunched);
 }
 
-bool InitPanel::click(const QString &name)
-{
+bool InitPanel::click(const QString &name) {
     if (name == u"initgeneral"_s)
         general();
     else if (name == u"initpartielle"_s)
@@ -54,33 +54,35 @@ bool InitPanel::click(const QString &name)
         cancel();
     else if (name == u"creagenda"_s) {
         context.click();
-        context.services.messageBox(context.boxTitle(19), u"Le calendrier est déjà créé."_s, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(19), u"Le calendrier est déjà créé."_s,
+                                    Icon::Information, Buttons::Ok);
     } else
         return false;
     return true;
 }
 
-void InitPanel::general()
-{
+void InitPanel::general() {
     context.click();
-    const QString text = blanks(49) + u"ATTENTION ???"_s + blanks(60) +
-                         u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
-                         blanks(47) + u"Les dates et clubs restent inchangés."_s + blanks(84) +
-                         u"Golazium démarrera la journée n ° 1"_s;
-    if (context.services.messageBox(context.boxTitle(49), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+    const QString text =
+        blanks(49) + u"ATTENTION ???"_s + blanks(60) +
+        u"L'initialisation générale efface les scores et classements de la saison en cours."_s + blanks(47) +
+        u"Les dates et clubs restent inchangés."_s + blanks(84) + u"Golazium démarrera la journée n ° 1"_s;
+    if (context.services.messageBox(context.boxTitle(49), text, Icon::Question, Buttons::OkCancel) !=
+        Answer::Ok)
         return;
     const ConsoleDay day = consoleDay();
-    carryOut([&](const QStringList &closing) { return generalReinitialisation(context.season, day, closing); });
+    carryOut(
+        [&](const QStringList &closing) { return generalReinitialisation(context.season, day, closing); });
 }
 
-void InitPanel::partial()
-{
+void InitPanel::partial() {
     context.click();
     const ConsoleDay day = consoleDay();
-    const QString prompt =
-        blanks(37) + u"ATTENTION ???"_s + blanks(5) + u"L'initialisation partielle efface les scores et classements"_s +
-        blanks(31) + u"à partir de la journée choisie."_s + blanks(38) + u"Les dates et clubs restent inchangés."_s +
-        blanks(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
+    const QString prompt = blanks(37) + u"ATTENTION ???"_s + blanks(5) +
+                           u"L'initialisation partielle efface les scores et classements"_s + blanks(31) +
+                           u"à partir de la journée choisie."_s + blanks(38) +
+                           u"Les dates et clubs restent inchangés."_s + blanks(9) +
+                           u"A quelle journée voulez-vous recommencer les saisies ?"_s;
     const QString proposed = QString::number(day.launched ? day.current : day.current - 1);
     int k = 0;
     for (;;) {
@@ -91,23 +93,24 @@ void InitPanel::partial()
         if (k >= 1 && k <= day.current && (k < day.current || day.launched))
             break;
     }
-    carryOut([&](const QStringList &closing) { return partialReinitialisation(context.season, day, k, closing); });
+    carryOut(
+        [&](const QStringList &closing) { return partialReinitialisation(context.season, day, k, closing); });
 }
 
-void InitPanel::cancel()
-{
+void InitPanel::cancel() {
     context.click();
     const ConsoleDay day = consoleDay();
     const QString text = blanks(49) + u"ATTENTION ???"_s + blanks(75) +
-                         u"L'annulation efface les scores et le classement de la journée en cours."_s + blanks(55) +
-                         u"Vous devrez resaisir la journée n ° "_s + QString::number(day.current);
-    if (context.services.messageBox(context.boxTitle(40), text, Icon::Question, Buttons::OkCancel) != Answer::Ok)
+                         u"L'annulation efface les scores et le classement de la journée en cours."_s +
+                         blanks(55) + u"Vous devrez resaisir la journée n ° "_s +
+                         QString::number(day.current);
+    if (context.services.messageBox(context.boxTitle(40), text, Icon::Question, Buttons::OkCancel) !=
+        Answer::Ok)
         return;
     carryOut([&](const QStringList &closing) { return cancelMatchDay(context.season, day, closing); });
 }
 
-void InitPanel::carryOut(const std::function<ReinitOutcome(const QStringList &)> &command)
-{
+void InitPanel::carryOut(const std::function<ReinitOutcome(const QStringList &)> &command) {
     // The console closes on the command: its run marker goes in the command's own change, so
     // that no instant leaves the files rewritten while the run is still recorded.
     context.services.setBusyPointer(true);

@@ -11,7 +11,8 @@ class ConsoleParts;
 
 class InitPanel {
 public:
-    InitPanel(ConsoleContext &sharedContext, ConsoleParts &allParts) : context(sharedContext), parts(allParts) {}
+    InitPanel(ConsoleContext &sharedContext, ConsoleParts &allParts)
+        : context(sharedContext), parts(allParts) {}
     // Opens the panel from CONFIGURATION.
     void open();
     // True when the click was one of the panel's commands.

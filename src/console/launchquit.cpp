@@ -6,41 +6,40 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 namespace {
-QString blanks(int n) { return QString(n, u' '); }
+QString blanks(int n) {
+    return QString(n, u' ');
+}
 } // namespace
 
-QString LaunchQuit::launchCaption() const
-{
+QString LaunchQuit::launchCaption() const {
     return u"Lancement de la journée n° "_s + QString::number(context.state.dayNumber);
 }
 
-QString LaunchQuit::returnCaption() const
-{
+QString LaunchQuit::returnCaption() const {
     return u"Retour à la journée n° "_s + QString::number(context.state.dayNumber);
 }
 
-int LaunchQuit::countAdvancedOrPostponed() const
-{
+int LaunchQuit::countAdvancedOrPostponed() const {
     return int(std::count_if(context.state.marks.cbegin(), context.state.marks.cend(),
                              [](const FixtureMarks &m) { return m.advanced || m.postponed; }));
 }
 
-bool LaunchQuit::wholeDayPostponed() const
-{
-    return std::all_of(context.state.marks.cbegin(), context.state.marks.cend(), [](const FixtureMarks &m) { return m.postponed; });
+bool LaunchQuit::wholeDayPostponed() const {
+    return std::all_of(context.state.marks.cbegin(), context.state.marks.cend(),
+                       [](const FixtureMarks &m) { return m.postponed; });
 }
 
-bool LaunchQuit::wholeDayAdvanced() const
-{
-    return std::all_of(context.state.marks.cbegin(), context.state.marks.cend(), [](const FixtureMarks &m) { return m.advanced; });
+bool LaunchQuit::wholeDayAdvanced() const {
+    return std::all_of(context.state.marks.cbegin(), context.state.marks.cend(),
+                       [](const FixtureMarks &m) { return m.advanced; });
 }
 
 // An advanced fixture the user can still change: the quit leaves the day open for it.
-bool LaunchQuit::someAdvancedChangeable() const
-{
+bool LaunchQuit::someAdvancedChangeable() const {
     for (int k = 1; k <= kFixtures; ++k) {
         const FixtureMarks &m = context.state.marks[k - 1];
-        if (m.advanced && (context.controls(u"AVANCE", k).enabled || (m.postponed && context.controls(u"REPORT", k).enabled)))
+        if (m.advanced && (context.controls(u"AVANCE", k).enabled ||
+                           (m.postponed && context.controls(u"REPORT", k).enabled)))
             return true;
     }
     return false;
@@ -48,8 +47,7 @@ bool LaunchQuit::someAdvancedChangeable() const
 
 // Every fixture postponed or recorded as played in advance, one at least played: nothing of the
 // day is left to launch, and its quit closes it as after the launch of the rest.
-bool LaunchQuit::nothingLeftToPlay() const
-{
+bool LaunchQuit::nothingLeftToPlay() const {
     bool played = false;
     for (const FixtureMarks &m : context.state.marks) {
         if (m.advancedLocked != 0)
@@ -61,8 +59,7 @@ bool LaunchQuit::nothingLeftToPlay() const
 }
 
 // An advanced fixture whose box is still enabled: what advancedPending means.
-bool LaunchQuit::someAdvancedOpen() const
-{
+bool LaunchQuit::someAdvancedOpen() const {
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].advanced && context.controls(u"AVANCE", k).enabled)
             return true;
@@ -73,8 +70,8 @@ namespace {
 // What a launch changes in memory, put back when its files cannot be written.
 class LaunchSnapshot {
 public:
-    explicit LaunchSnapshot(ConsoleContext &sharedContext) : context(sharedContext), state(sharedContext.state), table(sharedContext.table)
-    {
+    explicit LaunchSnapshot(ConsoleContext &sharedContext)
+        : context(sharedContext), state(sharedContext.state), table(sharedContext.table) {
         for (const auto *name : {u"TableauScores", u"LANCEMENT", u"Menu", u"VEILLE"})
             keep(QStringView(name), 0);
         for (int p = 1; p <= kClubs; ++p) {
@@ -84,8 +81,7 @@ public:
         for (int k = 1; k <= kFixtures; ++k)
             keep(u"PASJOUER", k);
     }
-    void restore()
-    {
+    void restore() {
         context.state = state;
         context.table = table;
         for (const Saved &saved : controls)
@@ -98,8 +94,7 @@ private:
         int index;
         Control control;
     };
-    void keep(QStringView name, int index)
-    {
+    void keep(QStringView name, int index) {
         if (context.controls.contains(name, index))
             controls.append(Saved{name.toString(), index, context.controls(name, index)});
     }
@@ -110,8 +105,7 @@ private:
 };
 } // namespace
 
-void LaunchQuit::launch()
-{
+void LaunchQuit::launch() {
     ControlTable &controls = context.controls;
     ConsoleState &state = context.state;
     context.click();
@@ -151,9 +145,10 @@ void LaunchQuit::launch()
     controls(u"LANCEMENT").caption = returnCaption();
 
     if (!state.openedOnAdvanced) {
-        const bool anyAdvanced = std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &m) {
-            return m.advanced || m.advancedLocked || m.advancedActive || m.storedStatus == 4;
-        });
+        const bool anyAdvanced =
+            std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &m) {
+                return m.advanced || m.advancedLocked || m.advancedActive || m.storedStatus == 4;
+            });
         for (int k = 1; k <= kFixtures; ++k) {
             const FixtureMarks &m = state.marks[k - 1];
             if (anyAdvanced) {
@@ -194,8 +189,7 @@ void LaunchQuit::launch()
     parts.table.colour();
 }
 
-LaunchQuit::QuitPreview LaunchQuit::quitPreview() const
-{
+LaunchQuit::QuitPreview LaunchQuit::quitPreview() const {
     const ConsoleState &state = context.state;
     QuitPreview p;
     p.nextDayNumber = state.dayNumber;
@@ -204,24 +198,24 @@ LaunchQuit::QuitPreview LaunchQuit::quitPreview() const
         changeable = someAdvancedChangeable();
     if ((state.launched && !changeable) || nothingLeftToPlay()) {
         p.nextDayNumber = state.dayNumber + 1;
-        p.text = p.nextDayNumber > kMatchDays ? u"Fin de la saison."_s
-                                              : u"Golazium lancera la journée n ° "_s + QString::number(p.nextDayNumber);
+        p.text = p.nextDayNumber > kMatchDays
+                     ? u"Fin de la saison."_s
+                     : u"Golazium lancera la journée n ° "_s + QString::number(p.nextDayNumber);
         return p;
     }
-    p.text = context.controls(u"LANCEMENT").enabled ? u"Golazium relancera la journée n ° "_s + QString::number(p.nextDayNumber)
-                                       : u"Fin de la saison."_s;
+    p.text = context.controls(u"LANCEMENT").enabled
+                 ? u"Golazium relancera la journée n ° "_s + QString::number(p.nextDayNumber)
+                 : u"Fin de la saison."_s;
     return p;
 }
 
-void LaunchQuit::previewQuit()
-{
+void LaunchQuit::previewQuit() {
     const QuitPreview p = quitPreview();
     context.state.nextDayNumber = p.nextDayNumber;
     context.controls(u"Message").caption = p.text;
 }
 
-LaunchQuit::QuitBox LaunchQuit::composeQuit()
-{
+LaunchQuit::QuitBox LaunchQuit::composeQuit() {
     ConsoleState &state = context.state;
     QuitBox box;
     box.title = context.boxTitle(69);
@@ -244,7 +238,7 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit()
         box.icon = Icon::Question;
         box.resets = true;
     } else if ((state.launched && (countAdvancedOrPostponed() == kFixtures || wholeDayAdvanced() ||
-                               state.nextDayNumber != state.dayNumber)) ||
+                                   state.nextDayNumber != state.dayNumber)) ||
                nothingLeftToPlay()) {
         text += blanks(98) + u"La journée n ° "_s + day + u" est terminée."_s;
         if (state.nextDayNumber > kMatchDays) {
@@ -257,22 +251,24 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit()
         box.icon = Icon::Question;
         box.resets = true;
     } else if (state.launched) {
-        text += blanks(70) + u"Les matchs avancés en cours de la journée n ° "_s + day + u" sont terminés."_s +
-                blanks(62) + u"Les autres matchs de cette journée,"_s + blanks(72) +
+        text += blanks(70) + u"Les matchs avancés en cours de la journée n ° "_s + day +
+                u" sont terminés."_s + blanks(62) + u"Les autres matchs de cette journée,"_s + blanks(72) +
                 u" pourront êtres saisis lors d'un prochain lancement."_s;
         box.resumeFlag = 1;
     } else {
         state.advancedPending = someAdvancedOpen();
         const int finalRun = state.advancedPending ? 37 : 56;
         if (context.controls(u"LANCEMENT").caption != launchCaption()) {
-            text += (state.advancedPending ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
-                                       : blanks(70) + u"La saisie des matchs de la journée n ° "_s) +
+            text += (state.advancedPending
+                         ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
+                         : blanks(70) + u"La saisie des matchs de la journée n ° "_s) +
                     day + u" n'étant pas terminé,"_s + blanks(finalRun) +
                     u"pourra être continuée lors d'un prochain lancement."_s;
             box.resumeFlag = 1;
         } else {
-            text += blanks(70) + u"La saisie des matchs de la journée n ° "_s + day + u" n’ayant pas débuté,"_s +
-                    blanks(finalRun) + u"pourra commencer lors d'un prochain lancement."_s;
+            text += blanks(70) + u"La saisie des matchs de la journée n ° "_s + day +
+                    u" n’ayant pas débuté,"_s + blanks(finalRun) +
+                    u"pourra commencer lors d'un prochain lancement."_s;
         }
     }
     box.text = text;
@@ -280,8 +276,7 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit()
 }
 
 // The files a closed match day no longer needs: advanced marks, postponed table, hand-overs.
-void LaunchQuit::resetHandOverFiles(SeasonChange &change)
-{
+void LaunchQuit::resetHandOverFiles(SeasonChange &change) {
     change.writeAdvancedMarks(AdvancedMarks{});
     change.writePostponedTable(StoredTable{});
     change.writeReturnCode({0});
@@ -290,14 +285,12 @@ void LaunchQuit::resetHandOverFiles(SeasonChange &change)
 }
 
 // What the views are told once the console moves on to the next match day.
-void LaunchQuit::clearScreenHandOver(SeasonChange &change)
-{
+void LaunchQuit::clearScreenHandOver(SeasonChange &change) {
     change.writeShownFixtures({});
     change.writeReturnCode({0, 0, 0});
 }
 
-void LaunchQuit::restoreScreenSize()
-{
+void LaunchQuit::restoreScreenSize() {
     const QSize size = context.state.rememberedScreen;
     if (!size.isEmpty())
         context.services.setScreenSize(size.width(), size.height());
@@ -305,8 +298,7 @@ void LaunchQuit::restoreScreenSize()
 
 // The writes of an OK on the quit box, the marker's removal with them: after them nothing of
 // the run is left to settle.
-void LaunchQuit::settleAsOk(const QuitBox &box, SeasonChange &change)
-{
+void LaunchQuit::settleAsOk(const QuitBox &box, SeasonChange &change) {
     ConsoleState &state = context.state;
     // A goal whose save failed is carried by the end, so the closed day holds what the screen shows.
     if (state.tableUnsaved && state.launched)
@@ -323,8 +315,7 @@ void LaunchQuit::settleAsOk(const QuitBox &box, SeasonChange &change)
     change.remove(runMarkerName());
 }
 
-LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change)
-{
+LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change) {
     previewQuit();
     const QuitBox box = composeQuit();
     context.state.resumeFlag = box.resumeFlag;
@@ -335,8 +326,7 @@ LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change)
     return box;
 }
 
-void LaunchQuit::quit()
-{
+void LaunchQuit::quit() {
     ConsoleState &state = context.state;
     context.click();
     // Everything the quit writes is one change, made once the box is answered.
@@ -365,8 +355,7 @@ void LaunchQuit::quit()
     state.programEnds = true;
 }
 
-void LaunchQuit::endWithoutQuit()
-{
+void LaunchQuit::endWithoutQuit() {
     ConsoleState &state = context.state;
     if (state.programEnds)
         return;
@@ -383,10 +372,11 @@ void LaunchQuit::endWithoutQuit()
     restoreScreenSize();
 }
 
-QString LaunchQuit::runMarkerName() { return u"SESSION"_s; }
+QString LaunchQuit::runMarkerName() {
+    return u"SESSION"_s;
+}
 
-LaunchQuit::RunProgress LaunchQuit::progressNow() const
-{
+LaunchQuit::RunProgress LaunchQuit::progressNow() const {
     if (!context.state.launched)
         return nothingLeftToPlay() ? RunProgress::DayCloses : RunProgress::NotLaunched;
     // The quit would leave the day open for the advanced matches still changeable.
@@ -395,23 +385,20 @@ LaunchQuit::RunProgress LaunchQuit::progressNow() const
     return RunProgress::DayCloses;
 }
 
-void LaunchQuit::stageProgress(SeasonChange &change) const
-{
+void LaunchQuit::stageProgress(SeasonChange &change) const {
     const ConsoleState &state = context.state;
     // The desktop's size too: a run that dies leaves the display at 800 x 600 for the next start to put back.
     change.writeNumbers(runMarkerName(), {state.storedDayNumber, int(progressNow()), state.dayNumber,
                                           state.rememberedScreen.width(), state.rememberedScreen.height()});
 }
 
-WriteResult LaunchQuit::recordProgress()
-{
+WriteResult LaunchQuit::recordProgress() {
     SeasonChange change(context.season);
     stageProgress(change);
     return change.commit();
 }
 
-QString LaunchQuit::settleInterruptedRun(WriteResult *written)
-{
+QString LaunchQuit::settleInterruptedRun(WriteResult *written) {
     const QString name = runMarkerName();
     if (!context.store.exists(name))
         return {};
@@ -424,8 +411,9 @@ QString LaunchQuit::settleInterruptedRun(WriteResult *written)
     if (size[3] > 0 && size[4] > 0)
         context.state.rememberedScreen = QSize(size[3], size[4]);
     const RunMarker marker{v[0], RunProgress(v[1]), v[2]};
-    const bool sound = damage.isEmpty() && marker.storedDayNumber >= 0 && marker.storedDayNumber <= kMatchDays &&
-                       marker.dayNumber >= 1 && marker.dayNumber <= kMatchDays && v[1] >= 0 && v[1] <= 2;
+    const bool sound = damage.isEmpty() && marker.storedDayNumber >= 0 &&
+                       marker.storedDayNumber <= kMatchDays && marker.dayNumber >= 1 &&
+                       marker.dayNumber <= kMatchDays && v[1] >= 0 && v[1] <= 2;
     // CLASSE still holds the number the dead run saved, or someone else has written it since.
     StoredTable stored = context.season.readStandings();
     const int day = marker.dayNumber;
@@ -443,11 +431,13 @@ QString LaunchQuit::settleInterruptedRun(WriteResult *written)
             const QString dayText = QString::number(day);
             notice = blanks(20) + u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° "_s +
                      dayText + u"."_s;
-            if (marker.progress == RunProgress::AdvancedOnly && context.season.readAdvancedMarks().matchDay == day) {
+            if (marker.progress == RunProgress::AdvancedOnly &&
+                context.season.readAdvancedMarks().matchDay == day) {
                 // The advanced matches entered are kept; the rest of the day waits, as after their quit.
                 change.writeNumber(u"ACTUEL"_s, 1);
-                notice += blanks(40) + u"Les scores des matchs avancés saisis sont conservés."_s + blanks(30) +
-                          u"Les autres matchs de cette journée pourront être saisis lors d'un prochain lancement."_s;
+                notice +=
+                    blanks(40) + u"Les scores des matchs avancés saisis sont conservés."_s + blanks(30) +
+                    u"Les autres matchs de cette journée pourront être saisis lors d'un prochain lancement."_s;
             } else {
                 // The goals are kept: the day counts as played, as after its quit.
                 if (day == kMatchDays)

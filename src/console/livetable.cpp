@@ -6,12 +6,15 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void LiveTable::show() { m_grid.show(context.table.currentRows()); }
+void LiveTable::show() {
+    m_grid.show(context.table.currentRows());
+}
 
-void LiveTable::colour() { m_grid.colour(standings::colourExtremes(context.table.currentRows(), context.state.dayNumber)); }
+void LiveTable::colour() {
+    m_grid.colour(standings::colourExtremes(context.table.currentRows(), context.state.dayNumber));
+}
 
-MatchDay LiveTable::currentMatchDay() const
-{
+MatchDay LiveTable::currentMatchDay() const {
     MatchDay day;
     day.number = context.state.dayNumber;
     day.dateLabel = context.state.dateLabel;
@@ -29,15 +32,13 @@ MatchDay LiveTable::currentMatchDay() const
     return day;
 }
 
-void LiveTable::stageMatchDayAndStandings(SeasonChange &change) const
-{
+void LiveTable::stageMatchDayAndStandings(SeasonChange &change) const {
     const MatchDay day = currentMatchDay();
     change.writeMatchDay(day, FigureForm::Bare);
     change.writeStandings(StoredTable{context.state.dayNumber, *day.table});
 }
 
-bool LiveTable::saveMatchDayAndStandings()
-{
+bool LiveTable::saveMatchDayAndStandings() {
     // The pair is one change: a kill or a failure never leaves CLASSE behind the match day.
     SeasonChange change(context.season);
     stageMatchDayAndStandings(change);
@@ -48,13 +49,12 @@ bool LiveTable::saveMatchDayAndStandings()
     return r.ok;
 }
 
-void LiveTable::reportWriteFailure(const WriteResult &result)
-{
-    context.services.messageBox(context.boxTitle(40), writeFailureText(result), Icon::Exclamation, Buttons::Ok);
+void LiveTable::reportWriteFailure(const WriteResult &result) {
+    context.services.messageBox(context.boxTitle(40), writeFailureText(result), Icon::Exclamation,
+                                Buttons::Ok);
 }
 
-void LiveTable::sortAndSave(SeasonChange *into)
-{
+void LiveTable::sortAndSave(SeasonChange *into) {
     standings::sortTable(context.table);
     if (into)
         stageMatchDayAndStandings(*into);
@@ -64,8 +64,7 @@ void LiveTable::sortAndSave(SeasonChange *into)
     colour();
 }
 
-void LiveTable::readStored()
-{
+void LiveTable::readStored() {
     const StoredTable stored = context.season.readStandings();
     QVector<TableLine> lines;
     lines.reserve(kClubs);
@@ -93,10 +92,11 @@ void LiveTable::readStored()
     context.table.lines = lines;
 }
 
-bool LiveTable::openForEntry(int place) const { return context.ctl.equipe[place].enabled; }
+bool LiveTable::openForEntry(int place) const {
+    return context.ctl.equipe[place].enabled;
+}
 
-void LiveTable::applyScore(int place, SeasonChange *into)
-{
+void LiveTable::applyScore(int place, SeasonChange *into) {
     const int k = ConsoleContext::fixtureOf(place);
     const int homePlace = 2 * k - 1, awayPlace = 2 * k;
     const GoalControls &g = context.ctl;
@@ -125,7 +125,8 @@ void LiveTable::applyScore(int place, SeasonChange *into)
         const FixtureMarks *mj = (j >= 1 && j <= kFixtures) ? &context.state.marks[j - 1] : nullptr;
         const bool fullyOpen = !g.pasJouer[k].visible && !g.remis[k].visible && g.but[homePlace].visible &&
                                g.but[awayPlace].visible && openForEntry(homePlace) && openForEntry(awayPlace);
-        const bool keep = context.state.advancedCount > 0 && (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
+        const bool keep = context.state.advancedCount > 0 &&
+                          (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
                           (mk.storedStatus != 0 || mk.postponed || mk.advancedActive) && fullyOpen;
         if (!keep && (!mj || !mj->advanced || mj->postponed)) {
             if (hi >= 0)

@@ -60,7 +60,7 @@ void MarksPanels::countPostponed() {
     for (int i = 1; i <= kFixtures; ++i)
         k += controls(u"REPORT", i).checked ? 1 : 0;
     controls(u"LISTENMR").caption = countText(k, u"PAS DE MATCHS REPORTES"_s, u"1 MATCH REPORTE"_s,
-                                       u" MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s);
+                                              u" MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s);
     bool canLaunch = false;
     if (k != kFixtures)
         for (int i = 1; i <= kFixtures; ++i)
@@ -75,14 +75,15 @@ void MarksPanels::countAdvanced() {
         k += context.controls(u"AVANCE", i).checked ? 1 : 0;
     context.state.advancedCount = k;
     context.controls(u"LISTENMA").caption = countText(k, u"PAS DE MATCHS AVANCES"_s, u"1 MATCH AVANCE"_s,
-                                         u" MATCHS AVANCES"_s, u"LA JOURNEE EST AVANCEE"_s);
+                                                      u" MATCHS AVANCES"_s, u"LA JOURNEE EST AVANCEE"_s);
 }
 
 void MarksPanels::showRowClubs(const QString &name, int k) {
     if (k < 1 || k > kFixtures)
         return;
     const bool advanced = name == u"AVANCE"_s || name == u"AVAMATCH"_s;
-    context.controls(advanced ? u"AVADOM2" : u"REPDOM2").caption = context.controls(u"EQUIPE", 2 * k - 1).caption;
+    context.controls(advanced ? u"AVADOM2" : u"REPDOM2").caption =
+        context.controls(u"EQUIPE", 2 * k - 1).caption;
     context.controls(advanced ? u"AVAEXT2" : u"REPEXT2").caption = context.controls(u"EQUIPE", 2 * k).caption;
 }
 
@@ -151,7 +152,8 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
             m.postponementKind = 2;
         }
     };
-    if ((ticked && !m.advanced && context.season.readAdvancedMarks().matchDay != 0) || (!state.launched && ticked))
+    if ((ticked && !m.advanced && context.season.readAdvancedMarks().matchDay != 0) ||
+        (!state.launched && ticked))
         m.postponementKind = 1;
     else if (!ticked)
         untickedKind();
@@ -238,7 +240,8 @@ void MarksPanels::leavePostponed() {
         if (!controls(u"PASJOUER", k).visible) {
             controls(u"BUT", 2 * k - 1).visible = true;
             controls(u"BUT", 2 * k).visible = true;
-            controls(u"ETOILE", k).visible = controls(u"BUT", 2 * k).caption.toInt() > controls(u"BUT", 2 * k - 1).caption.toInt();
+            controls(u"ETOILE", k).visible =
+                controls(u"BUT", 2 * k).caption.toInt() > controls(u"BUT", 2 * k - 1).caption.toInt();
         }
     }
     const int j = context.state.lastTouched;
@@ -260,7 +263,8 @@ void MarksPanels::openAdvanced() {
     ControlTable &controls = context.controls;
     context.click();
     for (int k = 1; k <= kFixtures; ++k) {
-        if (!(controls(u"AVAMATCH", k).enabled || controls(u"REPMATCH", k).enabled) || controls(u"AVANCE", k).checked)
+        if (!(controls(u"AVAMATCH", k).enabled || controls(u"REPMATCH", k).enabled) ||
+            controls(u"AVANCE", k).checked)
             continue;
         // The two goal texts side by side, read as one number: any goal refuses.
         if ((controls(u"BUT", 2 * k - 1).caption + controls(u"BUT", 2 * k).caption).toInt() > 0) {
@@ -379,8 +383,9 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
                 if (e.matchDay != state.dayNumber)
                     continue;
                 for (int k = 1; k <= kFixtures; ++k)
-                    if (controls(u"EQUIPE", 2 * k - 1).caption == e.homeClub && controls(u"REPORT", k).checked &&
-                        !controls(u"AVANCE", k).checked && state.marks[k - 1].advancedLocked == 0 && e.kind != 1) {
+                    if (controls(u"EQUIPE", 2 * k - 1).caption == e.homeClub &&
+                        controls(u"REPORT", k).checked && !controls(u"AVANCE", k).checked &&
+                        state.marks[k - 1].advancedLocked == 0 && e.kind != 1) {
                         e.kind = 1;
                         changed = true;
                     }
@@ -417,7 +422,9 @@ void MarksPanels::validateAdvanced() {
     AdvancedMarks marks{context.state.dayNumber, {}};
     bool any = false;
     for (int k = 1; k <= kFixtures; ++k) {
-        marks.flags[k - 1] = (context.state.marks[k - 1].advancedLocked != 0 || context.controls(u"AVANCE", k).checked) ? 1 : 0;
+        marks.flags[k - 1] =
+            (context.state.marks[k - 1].advancedLocked != 0 || context.controls(u"AVANCE", k).checked) ? 1
+                                                                                                       : 0;
         any = any || marks.flags[k - 1] != 0;
     }
     SeasonChange change(context.season);

@@ -11,8 +11,8 @@ namespace golazium {
 
 namespace {
 
-const QStringList kMenuPanels = {u"Menu"_s,          u"STATS"_s, u"AIDES"_s,         u"LISEZMOI"_s,
-                                 u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s, u"modifications"_s};
+const QStringList kMenuPanels = {u"Menu"_s,          u"STATS"_s,  u"AIDES"_s, u"LISEZMOI"_s,
+                                 u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s,   u"modifications"_s};
 
 // Entries that open a sub-menu from the main menu, and the back buttons that return to it.
 const QHash<QString, QString> kOpens = {{u"Modif"_s, u"modifications"_s},
@@ -20,54 +20,95 @@ const QHash<QString, QString> kOpens = {{u"Modif"_s, u"modifications"_s},
                                         {u"config"_s, u"CONFIGURATION"_s},
                                         {u"AIDE"_s, u"AIDES"_s},
                                         {u"DIVERS"_s, u"DIV"_s}};
-const QSet<QString> kBacks = {u"RETSTATS"_s, u"RETOURAIDES"_s, u"RETCONFIG"_s, u"RETOURDIVERS"_s, u"RETMOD"_s};
+const QSet<QString> kBacks = {u"RETSTATS"_s, u"RETOURAIDES"_s, u"RETCONFIG"_s, u"RETOURDIVERS"_s,
+                              u"RETMOD"_s};
 
 // Modules that do not exist yet: one notice for all.
-const QSet<QString> kPlaceholders = {
-    u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Séries"_s, u"Records"_s, u"Palmarès"_s,
-    u"dernièresSaisons"_s, u"StatsFavori"_s, u"EstimationLotoSportif"_s, u"EstimationChampionnat"_s,
-    u"réussites"_s, u"bilans"_s, u"indices"_s, u"AideStats"_s, u"InfoStats"_s,
-    u"AIDESsurGOLAZIUM"_s, u"Pourquoi"_s, u"Utilisation"_s, u"RadioTélévision"_s, u"indexAides"_s,
-    u"Couleurs"_s, u"Sauvegardes"_s, u"Démarrage"_s, u"BasesDeDonnées"_s, u"ChoixDuChampionnat"_s,
-    u"Masque"_s, u"AutresChampionnats"_s, u"Corbeille"_s, u"AideInit"_s, u"InfoInit"_s,
-    u"Propositions"_s, u"Découvertes"_s, u"Demande"_s, u"SourcesDeDonnées"_s, u"JournalDesSaisies"_s,
-    u"ModifsButeurs"_s, u"Litiges"_s, u"TransfersJokersArrets"_s, u"Création"_s, u"InfosLisezMoi"_s,
-    u"Classbuteurs"_s, u"STATSBUTEUR"_s, u"VEILLE"_s, u"InfosIinfosButs"_s, u"InfosListeReporté"_s, u"infosmatchsavancés"_s,
-    u"infosReportés"_s,
-    u"CLUBS"_s, u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s, u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s,
-    u"DIFFERENCE"_s};
+const QSet<QString> kPlaceholders = {u"ClassementDesButeurs"_s,
+                                     u"LesButeurs"_s,
+                                     u"Séries"_s,
+                                     u"Records"_s,
+                                     u"Palmarès"_s,
+                                     u"dernièresSaisons"_s,
+                                     u"StatsFavori"_s,
+                                     u"EstimationLotoSportif"_s,
+                                     u"EstimationChampionnat"_s,
+                                     u"réussites"_s,
+                                     u"bilans"_s,
+                                     u"indices"_s,
+                                     u"AideStats"_s,
+                                     u"InfoStats"_s,
+                                     u"AIDESsurGOLAZIUM"_s,
+                                     u"Pourquoi"_s,
+                                     u"Utilisation"_s,
+                                     u"RadioTélévision"_s,
+                                     u"indexAides"_s,
+                                     u"Couleurs"_s,
+                                     u"Sauvegardes"_s,
+                                     u"Démarrage"_s,
+                                     u"BasesDeDonnées"_s,
+                                     u"ChoixDuChampionnat"_s,
+                                     u"Masque"_s,
+                                     u"AutresChampionnats"_s,
+                                     u"Corbeille"_s,
+                                     u"AideInit"_s,
+                                     u"InfoInit"_s,
+                                     u"Propositions"_s,
+                                     u"Découvertes"_s,
+                                     u"Demande"_s,
+                                     u"SourcesDeDonnées"_s,
+                                     u"JournalDesSaisies"_s,
+                                     u"ModifsButeurs"_s,
+                                     u"Litiges"_s,
+                                     u"TransfersJokersArrets"_s,
+                                     u"Création"_s,
+                                     u"InfosLisezMoi"_s,
+                                     u"Classbuteurs"_s,
+                                     u"STATSBUTEUR"_s,
+                                     u"VEILLE"_s,
+                                     u"InfosIinfosButs"_s,
+                                     u"InfosListeReporté"_s,
+                                     u"infosmatchsavancés"_s,
+                                     u"infosReportés"_s,
+                                     u"CLUBS"_s,
+                                     u"POINTS"_s,
+                                     u"JOUES"_s,
+                                     u"GAGNES"_s,
+                                     u"NULS"_s,
+                                     u"PERDUS"_s,
+                                     u"POURS"_s,
+                                     u"CONTRES"_s,
+                                     u"DIFFERENCE"_s};
 
 // Buttons that open another screen: while the scorer list is shown they set the return flag.
-const QSet<QString> kOpensScreen = {u"Calendrier"_s, u"Tableau"_s, u"SCORES"_s, u"CONSULTERCLASSEMENTS"_s,
-                                    u"class"_s, u"INFOSCLUBS"_s, u"SaisieDesJoueurs"_s};
+const QSet<QString> kOpensScreen = {u"Calendrier"_s,           u"Tableau"_s, u"SCORES"_s,
+                                    u"CONSULTERCLASSEMENTS"_s, u"class"_s,   u"INFOSCLUBS"_s,
+                                    u"SaisieDesJoueurs"_s};
 
 } // namespace
 
-void Menus::placeholder()
-{
+void Menus::placeholder() {
     context.click();
     context.services.messageBox(context.boxTitle(40), Screen::noticeText(), Icon::Information, Buttons::Ok);
 }
 
-void Menus::showPanel(const QString &panel)
-{
+void Menus::showPanel(const QString &panel) {
     for (const QString &p : kMenuPanels)
         context.controls(p).visible = p == panel;
 }
 
-bool Menus::handles(const QString &name)
-{
+bool Menus::handles(const QString &name) {
     static const QSet<QString> others = {u"INITIALISATION"_s, u"retourinitge"_s, u"ChargeLisezMoi"_s,
-                                         u"RetourLisezMoi"_s, u"LISEZMOI"_s,      u"FERMER"_s,
+                                         u"RetourLisezMoi"_s, u"LISEZMOI"_s,     u"FERMER"_s,
                                          u"BlocNotes"_s};
     // The commands of the Initialisation panel and the entries that open other screens answer too.
-    static const QSet<QString> init = {u"initgeneral"_s, u"initpartielle"_s, u"ANULJOURNEE"_s, u"creagenda"_s};
-    return kOpens.contains(name) || kBacks.contains(name) || kPlaceholders.contains(name) || others.contains(name) ||
-           init.contains(name) || HandOver::opensScreen(name);
+    static const QSet<QString> init = {u"initgeneral"_s, u"initpartielle"_s, u"ANULJOURNEE"_s,
+                                       u"creagenda"_s};
+    return kOpens.contains(name) || kBacks.contains(name) || kPlaceholders.contains(name) ||
+           others.contains(name) || init.contains(name) || HandOver::opensScreen(name);
 }
 
-bool Menus::click(const QString &name, int index)
-{
+bool Menus::click(const QString &name, int index) {
     // The view never forwards a click on a disabled entry; neither does the model act on one.
     if (context.controls.contains(name, index) && !context.controls(name, index).enabled)
         return true;
@@ -111,15 +152,16 @@ bool Menus::click(const QString &name, int index)
         context.click();
         parts.startUp.refreshTitle();
         showPanel(u"AIDES"_s);
-        for (const auto *n : {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle",
-                              u"RETOURAIDES"})
+        for (const auto *n :
+             {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle", u"RETOURAIDES"})
             context.controls(QStringView(n)).visible = true;
         return true;
     }
     if (name == u"FERMER"_s) {
-        context.services.messageBox(context.boxTitle(56),
-                              u"La sélection de matchs avancés non joués doit être annulée pour quitter."_s,
-                              Icon::Stop, Buttons::Ok);
+        context.services.messageBox(
+            context.boxTitle(56),
+            u"La sélection de matchs avancés non joués doit être annulée pour quitter."_s, Icon::Stop,
+            Buttons::Ok);
         return true;
     }
     if (name == u"BlocNotes"_s) {

@@ -27,11 +27,13 @@ void PostponedListView::show() {
     parts.scorer.requestReturn();
     const PostponedList list = context.season.readPostponedList();
     if (list.entries.isEmpty()) {
-        context.services.messageBox(context.boxTitle(49), blanks(174) + kEmptyList, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(49), blanks(174) + kEmptyList, Icon::Information,
+                                    Buttons::Ok);
         return;
     }
     const int n = int(list.entries.size());
-    controls(u"NOMBREREP").caption = n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
+    controls(u"NOMBREREP").caption =
+        n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
     int total = 0;
     for (int k = 1; k <= kListRows; ++k) {
         Control &slash = controls(u"joupas", k);
@@ -99,7 +101,8 @@ void PostponedListView::leave() {
         controls(u"MATCH", k).caption.clear();
         controls(u"MARQUE", 2 * k - 1).caption.clear();
         controls(u"MARQUE", 2 * k).caption.clear();
-        controls(u"MATCH", k).back = controls(u"MARQUE", 2 * k - 1).back = controls(u"MARQUE", 2 * k).back = colour::Black;
+        controls(u"MATCH", k).back = controls(u"MARQUE", 2 * k - 1).back = controls(u"MARQUE", 2 * k).back =
+            colour::Black;
     }
     controls(u"LISTE").visible = false;
     controls(m_returnPanel.isEmpty() ? u"Menu"_s : m_returnPanel).visible = true;
@@ -110,14 +113,17 @@ void PostponedListView::update() {
     context.click();
     const PostponedList list = context.season.readPostponedList();
     if (list.entries.isEmpty()) {
-        context.services.messageBox(context.boxTitle(40), blanks(174) + kEmptyList, Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(40), blanks(174) + kEmptyList, Icon::Information,
+                                    Buttons::Ok);
         return;
     }
-    const bool nonePlayable = std::all_of(list.entries.cbegin(), list.entries.cend(),
-                                          [&](const PostponedEntry &e) { return e.matchDay >= state.dayNumber; });
+    const bool nonePlayable =
+        std::all_of(list.entries.cbegin(), list.entries.cend(),
+                    [&](const PostponedEntry &e) { return e.matchDay >= state.dayNumber; });
     if (nonePlayable) {
-        context.services.messageBox(context.boxTitle(36), u"Aucun match reporté n'est jouable pour l'instant."_s,
-                              Icon::Information, Buttons::Ok);
+        context.services.messageBox(context.boxTitle(36),
+                                    u"Aucun match reporté n'est jouable pour l'instant."_s, Icon::Information,
+                                    Buttons::Ok);
         return;
     }
     // An advanced selection not yet launched has begun the day as much as a launch has: left in
@@ -137,15 +143,16 @@ void PostponedListView::update() {
             blanks(xs + 52) + u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s +
             blanks(xs + 30) + u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° "_s + t +
             u" serra effacée)."_s + blanks(xs + 62) + u"Sinon cliquez sur \"Annuler\"."_s;
-        const Answer answer =
-            context.services.messageBox(context.boxTitle(xs + 67), text, Icon::Question, Buttons::OkCancelDefaultCancel);
+        const Answer answer = context.services.messageBox(context.boxTitle(xs + 67), text, Icon::Question,
+                                                          Buttons::OkCancelDefaultCancel);
         if (answer != Answer::Ok)
             return;
         if (!eraseCurrentDay())
             return;
     } else {
         FileChange change(context.store);
-        change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{state.dayNumber - 1, context.table.currentRows()}));
+        change.replace(u"CLASSE"_s, layout::formatStoredTable(
+                                        StoredTable{state.dayNumber - 1, context.table.currentRows()}));
         if (!commitBeforeSelection(change))
             return;
     }
@@ -182,7 +189,8 @@ bool PostponedListView::eraseCurrentDay() {
     // the previous day closed (they are not in that day's own table), as the cancellation of a
     // match day takes it.
     QVector<StandingsRow> rows;
-    if (const StoredTable late = context.season.readPostponedTable(); late.matchDay == previous && late.rows.size() == kClubs)
+    if (const StoredTable late = context.season.readPostponedTable();
+        late.matchDay == previous && late.rows.size() == kClubs)
         rows = late.rows;
     else
         rows = context.season.readMatchDay(previous, true).table.value_or(QVector<StandingsRow>());
@@ -228,9 +236,10 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
     PostponedList list = context.season.readPostponedList();
     int back = 0;
     for (const SelectedMatch &m : left.matches) {
-        const bool listed = std::any_of(list.entries.cbegin(), list.entries.cend(), [&](const PostponedEntry &e) {
-            return e.matchDay == m.matchDay && e.homeClub == m.homeClub;
-        });
+        const bool listed =
+            std::any_of(list.entries.cbegin(), list.entries.cend(), [&](const PostponedEntry &e) {
+                return e.matchDay == m.matchDay && e.homeClub == m.homeClub;
+            });
         if (listed || m.matchDay < 1 || m.matchDay > kMatchDays)
             continue;
         const MatchDay day = context.season.readMatchDay(m.matchDay, false);

@@ -5,14 +5,13 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void ScoreBoard::refuseWhileScorerOpen()
-{
-    context.services.messageBox(context.boxTitle(40), QString(174, u' ') + context.ctl.message.caption, Icon::Stop, Buttons::Ok);
+void ScoreBoard::refuseWhileScorerOpen() {
+    context.services.messageBox(context.boxTitle(40), QString(174, u' ') + context.ctl.message.caption,
+                                Icon::Stop, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
-void ScoreBoard::addGoal(int place)
-{
+void ScoreBoard::addGoal(int place) {
     if (context.ctl.but[place].caption == u"9"_s) {
         context.ctl.message.caption = u"Bonne soirée !!!"_s;
         context.click();
@@ -31,8 +30,7 @@ void ScoreBoard::addGoal(int place)
     changeScore(place, +1);
 }
 
-void ScoreBoard::removeGoal(int place)
-{
+void ScoreBoard::removeGoal(int place) {
     if (context.ctl.but[place].caption.toInt() <= 0)
         return;
     if (parts.scorer.isOpen()) {
@@ -42,13 +40,12 @@ void ScoreBoard::removeGoal(int place)
     changeScore(place, -1);
 }
 
-void ScoreBoard::updateStar(int k)
-{
-    context.ctl.etoile[k].visible = context.ctl.but[2 * k].caption.toInt() > context.ctl.but[2 * k - 1].caption.toInt();
+void ScoreBoard::updateStar(int k) {
+    context.ctl.etoile[k].visible =
+        context.ctl.but[2 * k].caption.toInt() > context.ctl.but[2 * k - 1].caption.toInt();
 }
 
-void ScoreBoard::changeScore(int place, int delta)
-{
+void ScoreBoard::changeScore(int place, int delta) {
     if (context.state.seasonOver)
         return;
     const int k = ConsoleContext::fixtureOf(place);
@@ -88,8 +85,7 @@ void ScoreBoard::changeScore(int place, int delta)
         parts.scorer.open(k);
 }
 
-void ScoreBoard::backToMenu()
-{
+void ScoreBoard::backToMenu() {
     if (parts.scorer.isOpen()) {
         refuseWhileScorerOpen();
         parts.scorer.requestReturn();
@@ -102,8 +98,7 @@ void ScoreBoard::backToMenu()
     context.controls(u"TableauScores").visible = false;
 }
 
-void ScoreBoard::openHelp()
-{
+void ScoreBoard::openHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)
@@ -111,8 +106,7 @@ void ScoreBoard::openHelp()
     context.controls(u"FRAMEINFOSBUTS").visible = true;
 }
 
-void ScoreBoard::closeHelp()
-{
+void ScoreBoard::closeHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)

@@ -60,7 +60,8 @@ const layout::TextValues &ScorerEntry::clubFile(const QString &name) {
     const QByteArray bytes = m_clubFiles.bytes(context.store, name).value_or(QByteArray());
     layout::TextValues &values = m_decoded[name];
     // Held bytes come back as the same shared buffer: no need to compare them byte by byte.
-    const bool shared = values.bytes().constData() == bytes.constData() && values.bytes().size() == bytes.size();
+    const bool shared =
+        values.bytes().constData() == bytes.constData() && values.bytes().size() == bytes.size();
     if (values.fileName() != name || !(shared || values.bytes() == bytes))
         values = layout::TextValues(bytes, name);
     return values;

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void StartUp::run()
-{
+void StartUp::run() {
     ConsoleState &state = context.state;
     ControlTable &controls = context.controls;
 
@@ -140,7 +139,8 @@ void StartUp::run()
         }
     }
     for (int k = 1; k <= kFixtures; ++k)
-        if (state.marks[k - 1].storedStatus == 1 && !controls(u"AVANCE", k).enabled && !controls(u"AVAMATCH", k).enabled) {
+        if (state.marks[k - 1].storedStatus == 1 && !controls(u"AVANCE", k).enabled &&
+            !controls(u"AVAMATCH", k).enabled) {
             state.marks[k - 1].postponed = true;
             controls(u"REPORT", k).checked = true;
         }
@@ -151,7 +151,8 @@ void StartUp::run()
         controls(u"REPMATCH", k).caption = pair;
         controls(u"AVAMATCH", k).caption = pair;
         const bool remis = controls(u"REMIS", k).visible;
-        controls(u"ETOILE", k).visible = !remis && day.fixtures[k - 1].awayGoals > day.fixtures[k - 1].homeGoals;
+        controls(u"ETOILE", k).visible =
+            !remis && day.fixtures[k - 1].awayGoals > day.fixtures[k - 1].homeGoals;
         if (remis)
             state.totalGoals -= day.fixtures[k - 1].homeGoals + day.fixtures[k - 1].awayGoals;
     }
@@ -160,16 +161,16 @@ void StartUp::run()
     std::array<FixtureScore, kFixtures> scores;
     for (int k = 1; k <= kFixtures; ++k) {
         const Fixture &f = day.fixtures[k - 1];
-        scores[k - 1] = FixtureScore{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals,
-                                     parts.table.openForEntry(2 * k)};
+        scores[k - 1] =
+            FixtureScore{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals, parts.table.openForEntry(2 * k)};
     }
     standings::deriveBefore(context.table, scores);
     parts.marks.settleBeforeValues();
 
     checkClubLists();
     // The user hears of the damaged files, and of what was kept aside, before the first save.
-    context.store.keepDamaged({layout::matchDayFileName(state.dayNumber), u"CLASSE"_s, u"AVANCE"_s, u"CLASREP"_s,
-                         u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
+    context.store.keepDamaged({layout::matchDayFileName(state.dayNumber), u"CLASSE"_s, u"AVANCE"_s,
+                               u"CLASREP"_s, u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
     reportDamage();
 
     // The table as the first save will store it; the files are written once it is on screen.
@@ -178,8 +179,8 @@ void StartUp::run()
     parts.table.colour();
     refreshTitle();
 
-    const bool anyAdvancedStored =
-        std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &m) { return m.storedStatus == 4; });
+    const bool anyAdvancedStored = std::any_of(state.marks.cbegin(), state.marks.cend(),
+                                               [](const FixtureMarks &m) { return m.storedStatus == 4; });
     if (!anyAdvancedStored) {
         launchCaption = u"Lancement de la journée n° "_s;
     } else if (launchCaption != u"Lancement de la journée n° "_s) {
@@ -202,8 +203,7 @@ void StartUp::run()
     context.whenShown([this, goalSound, interruptedNotice] { save(goalSound, interruptedNotice); });
 }
 
-void StartUp::save(int goalSound, const QString &interruptedNotice)
-{
+void StartUp::save(int goalSound, const QString &interruptedNotice) {
     ConsoleState &state = context.state;
     // Ended before its first frame (a signal, a logout): nothing was written yet, nothing will be.
     if (state.programEnds)
@@ -232,10 +232,10 @@ void StartUp::save(int goalSound, const QString &interruptedNotice)
     context.services.playSound(u"APPLAUDI"_s);
 }
 
-void StartUp::abandon(const WriteResult &failure)
-{
-    context.services.messageBox(context.boxTitle(40), writeFailureText(failure) + u"   GOLAZIUM va être fermé."_s,
-                          Icon::Exclamation, Buttons::Ok);
+void StartUp::abandon(const WriteResult &failure) {
+    context.services.messageBox(context.boxTitle(40),
+                                writeFailureText(failure) + u"   GOLAZIUM va être fermé."_s,
+                                Icon::Exclamation, Buttons::Ok);
     const QSize size = context.state.rememberedScreen;
     if (!size.isEmpty())
         context.services.setScreenSize(size.width(), size.height());
@@ -243,8 +243,7 @@ void StartUp::abandon(const WriteResult &failure)
     context.window.closeRequested = true;
 }
 
-void StartUp::reportDamage()
-{
+void StartUp::reportDamage() {
     const QStringList files = context.store.damage().takeUntold();
     QStringList copies;
     for (const SeasonStore::KeptCopy &k : context.store.takeKeptCopies())
@@ -262,20 +261,17 @@ void StartUp::reportDamage()
     context.services.messageBox(context.boxTitle(40), text, Icon::Exclamation, Buttons::Ok);
 }
 
-QString StartUp::normalTitle() const
-{
+QString StartUp::normalTitle() const {
     const QString label = context.season.readText(u"SAISON"_s);
     return u"   CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DIVISION  I                      "_s + label +
            QString(30, u' ') + u"MATCHS  "_s + (context.state.dayNumber < 18 ? u"ALLER "_s : u"RETOUR"_s);
 }
 
-void StartUp::refreshTitle()
-{
+void StartUp::refreshTitle() {
     Control &num = context.controls(u"NUMJOUR");
     num.caption = QString::number(context.state.dayNumber);
     num.fore = context.state.dayNumber != context.state.openedDayNumber ? colour::Orange : colour::LightCyan;
     context.window.title = normalTitle();
 }
-
 
 } // namespace golazium

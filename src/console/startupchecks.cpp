@@ -202,10 +202,10 @@ bool StartUp::checkStoredTable() {
     // A table that reads whole and counts more matches than any source is never replaced: a
     // result would be lost. Its copy is kept with the first save.
     if (readsWhole && matchesCounted(rebuilt.rows) < matchesCounted(stored.rows)) {
-        context.state.startNotes +=
-            disagreement + u"   Il est conservé tel quel : "_s
-            u"il compte plus de matchs que le classement "_s +
-            from + u"."_s;
+        context.state.startNotes += disagreement +
+                                    u"   Il est conservé tel quel : "_s
+                                    u"il compte plus de matchs que le classement "_s +
+                                    from + u"."_s;
         return true;
     }
     // The damaged bytes go aside before CLASSE is written over.
@@ -215,7 +215,8 @@ bool StartUp::checkStoredTable() {
         abandon(r);
         return false;
     }
-    context.state.startNotes += disagreement + u"   Le fichier CLASSE a été reconstruit à partir "_s + from + u"."_s;
+    context.state.startNotes +=
+        disagreement + u"   Le fichier CLASSE a été reconstruit à partir "_s + from + u"."_s;
     return true;
 }
 
@@ -244,7 +245,7 @@ void StartUp::checkClubLists() {
     if (!notInDay.isEmpty())
         what.append(notInDay.join(u", "_s) + u" absent(s) de "_s + day);
     context.state.startNotes += u"   "_s + day + u" et CLASSE ne nomment pas les mêmes clubs : "_s +
-                      what.join(u" ; "_s) + u".   Chaque club garde sa ligne du classement."_s;
+                                what.join(u" ; "_s) + u".   Chaque club garde sa ligne du classement."_s;
 }
 
 } // namespace golazium

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void CommandFiles::put(const QString &name, const QByteArray &bytes)
-{
+void CommandFiles::put(const QString &name, const QByteArray &bytes) {
     const QString canonical = SeasonStore::canonicalName(name);
     m_removed.removeAll(canonical);
     for (auto &file : m_files)
@@ -20,35 +19,30 @@ void CommandFiles::put(const QString &name, const QByteArray &bytes)
     m_files.append({canonical, bytes});
 }
 
-void CommandFiles::remove(const QString &name)
-{
+void CommandFiles::remove(const QString &name) {
     const QString canonical = SeasonStore::canonicalName(name);
     m_files.removeIf([&](const auto &f) { return f.first == canonical; });
     if (!m_removed.contains(canonical))
         m_removed.append(canonical);
 }
 
-void CommandFiles::putMatchDay(const MatchDay &day, FigureForm figures)
-{
+void CommandFiles::putMatchDay(const MatchDay &day, FigureForm figures) {
     put(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
 }
 
-void CommandFiles::putHandOverReset()
-{
+void CommandFiles::putHandOverReset() {
     putNumber(u"AVANCE"_s, 0);
     putNumber(u"RETOUR"_s, 0);
     putNumber(u"SUITE"_s, 0);
     putNumbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
 }
 
-bool CommandFiles::contains(const QString &name) const
-{
+bool CommandFiles::contains(const QString &name) const {
     const QString canonical = SeasonStore::canonicalName(name);
     return std::any_of(m_files.cbegin(), m_files.cend(), [&](const auto &f) { return f.first == canonical; });
 }
 
-WriteResult CommandFiles::commit(const SeasonStore &store, QStringList *notRestored) const
-{
+WriteResult CommandFiles::commit(const SeasonStore &store, QStringList *notRestored) const {
     Q_UNUSED(notRestored);
     // One change of the store: every file old or every file new, whatever instant a kill comes.
     FileChange change(store);
@@ -59,8 +53,7 @@ WriteResult CommandFiles::commit(const SeasonStore &store, QStringList *notResto
     return change.commit();
 }
 
-QString commandfiles::madeLaterText(const WriteResult &result, const QString &consequence)
-{
+QString commandfiles::madeLaterText(const WriteResult &result, const QString &consequence) {
     return writeFailureText(result) + QString(20, u' ') + consequence;
 }
 

@@ -16,15 +16,17 @@ public:
     // A later put of the same file replaces the earlier content; the first position is kept.
     void put(const QString &name, const QByteArray &bytes);
     void putNumber(const QString &name, int value) { put(name, layout::formatNumbers({value})); }
-    void putNumbers(const QString &name, const QVector<int> &values) { put(name, layout::formatNumbers(values)); }
+    void putNumbers(const QString &name, const QVector<int> &values) {
+        put(name, layout::formatNumbers(values));
+    }
     void putMatchDay(const MatchDay &day, FigureForm figures = FigureForm::Bare);
-    void putStandings(const StoredTable &table) { put(QStringLiteral("CLASSE"), layout::formatStoredTable(table)); }
-    void putPostponedTable(const StoredTable &table)
-    {
+    void putStandings(const StoredTable &table) {
+        put(QStringLiteral("CLASSE"), layout::formatStoredTable(table));
+    }
+    void putPostponedTable(const StoredTable &table) {
         put(QStringLiteral("CLASREP"), layout::formatStoredTable(table));
     }
-    void putPostponedList(const PostponedList &list)
-    {
+    void putPostponedList(const PostponedList &list) {
         put(QStringLiteral("REPORT"), layout::formatPostponedList(list));
     }
     // RETOUR, SUITE and AVANCE at 0, ENCOUR nine lines of 0: no screen hand-over pending.

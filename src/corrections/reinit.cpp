@@ -8,15 +8,14 @@ namespace golazium {
 
 namespace {
 
-QString noTableRefusal(int day)
-{
-    return u"Le classement de la journée n ° "_s + QString::number(day) + u" est introuvable dans le fichier "_s +
-           layout::matchDayFileName(day) + u"."_s + QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
+QString noTableRefusal(int day) {
+    return u"Le classement de la journée n ° "_s + QString::number(day) +
+           u" est introuvable dans le fichier "_s + layout::matchDayFileName(day) + u"."_s +
+           QString(20, u' ') + u"Aucun fichier n'a été modifié."_s;
 }
 
 // The match day with every goal and status at 0 and no table block: the fixtures-only form.
-MatchDay clearedDay(int number, const QString &dateLabel, const Array1<QString, kClubs> &places)
-{
+MatchDay clearedDay(int number, const QString &dateLabel, const Array1<QString, kClubs> &places) {
     MatchDay day;
     day.number = number;
     day.dateLabel = dateLabel;
@@ -29,16 +28,14 @@ MatchDay clearedDay(int number, const QString &dateLabel, const Array1<QString, 
     return day;
 }
 
-Array1<QString, kClubs> placesOf(const MatchDay &day)
-{
+Array1<QString, kClubs> placesOf(const MatchDay &day) {
     Array1<QString, kClubs> places;
     for (int p = 1; p <= kClubs; ++p)
         places[p] = day.clubAt(p);
     return places;
 }
 
-QVector<StandingsRow> zeroRows(const Array1<QString, kClubs> &places)
-{
+QVector<StandingsRow> zeroRows(const Array1<QString, kClubs> &places) {
     QVector<StandingsRow> rows;
     for (const QString &club : places) {
         StandingsRow row;
@@ -49,8 +46,7 @@ QVector<StandingsRow> zeroRows(const Array1<QString, kClubs> &places)
 }
 
 // The table stored after a closed match day, or nothing when its file has none.
-std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day)
-{
+std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day) {
     const MatchDay stored = season.readMatchDay(day);
     if (!stored.table || stored.table->size() != kClubs)
         return std::nullopt;
@@ -60,8 +56,7 @@ std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day)
 } // namespace
 
 QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &change, const ConsoleDay &day,
-                                            QString *refusal)
-{
+                                            QString *refusal) {
     const int last = day.current - 1;
     // Postponed matches entered since L closed are in CLASREP's table, not in JOURL's.
     QVector<StandingsRow> table;
@@ -81,14 +76,15 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &
     change.putNumber(u"ACTUEL"_s, 0);
 
     PostponedList list = season.readPostponedList();
-    const auto removed = list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == day.current; });
+    const auto removed =
+        list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == day.current; });
     if (removed > 0)
         change.putPostponedList(list);
     return table;
 }
 
-Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, int current, QString *refusal)
-{
+Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, int current,
+                            QString *refusal) {
     Restart r;
     // The table is looked for first: a restart that cannot write CLASSE writes nothing.
     if (k > 1) {
@@ -112,8 +108,7 @@ Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, i
     return r;
 }
 
-PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, int k)
-{
+PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, int k) {
     PostponedList list;
     for (int n = 1; n < k; ++n) {
         MatchDay day = season.readMatchDay(n);
@@ -137,8 +132,8 @@ PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, i
     return list;
 }
 
-ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day, const QStringList &removedWith)
-{
+ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &day,
+                                      const QStringList &removedWith) {
     if (day.current == 1)
         return cancelMatchDay(season, day, removedWith);
     ReinitOutcome out;
@@ -156,8 +151,7 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
 }
 
 ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k,
-                                      const QStringList &removedWith)
-{
+                                      const QStringList &removedWith) {
     if (k == day.current)
         return cancelMatchDay(season, day, removedWith);
     ReinitOutcome out;
@@ -168,8 +162,8 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     const PostponedList list = rebuildPostponedList(season, change, k);
     if (list.entries.size() > kPostponedCapacity) {
         out.refusal = u"Cette initialisation remettrait "_s + QString::number(list.entries.size()) +
-                      u" matchs dans la liste des matchs reportés, qui n'en contient que 20."_s + QString(20, u' ') +
-                      u"Choisissez une journée plus récente."_s + QString(20, u' ') +
+                      u" matchs dans la liste des matchs reportés, qui n'en contient que 20."_s +
+                      QString(20, u' ') + u"Choisissez une journée plus récente."_s + QString(20, u' ') +
                       u"Aucun fichier n'a été modifié."_s;
         return out;
     }
@@ -185,8 +179,7 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     return out;
 }
 
-ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const QStringList &removedWith)
-{
+ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const QStringList &removedWith) {
     ReinitOutcome out;
     CommandFiles change;
     CancelCurrentMatchDay(season, change, day, &out.refusal);

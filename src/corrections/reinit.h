@@ -42,7 +42,8 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
 // k from 1 to c (c only while it is launched).
 ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &day, int k,
                                       const QStringList &removedWith = {});
-ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const QStringList &removedWith = {});
+ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day,
+                             const QStringList &removedWith = {});
 
 // The list of postponed matches after a restart at k: the postponed fixtures of match days 1 to
 // k - 1, and those whose result was entered at k or later, reopened. The match-day files that

@@ -30,8 +30,8 @@ const LayoutTable &entryLayout() {
         const QString H = u"ENTETE"_s;
         b.add(H, 0, K::Container, {}, kLeftX, 15, kLeftW, 1230, {}).back = colour::Midnight;
         b.last().bevel = Bevel::Inset;
-        b.label(u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow,
-              {}, 11);
+        b.label(u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow, {},
+                11);
         b.label(u"DATEREPORT"_s, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
         b.label(u"HORLOGE"_s, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
         b.label(u"JOURNEEREPORTE"_s, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
@@ -68,7 +68,7 @@ const LayoutTable &entryLayout() {
         b.add(N, 0, K::Container, S, 0, 0, kLeftW, 5700).back = kFrameBack;
         b.last().visible = false;
         b.label(u"TITRENOUVEAUX"_s, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s,
-              colour::Yellow, {}, 10);
+                colour::Yellow, {}, 10);
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = 480 + (k - 1) * 450;
             auto &m = b.add(u"REPMATCH"_s, k, K::Panel, N, 120, y, 3780, 420);
@@ -110,7 +110,7 @@ const LayoutTable &entryLayout() {
         b.add(F, 0, K::Container, {}, kRightX, kTableY, kRightW, kTableH).back = colour::Black;
         b.last().visible = false;
         b.label(u"TITRELISTE"_s, 0, F, 0, 0, kRightW, 360, u"Liste des matchs reportés"_s, colour::Black,
-              colour::Green, 10);
+                colour::Green, 10);
         b.label(u"TITREJOURS"_s, 0, F, 30, 420, 900, 285, u"Journées"_s, colour::Yellow);
         b.label(u"TITRESCORES"_s, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
         for (int k = 1; k <= kPostponedCapacity; ++k) {
@@ -118,8 +118,7 @@ const LayoutTable &entryLayout() {
             b.label(u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, colour::Navy);
             auto &m = b.label(u"MATCH"_s, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
             m.align = Align::Left;
-            b.label(u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange,
-                  9);
+            b.label(u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
             b.label(u"ETOILES"_s, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible =
                 false;
             b.label(u"MARQUE"_s, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
@@ -299,8 +298,7 @@ bool LateEntryModel::writeList(const PostponedList &list) {
     postponed::sortByMatchDay(sorted.entries);
     const WriteResult r = m_season.writePostponedList(sorted);
     if (!r.ok && !r.applied)
-        box(40,
-            u"La liste des matchs reportés n'a pas pu être enregistrée ("_s + r.error + u")."_s,
+        box(40, u"La liste des matchs reportés n'a pas pu être enregistrée ("_s + r.error + u")."_s,
             Icon::Exclamation);
     else if (!r.ok)
         box(40, writeFailureText(r), Icon::Exclamation);

@@ -101,7 +101,8 @@ QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) 
     return colours;
 }
 
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files, const QStringList &removed) {
+WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files,
+                        const QStringList &removed) {
     FileChange change(store);
     for (const FileBytes &f : files)
         change.replace(f.name, f.bytes);

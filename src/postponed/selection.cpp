@@ -27,7 +27,7 @@ const LayoutTable &selectionLayout() {
         const QString L = u"CADRELISTE"_s;
         b.add(L, 0, K::Container, {}, 120, 120, kListW, kListH).back = colour::Black;
         b.label(u"LISTE"_s, 0, L, 0, 0, kListW, 330, u"LISTE DES REPORTS"_s, colour::Yellow, colour::Green,
-              10);
+                10);
         b.label(u"TITREJOURNEE"_s, 0, L, 0, 345, 1005, 255, u"JOURNEE"_s, colour::Black, colour::Green);
         b.label(u"TITREMATCHS"_s, 0, L, 1020, 345, 4380, 255, u"MATCHS"_s, colour::Black, colour::Green);
         b.label(u"TITRESCORES"_s, 0, L, 5415, 345, 1185, 255, u"SCORES"_s, colour::Black, colour::Green);
@@ -42,16 +42,16 @@ const LayoutTable &selectionLayout() {
             b.label(u"BUT"_s, 2 * k - 1, L, 5430, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
             b.label(u"ETOILE"_s, k, L, 5880, y, 225, kRowH, u"*"_s, colour::Magenta, {}, 10).visible = false;
             b.label(u"BUT"_s, 2 * k, L, 6105, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
-            b.label(u"joupas"_s, k, L, 5430, y, 1125, kRowH, u"/"_s, colour::White, colour::Grey, 9)
-                .visible = false;
+            b.label(u"joupas"_s, k, L, 5430, y, 1125, kRowH, u"/"_s, colour::White, colour::Grey, 9).visible =
+                false;
         }
 
         // The small table of the stored standings: one header band, so that the eighteen rows
         // fit above the counters.
         const QString T = u"CADRECLASSEMENT"_s;
         b.add(T, 0, K::Container, {}, kRightX, 120, kRightW, 4950).back = colour::Black;
-        b.label(u"CLASSEMENT"_s, 0, T, 0, 0, 2640, kSmallHeaderH, u"CLASSEMENT"_s, colour::Black, colour::Green,
-              10);
+        b.label(u"CLASSEMENT"_s, 0, T, 0, 0, 2640, kSmallHeaderH, u"CLASSEMENT"_s, colour::Black,
+                colour::Green, 10);
         b.label(u"PT"_s, 0, T, 2655, 0, 555, kSmallHeaderH, u"Pts"_s, colour::Black, colour::Green);
         b.label(u"JO"_s, 0, T, 3225, 0, 555, kSmallHeaderH, u"J"_s, colour::Black, colour::Green);
         for (int r = 1; r <= kClubs; ++r) {
@@ -72,21 +72,21 @@ const LayoutTable &selectionLayout() {
             y += 270;
         }
         auto &lib = b.label(u"LIBNOMBRE"_s, 0, {}, kRightX, 5955, 2640, 570,
-                          u"               MATCHS                        SELECTIONNES"_s, colour::Yellow);
+                            u"               MATCHS                        SELECTIONNES"_s, colour::Yellow);
         lib.wrap = true;
         auto &nombre = b.label(u"NOMBRE"_s, 0, {}, kRightX + 2655, 5955, 1185, 570, u"0"_s, colour::Orange,
-                             colour::Black, 14);
+                               colour::Black, 14);
         nombre.bevel = Bevel::Inset;
         b.label(u"datereport"_s, 0, {}, kRightX, 6585, kRightW, 285, {}, colour::Red, {}, 9);
         b.label(u"HORLOGE"_s, 0, {}, kRightX, 6870, kRightW, 285, {}, colour::Cyan, {}, 9.75);
 
         // Instruction, forcing and the buttons.
-        auto &com =
-            b.label(u"COM1"_s, 0, {}, 120, 6840, 3540, 810,
-                  u"CLIQUEZ SUR LES MATCHS                                            POUR SAISIR LES SCORES"
-                  u"                                                  ET METTRE  A JOUR                     "
-                  u"                                      LE CALENDRIER."_s,
-                  colour::LightCyan, {}, 7.5);
+        auto &com = b.label(
+            u"COM1"_s, 0, {}, 120, 6840, 3540, 810,
+            u"CLIQUEZ SUR LES MATCHS                                            POUR SAISIR LES SCORES"
+            u"                                                  ET METTRE  A JOUR                     "
+            u"                                      LE CALENDRIER."_s,
+            colour::LightCyan, {}, 7.5);
         com.wrap = true;
         auto &force = b.add(u"FORCER"_s, 0, K::Command, {}, 3780, 6900, 2940, 690, kForce);
         force.wrap = true;

@@ -252,8 +252,8 @@ QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
                 const QDateTime start(when.date, when.time);
                 const QString form = u"yyyyMMdd'T'HHmmss"_s;
                 icsLine(out, u"DTSTART;TZID=Europe/Paris:"_s + start.toString(form));
-                icsLine(out,
-                        u"DTEND;TZID=Europe/Paris:"_s + start.addSecs(qint64(kMatchMinutes) * 60).toString(form));
+                icsLine(out, u"DTEND;TZID=Europe/Paris:"_s +
+                                 start.addSecs(qint64(kMatchMinutes) * 60).toString(form));
             } else {
                 // The time unknown, the match takes its whole day.
                 icsLine(out, u"DTSTART;VALUE=DATE:"_s + when.date.toString(u"yyyyMMdd"_s));

@@ -334,7 +334,8 @@ SeasonLock::SeasonLock(const QString &dir) : m_impl(new Impl(QDir(dir).filePath(
         // No lock file can be made: a folder the user may not write, which no program holds.
         if (!held)
             fail(u"Le dossier « "_s + dir + u" » ne peut pas être modifié : accès refusé."_s);
-        fail(u"La saison « "_s + dir + u" » est ouverte dans GOLAZIUM : quittez le programme avant de la modifier."_s);
+        fail(u"La saison « "_s + dir +
+             u" » est ouverte dans GOLAZIUM : quittez le programme avant de la modifier."_s);
     }
 }
 

@@ -100,8 +100,8 @@ QByteArray readInput(const QString &path, const QString &what) {
     if (utf16)
         fail(capitalised(what) + u" « "_s + path + u" » est en UTF-16 : enregistrez-le en UTF-8."_s);
     if (const int line = firstLineNotUtf8(bytes); line > 0)
-        fail(capitalised(what) + u" « "_s + path + u" » n'est pas en UTF-8 (ligne "_s + QString::number(line) +
-             u") : enregistrez-le en UTF-8."_s);
+        fail(capitalised(what) + u" « "_s + path + u" » n'est pas en UTF-8 (ligne "_s +
+             QString::number(line) + u") : enregistrez-le en UTF-8."_s);
     return bytes;
 }
 
@@ -110,13 +110,14 @@ QByteArray readInput(const QString &path, const QString &what) {
 QString withFileName(const QString &message, const QString &path) {
     const QString name = QFileInfo(path).fileName();
     const QString quoted = u"« "_s + name + u" »"_s;
-    if (message.startsWith(name + u", "_s) || message.contains(quoted) || message.contains(u"« "_s + path + u" »"_s))
+    if (message.startsWith(name + u", "_s) || message.contains(quoted) ||
+        message.contains(u"« "_s + path + u" »"_s))
         return message;
     static const QRegularExpression line(u"^(?:Fichier des (?:clubs|noms), l|L)igne ([0-9]+) : "_s);
     if (const QRegularExpressionMatch m = line.match(message); m.hasMatch())
         return name + u", ligne "_s + m.captured(1) + u" : "_s + message.mid(m.capturedEnd());
-    for (const QString &subject : {u"Le fichier des clubs "_s, u"Le fichier des noms "_s, u"Le fichier "_s,
-                                   u"Le calendrier "_s})
+    for (const QString &subject :
+         {u"Le fichier des clubs "_s, u"Le fichier des noms "_s, u"Le fichier "_s, u"Le calendrier "_s})
         if (message.startsWith(subject))
             return subject + quoted + u' ' + message.mid(subject.size());
     if (message.endsWith(u" dans le fichier."_s))
@@ -124,8 +125,7 @@ QString withFileName(const QString &message, const QString &path) {
     return name + u" : "_s + message;
 }
 
-template <typename Read>
-auto namingFile(const QString &path, Read &&read) {
+template <typename Read> auto namingFile(const QString &path, Read &&read) {
     try {
         return read();
     } catch (const ToolError &e) {
@@ -178,10 +178,9 @@ QString seasonSummary(const SeasonContent &s, const QString &target) {
                    frenchDate(s.days.front()) + u" au "_s + frenchDate(s.days.back()) + u'.';
     if (s.standings.matchDay > 0) {
         text += u"\nJournées jouées : 1 à "_s + QString::number(s.standings.matchDay) +
-                (s.standings.matchDay >= kMatchDays
-                     ? u" ; la saison est terminée."_s
-                     : u" ; le programme ouvrira sur la journée "_s +
-                           QString::number(s.standings.matchDay + 1) + u'.');
+                (s.standings.matchDay >= kMatchDays ? u" ; la saison est terminée."_s
+                                                    : u" ; le programme ouvrira sur la journée "_s +
+                                                          QString::number(s.standings.matchDay + 1) + u'.');
         if (!s.postponed.entries.isEmpty())
             text += u"\nMatchs reportés à jouer : "_s + QString::number(s.postponed.entries.size()) + u'.';
     }
@@ -199,8 +198,9 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
         const QString path = c.option(u"football-txt"_s);
         const QByteArray bytes = readInput(path, u"le fichier"_s);
         const TxtFile file = namingFile(path, [&] { return parseFootballTxt(bytes); });
-        const QString label = seasonLabel(
-            c.has(u"saison"_s) ? c.option(u"saison"_s) : namingFile(path, [&] { return seasonOfFile(file); }));
+        const QString label =
+            seasonLabel(c.has(u"saison"_s) ? c.option(u"saison"_s)
+                                           : namingFile(path, [&] { return seasonOfFile(file); }));
         const QString edition =
             c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(seasonYears(label));
         const ClubNamer names = namer(c);
@@ -216,7 +216,8 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
         if (c.has(u"debut"_s)) {
             start = parseUserDate(c.option(u"debut"_s));
             if (!start.isValid())
-                fail(u"Date de début « "_s + c.option(u"debut"_s) + u" » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s);
+                fail(u"Date de début « "_s + c.option(u"debut"_s) +
+                     u" » invalide (AAAA-MM-JJ ou JJ/MM/AAAA)."_s);
         }
         const QString clubsPath = c.option(u"clubs"_s);
         const QByteArray clubsBytes = readInput(clubsPath, u"le fichier des clubs"_s);
@@ -321,7 +322,8 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                fail(u"Écriture de l'export sur la sortie standard impossible : "_s + systemReason(errno) + u'.');
+                fail(u"Écriture de l'export sur la sortie standard impossible : "_s + systemReason(errno) +
+                     u'.');
             done += n;
         }
         return kExitOk;
@@ -330,8 +332,9 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
     if (target.isDir())
         fail(u"« "_s + target.filePath() + u" » est un dossier : donnez un nom de fichier à --sortie."_s);
     if (target.exists() && !writableFile(target.filePath()))
-        fail(u"Le fichier « "_s + target.filePath() +
-             u" » est en lecture seule : il n'est pas remplacé. Choisissez un autre fichier avec --sortie."_s);
+        fail(
+            u"Le fichier « "_s + target.filePath() +
+            u" » est en lecture seule : il n'est pas remplacé. Choisissez un autre fichier avec --sortie."_s);
     const WriteResult r = atomicReplace(target.absolutePath(), target.fileName(), bytes);
     if (!r)
         fail(u"Écriture de « "_s + target.filePath() + u" » impossible : "_s + r.error + u'.');

@@ -23,8 +23,7 @@ public:
     friend bool operator==(const Array1 &, const Array1 &) = default;
 
 private:
-    static std::size_t slot(int i)
-    {
+    static std::size_t slot(int i) {
         if (!inRange(i))
             throw std::out_of_range("index outside 1..N");
         return std::size_t(i - 1);

@@ -70,8 +70,7 @@ struct LayoutEntry {
 
 using LayoutTable = QVector<LayoutEntry>;
 
-inline QString controlKey(QStringView name, int index)
-{
+inline QString controlKey(QStringView name, int index) {
     QString key;
     key.reserve(name.size() + 4);
     key.append(name);
@@ -85,8 +84,7 @@ inline QString controlKey(QStringView name, int index)
 
 // Sets a caption to the decimal digits of a value, as QString::number writes them; a caption that
 // already reads so is left alone (a table rewrites all its figures, most of them unchanged).
-inline void setNumber(QString &caption, int value)
-{
+inline void setNumber(QString &caption, int value) {
     char16_t digits[12];
     qsizetype at = 12;
     unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
@@ -109,8 +107,7 @@ public:
     explicit ControlArray(QVector<Control *> controls) : m_controls(std::move(controls)) {}
 
     // An index the layout never declared is a programming error, as for the table.
-    Control &operator[](int index) const
-    {
+    Control &operator[](int index) const {
         Control *c = index >= 0 && index < m_controls.size() ? m_controls[index] : nullptr;
         if (!c)
             throw std::out_of_range("unknown control");
@@ -130,8 +127,7 @@ public:
     ControlTable(const ControlTable &) = delete;
     ControlTable &operator=(const ControlTable &) = delete;
 
-    void declare(const LayoutTable &layout)
-    {
+    void declare(const LayoutTable &layout) {
         for (const LayoutEntry &e : layout) {
             Control c;
             c.caption = e.caption;
@@ -151,15 +147,13 @@ public:
     }
 
     // A name the layout never declared is a programming error, not a silent new control.
-    Control &operator()(QStringView name, int index = 0)
-    {
+    Control &operator()(QStringView name, int index = 0) {
         Control *c = lookup(name, index);
         if (!c)
             throw std::out_of_range("unknown control");
         return *c;
     }
-    const Control &operator()(QStringView name, int index = 0) const
-    {
+    const Control &operator()(QStringView name, int index = 0) const {
         const Control *c = lookup(name, index);
         if (!c)
             throw std::out_of_range("unknown control");
@@ -169,12 +163,8 @@ public:
     // Null for a control the layout never declared.
     const Control *find(QStringView name, int index) const { return lookup(name, index); }
     // By the key a widget carries as its object name: "EQUIPE(3)".
-    Control *find(const QString &key)
-    {
-        return const_cast<Control *>(std::as_const(*this).find(key));
-    }
-    const Control *find(const QString &key) const
-    {
+    Control *find(const QString &key) { return const_cast<Control *>(std::as_const(*this).find(key)); }
+    const Control *find(const QString &key) const {
         const qsizetype open = key.indexOf(u'(');
         if (open < 0)
             return lookup(key, 0);
@@ -182,8 +172,7 @@ public:
         return lookup(QStringView(key).left(open), index);
     }
     // Every declared index of one name; an array the layout never declared is an error.
-    ControlArray controlArray(QStringView name)
-    {
+    ControlArray controlArray(QStringView name) {
         const auto it = m_index.constFind(QString::fromRawData(name.data(), name.size()));
         if (it == m_index.cend())
             throw std::out_of_range("unknown control array");
@@ -191,8 +180,7 @@ public:
     }
 
 private:
-    Control *lookup(QStringView name, int index) const
-    {
+    Control *lookup(QStringView name, int index) const {
         // No copy of the name: literals and views are looked up in place.
         const auto it = m_index.constFind(QString::fromRawData(name.data(), name.size()));
         if (it == m_index.cend() || index < 0 || index >= it->size())
@@ -239,8 +227,7 @@ public:
 
     virtual void click(const QString &name, int index) = 0;
     // The text of an entry control was changed by the user (Return or leaving the field).
-    virtual void edit(const QString &name, int index, const QString &text)
-    {
+    virtual void edit(const QString &name, int index, const QString &text) {
         Q_UNUSED(name);
         Q_UNUSED(index);
         Q_UNUSED(text);
@@ -256,8 +243,7 @@ public:
     // Screens other than the console have no close box: they are left by their back button.
     virtual bool hasCloseBox() const { return false; }
     // Accessible name of figure labels and the like; empty: caption or the layout's action word.
-    virtual QString accessibleName(const QString &name, int index) const
-    {
+    virtual QString accessibleName(const QString &name, int index) const {
         Q_UNUSED(name);
         Q_UNUSED(index);
         return {};
@@ -270,21 +256,18 @@ public:
     virtual bool tabStop(const QString &name, int index) const { return clickable(name, index); }
     // The screen may open with the keyboard on this control: not one that prints, writes or
     // minimises the window at the next Space.
-    virtual bool opensOn(const QString &name, int index) const
-    {
+    virtual bool opensOn(const QString &name, int index) const {
         Q_UNUSED(name);
         Q_UNUSED(index);
         return true;
     }
     // The control a shortcut key presses now ("NAME(3)"); empty when the key does nothing here.
-    virtual QString shortcut(Shortcut key) const
-    {
+    virtual QString shortcut(Shortcut key) const {
         Q_UNUSED(key);
         return {};
     }
     // F1: the screen's help, for the control that has the keyboard (an empty name for none).
-    virtual void keysHelp(const QString &name, int index)
-    {
+    virtual void keysHelp(const QString &name, int index) {
         Q_UNUSED(name);
         Q_UNUSED(index);
     }
@@ -292,8 +275,7 @@ public:
     virtual QString helpLine() const { return {}; }
     // The control that takes the keyboard focus when the panel appears after a click ("NAME(3)");
     // empty: the panel's first control in reading order.
-    virtual QString focusOnShow(const QString &panel) const
-    {
+    virtual QString focusOnShow(const QString &panel) const {
         Q_UNUSED(panel);
         return {};
     }
@@ -303,8 +285,7 @@ protected:
     WindowState m_window;
 };
 
-inline bool ScreenModel::clickable(const QString &name, int index) const
-{
+inline bool ScreenModel::clickable(const QString &name, int index) const {
     for (const LayoutEntry &e : layout())
         if (e.name == name && e.index == index)
             return e.kind != ControlKind::Label && e.kind != ControlKind::Container;

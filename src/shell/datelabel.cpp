@@ -21,7 +21,9 @@ const QStringList &monthNames() {
     return names;
 }
 
-QString monthName(int month) { return month >= 1 && month <= 12 ? monthNames().at(month - 1) : QString(); }
+QString monthName(int month) {
+    return month >= 1 && month <= 12 ? monthNames().at(month - 1) : QString();
+}
 
 std::optional<Date> parse(const QString &label) {
     Date d;

@@ -7,9 +7,8 @@ namespace golazium {
 
 class LayoutBuilder {
 public:
-    LayoutEntry &add(const QString &name, int index, ControlKind kind, const QString &parent, int x, int y, int w,
-                     int h, const QString &caption = {})
-    {
+    LayoutEntry &add(const QString &name, int index, ControlKind kind, const QString &parent, int x, int y,
+                     int w, int h, const QString &caption = {}) {
         LayoutEntry e;
         e.name = name;
         e.index = index;
@@ -29,8 +28,7 @@ public:
     }
     // A plain label: its text colour, its background (none: the frame shows through) and size.
     LayoutEntry &label(const QString &name, int index, const QString &parent, int x, int y, int w, int h,
-                       const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25)
-    {
+                       const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25) {
         LayoutEntry &e = add(name, index, ControlKind::Label, parent, x, y, w, h, caption);
         e.fore = fore;
         e.back = back;

@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 namespace {
-QSet<QString> declaredNames(const LayoutTable &layout)
-{
+QSet<QString> declaredNames(const LayoutTable &layout) {
     QSet<QString> names;
     for (const LayoutEntry &e : layout)
         names.insert(e.name);
@@ -26,42 +25,39 @@ QSet<QString> declaredNames(const LayoutTable &layout)
 Screen::Screen(const SeasonStore &store, DesktopServices &services, QString name, const LayoutTable &layout,
                int widthTwips, int heightTwips)
     : m_store(store), m_season(store), m_services(services), m_name(std::move(name)), m_layout(layout),
-      m_declared(declaredNames(layout))
-{
+      m_declared(declaredNames(layout)) {
     m_controls.declare(layout);
     m_window.widthTwips = widthTwips;
     m_window.heightTwips = heightTwips;
 }
 
-QString Screen::noticeText()
-{
+QString Screen::noticeText() {
     return u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
 }
 
-void Screen::route(const QString &name, const Handler &handler)
-{
+void Screen::route(const QString &name, const Handler &handler) {
     if (!m_declared.contains(name))
         throw std::invalid_argument("route to a control the layout does not declare: " + name.toStdString());
     m_routes.insert(name, handler);
 }
 
-void Screen::route(std::initializer_list<QString> names, const Handler &handler)
-{
+void Screen::route(std::initializer_list<QString> names, const Handler &handler) {
     for (const QString &n : names)
         route(n, handler);
 }
 
-void Screen::routeEdit(const QString &name, const EditHandler &handler)
-{
+void Screen::routeEdit(const QString &name, const EditHandler &handler) {
     if (!m_declared.contains(name))
-        throw std::invalid_argument("edit route to a control the layout does not declare: " + name.toStdString());
+        throw std::invalid_argument("edit route to a control the layout does not declare: " +
+                                    name.toStdString());
     m_editRoutes.insert(name, handler);
 }
 
-void Screen::helpText(const QString &name, const QString &text) { m_helpTexts.insert(name, text); }
+void Screen::helpText(const QString &name, const QString &text) {
+    m_helpTexts.insert(name, text);
+}
 
-void Screen::guarded(const std::function<void()> &handler)
-{
+void Screen::guarded(const std::function<void()> &handler) {
     struct Depth {
         int &depth;
         explicit Depth(int &d) : depth(d) { ++depth; }
@@ -75,29 +71,25 @@ void Screen::guarded(const std::function<void()> &handler)
         afterHandlers();
 }
 
-void Screen::open()
-{
+void Screen::open() {
     guarded([this] {
         place();
         onOpen();
     });
 }
 
-void Screen::showAgain()
-{
+void Screen::showAgain() {
     guarded([this] { onShowAgain(); });
 }
 
-void Screen::shown()
-{
+void Screen::shown() {
     if (handling() || !m_whenShown)
         return;
     const std::function<void()> steps = std::exchange(m_whenShown, nullptr);
     guarded(steps);
 }
 
-void Screen::click(const QString &name, int index)
-{
+void Screen::click(const QString &name, int index) {
     // The opening comes first, its last steps included.
     shown();
     // A click that arrives while a sound or a box of another handler is under way is dropped.
@@ -114,8 +106,7 @@ void Screen::click(const QString &name, int index)
     });
 }
 
-void Screen::edit(const QString &name, int index, const QString &text)
-{
+void Screen::edit(const QString &name, int index, const QString &text) {
     shown();
     if (handling())
         return;
@@ -125,33 +116,28 @@ void Screen::edit(const QString &name, int index, const QString &text)
     });
 }
 
-bool Screen::clickable(const QString &name, int index) const
-{
+bool Screen::clickable(const QString &name, int index) const {
     Q_UNUSED(index);
     return m_routes.contains(name) || m_editRoutes.contains(name);
 }
 
-void Screen::unrouted(const QString &name, int index)
-{
+void Screen::unrouted(const QString &name, int index) {
     Q_UNUSED(name);
     Q_UNUSED(index);
 }
 
-void Screen::hover(const QString &name, int index)
-{
+void Screen::hover(const QString &name, int index) {
     if (handling() || m_helpLine.isEmpty())
         return;
     guarded([&] { c(m_helpLine).caption = hoverText(name, index); });
 }
 
-QString Screen::hoverText(const QString &name, int index) const
-{
+QString Screen::hoverText(const QString &name, int index) const {
     Q_UNUSED(index);
     return m_helpTexts.value(name);
 }
 
-void Screen::tick(bool windowNormal)
-{
+void Screen::tick(bool windowNormal) {
     if (handling())
         return;
     guarded([&] {
@@ -163,40 +149,41 @@ void Screen::tick(bool windowNormal)
     });
 }
 
-std::optional<Navigation> Screen::takeNavigation()
-{
+std::optional<Navigation> Screen::takeNavigation() {
     std::optional<Navigation> n;
     n.swap(m_navigation);
     return n;
 }
 
-void Screen::place(int offsetTwips) { windowconventions::place(m_window, offsetTwips); }
+void Screen::place(int offsetTwips) {
+    windowconventions::place(m_window, offsetTwips);
+}
 
-void Screen::minimise()
-{
+void Screen::minimise() {
     windowconventions::minimise(m_window, m_minimisedTitleShown, windowconventions::minimisedTitle(m_name));
 }
 
-void Screen::print() { windowconventions::print(m_services, m_name); }
+void Screen::print() {
+    windowconventions::print(m_services, m_name);
+}
 
-QString Screen::editionTitle() const { return m_season.readText(u"VERSION"_s); }
+QString Screen::editionTitle() const {
+    return m_season.readText(u"VERSION"_s);
+}
 
-void Screen::notice(int blanks)
-{
+void Screen::notice(int blanks) {
     clickSound();
     box(blanks, noticeText(), Icon::Information);
 }
 
-void Screen::reportDamage()
-{
+void Screen::reportDamage() {
     const QStringList files = m_store.damage().takeUntold();
     if (files.isEmpty())
         return;
     box(40, windowconventions::damageNotice(files), Icon::Exclamation);
 }
 
-bool Screen::usable(const QString &name, int index) const
-{
+bool Screen::usable(const QString &name, int index) const {
     QString n = name;
     int i = index;
     for (int depth = 0; !n.isEmpty() && depth < 16; ++depth) {
@@ -213,33 +200,32 @@ bool Screen::usable(const QString &name, int index) const
     return true;
 }
 
-QString Screen::firstUsable(std::initializer_list<QStringView> names) const
-{
+QString Screen::firstUsable(std::initializer_list<QStringView> names) const {
     for (QStringView n : names)
         if (usable(n.toString()))
             return controlKey(n.toString(), 0);
     return {};
 }
 
-bool Screen::opensOn(const QString &name, int index) const
-{
+bool Screen::opensOn(const QString &name, int index) const {
     Q_UNUSED(index);
     // Print, minimise, and the commands that record and leave.
     return name != u"IMP"_s && name != u"MINIMISER"_s && name != u"QUITTER"_s && name != u"FORCER"_s;
 }
 
-QString Screen::shortcut(Shortcut key) const
-{
+QString Screen::shortcut(Shortcut key) const {
     switch (key) {
-    case Shortcut::Back: return firstUsable({u"MENU", u"RETOURMENU", u"RETOUR_MENU"});
-    case Shortcut::Print: return firstUsable({u"IMP"});
-    case Shortcut::Quit: break;
+    case Shortcut::Back:
+        return firstUsable({u"MENU", u"RETOURMENU", u"RETOUR_MENU"});
+    case Shortcut::Print:
+        return firstUsable({u"IMP"});
+    case Shortcut::Quit:
+        break;
     }
     return {};
 }
 
-void Screen::keysHelp(const QString &name, int index)
-{
+void Screen::keysHelp(const QString &name, int index) {
     if (handling())
         return;
     guarded([&] {

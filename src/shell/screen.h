@@ -23,7 +23,7 @@ enum class Leave {
 };
 
 struct Navigation {
-    QString target;       // screen name: "GENERAL", "DEMARRE"...
+    QString target; // screen name: "GENERAL", "DEMARRE"...
     Leave leave = Leave::Close;
 };
 
@@ -51,8 +51,7 @@ public:
     void tick(bool windowNormal) final;
     // Routed controls are the clickable ones.
     bool clickable(const QString &name, int index) const override;
-    bool tabStop(const QString &name, int index) const override
-    {
+    bool tabStop(const QString &name, int index) const override {
         return clickable(name, index) && !m_offTab.contains(name);
     }
     bool opensOn(const QString &name, int index) const override;
@@ -88,8 +87,7 @@ protected:
     // The help line: the control whose caption shows the help of the control under the pointer.
     void setHelpLine(const QString &name) { m_helpLine = name; }
     // The clock label refreshed by the 50 ms timer, and its format.
-    void setClock(const QString &name, const QString &format = QStringLiteral("HH:mm:ss"))
-    {
+    void setClock(const QString &name, const QString &format = QStringLiteral("HH:mm:ss")) {
         m_clock = name;
         m_clockFormat = format;
     }
@@ -123,8 +121,7 @@ protected:
     void whenShown(std::function<void()> steps) { m_whenShown = std::move(steps); }
     QString editionTitle() const;
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + editionTitle(); }
-    Answer box(int blanks, const MessageText &text, Icon icon, Buttons buttons = Buttons::Ok)
-    {
+    Answer box(int blanks, const MessageText &text, Icon icon, Buttons buttons = Buttons::Ok) {
         return m_services.messageBox(boxTitle(blanks), text, icon, buttons);
     }
     void notice(int blanks = 40);

@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium::windowconventions {
 
-QString minimisedTitle(QStringView screenName)
-{
+QString minimisedTitle(QStringView screenName) {
     static const QHash<QString, QString> titles = {
         {u"DEMARRE"_s, u" G    O    L    A     Z    I    U    M"_s},
         {u"CLASSE"_s, u"   C  L  A  S  S  E  M  E  N  T  S"_s},
@@ -25,21 +24,18 @@ QString minimisedTitle(QStringView screenName)
     return titles.value(screenName.toString());
 }
 
-void place(WindowState &window, int offsetTwips)
-{
+void place(WindowState &window, int offsetTwips) {
     window.centreRequested = true;
     window.centreOffsetTwips = offsetTwips;
 }
 
-void minimise(WindowState &window, bool &minimisedTitleShown, const QString &title)
-{
+void minimise(WindowState &window, bool &minimisedTitleShown, const QString &title) {
     window.minimiseRequested = true;
     minimisedTitleShown = true;
     window.title = title;
 }
 
-bool restoreTitle(bool &minimisedTitleShown, bool windowNormal, const std::function<void()> &rebuildTitle)
-{
+bool restoreTitle(bool &minimisedTitleShown, bool windowNormal, const std::function<void()> &rebuildTitle) {
     if (!windowNormal || !minimisedTitleShown)
         return false;
     minimisedTitleShown = false;
@@ -48,15 +44,13 @@ bool restoreTitle(bool &minimisedTitleShown, bool windowNormal, const std::funct
     return true;
 }
 
-void print(DesktopServices &services, const QString &screenName)
-{
+void print(DesktopServices &services, const QString &screenName) {
     services.setBusyPointer(true);
     services.printWindow(screenName);
     services.setBusyPointer(false);
 }
 
-QString damageNotice(const QStringList &files)
-{
+QString damageNotice(const QStringList &files) {
     const QString list = files.join(u", "_s);
     return (files.size() == 1 ? u"Le fichier "_s + list + u" est endommagé ou absent."_s
                               : u"Les fichiers "_s + list + u" sont endommagés ou absents."_s) +

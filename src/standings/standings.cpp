@@ -50,7 +50,8 @@ int halveRoundingToEven(int n) {
 }
 
 // One sort for bare rows and for console lines, so every screen ranks alike.
-template <typename T, typename Projection, typename Before = bool (*)(const StandingsRow &, const StandingsRow &)>
+template <typename T, typename Projection,
+          typename Before = bool (*)(const StandingsRow &, const StandingsRow &)>
 void shellSort(QVector<T> &items, Projection row, Before before = &ranksHigher) {
     const int n = int(items.size());
     for (const int gap : gapSequence(n)) {
@@ -150,7 +151,9 @@ void applyScore(StandingsTable &table, const QString &homeClub, const QString &a
     }
 }
 
-void addResultToBefore(TableLine &line, int ownGoals, int opponentGoals) { addResult(line.before, ownGoals, opponentGoals); }
+void addResultToBefore(TableLine &line, int ownGoals, int opponentGoals) {
+    addResult(line.before, ownGoals, opponentGoals);
+}
 
 void addResult(StandingsRow &row, int ownGoals, int opponentGoals) {
     moveResult(row, 1, ownGoals, opponentGoals);
@@ -213,14 +216,22 @@ bool ranksHigherBy(Ranking ranking, const StandingsRow &a, const StandingsRow &b
         int a, b;
         bool larger;
     };
-    const Key league[] = {{a.points, b.points, true}, {a.difference, b.difference, true},
-                          {a.goalsFor, b.goalsFor, true}, {a.won, b.won, true}};
-    const Key attack[] = {{a.goalsFor, b.goalsFor, true}, {a.points, b.points, true},
-                          {a.difference, b.difference, true}, {a.won, b.won, true}};
-    const Key defence[] = {{a.goalsAgainst, b.goalsAgainst, false}, {a.points, b.points, true},
-                           {a.difference, b.difference, true}, {a.goalsFor, b.goalsFor, true},
+    const Key league[] = {{a.points, b.points, true},
+                          {a.difference, b.difference, true},
+                          {a.goalsFor, b.goalsFor, true},
+                          {a.won, b.won, true}};
+    const Key attack[] = {{a.goalsFor, b.goalsFor, true},
+                          {a.points, b.points, true},
+                          {a.difference, b.difference, true},
+                          {a.won, b.won, true}};
+    const Key defence[] = {{a.goalsAgainst, b.goalsAgainst, false},
+                           {a.points, b.points, true},
+                           {a.difference, b.difference, true},
+                           {a.goalsFor, b.goalsFor, true},
                            {a.won, b.won, true}};
-    const Key wins[] = {{a.won, b.won, true}, {a.points, b.points, true}, {a.difference, b.difference, true},
+    const Key wins[] = {{a.won, b.won, true},
+                        {a.points, b.points, true},
+                        {a.difference, b.difference, true},
                         {a.goalsFor, b.goalsFor, true}};
     const auto decide = [](const auto &keys) {
         for (const Key &k : keys)
@@ -229,17 +240,22 @@ bool ranksHigherBy(Ranking ranking, const StandingsRow &a, const StandingsRow &b
         return false;
     };
     switch (ranking) {
-    case Ranking::Attack: return decide(attack);
-    case Ranking::Defence: return decide(defence);
-    case Ranking::Wins: return decide(wins);
-    case Ranking::League: break;
+    case Ranking::Attack:
+        return decide(attack);
+    case Ranking::Defence:
+        return decide(defence);
+    case Ranking::Wins:
+        return decide(wins);
+    case Ranking::League:
+        break;
     }
     return decide(league);
 }
 
 void sortRowsBy(QVector<StandingsRow> &rows, Ranking ranking) {
-    shellSort(rows, [](const StandingsRow &row) -> const StandingsRow & { return row; },
-              [ranking](const StandingsRow &a, const StandingsRow &b) { return ranksHigherBy(ranking, a, b); });
+    shellSort(
+        rows, [](const StandingsRow &row) -> const StandingsRow & { return row; },
+        [ranking](const StandingsRow &a, const StandingsRow &b) { return ranksHigherBy(ranking, a, b); });
 }
 
 void sortRows(QVector<StandingsRow> &rows) {
@@ -250,7 +266,8 @@ void sortTable(StandingsTable &table) {
     shellSort(table.lines, [](const TableLine &line) -> const StandingsRow & { return line.current; });
 }
 
-QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchDayCount, PointsExtremes points) {
+QVector<RowColours> colourExtremes(const QVector<StandingsRow> &rows, int matchDayCount,
+                                   PointsExtremes points) {
     QVector<RowColours> colours;
     if (rows.isEmpty())
         return colours;

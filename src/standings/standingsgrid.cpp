@@ -5,37 +5,45 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 namespace {
-int figureOf(const StandingsRow &r, int column)
-{
+int figureOf(const StandingsRow &r, int column) {
     switch (column) {
-    case 0: return r.points;
-    case 1: return r.played;
-    case 2: return r.won;
-    case 3: return r.drawn;
-    case 4: return r.lost;
-    case 5: return r.goalsFor;
-    case 6: return r.goalsAgainst;
-    default: return r.difference;
+    case 0:
+        return r.points;
+    case 1:
+        return r.played;
+    case 2:
+        return r.won;
+    case 3:
+        return r.drawn;
+    case 4:
+        return r.lost;
+    case 5:
+        return r.goalsFor;
+    case 6:
+        return r.goalsAgainst;
+    default:
+        return r.difference;
     }
 }
 
-const QStringList kColumnWords = {u"points"_s,   u"matchs joués"_s, u"victoires"_s,   u"nuls"_s,
-                                  u"défaites"_s, u"buts pour"_s,    u"buts contre"_s, u"différence de buts"_s};
+const QStringList kColumnWords = {u"points"_s,      u"matchs joués"_s,      u"victoires"_s,
+                                  u"nuls"_s,        u"défaites"_s,          u"buts pour"_s,
+                                  u"buts contre"_s, u"différence de buts"_s};
 } // namespace
 
-QStringList GridNames::figureNames(const QString &suffix)
-{
-    QStringList names = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s, u"NULS"_s,
+QStringList GridNames::figureNames(const QString &suffix) {
+    QStringList names = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s,  u"NULS"_s,
                          u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
     for (QString &n : names)
         n += suffix;
     return names;
 }
 
-QStringList GridNames::headerCaptions() { return {u"Pts"_s, u"J"_s, u"G"_s, u"N"_s, u"P"_s, u"+"_s, u"-"_s, u"+/-"_s}; }
+QStringList GridNames::headerCaptions() {
+    return {u"Pts"_s, u"J"_s, u"G"_s, u"N"_s, u"P"_s, u"+"_s, u"-"_s, u"+/-"_s};
+}
 
-QStringList GridNames::headerNames(const QString &suffix)
-{
+QStringList GridNames::headerNames(const QString &suffix) {
     QStringList names = {u"PT"_s, u"JO"_s, u"GA"_s, u"NU"_s, u"PE"_s, u"PO"_s, u"CO"_s, u"DI"_s};
     for (QString &n : names)
         n += suffix;
@@ -43,13 +51,10 @@ QStringList GridNames::headerNames(const QString &suffix)
 }
 
 StandingsGrid::StandingsGrid(ControlTable &controls, GridNames names, int rows)
-    : m_controls(controls), m_names(std::move(names)), m_rows(rows)
-{
-}
+    : m_controls(controls), m_names(std::move(names)), m_rows(rows) {}
 
 void StandingsGrid::declare(LayoutBuilder &b, const QString &parent, const GridNames &names, int rows,
-                            const GridGeometry &g, const QStringList &headerNames)
-{
+                            const GridGeometry &g, const QStringList &headerNames) {
     const int clubX = g.x + (names.place.isEmpty() ? 0 : g.placeW + 15);
     const int figuresX = clubX + (names.club.isEmpty() ? 0 : g.clubW + 15);
     if (!headerNames.isEmpty()) {
@@ -64,7 +69,8 @@ void StandingsGrid::declare(LayoutBuilder &b, const QString &parent, const GridN
     for (int r = 1; r <= rows; ++r) {
         const int y = top + (r - 1) * g.rowPitch;
         if (!names.place.isEmpty()) {
-            auto &p = b.add(names.place, r, ControlKind::Label, parent, g.x, y, g.placeW, g.rowH, QString::number(r));
+            auto &p = b.add(names.place, r, ControlKind::Label, parent, g.x, y, g.placeW, g.rowH,
+                            QString::number(r));
             p.back = colour::Orange;
         }
         if (!names.club.isEmpty()) {
@@ -74,8 +80,8 @@ void StandingsGrid::declare(LayoutBuilder &b, const QString &parent, const GridN
             club.fontPt = g.clubPt;
         }
         for (int col = 0; col < kFigureColumns; ++col) {
-            auto &f = b.add(names.figures[col], r, ControlKind::Label, parent, figuresX + col * g.figureW + 15, y,
-                            g.figureW - 30, g.rowH, u"0"_s);
+            auto &f = b.add(names.figures[col], r, ControlKind::Label, parent,
+                            figuresX + col * g.figureW + 15, y, g.figureW - 30, g.rowH, u"0"_s);
             f.back = colour::Orange;
             f.fontPt = g.figurePt;
             f.fontFamily = g.figureFamily;
@@ -83,8 +89,7 @@ void StandingsGrid::declare(LayoutBuilder &b, const QString &parent, const GridN
     }
 }
 
-Control &StandingsGrid::cell(int column, int rank) const
-{
+Control &StandingsGrid::cell(int column, int rank) const {
     if (m_cells.isEmpty()) {
         m_cells.resize(m_rows);
         for (int r = 1; r <= m_rows; ++r) {
@@ -96,8 +101,7 @@ Control &StandingsGrid::cell(int column, int rank) const
     return *m_cells[rank - 1][column];
 }
 
-void StandingsGrid::declareLeague(LayoutBuilder &b, const GridGeometry &g, ControlKind titleKind)
-{
+void StandingsGrid::declareLeague(LayoutBuilder &b, const GridGeometry &g, ControlKind titleKind) {
     auto &title = b.add(u"CLASSEMENT"_s, 0, titleKind, {}, g.x, g.y, g.placeW + 15 + g.clubW, g.headerH,
                         u"CLASSEMENT"_s);
     title.back = colour::Green;
@@ -109,13 +113,11 @@ void StandingsGrid::declareLeague(LayoutBuilder &b, const GridGeometry &g, Contr
             b.table[i].back = zoneColour(b.table[i].index, 16);
 }
 
-bool StandingsGrid::owns(const QString &name) const
-{
+bool StandingsGrid::owns(const QString &name) const {
     return name == m_names.place || name == m_names.club || m_names.figures.contains(name);
 }
 
-void StandingsGrid::show(const QVector<StandingsRow> &rows)
-{
+void StandingsGrid::show(const QVector<StandingsRow> &rows) {
     for (int r = 1; r <= m_rows; ++r) {
         const bool present = r <= rows.size();
         const StandingsRow row = present ? rows[r - 1] : StandingsRow{};
@@ -131,8 +133,7 @@ void StandingsGrid::show(const QVector<StandingsRow> &rows)
     }
 }
 
-void StandingsGrid::colour(const QVector<RowColours> &colours)
-{
+void StandingsGrid::colour(const QVector<RowColours> &colours) {
     // Rows without figures take the cells' own orange: no colour of a table shown before stays.
     for (int r = 1; r <= m_rows; ++r)
         for (int col = 0; col < kFigureColumns; ++col)
@@ -140,22 +141,19 @@ void StandingsGrid::colour(const QVector<RowColours> &colours)
 }
 
 void StandingsGrid::showAndColour(const QVector<StandingsRow> &rows, int matchDayCount,
-                                  standings::PointsExtremes points)
-{
+                                  standings::PointsExtremes points) {
     show(rows);
     colour(standings::colourExtremes(rows, matchDayCount, points));
 }
 
-void StandingsGrid::colourPlaces(Rgb all)
-{
+void StandingsGrid::colourPlaces(Rgb all) {
     if (m_names.place.isEmpty())
         return;
     for (int r = 1; r <= m_rows; ++r)
         m_controls(m_names.place, r).back = all;
 }
 
-Rgb StandingsGrid::zoneColour(int rank, int firstRed)
-{
+Rgb StandingsGrid::zoneColour(int rank, int firstRed) {
     if (rank == 1)
         return colour::White;
     if (rank == 2)
@@ -169,16 +167,14 @@ Rgb StandingsGrid::zoneColour(int rank, int firstRed)
     return colour::Red;
 }
 
-void StandingsGrid::colourPlaceZones(int firstRed)
-{
+void StandingsGrid::colourPlaceZones(int firstRed) {
     if (m_names.place.isEmpty())
         return;
     for (int r = 1; r <= m_rows; ++r)
         m_controls(m_names.place, r).back = zoneColour(r, firstRed);
 }
 
-QString StandingsGrid::accessibleName(const QString &name, int index) const
-{
+QString StandingsGrid::accessibleName(const QString &name, int index) const {
     if (index < 1 || index > m_rows)
         return {};
     const qsizetype col = m_names.figures.indexOf(name);

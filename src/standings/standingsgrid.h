@@ -26,14 +26,14 @@ struct GridNames {
 
 // Where the cells sit in their container, in twips.
 struct GridGeometry {
-    int x = 0, y = 0;             // top left of rank 1's place label (or club cell when no place)
-    int placeW = 360;             // width of the rank label
-    int clubW = 1815;             // width of the club cell
-    int figureW = 480;            // pitch of a figure column
+    int x = 0, y = 0;  // top left of rank 1's place label (or club cell when no place)
+    int placeW = 360;  // width of the rank label
+    int clubW = 1815;  // width of the club cell
+    int figureW = 480; // pitch of a figure column
     int rowPitch = 383, rowH = 368;
-    int headerH = 360;            // height of the column headers above row 1 (0: none)
+    int headerH = 360; // height of the column headers above row 1 (0: none)
     double figurePt = 9.75, clubPt = 9.75;
-    QString figureFamily;         // empty: the binder's face
+    QString figureFamily; // empty: the binder's face
 };
 
 class StandingsGrid {

@@ -20,7 +20,8 @@ bool sameFile(const struct stat &st, dev_t device, ino_t inode, off_t size, cons
 std::optional<QByteArray> HeldFiles::bytes(const SeasonStore &store, const QString &name) {
     struct stat st {};
     auto it = m_files.find(name);
-    if (it != m_files.end() && it->directory == store.directory() && ::stat(it->nativePath.constData(), &st) == 0 &&
+    if (it != m_files.end() && it->directory == store.directory() &&
+        ::stat(it->nativePath.constData(), &st) == 0 &&
         sameFile(st, it->device, it->inode, it->size, it->modified))
         return it->bytes;
     m_files.remove(name);

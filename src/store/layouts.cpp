@@ -7,31 +7,27 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-int Fixture::kind() const
-{
+int Fixture::kind() const {
     // Only the first decimal digit of the status tells the kind.
     const QString digits = QString::number(status < 0 ? -status : status);
     return digits.at(0).unicode() - u'0';
 }
 
-QString MatchDay::clubAt(int place) const
-{
+QString MatchDay::clubAt(int place) const {
     if (place < 1 || place > kClubs)
         return {};
     const Fixture &f = fixtures[(place + 1) / 2 - 1];
     return (place % 2) ? f.homeClub : f.awayClub;
 }
 
-int MatchDay::goalsAt(int place) const
-{
+int MatchDay::goalsAt(int place) const {
     if (place < 1 || place > kClubs)
         return 0;
     const Fixture &f = fixtures[(place + 1) / 2 - 1];
     return (place % 2) ? f.homeGoals : f.awayGoals;
 }
 
-QString PostponedList::stateText() const
-{
+QString PostponedList::stateText() const {
     if (entries.isEmpty())
         return u" LISTE VIDE "_s;
     if (entries.size() >= kPostponedCapacity)
@@ -42,14 +38,12 @@ QString PostponedList::stateText() const
 namespace layout {
 namespace {
 
-int readGoals(RecordReader &r)
-{
+int readGoals(RecordReader &r) {
     // Goals are single digits everywhere; anything else is a damaged file.
     return std::clamp(r.readNumber(), 0, 9);
 }
 
-StandingsRow readRow(RecordReader &r)
-{
+StandingsRow readRow(RecordReader &r) {
     StandingsRow row;
     row.club = r.readText();
     row.points = r.readNumber();
@@ -63,38 +57,33 @@ StandingsRow readRow(RecordReader &r)
     return row;
 }
 
-void writeFigure(RecordWriter &w, int value, FigureForm form)
-{
+void writeFigure(RecordWriter &w, int value, FigureForm form) {
     if (form == FigureForm::Bare)
         w.writeBare(value);
     else
         w.writeNumber(value);
 }
 
-void writeRow(RecordWriter &w, const StandingsRow &row, FigureForm form)
-{
+void writeRow(RecordWriter &w, const StandingsRow &row, FigureForm form) {
     w.writeText(row.club);
     for (int v : {row.points, row.played, row.won, row.drawn, row.lost, row.goalsFor, row.goalsAgainst,
                   row.difference})
         writeFigure(w, v, form);
 }
 
-void noteIf(DamageLog *log, const QString &file, int line, bool bad, const QString &what)
-{
+void noteIf(DamageLog *log, const QString &file, int line, bool bad, const QString &what) {
     if (bad && log)
         log->add(file, line, what);
 }
 
 } // namespace
 
-QString matchDayFileName(int number)
-{
+QString matchDayFileName(int number) {
     return number < 1 ? u"JOURINIT"_s : u"JOUR"_s + QString::number(number);
 }
 
 MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileName, DamageLog *log,
-                       bool withTable)
-{
+                       bool withTable) {
     RecordReader r(bytes, fileName, log);
     MatchDay day;
     day.number = number;
@@ -132,8 +121,7 @@ MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileN
     return day;
 }
 
-QByteArray formatMatchDay(const MatchDay &day, FigureForm figures)
-{
+QByteArray formatMatchDay(const MatchDay &day, FigureForm figures) {
     RecordWriter w;
     w.writeText(day.dateLabel);
     for (int place = 1; place <= kClubs; ++place) {
@@ -148,8 +136,7 @@ QByteArray formatMatchDay(const MatchDay &day, FigureForm figures)
     return w.bytes();
 }
 
-StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, DamageLog *log, int rowCount)
-{
+StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, DamageLog *log, int rowCount) {
     RecordReader r(bytes, fileName, log);
     StoredTable t;
     // Line 1 is written as a number by some writers and as text by others.
@@ -171,8 +158,7 @@ StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, D
     return t;
 }
 
-QByteArray formatStoredTable(const StoredTable &table, bool lineOneAsText)
-{
+QByteArray formatStoredTable(const StoredTable &table, bool lineOneAsText) {
     RecordWriter w;
     if (lineOneAsText)
         w.writeBare(table.matchDay);
@@ -183,20 +169,17 @@ QByteArray formatStoredTable(const StoredTable &table, bool lineOneAsText)
     return w.bytes();
 }
 
-int parseSingleNumber(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+int parseSingleNumber(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     return r.readNumber();
 }
 
-QString parseSingleText(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+QString parseSingleText(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     return r.readText();
 }
 
-QVector<int> parseNumbers(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log)
-{
+QVector<int> parseNumbers(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     QVector<int> values;
     values.reserve(count);
@@ -205,8 +188,7 @@ QVector<int> parseNumbers(const QByteArray &bytes, int count, const QString &fil
     return values;
 }
 
-QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log)
-{
+QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     QStringList values;
     values.reserve(count);
@@ -216,8 +198,7 @@ QStringList parseTexts(const QByteArray &bytes, int count, const QString &fileNa
 }
 
 QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int> &firsts, int count,
-                                     const QString &fileName, DamageLog *log)
-{
+                                     const QString &fileName, DamageLog *log) {
     QVector<int> order(firsts.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int a, int b) { return firsts[a] < firsts[b]; });
@@ -250,8 +231,7 @@ QVector<QStringList> parseTextSlices(const QByteArray &bytes, const QVector<int>
     return slices;
 }
 
-TextValues::TextValues(const QByteArray &bytes, const QString &fileName) : m_bytes(bytes), m_file(fileName)
-{
+TextValues::TextValues(const QByteArray &bytes, const QString &fileName) : m_bytes(bytes), m_file(fileName) {
     DamageLog log;
     RecordReader r(bytes, fileName, &log);
     m_damageAt = r.damaged() ? -1 : 0;
@@ -267,8 +247,7 @@ TextValues::TextValues(const QByteArray &bytes, const QString &fileName) : m_byt
         m_damage = log.entries().first();
 }
 
-QVector<QStringList> TextValues::slices(const QVector<int> &firsts, int count, DamageLog *log) const
-{
+QVector<QStringList> TextValues::slices(const QVector<int> &firsts, int count, DamageLog *log) const {
     QVector<int> order(firsts.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int a, int b) { return firsts[a] < firsts[b]; });
@@ -296,8 +275,7 @@ QVector<QStringList> TextValues::slices(const QVector<int> &firsts, int count, D
     return slices;
 }
 
-QStringList parseDirectoryFile(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log)
-{
+QStringList parseDirectoryFile(const QByteArray &bytes, int count, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     QStringList values;
     values.reserve(count);
@@ -320,24 +298,21 @@ QStringList parseDirectoryFile(const QByteArray &bytes, int count, const QString
     return values;
 }
 
-QByteArray formatNumbers(const QVector<int> &values)
-{
+QByteArray formatNumbers(const QVector<int> &values) {
     RecordWriter w;
     for (int v : values)
         w.writeNumber(v);
     return w.bytes();
 }
 
-QByteArray formatTexts(const QStringList &values)
-{
+QByteArray formatTexts(const QStringList &values) {
     RecordWriter w;
     for (const QString &v : values)
         w.writeText(v);
     return w.bytes();
 }
 
-PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     PostponedList list;
     const int announced = r.readNumber();
@@ -360,13 +335,13 @@ PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileNam
         list.entries.append(e);
     }
     // Lines past the announced entries: the count line and the entries disagree.
-    noteIf(log, fileName, r.lineNumber(), count == announced && int(list.entries.size()) == count && !r.nothingLeft(),
+    noteIf(log, fileName, r.lineNumber(),
+           count == announced && int(list.entries.size()) == count && !r.nothingLeft(),
            u"plus de matchs que n'en annonce la ligne 1"_s);
     return list;
 }
 
-QByteArray formatPostponedList(const PostponedList &list)
-{
+QByteArray formatPostponedList(const PostponedList &list) {
     RecordWriter w;
     w.writeNumber(int(list.entries.size()));
     for (const PostponedEntry &e : list.entries) {
@@ -380,8 +355,7 @@ QByteArray formatPostponedList(const PostponedList &list)
     return w.bytes();
 }
 
-AdvancedMarks parseAdvancedMarks(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+AdvancedMarks parseAdvancedMarks(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     AdvancedMarks m;
     m.matchDay = r.readNumber();
@@ -408,8 +382,7 @@ AdvancedMarks parseAdvancedMarks(const QByteArray &bytes, const QString &fileNam
     return m;
 }
 
-QByteArray formatAdvancedMarks(const AdvancedMarks &marks)
-{
+QByteArray formatAdvancedMarks(const AdvancedMarks &marks) {
     RecordWriter w;
     w.writeNumber(marks.matchDay);
     if (marks.matchDay != 0)
@@ -418,8 +391,7 @@ QByteArray formatAdvancedMarks(const AdvancedMarks &marks)
     return w.bytes();
 }
 
-PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     PostponedSelection s;
     int count = r.readNumber();
@@ -442,8 +414,7 @@ PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QStrin
     return s;
 }
 
-QByteArray formatPostponedSelection(const PostponedSelection &selection)
-{
+QByteArray formatPostponedSelection(const PostponedSelection &selection) {
     RecordWriter w;
     w.writeNumber(int(selection.matches.size()));
     for (const SelectedMatch &m : selection.matches) {
@@ -456,8 +427,7 @@ QByteArray formatPostponedSelection(const PostponedSelection &selection)
     return w.bytes();
 }
 
-CorrectionHandover parseCorrectionHandover(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+CorrectionHandover parseCorrectionHandover(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     CorrectionHandover h;
     h.matchDay = r.readText();
@@ -468,8 +438,7 @@ CorrectionHandover parseCorrectionHandover(const QByteArray &bytes, const QStrin
     return h;
 }
 
-QByteArray formatCorrectionHandover(const CorrectionHandover &handover)
-{
+QByteArray formatCorrectionHandover(const CorrectionHandover &handover) {
     // Every line is text: the values come from the labels of the correction screen.
     RecordWriter w;
     w.writeText(handover.matchDay);
@@ -480,8 +449,7 @@ QByteArray formatCorrectionHandover(const CorrectionHandover &handover)
     return w.bytes();
 }
 
-ArchivedTable parseArchivedTable(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+ArchivedTable parseArchivedTable(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     ArchivedTable t;
     t.matchDayCount = r.readNumber();
@@ -491,8 +459,7 @@ ArchivedTable parseArchivedTable(const QByteArray &bytes, const QString &fileNam
     return t;
 }
 
-QByteArray formatArchivedTable(const ArchivedTable &table)
-{
+QByteArray formatArchivedTable(const ArchivedTable &table) {
     RecordWriter w;
     w.writeNumber(table.matchDayCount);
     for (const ArchivedRow &row : table.rows)
@@ -500,8 +467,7 @@ QByteArray formatArchivedTable(const ArchivedTable &table)
     return w.bytes();
 }
 
-ScoreArchive parseScoreArchive(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+ScoreArchive parseScoreArchive(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     ScoreArchive a;
     for (int i = 0; i < kArchiveClubs; ++i)
@@ -511,8 +477,7 @@ ScoreArchive parseScoreArchive(const QByteArray &bytes, const QString &fileName,
     return a;
 }
 
-QByteArray formatScoreArchive(const ScoreArchive &archive)
-{
+QByteArray formatScoreArchive(const ScoreArchive &archive) {
     RecordWriter w;
     for (const QString &c : archive.clubs)
         w.writeText(c);
@@ -521,15 +486,13 @@ QByteArray formatScoreArchive(const ScoreArchive &archive)
     return w.bytes();
 }
 
-QString archiveFileName(const QString &prefix, int startYear2, int endYear2)
-{
+QString archiveFileName(const QString &prefix, int startYear2, int endYear2) {
     // Two digits each: seasons ending in 2000 or later keep the form ("CLA99-00", "CLA03-04").
     return prefix + QStringLiteral("%1").arg(startYear2 % 100, 2, 10, QChar(u'0')) + u'-' +
            QStringLiteral("%1").arg(endYear2 % 100, 2, 10, QChar(u'0'));
 }
 
-QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-{
+QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &fileName, DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     QVector<IntertotoEntry> entries;
     const int read = r.readNumber();
@@ -544,8 +507,7 @@ QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &f
     return entries;
 }
 
-QByteArray formatIntertoto(const QVector<IntertotoEntry> &entries)
-{
+QByteArray formatIntertoto(const QVector<IntertotoEntry> &entries) {
     RecordWriter w;
     w.writeNumber(int(entries.size()));
     for (const IntertotoEntry &e : entries) {
@@ -555,8 +517,8 @@ QByteArray formatIntertoto(const QVector<IntertotoEntry> &entries)
     return w.bytes();
 }
 
-QStringList parseCountedNames(const QByteArray &bytes, int maxCount, const QString &fileName, DamageLog *log)
-{
+QStringList parseCountedNames(const QByteArray &bytes, int maxCount, const QString &fileName,
+                              DamageLog *log) {
     RecordReader r(bytes, fileName, log);
     QStringList names;
     const int read = r.readNumber();
@@ -567,8 +529,7 @@ QStringList parseCountedNames(const QByteArray &bytes, int maxCount, const QStri
     return names;
 }
 
-QByteArray formatCountedNames(const QStringList &names)
-{
+QByteArray formatCountedNames(const QStringList &names) {
     RecordWriter w;
     w.writeNumber(int(names.size()));
     for (const QString &n : names)
@@ -579,30 +540,25 @@ QByteArray formatCountedNames(const QStringList &names)
 } // namespace layout
 
 namespace {
-QByteArray bytesOf(const SeasonStore &store, const QString &name)
-{
+QByteArray bytesOf(const SeasonStore &store, const QString &name) {
     return store.readBytes(name).value_or(QByteArray());
 }
 } // namespace
 
-MatchDay Season::readMatchDay(int number, bool withTable) const
-{
+MatchDay Season::readMatchDay(int number, bool withTable) const {
     const QString name = layout::matchDayFileName(number);
     return layout::parseMatchDay(bytesOf(m_store, name), number, name, &m_store.damage(), withTable);
 }
 
-WriteResult Season::writeMatchDay(const MatchDay &day, FigureForm figures) const
-{
+WriteResult Season::writeMatchDay(const MatchDay &day, FigureForm figures) const {
     return m_store.writeBytes(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
 }
 
-StoredTable Season::readStandings() const
-{
+StoredTable Season::readStandings() const {
     return layout::parseStoredTable(bytesOf(m_store, u"CLASSE"_s), u"CLASSE"_s, &m_store.damage());
 }
 
-int Season::readStandingsDay() const
-{
+int Season::readStandingsDay() const {
     RecordReader r = m_store.reader(u"CLASSE"_s);
     bool ok = false;
     const int n = record::parseNumber(r.readText(), &ok);
@@ -611,118 +567,96 @@ int Season::readStandingsDay() const
     return n;
 }
 
-WriteResult Season::writeStandings(const StoredTable &table, bool lineOneAsText) const
-{
+WriteResult Season::writeStandings(const StoredTable &table, bool lineOneAsText) const {
     return m_store.writeBytes(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
 }
 
-StoredTable Season::readPostponedTable() const
-{
+StoredTable Season::readPostponedTable() const {
     return layout::parseStoredTable(bytesOf(m_store, u"CLASREP"_s), u"CLASREP"_s, &m_store.damage());
 }
 
-WriteResult Season::writePostponedTable(const StoredTable &table) const
-{
+WriteResult Season::writePostponedTable(const StoredTable &table) const {
     return m_store.writeBytes(u"CLASREP"_s, layout::formatStoredTable(table));
 }
 
-int Season::readNumber(const QString &name) const
-{
+int Season::readNumber(const QString &name) const {
     const QString n = SeasonStore::canonicalName(name);
     return layout::parseSingleNumber(bytesOf(m_store, n), n, &m_store.damage());
 }
 
-QString Season::readText(const QString &name) const
-{
+QString Season::readText(const QString &name) const {
     const QString n = SeasonStore::canonicalName(name);
     return layout::parseSingleText(bytesOf(m_store, n), n, &m_store.damage());
 }
 
-WriteResult Season::writeNumber(const QString &name, int value) const
-{
+WriteResult Season::writeNumber(const QString &name, int value) const {
     return m_store.writeBytes(name, layout::formatNumbers({value}));
 }
 
-QVector<int> Season::readNumbers(const QString &name, int count) const
-{
+QVector<int> Season::readNumbers(const QString &name, int count) const {
     const QString n = SeasonStore::canonicalName(name);
     return layout::parseNumbers(bytesOf(m_store, n), count, n, &m_store.damage());
 }
 
-WriteResult Season::writeNumbers(const QString &name, const QVector<int> &values) const
-{
+WriteResult Season::writeNumbers(const QString &name, const QVector<int> &values) const {
     return m_store.writeBytes(name, layout::formatNumbers(values));
 }
 
-PostponedList Season::readPostponedList() const
-{
+PostponedList Season::readPostponedList() const {
     return layout::parsePostponedList(bytesOf(m_store, u"REPORT"_s), u"REPORT"_s, &m_store.damage());
 }
 
-WriteResult Season::writePostponedList(const PostponedList &list) const
-{
+WriteResult Season::writePostponedList(const PostponedList &list) const {
     return m_store.writeBytes(u"REPORT"_s, layout::formatPostponedList(list));
 }
 
-AdvancedMarks Season::readAdvancedMarks() const
-{
+AdvancedMarks Season::readAdvancedMarks() const {
     return layout::parseAdvancedMarks(bytesOf(m_store, u"AVANCE"_s), u"AVANCE"_s, &m_store.damage());
 }
 
-WriteResult Season::writeAdvancedMarks(const AdvancedMarks &marks) const
-{
+WriteResult Season::writeAdvancedMarks(const AdvancedMarks &marks) const {
     return m_store.writeBytes(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
 }
 
-PostponedSelection Season::readPostponedSelection() const
-{
+PostponedSelection Season::readPostponedSelection() const {
     return layout::parsePostponedSelection(bytesOf(m_store, u"REPORTE"_s), u"REPORTE"_s, &m_store.damage());
 }
 
-WriteResult Season::writePostponedSelection(const PostponedSelection &selection) const
-{
+WriteResult Season::writePostponedSelection(const PostponedSelection &selection) const {
     return m_store.writeBytes(u"REPORTE"_s, layout::formatPostponedSelection(selection));
 }
 
-CorrectionHandover Season::readCorrectionHandover() const
-{
+CorrectionHandover Season::readCorrectionHandover() const {
     return layout::parseCorrectionHandover(bytesOf(m_store, u"MODIFREP"_s), u"MODIFREP"_s, &m_store.damage());
 }
 
-WriteResult Season::writeCorrectionHandover(const CorrectionHandover &handover) const
-{
+WriteResult Season::writeCorrectionHandover(const CorrectionHandover &handover) const {
     return m_store.writeBytes(u"MODIFREP"_s, layout::formatCorrectionHandover(handover));
 }
 
-WriteResult Season::writeShownFixtures(const std::array<int, kFixtures> &flags) const
-{
+WriteResult Season::writeShownFixtures(const std::array<int, kFixtures> &flags) const {
     return writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
 }
 
-QStringList Season::readClubFile(const QString &name, int count) const
-{
+QStringList Season::readClubFile(const QString &name, int count) const {
     const QString n = SeasonStore::canonicalName(name);
     return layout::parseTexts(bytesOf(m_store, n), count, n, &m_store.damage());
 }
 
-WriteResult Season::writeClubFile(const QString &name, const QStringList &values) const
-{
+WriteResult Season::writeClubFile(const QString &name, const QStringList &values) const {
     return m_store.writeBytes(name, layout::formatTexts(values));
 }
 
-QStringList Season::readDirectoryFile(const QString &name, int count) const
-{
+QStringList Season::readDirectoryFile(const QString &name, int count) const {
     const QString n = SeasonStore::canonicalName(name);
     return layout::parseDirectoryFile(bytesOf(m_store, n), count, n, &m_store.damage());
 }
 
-ArchivedTable Season::readArchivedTable(const QString &name) const
-{
+ArchivedTable Season::readArchivedTable(const QString &name) const {
     return layout::parseArchivedTable(bytesOf(m_store, name), name, &m_store.damage());
 }
 
-ScoreArchive Season::readScoreArchive(const QString &name) const
-{
+ScoreArchive Season::readScoreArchive(const QString &name) const {
     return layout::parseScoreArchive(bytesOf(m_store, name), name, &m_store.damage());
 }
 

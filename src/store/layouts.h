@@ -102,8 +102,8 @@ public:
     StoredTable readPostponedTable() const; // CLASREP
     WriteResult writePostponedTable(const StoredTable &table) const;
 
-    int readNumber(const QString &name) const;    // ACTUEL, BUTWAV, SUITE...
-    QString readText(const QString &name) const;  // VERSION, SAISON...
+    int readNumber(const QString &name) const;   // ACTUEL, BUTWAV, SUITE...
+    QString readText(const QString &name) const; // VERSION, SAISON...
     WriteResult writeNumber(const QString &name, int value) const;
     QVector<int> readNumbers(const QString &name, int count) const;
     WriteResult writeNumbers(const QString &name, const QVector<int> &values) const;
@@ -118,7 +118,9 @@ public:
     WriteResult writeCorrectionHandover(const CorrectionHandover &handover) const;
 
     // RETOUR (1 or more lines), SUITE (1), ENCOUR (9).
-    WriteResult writeReturnCode(const QVector<int> &lines) const { return writeNumbers(QStringLiteral("RETOUR"), lines); }
+    WriteResult writeReturnCode(const QVector<int> &lines) const {
+        return writeNumbers(QStringLiteral("RETOUR"), lines);
+    }
     WriteResult writeInProgress(int value) const { return writeNumber(QStringLiteral("SUITE"), value); }
     WriteResult writeShownFixtures(const std::array<int, kFixtures> &flags) const;
 

@@ -9,15 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void DamageLog::add(const QString &file, int line, const QString &what)
-{
+void DamageLog::add(const QString &file, int line, const QString &what) {
     m_entries.append(Damage{file, line, what});
     if (!m_noted.contains(file))
         m_noted.append(file);
 }
 
-QStringList DamageLog::takeFiles()
-{
+QStringList DamageLog::takeFiles() {
     QStringList files;
     for (const Damage &d : std::as_const(m_entries))
         if (!files.contains(d.file))
@@ -26,8 +24,7 @@ QStringList DamageLog::takeFiles()
     return files;
 }
 
-QStringList DamageLog::tell(const QStringList &files)
-{
+QStringList DamageLog::tell(const QStringList &files) {
     QStringList fresh;
     for (const QString &f : files)
         if (!m_told.contains(f)) {
@@ -39,16 +36,14 @@ QStringList DamageLog::tell(const QStringList &files)
 
 namespace cp1252 {
 
-bool isForeign(char byte)
-{
+bool isForeign(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     const bool control = b < 0x20 && b != '\r' && b != '\n' && b != '\t';
     const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
     return control || undefined || b == 0x7F;
 }
 
-qsizetype firstForeignByte(const QByteArray &bytes)
-{
+qsizetype firstForeignByte(const QByteArray &bytes) {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         if (isForeign(bytes[i]))
             return i;
@@ -56,13 +51,12 @@ qsizetype firstForeignByte(const QByteArray &bytes)
 }
 namespace {
 // 0x80..0x9F; the undefined ones (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their C1 value.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int byteFor(char16_t c)
-{
+int byteFor(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
     for (int i = 0; i < 32; ++i)
@@ -72,8 +66,7 @@ int byteFor(char16_t c)
 }
 } // namespace
 
-QString decode(const QByteArray &bytes)
-{
+QString decode(const QByteArray &bytes) {
     QString out;
     out.resize(bytes.size());
     QChar *d = out.data();
@@ -84,15 +77,13 @@ QString decode(const QByteArray &bytes)
     return out;
 }
 
-QByteArray encode(const QString &text)
-{
+QByteArray encode(const QString &text) {
     QByteArray out;
     appendEncoded(out, text);
     return out;
 }
 
-void appendEncoded(QByteArray &out, QStringView text, qsizetype room)
-{
+void appendEncoded(QByteArray &out, QStringView text, qsizetype room) {
     const qsizetype at = out.size();
     out.resize(at + text.size() + room);
     char *d = out.data() + at;
@@ -102,21 +93,21 @@ void appendEncoded(QByteArray &out, QStringView text, qsizetype room)
     }
 }
 
-qsizetype firstUnencodable(const QString &text)
-{
+qsizetype firstUnencodable(const QString &text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         if (byteFor(text[i].unicode()) < 0)
             return i;
     return -1;
 }
 
-bool canEncode(const QString &text) { return firstUnencodable(text) < 0; }
+bool canEncode(const QString &text) {
+    return firstUnencodable(text) < 0;
+}
 } // namespace cp1252
 
 namespace record {
 
-QString storedForm(const QString &text)
-{
+QString storedForm(const QString &text) {
     qsizetype first = 0;
     // The reader skips tabs as well as blanks before it looks for a quote.
     while (first < text.size() && (text[first] == u' ' || text[first] == u'\t'))
@@ -129,8 +120,7 @@ QString storedForm(const QString &text)
     return u'"' + quoted + u'"';
 }
 
-QString unstorableReason(const QString &text)
-{
+QString unstorableReason(const QString &text) {
     const qsizetype at = cp1252::firstUnencodable(text);
     if (at < 0)
         return {};
@@ -138,8 +128,7 @@ QString unstorableReason(const QString &text)
            u" » ne peut pas être enregistré : modifiez la saisie."_s;
 }
 
-int parseNumber(const QString &text, bool *ok)
-{
+int parseNumber(const QString &text, bool *ok) {
     const QString t = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
@@ -158,7 +147,8 @@ int parseNumber(const QString &text, bool *ok)
     const bool digits = i > digitsStart;
     if (negative)
         value = -value;
-    const bool inRange = value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max();
+    const bool inRange =
+        value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max();
     *ok = digits && i == t.size() && inRange;
     if (!digits || !inRange)
         return 0;
@@ -168,8 +158,7 @@ int parseNumber(const QString &text, bool *ok)
 } // namespace record
 
 RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, DamageLog *log)
-    : m_text(cp1252::decode(bytes)), m_file(fileName), m_log(log)
-{
+    : m_text(cp1252::decode(bytes)), m_file(fileName), m_log(log) {
     const qsizetype bad = cp1252::firstForeignByte(bytes);
     if (bad < 0)
         return;
@@ -183,18 +172,18 @@ RecordReader::RecordReader(const QByteArray &bytes, const QString &fileName, Dam
             m_text[i] = u'?';
 }
 
-bool RecordReader::atEnd() const { return m_pos >= m_text.size(); }
+bool RecordReader::atEnd() const {
+    return m_pos >= m_text.size();
+}
 
-bool RecordReader::nothingLeft() const
-{
+bool RecordReader::nothingLeft() const {
     for (qsizetype i = m_pos + m_column; i < m_text.size(); ++i)
         if (!m_text.at(i).isSpace())
             return false;
     return true;
 }
 
-QStringView RecordReader::currentLine() const
-{
+QStringView RecordReader::currentLine() const {
     qsizetype end = m_text.indexOf(u'\n', m_pos);
     if (end < 0)
         end = m_text.size();
@@ -204,16 +193,14 @@ QStringView RecordReader::currentLine() const
     return line;
 }
 
-void RecordReader::nextLine()
-{
+void RecordReader::nextLine() {
     const qsizetype end = m_text.indexOf(u'\n', m_pos);
     m_pos = end < 0 ? m_text.size() : end + 1;
     m_column = 0;
     ++m_line;
 }
 
-void RecordReader::damage(const QString &what)
-{
+void RecordReader::damage(const QString &what) {
     if (m_damaged)
         return; // one note per file is enough for the user
     m_damaged = true;
@@ -221,8 +208,7 @@ void RecordReader::damage(const QString &what)
         m_log->add(m_file, m_line + 1, what);
 }
 
-bool RecordReader::nextRaw(QString *value, bool *quoted)
-{
+bool RecordReader::nextRaw(QString *value, bool *quoted) {
     *quoted = false;
     if (atEnd()) {
         damage(u"fin de fichier prématurée"_s);
@@ -284,23 +270,20 @@ bool RecordReader::nextRaw(QString *value, bool *quoted)
     return true;
 }
 
-void RecordReader::skip(int count)
-{
+void RecordReader::skip(int count) {
     bool quoted = false;
     for (int i = 0; i < count && nextRaw(nullptr, &quoted); ++i) {
     }
 }
 
-QString RecordReader::readText()
-{
+QString RecordReader::readText() {
     QString v;
     bool quoted = false;
     nextRaw(&v, &quoted);
     return v;
 }
 
-int RecordReader::readNumber()
-{
+int RecordReader::readNumber() {
     QString v;
     bool quoted = false;
     const int line = m_line + 1;
@@ -316,10 +299,11 @@ int RecordReader::readNumber()
     return n;
 }
 
-RecordWriter::RecordWriter() { m_bytes.reserve(4096); }
+RecordWriter::RecordWriter() {
+    m_bytes.reserve(4096);
+}
 
-void RecordWriter::writeText(const QString &text)
-{
+void RecordWriter::writeText(const QString &text) {
     const QString stored = record::storedForm(text);
     // The text and its line end in one piece.
     cp1252::appendEncoded(m_bytes, stored, 2);
@@ -331,8 +315,7 @@ void RecordWriter::writeText(const QString &text)
 namespace {
 // The line of a number: an optional lead, the digits with their sign, the line's end. Built whole
 // and added in one piece: the writers run after every goal.
-void appendNumberLine(QByteArray &out, int value, bool blankForSign, const char *end, int endSize)
-{
+void appendNumberLine(QByteArray &out, int value, bool blankForSign, const char *end, int endSize) {
     char line[20];
     int at = 12;
     unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
@@ -352,8 +335,12 @@ void appendNumberLine(QByteArray &out, int value, bool blankForSign, const char 
 }
 } // namespace
 
-void RecordWriter::writeNumber(int value) { appendNumberLine(m_bytes, value, true, " \r\n", 3); }
+void RecordWriter::writeNumber(int value) {
+    appendNumberLine(m_bytes, value, true, " \r\n", 3);
+}
 
-void RecordWriter::writeBare(int value) { appendNumberLine(m_bytes, value, false, "\r\n", 2); }
+void RecordWriter::writeBare(int value) {
+    appendNumberLine(m_bytes, value, false, "\r\n", 2);
+}
 
 } // namespace golazium

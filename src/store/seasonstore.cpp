@@ -14,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-WriteResult atomicReplace(const QString &dir, const QString &name, const QByteArray &bytes)
-{
+WriteResult atomicReplace(const QString &dir, const QString &name, const QByteArray &bytes) {
     const SeasonStore store(dir);
     FileChange change(store);
     change.replace(name, bytes, FileChange::Naming::Exact);
@@ -24,18 +23,18 @@ WriteResult atomicReplace(const QString &dir, const QString &name, const QByteAr
 
 SeasonStore::SeasonStore(QString directory) : m_dir(std::move(directory)) {}
 
-FileSystem &SeasonStore::fileSystem() const { return m_fs ? *m_fs : FileSystem::system(); }
+FileSystem &SeasonStore::fileSystem() const {
+    return m_fs ? *m_fs : FileSystem::system();
+}
 
-QString SeasonStore::canonicalName(const QString &name)
-{
+QString SeasonStore::canonicalName(const QString &name) {
     // Wave files keep their mixed-case names; record files are upper case.
     if (name.contains(u'.'))
         return name;
     return name.toUpper();
 }
 
-QString SeasonStore::pathOf(const QString &name) const
-{
+QString SeasonStore::pathOf(const QString &name) const {
     const QString canonical = canonicalName(name);
     const QString path = m_dir + u'/' + canonical;
     if (QFileInfo::exists(path))
@@ -48,24 +47,25 @@ QString SeasonStore::pathOf(const QString &name) const
     return path;
 }
 
-bool SeasonStore::exists(const QString &name) const { return QFileInfo::exists(pathOf(name)); }
+bool SeasonStore::exists(const QString &name) const {
+    return QFileInfo::exists(pathOf(name));
+}
 
-std::optional<QByteArray> SeasonStore::readPath(const QString &path) const
-{
+std::optional<QByteArray> SeasonStore::readPath(const QString &path) const {
     const int fd = fileSystem().openForReading(QFile::encodeName(path).constData());
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
     QFile f;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return std::nullopt;
     }
     return f.readAll();
 }
 
-std::optional<QByteArray> SeasonStore::readBytes(const QString &name) const
-{
+std::optional<QByteArray> SeasonStore::readBytes(const QString &name) const {
     const std::optional<QByteArray> bytes = readPath(pathOf(name));
     if (!bytes) {
         m_damage.add(canonicalName(name), 0, u"fichier absent"_s);
@@ -74,21 +74,18 @@ std::optional<QByteArray> SeasonStore::readBytes(const QString &name) const
     return bytes;
 }
 
-RecordReader SeasonStore::reader(const QString &name) const
-{
+RecordReader SeasonStore::reader(const QString &name) const {
     const auto bytes = readBytes(name);
     return RecordReader(bytes.value_or(QByteArray()), canonicalName(name), &m_damage);
 }
 
-WriteResult SeasonStore::writeBytes(const QString &name, const QByteArray &bytes) const
-{
+WriteResult SeasonStore::writeBytes(const QString &name, const QByteArray &bytes) const {
     FileChange change(*this);
     change.replace(name, bytes);
     return change.commit();
 }
 
-bool SeasonStore::remove(const QString &name) const
-{
+bool SeasonStore::remove(const QString &name) const {
     if (!QFileInfo::exists(pathOf(name)))
         return true;
     FileChange change(*this);
@@ -96,8 +93,7 @@ bool SeasonStore::remove(const QString &name) const
     return change.commit().ok;
 }
 
-int SeasonStore::removeStaleTemporaries() const
-{
+int SeasonStore::removeStaleTemporaries() const {
     // The staged files of a complete intent are the change itself: it is carried out first, and
     // an intent that cannot be keeps them.
     if (!completeIntent())

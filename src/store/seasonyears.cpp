@@ -2,14 +2,12 @@
 
 namespace golazium {
 
-int fullYear(int twoDigits)
-{
+int fullYear(int twoDigits) {
     const int yy = ((twoDigits % 100) + 100) % 100;
     return yy >= 50 ? 1900 + yy : 2000 + yy;
 }
 
-SeasonYears seasonYears(const QString &label)
-{
+SeasonYears seasonYears(const QString &label) {
     const QString t = label.trimmed();
     int yy = -1;
     if (t.size() >= 2 && t.at(t.size() - 1).isDigit() && t.at(t.size() - 2).isDigit())
@@ -21,7 +19,8 @@ SeasonYears seasonYears(const QString &label)
         bool allDigits = true;
         for (QChar ch : run)
             allDigits = allDigits && ch.isDigit();
-        const bool bounded = (i == 0 || !t.at(i - 1).isDigit()) && (i + 4 == t.size() || !t.at(i + 4).isDigit());
+        const bool bounded =
+            (i == 0 || !t.at(i - 1).isDigit()) && (i + 4 == t.size() || !t.at(i + 4).isDigit());
         if (!allDigits || !bounded || i + 4 == t.size())
             continue;
         const int start = run.toInt();

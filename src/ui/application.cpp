@@ -28,16 +28,14 @@ namespace {
 
 int g_signalPipe[2] = {-1, -1};
 
-void onSignal(int sig)
-{
+void onSignal(int sig) {
     const char c = char(sig);
     [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &c, 1);
 }
 
 // SIGTERM, SIGINT and SIGHUP reach the event loop, which ends the program as an orderly end
 // that was not a Quit.
-void watchSignals(std::function<void()> onEnd)
-{
+void watchSignals(std::function<void()> onEnd) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0)
         return;
     auto *notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, qApp);
@@ -56,10 +54,11 @@ void watchSignals(std::function<void()> onEnd)
 
 } // namespace
 
-int runApplication(QApplication &app) { return runApplication(app, {}); }
+int runApplication(QApplication &app) {
+    return runApplication(app, {});
+}
 
-QString lockHeldText(const QLockFile &lock, const QString &program)
-{
+QString lockHeldText(const QLockFile &lock, const QString &program) {
     qint64 pid = 0;
     QString host, holder;
     if (lock.getLockInfo(&pid, &host, &holder) && holder == QLatin1StringView(kSeasonToolName))
@@ -68,8 +67,7 @@ QString lockHeldText(const QLockFile &lock, const QString &program)
     return program + u" est déjà charger"_s;
 }
 
-int runApplication(QApplication &app, const std::function<void()> &consoleShown)
-{
+int runApplication(QApplication &app, const std::function<void()> &consoleShown) {
     app.setApplicationName(u"golazium"_s);
     app.setDesktopFileName(u"fr.golazium.Golazium"_s);
     app.setWindowIcon(QIcon::fromTheme(u"fr.golazium.Golazium"_s));
@@ -92,10 +90,11 @@ int runApplication(QApplication &app, const std::function<void()> &consoleShown)
         const QString title = QString(40, u' ') + Season(store).readText(u"VERSION"_s);
         // No lock file can be made: the directory is not writable, which is no second copy.
         if (lock.error() != QLockFile::LockFailedError) {
-            services.messageBox(title,
-                                u"Le dossier des données "_s + QDir::toNativeSeparators(dataDir) +
-                                    u" est en lecture seule : GOLAZIUM ne peut pas y enregistrer la saison."_s,
-                                Icon::Exclamation, Buttons::Ok);
+            services.messageBox(
+                title,
+                u"Le dossier des données "_s + QDir::toNativeSeparators(dataDir) +
+                    u" est en lecture seule : GOLAZIUM ne peut pas y enregistrer la saison."_s,
+                Icon::Exclamation, Buttons::Ok);
             return 1;
         }
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

@@ -1,22 +1,20 @@
 #include "ui/binder.h"
 
-#include "shell/messagelayout.h"
 #include "shell/contrast.h"
+#include "shell/messagelayout.h"
 #include "shell/services.h"
 
-#include <cmath>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QEnterEvent>
-#include <QKeyEvent>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPaintEngine>
@@ -24,9 +22,11 @@
 #include <QPixmapCache>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSet>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -40,12 +40,15 @@ constexpr Rgb kWindowBack = colour::Ink;
 // The colour a control or panel is filled with, for the focus ring drawn over its edge.
 constexpr char kBackProperty[] = "golaziumBack";
 
-int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+int px(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 
-QColor toColor(Rgb rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+QColor toColor(Rgb rgb) {
+    return QColor::fromRgb(QRgb(0xFF000000u | rgb));
+}
 
-QFont fontOf(const LayoutEntry &e)
-{
+QFont fontOf(const LayoutEntry &e) {
     QFont f(e.fontFamily.isEmpty() ? u"DejaVu Sans"_s : e.fontFamily);
     f.setPointSizeF(e.fontPt);
     f.setBold(e.bold);
@@ -55,20 +58,17 @@ QFont fontOf(const LayoutEntry &e)
 // A frame that reports the pointer entering it, so that containers can empty the help line.
 class ContainerWidget : public QWidget {
 public:
-    ContainerWidget(const LayoutEntry &e, QWidget *parent) : QWidget(parent), m_entry(e)
-    {
+    ContainerWidget(const LayoutEntry &e, QWidget *parent) : QWidget(parent), m_entry(e) {
         setAutoFillBackground(false);
     }
-    void setBack(OptRgb back)
-    {
+    void setBack(OptRgb back) {
         m_back = back;
         setProperty(kBackProperty, back ? QVariant(uint(*back)) : QVariant());
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         if (m_back)
             p.fillRect(rect(), toColor(*m_back));
@@ -88,24 +88,23 @@ private:
     OptRgb m_back;
 };
 
-bool byUser(Qt::FocusReason reason)
-{
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+bool byUser(Qt::FocusReason reason) {
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
 }
 
-bool isActivationKey(const QKeyEvent *e)
-{
+bool isActivationKey(const QKeyEvent *e) {
     return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat();
 }
 
 // A text entry: Return, keypad Enter and leaving the field hand the text over.
 class EntryWidget : public QLineEdit {
 public:
-    EntryWidget(QWidget *parent, std::function<void()> onFocus) : QLineEdit(parent), m_onFocus(std::move(onFocus)) {}
+    EntryWidget(QWidget *parent, std::function<void()> onFocus)
+        : QLineEdit(parent), m_onFocus(std::move(onFocus)) {}
 
 protected:
-    void focusInEvent(QFocusEvent *e) override
-    {
+    void focusInEvent(QFocusEvent *e) override {
         QLineEdit::focusInEvent(e);
         if (byUser(e->reason()))
             m_onFocus();
@@ -119,21 +118,17 @@ private:
 class ListControl : public QListWidget {
 public:
     ListControl(QWidget *parent, std::function<void()> onFocus, std::function<void(int row)> onActivate)
-        : QListWidget(parent), m_onFocus(std::move(onFocus)), m_onActivate(std::move(onActivate))
-    {
-    }
+        : QListWidget(parent), m_onFocus(std::move(onFocus)), m_onActivate(std::move(onActivate)) {}
 
 protected:
-    void focusInEvent(QFocusEvent *e) override
-    {
+    void focusInEvent(QFocusEvent *e) override {
         QListWidget::focusInEvent(e);
         if (currentRow() < 0 && count() > 0)
             setCurrentRow(0);
         if (byUser(e->reason()))
             m_onFocus();
     }
-    void keyPressEvent(QKeyEvent *e) override
-    {
+    void keyPressEvent(QKeyEvent *e) override {
         if ((isActivationKey(e) || (e->key() == Qt::Key_Space && !e->isAutoRepeat())) && currentRow() >= 0) {
             m_onActivate(currentRow());
             return;
@@ -148,17 +143,16 @@ private:
 
 template <class Base> class HoverButton : public Base {
 public:
-    HoverButton(QWidget *parent, std::function<void()> onFocus) : Base(parent), m_onFocus(std::move(onFocus)) {}
+    HoverButton(QWidget *parent, std::function<void()> onFocus)
+        : Base(parent), m_onFocus(std::move(onFocus)) {}
 
 protected:
-    void focusInEvent(QFocusEvent *e) override
-    {
+    void focusInEvent(QFocusEvent *e) override {
         Base::focusInEvent(e);
         if (byUser(e->reason()))
             m_onFocus();
     }
-    void keyPressEvent(QKeyEvent *e) override
-    {
+    void keyPressEvent(QKeyEvent *e) override {
         if (isActivationKey(e)) {
             Base::click();
             return;
@@ -179,15 +173,13 @@ class FocusRing : public QWidget {
 public:
     static constexpr int kWidth = 3;
 
-    explicit FocusRing(QWidget *parent) : QWidget(parent)
-    {
+    explicit FocusRing(QWidget *parent) : QWidget(parent) {
         setObjectName(u"golaziumFocusRing"_s);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    void follow(QWidget *target, QWidget *view)
-    {
+    void follow(QWidget *target, QWidget *view) {
         if (!target || !target->isVisibleTo(view)) {
             hide();
             return;
@@ -221,8 +213,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.fillRect(rect(), toColor(m_outer));
         p.setPen(toColor(m_inner));
@@ -230,8 +221,7 @@ protected:
     }
 
 private:
-    static Rgb mostOf(const QHash<Rgb, int> &count, Rgb otherwise)
-    {
+    static Rgb mostOf(const QHash<Rgb, int> &count, Rgb otherwise) {
         int most = 0;
         for (auto it = count.cbegin(); it != count.cend(); ++it)
             if (it.value() > most) {
@@ -240,8 +230,7 @@ private:
             }
         return otherwise;
     }
-    static Rgb backOf(QWidget *w, QWidget *view)
-    {
+    static Rgb backOf(QWidget *w, QWidget *view) {
         for (; w && w != view; w = w->parentWidget())
             if (const QVariant v = w->property(kBackProperty); v.isValid())
                 return Rgb(v.toUInt());
@@ -254,8 +243,8 @@ private:
 
 } // namespace
 
-ControlWidget::ControlWidget(const LayoutEntry &entry, QWidget *parent) : QAbstractButton(parent), m_entry(entry)
-{
+ControlWidget::ControlWidget(const LayoutEntry &entry, QWidget *parent)
+    : QAbstractButton(parent), m_entry(entry) {
     setFont(fontOf(entry));
     setFocusPolicy(Qt::NoFocus);
     m_fore = entry.fore;
@@ -264,14 +253,12 @@ ControlWidget::ControlWidget(const LayoutEntry &entry, QWidget *parent) : QAbstr
     setProperty(kBackProperty, f ? QVariant(uint(*f)) : QVariant());
 }
 
-void ControlWidget::setAccessRole(access::Role role)
-{
+void ControlWidget::setAccessRole(access::Role role) {
     m_role = role;
     setFocusPolicy(role == access::Role::Button ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-FittedCaption ControlWidget::fittedCaption() const
-{
+FittedCaption ControlWidget::fittedCaption() const {
     QString caption = text();
     if (caption.isEmpty() && m_entry.kind == ControlKind::Picture)
         caption = m_entry.action;
@@ -281,20 +268,25 @@ FittedCaption ControlWidget::fittedCaption() const
         return m_fit->fitted;
     int flags = Qt::AlignVCenter | Qt::TextWordWrap;
     switch (m_entry.align) {
-    case Align::Left: flags |= Qt::AlignLeft; break;
-    case Align::Centre: flags |= Qt::AlignHCenter; break;
-    case Align::Right: flags |= Qt::AlignRight; break;
+    case Align::Left:
+        flags |= Qt::AlignLeft;
+        break;
+    case Align::Centre:
+        flags |= Qt::AlignHCenter;
+        break;
+    case Align::Right:
+        flags |= Qt::AlignRight;
+        break;
     }
     if (!m_entry.wrap)
         flags &= ~Qt::TextWordWrap;
-    const FittedCaption fitted =
-        fitCaption(caption, box, font(), flags, m_entry.minFontPt > 0 ? m_entry.minFontPt : kSmallestCaptionPt);
+    const FittedCaption fitted = fitCaption(caption, box, font(), flags,
+                                            m_entry.minFontPt > 0 ? m_entry.minFontPt : kSmallestCaptionPt);
     m_fit = Fit{caption, box, font(), fitted};
     return fitted;
 }
 
-void ControlWidget::keyPressEvent(QKeyEvent *e)
-{
+void ControlWidget::keyPressEvent(QKeyEvent *e) {
     if (m_role == access::Role::Button && isActivationKey(e)) {
         click();
         return;
@@ -309,13 +301,13 @@ void ControlWidget::keyPressEvent(QKeyEvent *e)
             return;
         }
         break;
-    default: break;
+    default:
+        break;
     }
     QAbstractButton::keyPressEvent(e);
 }
 
-void ControlWidget::setColours(OptRgb fore, OptRgb back)
-{
+void ControlWidget::setColours(OptRgb fore, OptRgb back) {
     if (fore == m_fore && back == m_back)
         return;
     m_fore = fore;
@@ -325,29 +317,25 @@ void ControlWidget::setColours(OptRgb fore, OptRgb back)
     update();
 }
 
-void ControlWidget::showEvent(QShowEvent *e)
-{
+void ControlWidget::showEvent(QShowEvent *e) {
     m_cameBack = true;
     QAbstractButton::showEvent(e);
 }
 
-void ControlWidget::focusInEvent(QFocusEvent *e)
-{
+void ControlWidget::focusInEvent(QFocusEvent *e) {
     QAbstractButton::focusInEvent(e);
     // A focus move made by the program (a panel swap, the window coming up) is not the user pointing.
     if (byUser(e->reason()))
         emit focusedByUser();
 }
 
-OptRgb ControlWidget::face() const
-{
+OptRgb ControlWidget::face() const {
     const bool framed = m_entry.kind == ControlKind::Panel || m_entry.kind == ControlKind::Command ||
                         m_entry.kind == ControlKind::Picture;
     return m_back ? m_back : (framed ? OptRgb(kButtonFace) : OptRgb());
 }
 
-QString ControlWidget::shownCaption() const
-{
+QString ControlWidget::shownCaption() const {
     QString caption = text();
     if (m_entry.blankRunLines)
         caption = messageLines(caption).join(u'\n');
@@ -356,8 +344,7 @@ QString ControlWidget::shownCaption() const
     return caption;
 }
 
-void ControlWidget::paintEvent(QPaintEvent *)
-{
+void ControlWidget::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const OptRgb back = face();
     if (!back) {
@@ -409,18 +396,17 @@ void ControlWidget::paintEvent(QPaintEvent *)
     p.drawPixmap(0, 0, m_look);
 }
 
-QString ControlWidget::lookKey(const Look &l)
-{
+QString ControlWidget::lookKey(const Look &l) {
     if (m_styleKey.isEmpty() || m_styleSize != l.size || m_styleRatio != l.ratio) {
         // What the look owes to the layout, worked out once: formatting a font is slow.
         m_styleSize = l.size;
         m_styleRatio = l.ratio;
-        m_styleKey = u"golazium:"_s + QString::number(l.size.width()) + u'x' + QString::number(l.size.height()) +
-                     u'|' + font().key() + u'|' + QString::number(int(m_entry.kind)) +
-                     QString::number(int(m_entry.bevel)) + QString::number(int(m_entry.align)) +
-                     QString::number(int(m_entry.wrap)) + QString::number(int(m_entry.blankRunLines)) + u'|' +
-                     QString::number(m_entry.minFontPt) + u'|' + QString::number(l.ratio) + u'|' + m_entry.action +
-                     u'|';
+        m_styleKey = u"golazium:"_s + QString::number(l.size.width()) + u'x' +
+                     QString::number(l.size.height()) + u'|' + font().key() + u'|' +
+                     QString::number(int(m_entry.kind)) + QString::number(int(m_entry.bevel)) +
+                     QString::number(int(m_entry.align)) + QString::number(int(m_entry.wrap)) +
+                     QString::number(int(m_entry.blankRunLines)) + u'|' + QString::number(m_entry.minFontPt) +
+                     u'|' + QString::number(l.ratio) + u'|' + m_entry.action + u'|';
     }
     QString key = m_styleKey;
     key += QString::number(l.back, 16);
@@ -433,8 +419,7 @@ QString ControlWidget::lookKey(const Look &l)
     return key;
 }
 
-void ControlWidget::drawFace(QPainter &p, OptRgb back)
-{
+void ControlWidget::drawFace(QPainter &p, OptRgb back) {
     const bool framed = m_entry.kind == ControlKind::Panel || m_entry.kind == ControlKind::Command ||
                         m_entry.kind == ControlKind::Picture;
     if (back)
@@ -473,13 +458,12 @@ void ControlWidget::drawFace(QPainter &p, OptRgb back)
     p.drawText(rect().adjusted(2, 1, -2, -1), fitted.flags, caption);
 }
 
-
 ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *parent)
-    : QWidget(parent), m_model(model), m_services(services)
-{
+    : QWidget(parent), m_model(model), m_services(services) {
     access::install();
     setObjectName(model.screenName());
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    Qt::WindowFlags flags =
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
     if (model.hasCloseBox())
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
@@ -514,14 +498,13 @@ ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *p
     QAccessible::installActivationObserver(this);
 }
 
-void ScreenView::placeRing()
-{
+void ScreenView::placeRing() {
     QWidget *focus = QApplication::focusWidget();
-    static_cast<FocusRing *>(m_ring)->follow(focus && isAncestorOf(focus) && !m_printing ? focus : nullptr, this);
+    static_cast<FocusRing *>(m_ring)->follow(focus && isAncestorOf(focus) && !m_printing ? focus : nullptr,
+                                             this);
 }
 
-void ScreenView::pressShortcut(Shortcut key)
-{
+void ScreenView::pressShortcut(Shortcut key) {
     if (m_inHandler)
         return;
     QWidget *w = m_byKey.value(m_model.shortcut(key), nullptr);
@@ -531,8 +514,7 @@ void ScreenView::pressShortcut(Shortcut key)
     forwardClick(w, m_bound[at].entry->name, m_bound[at].entry->index);
 }
 
-void ScreenView::showKeysHelp()
-{
+void ScreenView::showKeysHelp() {
     if (m_inHandler)
         return;
     QWidget *focus = QApplication::focusWidget();
@@ -543,16 +525,14 @@ void ScreenView::showKeysHelp()
     sync();
 }
 
-void ScreenView::showEvent(QShowEvent *e)
-{
+void ScreenView::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
     // Placed once the opening has filled the screen (the sync that follows it).
     if (!e->spontaneous())
         m_firstFocusDue = true;
 }
 
-void ScreenView::placeFirstFocus()
-{
+void ScreenView::placeFirstFocus() {
     m_firstFocusDue = false;
     QWidget *focus = focusWidget();
     if (focus && focus != this && takesFocus(focus))
@@ -567,10 +547,11 @@ void ScreenView::placeFirstFocus()
     setFocus(Qt::OtherFocusReason);
 }
 
-ScreenView::~ScreenView() { QAccessible::removeActivationObserver(this); }
+ScreenView::~ScreenView() {
+    QAccessible::removeActivationObserver(this);
+}
 
-void ScreenView::build()
-{
+void ScreenView::build() {
     const WindowState &w = m_model.window();
     setFixedSize(px(w.widthTwips), px(w.heightTwips));
     QPalette pal = palette();
@@ -604,16 +585,18 @@ void ScreenView::build()
             break;
         case ControlKind::Check:
         case ControlKind::Option: {
-            QAbstractButton *b = e.kind == ControlKind::Check
-                                     ? static_cast<QAbstractButton *>(new HoverButton<QCheckBox>(parent, onFocus))
-                                     : new HoverButton<QRadioButton>(parent, onFocus);
+            QAbstractButton *b =
+                e.kind == ControlKind::Check
+                    ? static_cast<QAbstractButton *>(new HoverButton<QCheckBox>(parent, onFocus))
+                    : new HoverButton<QRadioButton>(parent, onFocus);
             b->setCheckable(true);
             // Option buttons of one frame exclude each other, so that they are radio buttons to
             // assistive technology and arrows move between them; the model still owns the state.
             b->setAutoExclusive(e.kind == ControlKind::Option);
             b->setFont(fontOf(e));
             b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-            connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
+            connect(b, &QAbstractButton::clicked, this,
+                    [this, b, name, index] { forwardClick(b, name, index); });
             // A click never changes the state here (nextCheckState), the sync alone does: any other
             // change is a screen reader's Toggle, which must do what a click does. The state goes
             // back for the model to decide; an option unticked by its neighbour is that one's tick.
@@ -642,7 +625,8 @@ void ScreenView::build()
             break;
         }
         case ControlKind::List: {
-            auto *list = new ListControl(parent, onFocus, [this, name](int row) { forwardClick(nullptr, name, row + 1); });
+            auto *list = new ListControl(parent, onFocus,
+                                         [this, name](int row) { forwardClick(nullptr, name, row + 1); });
             list->setFont(fontOf(e));
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             // Activation comes from the keys above: a double click must not give the row twice.
@@ -656,12 +640,14 @@ void ScreenView::build()
         }
         default: {
             auto *b = new ControlWidget(e, parent);
-            b->setAccessRole(controlKey(name, index) == helpLine && !helpLine.isEmpty() ? access::Role::HelpLine
-                             : clickable                            ? access::Role::Button
-                                                                    : access::Role::Text);
+            b->setAccessRole(controlKey(name, index) == helpLine && !helpLine.isEmpty()
+                                 ? access::Role::HelpLine
+                             : clickable ? access::Role::Button
+                                         : access::Role::Text);
             if (!tabStop)
                 b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
+            connect(b, &QAbstractButton::clicked, this,
+                    [this, b, name, index] { forwardClick(b, name, index); });
             connect(b, &ControlWidget::focusedByUser, this, onFocus);
             connect(b, &ControlWidget::arrow, this, [this, b](int key) { moveByArrow(b, key); });
             widget = b;
@@ -681,21 +667,21 @@ void ScreenView::build()
         auto *checkable = qobject_cast<QAbstractButton *>(widget);
         if (checkable && !checkable->isCheckable())
             checkable = nullptr;
-        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false, widget->focusPolicy(),
-                             checkable, clickable});
+        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false,
+                             widget->focusPolicy(), checkable, clickable});
     }
 }
 
-QWidget *ScreenView::control(const QString &name, int index) const
-{
+QWidget *ScreenView::control(const QString &name, int index) const {
     return m_byKey.value(controlKey(name, index), nullptr);
 }
 
-void ScreenView::sync(bool withAccessibility) { syncWidgets(withAccessibility, nullptr, nullptr); }
+void ScreenView::sync(bool withAccessibility) {
+    syncWidgets(withAccessibility, nullptr, nullptr);
+}
 
 void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide,
-                             QVector<QPointer<QWidget>> *disable)
-{
+                             QVector<QPointer<QWidget>> *disable) {
     const bool wasSyncing = m_syncing;
     m_syncing = true;
     // Names and descriptions are worked out only for assistive technology that listens; the
@@ -736,8 +722,7 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
                 list->addItems(rows);
                 if (current >= 0 && current < list->count())
                     list->setCurrentRow(current);
-            }
-            else if (auto *ab = qobject_cast<QAbstractButton *>(b.widget))
+            } else if (auto *ab = qobject_cast<QAbstractButton *>(b.widget))
                 ab->setText(c->caption);
         }
         if (b.first || c->enabled != b.applied.enabled) {
@@ -813,8 +798,7 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
     }
 }
 
-void ScreenView::syncAccess(const Bound &b)
-{
+void ScreenView::syncAccess(const Bound &b) {
     const LayoutEntry &e = *b.entry;
     if (e.kind == ControlKind::Container || m_indexOf.value(b.widget) == m_helpLine)
         return;
@@ -825,7 +809,8 @@ void ScreenView::syncAccess(const Bound &b)
         const bool captionNames = cw || e.kind == ControlKind::Check || e.kind == ControlKind::Option;
         // A caption of signs alone ("<", ">") says nothing: the action word names it then.
         const QString &caption = b.control->caption;
-        const bool says = std::any_of(caption.cbegin(), caption.cend(), [](QChar ch) { return ch.isLetterOrNumber(); });
+        const bool says =
+            std::any_of(caption.cbegin(), caption.cend(), [](QChar ch) { return ch.isLetterOrNumber(); });
         name = captionNames && says ? caption : e.action.isEmpty() ? caption : e.action;
     }
     if (name != b.widget->accessibleName())
@@ -835,8 +820,7 @@ void ScreenView::syncAccess(const Bound &b)
         b.widget->setAccessibleDescription(description);
 }
 
-void ScreenView::accessibilityActiveChanged(bool active)
-{
+void ScreenView::accessibilityActiveChanged(bool active) {
     if (!active || !m_accessStale)
         return;
     if (m_inHandler || m_syncing) {
@@ -851,8 +835,7 @@ void ScreenView::accessibilityActiveChanged(bool active)
     m_accessStale = false;
 }
 
-void ScreenView::updateReach()
-{
+void ScreenView::updateReach() {
     // A panel laid over the controls declared before it (a help page over the score board)
     // hides them from the keyboard as it hides them from the pointer.
     QVector<bool> covered(m_bound.size(), false);
@@ -879,8 +862,7 @@ void ScreenView::updateReach()
     }
 }
 
-void ScreenView::syncHelpLine()
-{
+void ScreenView::syncHelpLine() {
     if (m_helpLine < 0)
         return;
     const Bound &b = m_bound[m_helpLine];
@@ -897,8 +879,7 @@ void ScreenView::syncHelpLine()
     m_helpLineSpoken = spoken;
 }
 
-void ScreenView::applyWindow()
-{
+void ScreenView::applyWindow() {
     WindowState &w = m_model.window();
     if (windowTitle() != w.title)
         setWindowTitle(w.title);
@@ -919,8 +900,7 @@ void ScreenView::applyWindow()
     }
 }
 
-void ScreenView::place(int offsetTwips)
-{
+void ScreenView::place(int offsetTwips) {
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -930,14 +910,14 @@ void ScreenView::place(int offsetTwips)
     QSize size = m_services.screenSize();
     const qreal ratio = screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
     size = size.isValid() ? QSize(qRound(size.width() / ratio), qRound(size.height() / ratio)) : area.size();
-    const QSize frame = frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : this->size();
+    const QSize frame =
+        frameGeometry().size().isValid() && isVisible() ? frameGeometry().size() : this->size();
     const int left = area.x() + (size.width() - frame.width()) / 2;
     const int top = area.y() + (size.height() - frame.height()) / 2 + px(offsetTwips);
     move(left, top);
 }
 
-ScreenView::Before ScreenView::beforeHandler() const
-{
+ScreenView::Before ScreenView::beforeHandler() const {
     Before before;
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == this || isAncestorOf(focus)))
@@ -948,8 +928,7 @@ ScreenView::Before ScreenView::beforeHandler() const
     return before;
 }
 
-bool ScreenView::shown(const QWidget *w) const
-{
+bool ScreenView::shown(const QWidget *w) const {
     // As the model has it: during a sync the widgets may not show it yet.
     for (const QWidget *p = w; p && p != this; p = p->parentWidget()) {
         const int at = m_indexOf.value(p, -1);
@@ -963,8 +942,7 @@ bool ScreenView::shown(const QWidget *w) const
     return true;
 }
 
-bool ScreenView::takesFocus(const QWidget *w) const
-{
+bool ScreenView::takesFocus(const QWidget *w) const {
     if (!w || !(w->focusPolicy() & Qt::TabFocus) || !shown(w))
         return false;
     for (const QWidget *p = w; p && p != this; p = p->parentWidget()) {
@@ -975,8 +953,7 @@ bool ScreenView::takesFocus(const QWidget *w) const
     return true;
 }
 
-QWidget *ScreenView::firstFocusIn(QWidget *panel) const
-{
+QWidget *ScreenView::firstFocusIn(QWidget *panel) const {
     // Reading order is the layout's order: a panel, then what it holds.
     for (const Bound &b : m_bound)
         if ((b.widget == panel || panel->isAncestorOf(b.widget)) && takesFocus(b.widget))
@@ -984,8 +961,7 @@ QWidget *ScreenView::firstFocusIn(QWidget *panel) const
     return nullptr;
 }
 
-void ScreenView::placeFocus(const Before &before, QWidget *origin)
-{
+void ScreenView::placeFocus(const Before &before, QWidget *origin) {
     QWidget *target = nullptr;
     const auto shownBefore = [&](const QWidget *w) {
         const int at = m_indexOf.value(w, -1);
@@ -1026,8 +1002,7 @@ void ScreenView::placeFocus(const Before &before, QWidget *origin)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void ScreenView::afterClick(const Before &before, QWidget *origin)
-{
+void ScreenView::afterClick(const Before &before, QWidget *origin) {
     m_syncing = true;
     // The focus moves before anything is hidden or disabled: the toolkit would otherwise hand it
     // to the next control of the chain, and a screen reader would read that one out first.
@@ -1050,8 +1025,7 @@ void ScreenView::afterClick(const Before &before, QWidget *origin)
         afterHandler();
 }
 
-void ScreenView::forwardClick(QWidget *from, const QString &name, int index)
-{
+void ScreenView::forwardClick(QWidget *from, const QString &name, int index) {
     if (m_inHandler)
         return; // a sound or a dialog of the previous handler is still running
     const Before before = beforeHandler();
@@ -1066,8 +1040,7 @@ void ScreenView::forwardClick(QWidget *from, const QString &name, int index)
     afterClick(before, origin);
 }
 
-void ScreenView::forwardEdit(QWidget *from, const QString &name, int index, const QString &text)
-{
+void ScreenView::forwardEdit(QWidget *from, const QString &name, int index, const QString &text) {
     if (m_inHandler)
         return;
     const Before before = beforeHandler();
@@ -1078,8 +1051,7 @@ void ScreenView::forwardEdit(QWidget *from, const QString &name, int index, cons
     afterClick(before, origin);
 }
 
-void ScreenView::forwardHover(const QString &name, int index)
-{
+void ScreenView::forwardHover(const QString &name, int index) {
     if (m_inHandler)
         return;
     m_inHandler = true;
@@ -1088,15 +1060,13 @@ void ScreenView::forwardHover(const QString &name, int index)
     sync(false);
 }
 
-void ScreenView::focusedByUser(const QString &name, int index)
-{
+void ScreenView::focusedByUser(const QString &name, int index) {
     if (m_syncing || m_inHandler)
         return;
     forwardHover(name, index);
 }
 
-void ScreenView::moveByArrow(QWidget *from, int key)
-{
+void ScreenView::moveByArrow(QWidget *from, int key) {
     // Candidates: the controls of the same panel of the window (a squad, the table, a menu).
     QWidget *top = from;
     while (top->parentWidget() && top->parentWidget() != this)
@@ -1112,10 +1082,22 @@ void ScreenView::moveByArrow(QWidget *from, int key)
         const QPointF d = QRectF(r).center() - QRectF(f).center();
         qreal along = 0, across = 0;
         switch (key) {
-        case Qt::Key_Right: along = d.x(); across = d.y(); break;
-        case Qt::Key_Left: along = -d.x(); across = d.y(); break;
-        case Qt::Key_Down: along = d.y(); across = d.x(); break;
-        default: along = -d.y(); across = d.x(); break;
+        case Qt::Key_Right:
+            along = d.x();
+            across = d.y();
+            break;
+        case Qt::Key_Left:
+            along = -d.x();
+            across = d.y();
+            break;
+        case Qt::Key_Down:
+            along = d.y();
+            across = d.x();
+            break;
+        default:
+            along = -d.y();
+            across = d.x();
+            break;
         }
         if (along < 1)
             continue;
@@ -1127,11 +1109,11 @@ void ScreenView::moveByArrow(QWidget *from, int key)
         }
     }
     if (best)
-        best->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        best->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason
+                                                                : Qt::TabFocusReason);
 }
 
-void ScreenView::pointerAt(const QPointF &global)
-{
+void ScreenView::pointerAt(const QPointF &global) {
     if (m_inHandler)
         return;
     if (m_syncing) {
@@ -1155,35 +1137,34 @@ void ScreenView::pointerAt(const QPointF &global)
         forwardHover(QString(), 0);
 }
 
-bool ScreenView::eventFilter(QObject *watched, QEvent *event)
-{
+bool ScreenView::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
         pointerAt(static_cast<QSinglePointEvent *>(event)->globalPosition());
         break;
-    default: break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void ScreenView::enterEvent(QEnterEvent *e) { pointerAt(e->globalPosition()); }
+void ScreenView::enterEvent(QEnterEvent *e) {
+    pointerAt(e->globalPosition());
+}
 
-void ScreenView::leaveEvent(QEvent *e)
-{
+void ScreenView::leaveEvent(QEvent *e) {
     // Back into the window later, the control under the pointer gives its help again.
     m_hoverKnown = false;
     QWidget::leaveEvent(e);
 }
 
-void ScreenView::mouseMoveEvent(QMouseEvent *e)
-{
+void ScreenView::mouseMoveEvent(QMouseEvent *e) {
     pointerAt(e->globalPosition());
     QWidget::mouseMoveEvent(e);
 }
 
-void ScreenView::onTick()
-{
+void ScreenView::onTick() {
     if (m_inHandler || m_services.soundPlaying())
         return;
     m_inHandler = true;
@@ -1194,8 +1175,7 @@ void ScreenView::onTick()
         afterHandler();
 }
 
-void ScreenView::closeEvent(QCloseEvent *e)
-{
+void ScreenView::closeEvent(QCloseEvent *e) {
     if (m_model.closeByWindowManager())
         e->accept();
     else

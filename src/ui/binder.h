@@ -81,7 +81,7 @@ private:
     };
     QString lookKey(const Look &l);
     std::optional<Look> m_lookOf; // what m_look shows
-    bool m_cameBack = false; // shown since its last paint
+    bool m_cameBack = false;      // shown since its last paint
     QPixmap m_look;
     QString m_styleKey; // the part of a look's cache key that only the layout and size set
     QSize m_styleSize;
@@ -161,8 +161,8 @@ private:
         const Control *control;
         Control applied;
         bool first = true;
-        bool panel = false; // holds other controls
-        Qt::FocusPolicy reach = Qt::NoFocus; // its focus policy when no panel lies over it
+        bool panel = false;                   // holds other controls
+        Qt::FocusPolicy reach = Qt::NoFocus;  // its focus policy when no panel lies over it
         QAbstractButton *checkable = nullptr; // a check box or option: its ticked state is synced too
         bool clickable = false;
     };
@@ -182,7 +182,7 @@ private:
     bool m_hoverKnown = false;
     QTimer *m_timer = nullptr;
     bool m_inHandler = false;
-    bool m_syncing = false; // focus moves while the view itself rearranges are not the user's
+    bool m_syncing = false;     // focus moves while the view itself rearranges are not the user's
     bool m_accessStale = false; // names and descriptions left behind while nobody listened
     std::optional<QPointF> m_pendingPointer;
     QWidget *m_ring = nullptr;

@@ -21,12 +21,12 @@ public:
     ControlWidget *control() const { return static_cast<ControlWidget *>(widget()); }
 
     // Both corners through the window's scale, where a scaling window shows the screen.
-    QRect rect() const override
-    {
+    QRect rect() const override {
         const QWidget *w = widget();
         if (!w->isVisible())
             return {};
-        return QRect(w->mapToGlobal(QPoint(0, 0)), w->mapToGlobal(QPoint(w->width(), w->height())) - QPoint(1, 1));
+        return QRect(w->mapToGlobal(QPoint(0, 0)),
+                     w->mapToGlobal(QPoint(w->width(), w->height())) - QPoint(1, 1));
     }
     Role kind() const { return control()->accessRole(); }
 
@@ -156,14 +156,16 @@ void install() {
     Q_UNUSED(done);
 }
 
-bool listening() { return listeningState().on || QAccessible::isActive(); }
+bool listening() {
+    return listeningState().on || QAccessible::isActive();
+}
 
 QString spoken(const QString &caption) {
     const QString t = caption.trimmed();
     const QStringList letters = t.split(u' ');
-    const bool spelt = letters.size() >= 3 && std::all_of(letters.cbegin(), letters.cend(), [](const QString &l) {
-        return l.size() == 1 && l.at(0).isLetter();
-    });
+    const bool spelt = letters.size() >= 3 &&
+                       std::all_of(letters.cbegin(), letters.cend(),
+                                   [](const QString &l) { return l.size() == 1 && l.at(0).isLetter(); });
     if (!spelt)
         return caption;
     const QString word = letters.join(QString());

@@ -10,37 +10,30 @@
 namespace golazium {
 
 Navigator::Navigator(const SeasonStore &store, DesktopServices &services, QtDesktopServices *windows)
-    : m_store(store), m_services(services), m_windows(windows)
-{
-}
+    : m_store(store), m_services(services), m_windows(windows) {}
 
-Navigator::~Navigator()
-{
+Navigator::~Navigator() {
     if (m_windows)
         for (auto &[name, live] : m_live)
             m_windows->unregisterWindow(name);
 }
 
-Screen *Navigator::screen(const QString &name) const
-{
+Screen *Navigator::screen(const QString &name) const {
     auto it = m_live.find(name);
     return it == m_live.end() ? nullptr : it->second.model.get();
 }
 
-ScreenView *Navigator::view(const QString &name) const
-{
+ScreenView *Navigator::view(const QString &name) const {
     auto it = m_live.find(name);
     return it == m_live.end() ? nullptr : it->second.view.get();
 }
 
-ScaledWindow *Navigator::window(const QString &name) const
-{
+ScaledWindow *Navigator::window(const QString &name) const {
     auto it = m_live.find(name);
     return it == m_live.end() ? nullptr : it->second.window.get();
 }
 
-void Navigator::show(const QString &name)
-{
+void Navigator::show(const QString &name) {
     m_current = name;
     if (auto it = m_live.find(name); it != m_live.end()) {
         ScreenView &shown = *it->second.view;
@@ -86,8 +79,7 @@ void Navigator::show(const QString &name)
     AfterNextPaint::watch(view, [this, name, model] { opened(name, model); });
 }
 
-void Navigator::opened(const QString &name, const Screen *model)
-{
+void Navigator::opened(const QString &name, const Screen *model) {
     Screen *live = screen(name);
     // Closed meanwhile, or its step already run by a click that came first.
     if (live != model || !live->waitsForShown())
@@ -99,8 +91,7 @@ void Navigator::opened(const QString &name, const Screen *model)
     handled(name);
 }
 
-void Navigator::handled(const QString &name)
-{
+void Navigator::handled(const QString &name) {
     Screen *model = screen(name);
     if (!model)
         return;
@@ -116,8 +107,7 @@ void Navigator::handled(const QString &name)
         afterHandler();
 }
 
-void Navigator::close(const QString &name)
-{
+void Navigator::close(const QString &name) {
     auto it = m_live.find(name);
     if (it == m_live.end())
         return;

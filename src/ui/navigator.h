@@ -5,8 +5,8 @@
 #include "shell/screen.h"
 #include "ui/binder.h"
 
-#include <map>
 #include <QObject>
+#include <map>
 
 #include <functional>
 #include <memory>

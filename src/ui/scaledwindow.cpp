@@ -11,8 +11,7 @@
 
 namespace golazium {
 
-ScaledWindow::ScaledWindow(QWidget *screen) : m_screen(screen)
-{
+ScaledWindow::ScaledWindow(QWidget *screen) : m_screen(screen) {
     setObjectName(screen->objectName() + QStringLiteral("-fenetre"));
     setWindowFlags(screen->windowFlags());
     setWindowTitle(screen->windowTitle());
@@ -52,8 +51,7 @@ ScaledWindow::ScaledWindow(QWidget *screen) : m_screen(screen)
         show();
 }
 
-ScaledWindow::~ScaledWindow()
-{
+ScaledWindow::~ScaledWindow() {
     // The screen goes back to its owner, out of the scene.
     if (m_screen) {
         m_screen->removeEventFilter(this);
@@ -61,8 +59,7 @@ ScaledWindow::~ScaledWindow()
     }
 }
 
-void ScaledWindow::bringUp()
-{
+void ScaledWindow::bringUp() {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -70,8 +67,7 @@ void ScaledWindow::bringUp()
     activateWindow();
 }
 
-void ScaledWindow::fit()
-{
+void ScaledWindow::fit() {
     if (!m_proxy)
         return;
     const QRectF design = m_proxy->geometry();
@@ -84,14 +80,12 @@ void ScaledWindow::fit()
     centerOn(design.center());
 }
 
-void ScaledWindow::resizeEvent(QResizeEvent *e)
-{
+void ScaledWindow::resizeEvent(QResizeEvent *e) {
     QGraphicsView::resizeEvent(e);
     fit();
 }
 
-void ScaledWindow::closeEvent(QCloseEvent *e)
-{
+void ScaledWindow::closeEvent(QCloseEvent *e) {
     // The screen decides, as it would for its own window.
     if (!m_screen) {
         e->accept();
@@ -102,8 +96,7 @@ void ScaledWindow::closeEvent(QCloseEvent *e)
     e->setAccepted(ask.isAccepted());
 }
 
-void ScaledWindow::changeEvent(QEvent *e)
-{
+void ScaledWindow::changeEvent(QEvent *e) {
     QGraphicsView::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange || !m_screen || m_mirroring)
         return;
@@ -117,15 +110,13 @@ void ScaledWindow::changeEvent(QEvent *e)
     }
 }
 
-void ScaledWindow::followPlace()
-{
+void ScaledWindow::followPlace() {
     // The screen centres itself at its design size: the window keeps that centre.
     const QPoint centre = m_screen->pos() + QPoint(m_screen->width() / 2, m_screen->height() / 2);
     move(centre - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
-bool ScaledWindow::eventFilter(QObject *watched, QEvent *event)
-{
+bool ScaledWindow::eventFilter(QObject *watched, QEvent *event) {
     if (watched != m_screen)
         return QGraphicsView::eventFilter(watched, event);
     switch (event->type()) {

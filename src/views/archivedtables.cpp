@@ -15,8 +15,7 @@ namespace {
 constexpr int kWidth = 5535, kHeight = 6645;
 constexpr int kEarliestEnd = 1997; // "SAISON 1996 / 1997" is the earliest season
 
-const LayoutTable &archivedLayout()
-{
+const LayoutTable &archivedLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         using K = ControlKind;
@@ -76,8 +75,7 @@ const LayoutTable &archivedLayout()
 
 ArchivedTablesModel::ArchivedTablesModel(const SeasonStore &store, DesktopServices &services)
     : Screen(store, services, u"CLASSE"_s, archivedLayout(), kWidth, kHeight),
-      m_grid(m_controls, GridNames{}, kArchiveClubs)
-{
+      m_grid(m_controls, GridNames{}, kArchiveClubs) {
     setClock(u"HORLOGE"_s);
     route(u"HAUT"_s, [this](int) { haut(); });
     route(u"BAS"_s, [this](int) { bas(); });
@@ -87,15 +85,15 @@ ArchivedTablesModel::ArchivedTablesModel(const SeasonStore &store, DesktopServic
     route(u"MINIMISER"_s, [this](int) { minimise(); });
 }
 
-QString ArchivedTablesModel::seasonCaption(int start)
-{
+QString ArchivedTablesModel::seasonCaption(int start) {
     return u"SAISON "_s + QString::number(start) + u" / "_s + QString::number(start + 1);
 }
 
-int ArchivedTablesModel::panelEndYear() const { return c(u"CLA"_s).caption.right(4).toInt(); }
+int ArchivedTablesModel::panelEndYear() const {
+    return c(u"CLA"_s).caption.right(4).toInt();
+}
 
-void ArchivedTablesModel::onOpen()
-{
+void ArchivedTablesModel::onOpen() {
     c(u"JOURDATE"_s).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
     // The season before the current one; its years by the program's one century rule.
     const SeasonYears current = seasonYears(m_season.readText(u"SAISON"_s));
@@ -104,8 +102,7 @@ void ArchivedTablesModel::onOpen()
     load(start);
 }
 
-void ArchivedTablesModel::load(int startYear)
-{
+void ArchivedTablesModel::load(int startYear) {
     m_start = startYear;
     const QString file = layout::archiveFileName(u"CLA"_s, startYear % 100, (startYear + 1) % 100);
     const bool present = m_store.exists(file);
@@ -121,35 +118,32 @@ void ArchivedTablesModel::load(int startYear)
     if (const QStringList others = m_store.damage().tell(damaged); !others.isEmpty())
         box(40, windowconventions::damageNotice(others), Icon::Exclamation);
     if (archiveDamaged)
-        box(40, present ? u"Le fichier "_s + file +
-                              u" est endommagé ou incomplet.   Les valeurs manquantes sont affichées à 0."_s
-                        : u"Le classement de la "_s + seasonCaption(startYear).toLower() + u" n'est pas disponible ("_s +
-                              file + u" absent)."_s,
+        box(40,
+            present ? u"Le fichier "_s + file +
+                          u" est endommagé ou incomplet.   Les valeurs manquantes sont affichées à 0."_s
+                    : u"Le classement de la "_s + seasonCaption(startYear).toLower() +
+                          u" n'est pas disponible ("_s + file + u" absent)."_s,
             Icon::Exclamation);
 }
 
-QString ArchivedTablesModel::normalTitle() const
-{
+QString ArchivedTablesModel::normalTitle() const {
     return QString(14, u' ') + editionTitle() + QString(25, u' ') + seasonCaption(m_start);
 }
 
-void ArchivedTablesModel::haut()
-{
+void ArchivedTablesModel::haut() {
     const int e = panelEndYear() + 1;
     // No season beyond the year we are in.
     if (e < m_services.now().date().year())
         c(u"CLA"_s).caption = seasonCaption(e - 1);
 }
 
-void ArchivedTablesModel::bas()
-{
+void ArchivedTablesModel::bas() {
     const int e = panelEndYear() - 1;
     if (e > kEarliestEnd - 1)
         c(u"CLA"_s).caption = seasonCaption(e - 1);
 }
 
-QString ArchivedTablesModel::accessibleName(const QString &name, int index) const
-{
+QString ArchivedTablesModel::accessibleName(const QString &name, int index) const {
     return m_grid.accessibleName(name, index);
 }
 

@@ -107,7 +107,8 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
     }
 
     // The current day shows what the console lets through, unless it is the last one and closed.
-    const bool waitsForConsole = m_day == m_current && !(m_current == kMatchDays && lastMatchDayClosed(m_season));
+    const bool waitsForConsole =
+        m_day == m_current && !(m_current == kMatchDays && lastMatchDayClosed(m_season));
     QVector<int> shownFlags;
     if (waitsForConsole)
         shownFlags = m_season.readNumbers(u"ENCOUR"_s, kFixtures);

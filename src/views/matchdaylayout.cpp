@@ -51,15 +51,16 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     clock.align = Align::Left;
 
     // ---- the fixtures ----
-    auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX,
-                       330, u"SCORES"_s);
+    auto &head = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330,
+                       u"SCORES"_s);
     head.back = colour::Green;
     head.fore = colour::Black;
     head.fontPt = 10;
     for (int k = 1; k <= kFixtures; ++k) {
         const int y = kFixturesY + (k - 1) * kFixturePitch;
         auto club = [&](int place, int x) {
-            auto &e = b.add(u"EQUIPE"_s, place, style.clubsClickable ? K::Panel : K::Label, {}, x, y, kClubW, kFixtureH);
+            auto &e = b.add(u"EQUIPE"_s, place, style.clubsClickable ? K::Panel : K::Label, {}, x, y, kClubW,
+                            kFixtureH);
             e.fore = colour::Yellow;
             e.back = colour::Teal;
             e.fontPt = 9.75;
@@ -80,8 +81,8 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
         star.fontPt = 12;
         star.visible = false;
         const int coverW = kAwayGoalX + kGoalW - kHomeGoalX;
-        auto &remis = b.add(u"REMIS"_s, k, style.clubsClickable ? K::Panel : K::Label, {}, kHomeGoalX, y, coverW,
-                             kFixtureH, u"REMIS"_s);
+        auto &remis = b.add(u"REMIS"_s, k, style.clubsClickable ? K::Panel : K::Label, {}, kHomeGoalX, y,
+                            coverW, kFixtureH, u"REMIS"_s);
         remis.fore = colour::White;
         remis.back = colour::DarkOrange;
         remis.visible = false;
@@ -95,8 +96,8 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
         u"Journée précédente"_s;
     b.table.last().fontPt = 7;
     b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
-    auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX,
-                        420, u"0"_s);
+    auto &total =
+        b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX, 420, u"0"_s);
     total.fore = colour::Orange;
     total.back = colour::Black;
     total.fontPt = 14;
@@ -116,8 +117,7 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     button(style.menuName, 60, kListY + kListH - kButtonH, u"Menu"_s);
     b.add(u"LISTE"_s, 0, K::Container, {}, kListX, kListY, kListW, kListH).bevel = Bevel::Inset;
     b.table.last().back = colour::Midnight;
-    auto &list =
-        b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
+    auto &list = b.add(u"LISTEJOURNEE"_s, 0, K::Label, u"LISTE"_s, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
     list.fore = colour::Yellow;
     for (int row = 0; row < 4; ++row) {
         const int first = kDayRows[row][0], last = kDayRows[row][1];

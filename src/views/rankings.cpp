@@ -26,55 +26,67 @@ struct Selector {
     QString caption;
 };
 
-const QVector<Selector> &selectors()
-{
+const QVector<Selector> &selectors() {
     static const QVector<Selector> all = {
-        {1, u"CLASSGENERAL"_s, u"Classement général"_s},   {2, u"ATTAQUES"_s, u"Classement Attaques"_s},
-        {3, u"DEFENSES"_s, u"Classement Défenses"_s},      {7, u"VICTOIRES"_s, u"Classement Victoires"_s},
+        {1, u"CLASSGENERAL"_s, u"Classement général"_s},  {2, u"ATTAQUES"_s, u"Classement Attaques"_s},
+        {3, u"DEFENSES"_s, u"Classement Défenses"_s},     {7, u"VICTOIRES"_s, u"Classement Victoires"_s},
         {4, u"CLASSDOMEXT"_s, u"Domicile / Extérieur"_s}, {5, u"ATTDOMEXT"_s, u"Domicile / Extérieur"_s},
         {6, u"DEFDOMEXT"_s, u"Domicile / Extérieur"_s},   {8, u"VICDOMEXT"_s, u"Domicile / Extérieur"_s},
     };
     return all;
 }
 
-QString headerOf(int ranking)
-{
+QString headerOf(int ranking) {
     switch (ranking) {
-    case 1: return u"CLASSEMENT GENERAL"_s;
-    case 2: return u"CLASSEMENT GENERAL DES ATTAQUES"_s;
-    case 3: return u"CLASSEMENT GENERAL DES DEFENSES"_s;
-    case 7: return u"CLASSEMENT GENERAL AUX VICTOIRES"_s;
-    case 4: return QString(13, u' ') + u"CLASSEMENT"_s + QString(30, u' ') + u"GENERAL"_s;
-    case 5: return QString(13, u' ') + u"CLASSEMENT"_s + QString(29, u' ') + u"ATTAQUES"_s;
-    case 6: return QString(13, u' ') + u"CLASSEMENT"_s + QString(28, u' ') + u"DEFENSES"_s;
-    default: return QString(13, u' ') + u"CLASSEMENT"_s + QString(29, u' ') + u"VICTOIRES"_s;
+    case 1:
+        return u"CLASSEMENT GENERAL"_s;
+    case 2:
+        return u"CLASSEMENT GENERAL DES ATTAQUES"_s;
+    case 3:
+        return u"CLASSEMENT GENERAL DES DEFENSES"_s;
+    case 7:
+        return u"CLASSEMENT GENERAL AUX VICTOIRES"_s;
+    case 4:
+        return QString(13, u' ') + u"CLASSEMENT"_s + QString(30, u' ') + u"GENERAL"_s;
+    case 5:
+        return QString(13, u' ') + u"CLASSEMENT"_s + QString(29, u' ') + u"ATTAQUES"_s;
+    case 6:
+        return QString(13, u' ') + u"CLASSEMENT"_s + QString(28, u' ') + u"DEFENSES"_s;
+    default:
+        return QString(13, u' ') + u"CLASSEMENT"_s + QString(29, u' ') + u"VICTOIRES"_s;
     }
 }
 
 // The overall-type ranking a home / away ranking is paired with.
-int pairedOverall(int ranking)
-{
+int pairedOverall(int ranking) {
     switch (ranking) {
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 8: return 7;
-    default: return ranking;
+    case 4:
+        return 1;
+    case 5:
+        return 2;
+    case 6:
+        return 3;
+    case 8:
+        return 7;
+    default:
+        return ranking;
     }
 }
 
-standings::Ranking keysOf(int ranking)
-{
+standings::Ranking keysOf(int ranking) {
     switch (pairedOverall(ranking)) {
-    case 2: return standings::Ranking::Attack;
-    case 3: return standings::Ranking::Defence;
-    case 7: return standings::Ranking::Wins;
-    default: return standings::Ranking::League;
+    case 2:
+        return standings::Ranking::Attack;
+    case 3:
+        return standings::Ranking::Defence;
+    case 7:
+        return standings::Ranking::Wins;
+    default:
+        return standings::Ranking::League;
     }
 }
 
-GridNames homeAwayFigures(const QString &suffix)
-{
+GridNames homeAwayFigures(const QString &suffix) {
     GridNames n;
     n.place.clear();
     n.club.clear();
@@ -82,8 +94,7 @@ GridNames homeAwayFigures(const QString &suffix)
     return n;
 }
 
-GridNames homeAwayClubs(const QString &place, const QString &club, const QString &suffix)
-{
+GridNames homeAwayClubs(const QString &place, const QString &club, const QString &suffix) {
     GridNames n;
     n.place = place;
     n.club = club;
@@ -91,16 +102,14 @@ GridNames homeAwayClubs(const QString &place, const QString &club, const QString
     return n;
 }
 
-void frame(LayoutBuilder &b, const QString &name, int x, int w, bool visible = true)
-{
+void frame(LayoutBuilder &b, const QString &name, int x, int w, bool visible = true) {
     auto &f = b.add(name, 0, ControlKind::Container, {}, x, 120, w, kFrameH);
     f.back = colour::Black;
     f.visible = visible;
 }
 
-LayoutEntry &title(LayoutBuilder &b, const QString &name, const QString &parent, int w, const QString &caption,
-                   int h = kTitleH)
-{
+LayoutEntry &title(LayoutBuilder &b, const QString &name, const QString &parent, int w,
+                   const QString &caption, int h = kTitleH) {
     auto &t = b.add(name, 0, ControlKind::Label, parent, 0, 0, w, h, caption);
     t.back = colour::Green;
     t.fore = colour::Yellow;
@@ -108,8 +117,7 @@ LayoutEntry &title(LayoutBuilder &b, const QString &name, const QString &parent,
     return t;
 }
 
-const LayoutTable &rankingsLayout()
-{
+const LayoutTable &rankingsLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
         using K = ControlKind;
@@ -170,7 +178,8 @@ const LayoutTable &rankingsLayout()
             h.fontPt = 6.75;
             h.wrap = true;
         }
-        b.add(u"ClassementsDesButeurs"_s, 0, K::Command, {}, 120, 6480, 3240, 345, u"Classement des buteurs"_s)
+        b.add(u"ClassementsDesButeurs"_s, 0, K::Command, {}, 120, 6480, 3240, 345,
+              u"Classement des buteurs"_s)
             .fontPt = 8.25;
 
         // Match days.
@@ -209,7 +218,8 @@ const LayoutTable &rankingsLayout()
                                                         {u"Label3"_s, u"Les Records"_s},
                                                         {u"Précédentes"_s, u"Voir  saisons précédentes"_s}};
         for (int i = 0; i < right.size(); ++i) {
-            auto &e = b.add(right[i].first, 0, K::Panel, {}, 8640, 5040 + 300 * i, 2880, 285, right[i].second);
+            auto &e =
+                b.add(right[i].first, 0, K::Panel, {}, 8640, 5040 + 300 * i, 2880, 285, right[i].second);
             e.fontPt = 8.25;
             e.back = i == 3 ? OptRgb(colour::Teal) : OptRgb(colour::Graphite);
             e.fore = i == 3 ? colour::White : colour::LightCyan;
@@ -240,8 +250,7 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
       m_homeFigures(m_controls, homeAwayFigures(u"DOM"_s), kClubs),
       m_awayFigures(m_controls, homeAwayFigures(u"EXT"_s), kClubs),
       m_home(m_controls, homeAwayClubs(u"PLACEDOM"_s, u"CLUBSDOM"_s, u"DOM"_s), kClubs),
-      m_away(m_controls, homeAwayClubs(u"PLACEEXT"_s, u"CLUBSEXTE"_s, u"EXT"_s), kClubs)
-{
+      m_away(m_controls, homeAwayClubs(u"PLACEEXT"_s, u"CLUBSEXTE"_s, u"EXT"_s), kClubs) {
     setClock(u"HORLOGE"_s);
     for (const Selector &s : selectors()) {
         const int k = s.ranking;
@@ -258,22 +267,21 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route({u"ClassementsDesButeurs"_s, u"Label2"_s, u"Label4"_s, u"Label3"_s}, [this](int) { notice(); });
 }
 
-QString RankingsModel::normalTitle() const
-{
+QString RankingsModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(50, u' ') +
            m_season.readText(u"SAISON"_s);
 }
 
-int RankingsModel::returnCode() const
-{
+int RankingsModel::returnCode() const {
     const QVector<int> lines = m_season.readNumbers(u"RETOUR"_s, 1);
     return lines.value(0);
 }
 
-int RankingsModel::dayFromReturn() const { return m_season.readNumbers(u"RETOUR"_s, 2).value(1); }
+int RankingsModel::dayFromReturn() const {
+    return m_season.readNumbers(u"RETOUR"_s, 2).value(1);
+}
 
-void RankingsModel::onOpen()
-{
+void RankingsModel::onOpen() {
     // The match day to show, and the last one available.
     m_suite = m_season.readNumber(u"SUITE"_s);
     const int r = returnCode();
@@ -305,8 +313,7 @@ void RankingsModel::onOpen()
     draw(1);
 }
 
-void RankingsModel::select(int ranking)
-{
+void RankingsModel::select(int ranking) {
     m_active = ranking;
     if (ranking == 1 || ranking == 2 || ranking == 3 || ranking == 7) {
         c(u"CLASSEMENT"_s).caption = headerOf(ranking);
@@ -321,16 +328,14 @@ void RankingsModel::select(int ranking)
     m_firstDrawing = false;
 }
 
-void RankingsModel::draw(int ranking)
-{
+void RankingsModel::draw(int ranking) {
     if (ranking == 1 || ranking == 2 || ranking == 3 || ranking == 7)
         drawOverall(ranking);
     else
         drawHomeAway(ranking);
 }
 
-void RankingsModel::drawOverall(int ranking)
-{
+void RankingsModel::drawOverall(int ranking) {
     select(ranking);
     // The day is the one written back to RETOUR: the yellow label's.
     const int j = m_day;
@@ -359,8 +364,7 @@ void RankingsModel::drawOverall(int ranking)
     reportDamage();
 }
 
-void RankingsModel::computeHomeAway(const QVector<StandingsRow> &overall)
-{
+void RankingsModel::computeHomeAway(const QVector<StandingsRow> &overall) {
     m_homeRows.clear();
     m_awayRows.clear();
     for (const StandingsRow &o : overall) {
@@ -392,8 +396,7 @@ void RankingsModel::computeHomeAway(const QVector<StandingsRow> &overall)
     }
 }
 
-void RankingsModel::drawHomeAway(int ranking)
-{
+void RankingsModel::drawHomeAway(int ranking) {
     select(ranking);
     const standings::Ranking keys = keysOf(ranking);
     standings::sortRowsBy(m_homeRows, keys);
@@ -406,8 +409,7 @@ void RankingsModel::drawHomeAway(int ranking)
     c(u"CLASSEXTERIEUR"_s).visible = true;
 }
 
-void RankingsModel::changeDay(int day)
-{
+void RankingsModel::changeDay(int day) {
     c(u"jour"_s, m_day).back = colour::Orange;
     m_day = day;
     c(u"jour"_s, m_day).back = colour::Yellow;
@@ -420,23 +422,20 @@ void RankingsModel::changeDay(int day)
     draw(active);
 }
 
-void RankingsModel::clickDay(int day)
-{
+void RankingsModel::clickDay(int day) {
     if (day == m_day)
         return;
     changeDay(day);
 }
 
-void RankingsModel::plus()
-{
+void RankingsModel::plus() {
     int d = m_day + 1;
     if (d > kMatchDays || !c(u"jour"_s, d).enabled)
         d = 1;
     changeDay(d);
 }
 
-void RankingsModel::moins()
-{
+void RankingsModel::moins() {
     int d = m_day - 1;
     if (d < 1)
         d = kMatchDays;
@@ -445,8 +444,7 @@ void RankingsModel::moins()
     changeDay(d);
 }
 
-void RankingsModel::menu()
-{
+void RankingsModel::menu() {
     const int r = returnCode();
     m_season.writeReturnCode({0});
     // A code other than 1, 2 or 3 (or no RETOUR at all) goes back to the console.
@@ -455,21 +453,20 @@ void RankingsModel::menu()
     clickSound();
 }
 
-void RankingsModel::previousSeasons()
-{
+void RankingsModel::previousSeasons() {
     clickSound();
     openScreen(u"CLASSE"_s, Leave::Close);
 }
 
-QString RankingsModel::accessibleName(const QString &name, int index) const
-{
+QString RankingsModel::accessibleName(const QString &name, int index) const {
     for (const StandingsGrid *g : {&m_overall, &m_home, &m_away}) {
         const QString n = g->accessibleName(name, index);
         if (!n.isEmpty())
             return n;
     }
     // Home and away figures line up with the clubs of the overall table.
-    for (const auto &[grid, word] : {std::pair{&m_homeFigures, u"domicile"_s}, std::pair{&m_awayFigures, u"extérieur"_s}}) {
+    for (const auto &[grid, word] :
+         {std::pair{&m_homeFigures, u"domicile"_s}, std::pair{&m_awayFigures, u"extérieur"_s}}) {
         const QString n = grid->accessibleName(name, index);
         if (!n.isEmpty())
             return c(u"CLUBS"_s, index).caption + u", "_s + word + u", "_s + n;

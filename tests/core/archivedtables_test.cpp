@@ -14,8 +14,7 @@ using test::TempSeason;
 
 class ArchivedTables : public ::testing::Test {
 protected:
-    ArchivedTablesModel &open()
-    {
+    ArchivedTablesModel &open() {
         model = std::make_unique<ArchivedTablesModel>(season.store(), services);
         model->open();
         return *model;
@@ -23,8 +22,7 @@ protected:
     Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
 
     // An archive whose rows are given out of order, so that the screen's sort shows.
-    void writeArchive(const QString &name, int clubs = kArchiveClubs)
-    {
+    void writeArchive(const QString &name, int clubs = kArchiveClubs) {
         ArchivedTable t;
         t.matchDayCount = 38;
         for (int i = 0; i < clubs; ++i) {
@@ -47,11 +45,11 @@ protected:
     std::unique_ptr<ArchivedTablesModel> model;
 };
 
-TEST_F(ArchivedTables, OpensOnTheSeasonBeforeTheCurrentOne)
-{
+TEST_F(ArchivedTables, OpensOnTheSeasonBeforeTheCurrentOne) {
     open();
     EXPECT_EQ(c(u"CLA"_s).caption, u"SAISON 1996 / 1997"_s);
-    EXPECT_EQ(model->window().title, QString(14, u' ') + u"GOLAZIUM 98"_s + QString(25, u' ') + u"SAISON 1996 / 1997"_s);
+    EXPECT_EQ(model->window().title,
+              QString(14, u' ') + u"GOLAZIUM 98"_s + QString(25, u' ') + u"SAISON 1996 / 1997"_s);
     EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u'|').toStdString();
     // Rows sorted and highlighted by the engine; places keep their zones.
     for (int r = 1; r < kArchiveClubs; ++r)
@@ -63,8 +61,7 @@ TEST_F(ArchivedTables, OpensOnTheSeasonBeforeTheCurrentOne)
     EXPECT_EQ(c(u"PLACE"_s, 20).caption, u"20"_s);
 }
 
-TEST_F(ArchivedTables, ArrowsMoveThePanelOnlyAndTheClickLoads)
-{
+TEST_F(ArchivedTables, ArrowsMoveThePanelOnlyAndTheClickLoads) {
     writeArchive(u"CLA95-96"_s);
     services.clock = QDateTime(QDate(2026, 12, 20), QTime(20, 0));
     open();
@@ -82,16 +79,14 @@ TEST_F(ArchivedTables, ArrowsMoveThePanelOnlyAndTheClickLoads)
     EXPECT_EQ(c(u"CLUBS"_s, 1).caption, firstClub);
 }
 
-TEST_F(ArchivedTables, HautStopsBeforeTheYearWeAreIn)
-{
+TEST_F(ArchivedTables, HautStopsBeforeTheYearWeAreIn) {
     services.clock = QDateTime(QDate(1998, 3, 1), QTime(20, 0));
     open();
     model->click(u"HAUT"_s, 0);
     EXPECT_EQ(c(u"CLA"_s).caption, u"SAISON 1996 / 1997"_s) << "1998 is not before 1998";
 }
 
-TEST_F(ArchivedTables, ALoadedSeasonIsHighlightedAfresh)
-{
+TEST_F(ArchivedTables, ALoadedSeasonIsHighlightedAfresh) {
     // 1997/1998 archive in a season that has one: a table whose best club is the last row.
     writeArchive(u"CLA97-98"_s);
     services.clock = QDateTime(QDate(2026, 12, 20), QTime(20, 0));
@@ -106,8 +101,7 @@ TEST_F(ArchivedTables, ALoadedSeasonIsHighlightedAfresh)
     EXPECT_TRUE(model->window().title.endsWith(u"SAISON 1997 / 1998"_s));
 }
 
-TEST_F(ArchivedTables, SeasonsAcrossTheCenturyNameTheirArchivesWithTwoDigits)
-{
+TEST_F(ArchivedTables, SeasonsAcrossTheCenturyNameTheirArchivesWithTwoDigits) {
     struct Case {
         QString label;
         QString file;
@@ -127,8 +121,7 @@ TEST_F(ArchivedTables, SeasonsAcrossTheCenturyNameTheirArchivesWithTwoDigits)
     }
 }
 
-TEST_F(ArchivedTables, AMissingOrShortArchiveIsToldAndTheScreenStaysUsable)
-{
+TEST_F(ArchivedTables, AMissingOrShortArchiveIsToldAndTheScreenStaysUsable) {
     season.store().remove(u"CLA96-97"_s);
     open();
     ASSERT_EQ(services.messages.size(), 1);
@@ -142,8 +135,9 @@ TEST_F(ArchivedTables, AMissingOrShortArchiveIsToldAndTheScreenStaysUsable)
     services.clear();
     model->click(u"CLA"_s, 0);
     ASSERT_EQ(services.messages.size(), 1);
-    EXPECT_EQ(services.messages[0].text,
-              u"Le fichier CLA96-97 est endommagé ou incomplet.   Les valeurs manquantes sont affichées à 0."_s);
+    EXPECT_EQ(
+        services.messages[0].text,
+        u"Le fichier CLA96-97 est endommagé ou incomplet.   Les valeurs manquantes sont affichées à 0."_s);
     model->click(u"HAUT"_s, 0);
     model->click(u"MENU"_s, 0);
     const auto nav = model->takeNavigation();
@@ -151,8 +145,7 @@ TEST_F(ArchivedTables, AMissingOrShortArchiveIsToldAndTheScreenStaysUsable)
     EXPECT_EQ(nav->target, u"GENERAL"_s);
 }
 
-TEST_F(ArchivedTables, AMissingSeasonLoadedAfterAnotherKeepsNoneOfItsColours)
-{
+TEST_F(ArchivedTables, AMissingSeasonLoadedAfterAnotherKeepsNoneOfItsColours) {
     services.clock = QDateTime(QDate(2026, 12, 20), QTime(20, 0));
     open();
     ASSERT_EQ(c(u"POINTS"_s, 1).back, colour::White) << "the shipped 1996 / 1997 table, highlighted";
@@ -170,8 +163,7 @@ TEST_F(ArchivedTables, AMissingSeasonLoadedAfterAnotherKeepsNoneOfItsColours)
     EXPECT_EQ(c(u"PLACE"_s, 20).back, colour::Red);
 }
 
-TEST_F(ArchivedTables, MinimiseAndRestore)
-{
+TEST_F(ArchivedTables, MinimiseAndRestore) {
     open();
     const QString normal = model->window().title;
     model->click(u"MINIMISER"_s, 0);

@@ -22,15 +22,16 @@ using test::TempSeason;
 
 const QString kIncomplete = u"Saisissez entièrement la journée."_s;
 
-int cell(int day, int month) { return datelabel::columnOf(month)->firstCell + day - 1; }
+int cell(int day, int month) {
+    return datelabel::columnOf(month)->firstCell + day - 1;
+}
 
 class Calendar : public ::testing::Test {
 protected:
     Calendar() : season(TempSeason::shipped()) {}
 
     // The calendar opened after `last` closed match days.
-    void open(int last = 0)
-    {
+    void open(int last = 0) {
         StoredTable t = season.season().readStandings();
         t.matchDay = last;
         season.season().writeStandings(t);
@@ -40,22 +41,19 @@ protected:
     Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
     void click(const QString &name, int index = 0) { model->click(name, index); }
     void clickClub(const QString &club) { click(u"club"_s, int(model->palette().indexOf(club)) + 1); }
-    QStringList slotClubs()
-    {
+    QStringList slotClubs() {
         QStringList s;
         for (int i = 1; i <= kClubs; ++i)
             s.append(c(u"EQUIPE"_s, i).caption);
         return s;
     }
-    QHash<QString, QByteArray> files() const
-    {
+    QHash<QString, QByteArray> files() const {
         QHash<QString, QByteArray> all;
         for (const QString &f : season.files())
             all.insert(f, season.bytes(f));
         return all;
     }
-    void setDate(int day, const QString &label)
-    {
+    void setDate(int day, const QString &label) {
         MatchDay d = season.season().readMatchDay(day);
         d.dateLabel = label;
         season.season().writeMatchDay(d, FigureForm::Number);
@@ -67,8 +65,7 @@ protected:
 };
 
 // The example: match day 20 with two fixtures turned round and a new date, to the byte.
-TEST_F(Calendar, EditOfMatchDayTwentyReachesItsFileByteForByte)
-{
+TEST_F(Calendar, EditOfMatchDayTwentyReachesItsFileByteForByte) {
     open(19);
     ASSERT_EQ(model->shownDay(), 20);
     const MatchDay before = season.season().readMatchDay(20);
@@ -79,7 +76,8 @@ TEST_F(Calendar, EditOfMatchDayTwentyReachesItsFileByteForByte)
     clickClub(u"NANTES"_s);
     clickClub(u"MONTPELLIER"_s);
     clickClub(u"CHATEAUROUX"_s); // BASTIA, the last one, goes in by itself
-    EXPECT_EQ(slotClubs().mid(0, 4), (QStringList{u"NANTES"_s, u"MONTPELLIER"_s, u"CHATEAUROUX"_s, u"BASTIA"_s}));
+    EXPECT_EQ(slotClubs().mid(0, 4),
+              (QStringList{u"NANTES"_s, u"MONTPELLIER"_s, u"CHATEAUROUX"_s, u"BASTIA"_s}));
     click(u"dates"_s);
     ASSERT_TRUE(model->choosingDate());
     EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
@@ -116,8 +114,7 @@ TEST_F(Calendar, EditOfMatchDayTwentyReachesItsFileByteForByte)
     EXPECT_EQ(nav->leave, Leave::Close);
 }
 
-TEST_F(Calendar, OpensOnTheFirstOpenDayWithThePastLocked)
-{
+TEST_F(Calendar, OpensOnTheFirstOpenDayWithThePastLocked) {
     open(5);
     EXPECT_EQ(model->shownDay(), 6);
     EXPECT_EQ(c(u"JOURNEE"_s).caption, u"JOURNEE N ° 6"_s);
@@ -149,13 +146,12 @@ TEST_F(Calendar, OpensOnTheFirstOpenDayWithThePastLocked)
     EXPECT_TRUE(c(u"JOURS"_s, cell(10, 1)).enabled);
 }
 
-TEST_F(Calendar, ThePaletteIsTheSeasonsClubsInAlphabeticalOrder)
-{
+TEST_F(Calendar, ThePaletteIsTheSeasonsClubsInAlphabeticalOrder) {
     open();
-    const QStringList shipped = {u"AUXERRE"_s,  u"BASTIA"_s,     u"BORDEAUX"_s,    u"CANNES"_s, u"CHATEAUROUX"_s,
-                                 u"GUINGAMP"_s, u"LE HAVRE"_s,   u"LENS"_s,        u"LYON"_s,   u"MARSEILLE"_s,
-                                 u"METZ"_s,     u"MONACO"_s,     u"MONTPELLIER"_s, u"NANTES"_s, u"PARIS"_s,
-                                 u"RENNES"_s,   u"STRASBOURG"_s, u"TOULOUSE"_s};
+    const QStringList shipped = {
+        u"AUXERRE"_s,     u"BASTIA"_s, u"BORDEAUX"_s, u"CANNES"_s,    u"CHATEAUROUX"_s, u"GUINGAMP"_s,
+        u"LE HAVRE"_s,    u"LENS"_s,   u"LYON"_s,     u"MARSEILLE"_s, u"METZ"_s,        u"MONACO"_s,
+        u"MONTPELLIER"_s, u"NANTES"_s, u"PARIS"_s,    u"RENNES"_s,    u"STRASBOURG"_s,  u"TOULOUSE"_s};
     EXPECT_EQ(model->palette(), shipped);
     for (int i = 1; i <= kClubs; ++i) {
         EXPECT_EQ(c(u"club"_s, i).caption, shipped[i - 1]);
@@ -172,8 +168,7 @@ TEST_F(Calendar, ThePaletteIsTheSeasonsClubsInAlphabeticalOrder)
               (QStringList{u"ANGERS"_s, u"AUXERRE"_s, u"BASTIA"_s, u"BORDEAUX"_s, u"ÉVIAN"_s}));
 }
 
-TEST_F(Calendar, TheGridFollowsTheSeasonsYears)
-{
+TEST_F(Calendar, TheGridFollowsTheSeasonsYears) {
     struct Case {
         QString label;
         int start, end;
@@ -193,8 +188,7 @@ TEST_F(Calendar, TheGridFollowsTheSeasonsYears)
     }
 }
 
-TEST_F(Calendar, BuildingTheFixtures)
-{
+TEST_F(Calendar, BuildingTheFixtures) {
     open();
     // Taking out slot 9 marks it; slot 5 after it takes the mark; the next club goes to 5.
     const QString five = c(u"EQUIPE"_s, 5).caption, nine = c(u"EQUIPE"_s, 9).caption;
@@ -241,8 +235,7 @@ TEST_F(Calendar, BuildingTheFixtures)
         EXPECT_FALSE(c(u"club"_s, i).enabled);
 }
 
-TEST_F(Calendar, AnIncompleteDayCannotBeLeftNorWritten)
-{
+TEST_F(Calendar, AnIncompleteDayCannotBeLeftNorWritten) {
     open(3);
     const auto before = files();
     click(u"EQUIPE"_s, 2);
@@ -261,7 +254,8 @@ TEST_F(Calendar, AnIncompleteDayCannotBeLeftNorWritten)
     services.clear();
     click(u"dates"_s);
     EXPECT_FALSE(model->choosingDate());
-    EXPECT_EQ(services.messageTexts(), QStringList{u"Placez les 18 clubs de la journée avant de choisir sa date."_s});
+    EXPECT_EQ(services.messageTexts(),
+              QStringList{u"Placez les 18 clubs de la journée avant de choisir sa date."_s});
     EXPECT_EQ(files(), before);
 
     // ANNULER drops the edit: the day is complete again and may be left.
@@ -274,8 +268,7 @@ TEST_F(Calendar, AnIncompleteDayCannotBeLeftNorWritten)
     EXPECT_EQ(model->shownDay(), 5);
 }
 
-TEST_F(Calendar, NavigationCyclesThroughTheDaysAfterTheFirstOpenOne)
-{
+TEST_F(Calendar, NavigationCyclesThroughTheDaysAfterTheFirstOpenOne) {
     open(9);
     EXPECT_EQ(model->shownDay(), 10);
     click(u"MOINS"_s);
@@ -297,18 +290,19 @@ TEST_F(Calendar, NavigationCyclesThroughTheDaysAfterTheFirstOpenOne)
     EXPECT_EQ(c(u"ALLERRETOUR"_s).fore, CalendarModel::kReturnLeg);
     // Every day left was written again, unchanged in fixtures and date.
     for (int n : {10, 11, 15, 34})
-        EXPECT_EQ(season.season().readMatchDay(n, false), test::TempSeason::shipped().season().readMatchDay(n, false));
+        EXPECT_EQ(season.season().readMatchDay(n, false),
+                  test::TempSeason::shipped().season().readMatchDay(n, false));
 }
 
-TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours)
-{
+TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours) {
     struct Case {
         const char *what;
         int day;
         int before, after; // days between the neighbours' dates and this one's (0: none set)
         int lo, hi;
     };
-    const int ten = *datelabel::cellOf(*datelabel::parse(season.season().readMatchDay(10).dateLabel), 1997, 1998);
+    const int ten =
+        *datelabel::cellOf(*datelabel::parse(season.season().readMatchDay(10).dateLabel), 1997, 1998);
     const Case cases[] = {
         {"neighbours three days away: its own cell only", 10, 3, 3, ten, ten},
         {"neighbours six days away", 10, 6, 6, ten - 3, ten + 3},
@@ -357,8 +351,7 @@ TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours)
     }
 }
 
-TEST_F(Calendar, ADateChoiceIsWrittenAtOnceWhateverFollows)
-{
+TEST_F(Calendar, ADateChoiceIsWrittenAtOnceWhateverFollows) {
     open(0);
     click(u"dates"_s);
     EXPECT_TRUE(c(u"ANNULER"_s).visible);
@@ -392,8 +385,7 @@ TEST_F(Calendar, ADateChoiceIsWrittenAtOnceWhateverFollows)
     EXPECT_EQ(c(u"dates"_s).caption, u"26 JUILLET 1997"_s);
 }
 
-TEST_F(Calendar, YearsOfAChosenDateAreTheSeasonsWhateverTheClock)
-{
+TEST_F(Calendar, YearsOfAChosenDateAreTheSeasonsWhateverTheClock) {
     services.clock = QDateTime(QDate(2026, 12, 20), QTime(10, 0));
     open(20);
     click(u"dates"_s);
@@ -409,18 +401,17 @@ TEST_F(Calendar, YearsOfAChosenDateAreTheSeasonsWhateverTheClock)
     EXPECT_TRUE(season.season().readMatchDay(5).dateLabel.endsWith(u"1997"_s));
 }
 
-TEST_F(Calendar, SavingMatchDayOneWritesJourInitToo)
-{
+TEST_F(Calendar, SavingMatchDayOneWritesJourInitToo) {
     open(0);
     season.write(u"JOURINIT"_s, "damaged");
     click(u"PLUS"_s);
     EXPECT_EQ(model->shownDay(), 2);
     EXPECT_EQ(season.bytes(u"JOURINIT"_s), season.bytes(u"JOUR1"_s));
-    EXPECT_EQ(season.season().readMatchDay(0, false).fixtures, season.season().readMatchDay(1, false).fixtures);
+    EXPECT_EQ(season.season().readMatchDay(0, false).fixtures,
+              season.season().readMatchDay(1, false).fixtures);
 }
 
-TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce)
-{
+TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce) {
     setDate(12, u"14 JUIN 1998"_s);
     season.write(u"JOUR13"_s, QByteArray());
     QFile::remove(season.filePath(u"JOUR30"_s));
@@ -454,20 +445,23 @@ TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce)
 
 // A date the grid cannot show is no damage: the notice names the day, its date and why, and says
 // what the screen does with it; the stored date stays until another is chosen.
-TEST_F(Calendar, ADateOutsideTheGridIsNamedWithWhatTheScreenDoes)
-{
+TEST_F(Calendar, ADateOutsideTheGridIsNamedWithWhatTheScreenDoes) {
     const QString range = u"hors du calendrier de la saison (du 1er juillet 1997 au 31 mai 1998)."_s;
-    const QStringList one = {u"Elle reste sans date dans le calendrier :"_s,
-                             u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s};
-    const QStringList many = {u"Elles restent sans date dans le calendrier :"_s,
-                              u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s};
+    const QStringList one = {
+        u"Elle reste sans date dans le calendrier :"_s,
+        u"son fichier garde cette date jusqu'à ce que vous lui en choisissiez une autre."_s};
+    const QStringList many = {
+        u"Elles restent sans date dans le calendrier :"_s,
+        u"leur fichier garde ces dates jusqu'à ce que vous leur en choisissiez d'autres."_s};
     struct Case {
         const char *what;
         QVector<std::pair<int, QString>> dates;
         QStringList lines;
     };
     const Case cases[] = {
-        {"june", {{25, u"5 JUIN 1998"_s}}, QStringList{u"La journée n° 25 est datée du 5 JUIN 1998,"_s, range} + one},
+        {"june",
+         {{25, u"5 JUIN 1998"_s}},
+         QStringList{u"La journée n° 25 est datée du 5 JUIN 1998,"_s, range} + one},
         {"29 february of a common year",
          {{25, u"29 FEVRIER 1998"_s}},
          QStringList{u"La journée n° 25 est datée du 29 FEVRIER 1998,"_s, range} + one},
@@ -476,7 +470,8 @@ TEST_F(Calendar, ADateOutsideTheGridIsNamedWithWhatTheScreenDoes)
          QStringList{u"La journée n° 20 est datée du 7 MARS 1996,"_s, range} + one},
         {"the day of an earlier match day",
          {{25, u"placeholder"_s}},
-         QStringList{u"La journée n° 25 est datée du %1,"_s, u"jour déjà pris par la journée n° 24."_s} + one},
+         QStringList{u"La journée n° 25 est datée du %1,"_s, u"jour déjà pris par la journée n° 24."_s} +
+             one},
         {"two days",
          {{25, u"5 JUIN 1998"_s}, {30, u"12 JUILLET 1998"_s}},
          QStringList{u"La journée n° 25 est datée du 5 JUIN 1998,"_s, range,
@@ -515,8 +510,7 @@ TEST_F(Calendar, ADateOutsideTheGridIsNamedWithWhatTheScreenDoes)
     }
 }
 
-TEST_F(Calendar, ASeasonPlayedToTheEndClosesAtOnce)
-{
+TEST_F(Calendar, ASeasonPlayedToTheEndClosesAtOnce) {
     open(34);
     const auto nav = model->takeNavigation();
     ASSERT_TRUE(nav);

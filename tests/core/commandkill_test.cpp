@@ -164,7 +164,9 @@ const Command kCommands[] = {
      lateEntryFinish,
      {u"CLASREP"_s, u"CLASSE"_s, u"JOUR5"_s, u"JOUR6"_s, u"JOUR8"_s, u"REPORTE"_s}},
     {"erase_before_update",
-     [](TempSeason &season) { test::playWithPostponed(season, {{5, 3}}, 8); },
+     [](TempSeason &season) {
+         test::playWithPostponed(season, {{5, 3}}, 8);
+     },
      eraseBeforeUpdate,
      {u"AVANCE"_s, u"CLASSE"_s, u"JOUR9"_s, u"REPORT"_s, u"SESSION"_s}},
     {"partial_restart_at_4",

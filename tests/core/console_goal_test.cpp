@@ -17,22 +17,19 @@ class ConsoleGoal : public ::testing::Test {
 protected:
     ConsoleGoal() : season(TempSeason::shipped()), console(season.store(), services) {}
 
-    void start()
-    {
+    void start() {
         console.start();
         services.clear();
     }
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
-    const TableLine &row(const QString &club)
-    {
+    const TableLine &row(const QString &club) {
         const auto &t = console.context().table;
         return t.lines[t.indexOf(club)];
     }
     StoredTable stored() { return season.season().readStandings(); }
     MatchDay file(int n) { return season.season().readMatchDay(n); }
     void cancelScorer() { console.click(u"annulbuteur"_s, 0); }
-    void goal(int place)
-    {
+    void goal(int place) {
         console.click(u"EQUIPE"_s, place);
         if (console.parts().scorer.isOpen())
             cancelScorer();
@@ -43,8 +40,7 @@ protected:
     ConsoleModel console;
 };
 
-TEST_F(ConsoleGoal, StartUpOpensOnMatchDayOneAndSavesItsNumber)
-{
+TEST_F(ConsoleGoal, StartUpOpensOnMatchDayOneAndSavesItsNumber) {
     console.start();
     EXPECT_EQ(c(u"NUMJOUR").caption, u"1"_s);
     EXPECT_EQ(c(u"dates").caption, file(1).dateLabel);
@@ -56,8 +52,7 @@ TEST_F(ConsoleGoal, StartUpOpensOnMatchDayOneAndSavesItsNumber)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(ConsoleGoal, LaunchGivesEveryPlayingClubTheProvisionalDraw)
-{
+TEST_F(ConsoleGoal, LaunchGivesEveryPlayingClubTheProvisionalDraw) {
     start();
     const QStringList order = [&] {
         QStringList l;
@@ -85,8 +80,7 @@ TEST_F(ConsoleGoal, LaunchGivesEveryPlayingClubTheProvisionalDraw)
     EXPECT_EQ(stored().rows[0].points, 1);
 }
 
-TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues)
-{
+TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues) {
     start();
     console.click(u"LANCEMENT"_s, 0);
     const QString home = c(u"EQUIPE", 1).caption, away = c(u"EQUIPE", 2).caption;
@@ -126,14 +120,14 @@ TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues)
     EXPECT_EQ(day.fixtures[0].awayGoals, 0);
 }
 
-TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows)
-{
+TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows) {
     start();
     console.click(u"LANCEMENT"_s, 0);
-    static const QStringList columns = {u"POINTS"_s, u"JOUES"_s,  u"GAGNES"_s,  u"NULS"_s,
+    static const QStringList columns = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s,  u"NULS"_s,
                                         u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
     // Goals added and taken back across the board, in an order that reshuffles the table.
-    const int clicks[] = {1, 4, 4, -4, 7, 10, 10, 13, 16, 2, -1, 18, 18, 18, -18, 5, 6, 6, 9, -10, 12, 11, 15, 3};
+    const int clicks[] = {1,  4,  4,   -4, 7, 10, 10, 13,  16, 2,  -1, 18,
+                          18, 18, -18, 5,  6, 6,  9,  -10, 12, 11, 15, 3};
     for (int click : clicks) {
         SCOPED_TRACE(click);
         if (click > 0)
@@ -149,8 +143,8 @@ TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows)
         for (int r = 1; r <= 18; ++r) {
             const StandingsRow &row = t.rows[r - 1];
             EXPECT_EQ(c(u"CLUBS", r).caption, row.club);
-            const int figures[] = {row.points, row.played, row.won, row.drawn, row.lost,
-                                   row.goalsFor, row.goalsAgainst, row.difference};
+            const int figures[] = {row.points, row.played,   row.won,          row.drawn,
+                                   row.lost,   row.goalsFor, row.goalsAgainst, row.difference};
             for (int col = 0; col < 8; ++col)
                 EXPECT_EQ(c(columns[col], r).caption, QString::number(figures[col]));
         }
@@ -161,8 +155,7 @@ TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows)
     }
 }
 
-TEST_F(ConsoleGoal, TheStarFollowsTheAwayLead)
-{
+TEST_F(ConsoleGoal, TheStarFollowsTheAwayLead) {
     start();
     console.click(u"LANCEMENT"_s, 0);
     goal(4);
@@ -174,8 +167,7 @@ TEST_F(ConsoleGoal, TheStarFollowsTheAwayLead)
     EXPECT_FALSE(c(u"ETOILE", 2).visible);
 }
 
-TEST_F(ConsoleGoal, ACountOfZeroOrATenthGoalChangesNothing)
-{
+TEST_F(ConsoleGoal, ACountOfZeroOrATenthGoalChangesNothing) {
     start();
     console.click(u"LANCEMENT"_s, 0);
     const QByteArray before = season.bytes(u"CLASSE"_s);
@@ -193,12 +185,12 @@ TEST_F(ConsoleGoal, ACountOfZeroOrATenthGoalChangesNothing)
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].icon, Icon::Information);
     EXPECT_EQ(services.messages[0].title, QString(68, u' ') + u"GOLAZIUM 98"_s);
-    EXPECT_TRUE(services.messages[0].text.startsWith(QString(27, u' ') + u"Golazium ne gére pas plus de 9 buts"_s));
+    EXPECT_TRUE(
+        services.messages[0].text.startsWith(QString(27, u' ') + u"Golazium ne gére pas plus de 9 buts"_s));
     EXPECT_EQ(c(u"Message").caption, u"Bonne soirée !!!"_s);
 }
 
-TEST_F(ConsoleGoal, WhileTheScorerEntryIsOpenEveryOtherChangeIsRefused)
-{
+TEST_F(ConsoleGoal, WhileTheScorerEntryIsOpenEveryOtherChangeIsRefused) {
     start();
     console.click(u"LANCEMENT"_s, 0);
     console.click(u"EQUIPE"_s, 1);
@@ -210,14 +202,14 @@ TEST_F(ConsoleGoal, WhileTheScorerEntryIsOpenEveryOtherChangeIsRefused)
         console.click(name, place);
         ASSERT_EQ(services.messages.size(), 1) << name.toStdString();
         EXPECT_EQ(services.messages[0].icon, Icon::Stop);
-        EXPECT_EQ(services.messages[0].text, QString(174, u' ') + u"La saisie du buteur n'est pas terminée."_s);
+        EXPECT_EQ(services.messages[0].text,
+                  QString(174, u' ') + u"La saisie du buteur n'est pas terminée."_s);
     }
     EXPECT_EQ(season.bytes(u"JOUR1"_s), before);
     EXPECT_TRUE(c(u"TableauScores").visible);
 }
 
-TEST_F(ConsoleGoal, AClubOfAPostponedFixtureCannotScore)
-{
+TEST_F(ConsoleGoal, AClubOfAPostponedFixtureCannotScore) {
     // Fixture 3 stored as postponed.
     MatchDay day = file(1);
     day.fixtures[2].status = 1;
@@ -239,8 +231,7 @@ namespace golazium {
 namespace {
 
 // A damaged season still opens; the user is told once which file was damaged.
-TEST(ConsoleDamagedSeason, OpensAndNamesTheDamagedFileOnce)
-{
+TEST(ConsoleDamagedSeason, OpensAndNamesTheDamagedFileOnce) {
     using namespace Qt::StringLiterals;
     const struct {
         const char *file;
@@ -280,8 +271,7 @@ TEST(ConsoleDamagedSeason, OpensAndNamesTheDamagedFileOnce)
 class ListeningServices : public FakeServices {
 public:
     explicit ListeningServices(TempSeason &s) : m_season(s) {}
-    void playSound(const QString &word) override
-    {
+    void playSound(const QString &word) override {
         FakeServices::playSound(word);
         if (word == u"BUT"_s)
             heard.append({m_season.season().readMatchDay(1), m_season.season().readStandings()});
@@ -292,8 +282,7 @@ private:
     TempSeason &m_season;
 };
 
-TEST(ConsoleGoalSound, EveryGoalIsOnDiskBeforeItsSoundStarts)
-{
+TEST(ConsoleGoalSound, EveryGoalIsOnDiskBeforeItsSoundStarts) {
     TempSeason season = TempSeason::shipped();
     ListeningServices services(season);
     ConsoleModel console(season.store(), services);

@@ -23,7 +23,9 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-QString b(int n) { return QString(n, u' '); }
+QString b(int n) {
+    return QString(n, u' ');
+}
 const QString kEdition = u"GOLAZIUM 98"_s;
 
 class InitConsole {
@@ -31,8 +33,7 @@ public:
     InitConsole() : season(TempSeason::shipped()) {}
 
     // The console on match day `day` (days before it played), launched or not.
-    void startOn(int day, bool launched)
-    {
+    void startOn(int day, bool launched) {
         if (day > 1)
             test::buildPlayedSeason(season, {day, false, day - 1});
         StoredTable t = season.season().readStandings();
@@ -46,29 +47,25 @@ public:
         }
         services.clear();
     }
-    void openPanel()
-    {
+    void openPanel() {
         console->click(u"config"_s, 0);
         console->click(u"INITIALISATION"_s, 0);
         services.clear();
     }
     Control &c(QStringView name) { return console->controls()(name); }
-    QHash<QString, QByteArray> files() const
-    {
+    QHash<QString, QByteArray> files() const {
         QHash<QString, QByteArray> all;
         for (const QString &f : season.files())
             if (f != u"SESSION"_s)
                 all.insert(f, season.bytes(f));
         return all;
     }
-    bool reopened()
-    {
+    bool reopened() {
         const auto nav = console->takeNavigation();
         return nav && nav->target == u"DEMARRE"_s && nav->leave == Leave::Close;
     }
     // What the console that opens next starts on.
-    int nextStart()
-    {
+    int nextStart() {
         ConsoleModel fresh(season.store(), services);
         fresh.start();
         return fresh.context().state.dayNumber;
@@ -81,8 +78,7 @@ public:
 
 class InitPanelTest : public ::testing::Test, public InitConsole {};
 
-TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense)
-{
+TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense) {
     struct Case {
         int day;
         bool launched;
@@ -109,8 +105,7 @@ TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense)
     }
 }
 
-TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne)
-{
+TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
     startOn(10, false);
     openPanel();
     const auto before = files();
@@ -119,10 +114,11 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne)
     ASSERT_EQ(services.messages.size(), 1);
     const auto &m = services.messages[0];
     EXPECT_EQ(m.title, b(49) + kEdition);
-    EXPECT_EQ(m.text, b(49) + u"ATTENTION ???"_s + b(60) +
-                          u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
-                          b(47) + u"Les dates et clubs restent inchangés."_s + b(84) +
-                          u"Golazium démarrera la journée n ° 1"_s);
+    EXPECT_EQ(m.text,
+              b(49) + u"ATTENTION ???"_s + b(60) +
+                  u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
+                  b(47) + u"Les dates et clubs restent inchangés."_s + b(84) +
+                  u"Golazium démarrera la journée n ° 1"_s);
     EXPECT_EQ(m.icon, Icon::Question);
     EXPECT_EQ(m.buttons, Buttons::OkCancel);
     EXPECT_EQ(files(), before);
@@ -139,15 +135,14 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne)
     EXPECT_EQ(nextStart(), 1);
 }
 
-TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
-{
+TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt) {
     startOn(9, false);
     openPanel();
     const auto before = files();
-    const QString prompt = b(37) + u"ATTENTION ???"_s + b(5) +
-                           u"L'initialisation partielle efface les scores et classements"_s + b(31) +
-                           u"à partir de la journée choisie."_s + b(38) + u"Les dates et clubs restent inchangés."_s +
-                           b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
+    const QString prompt =
+        b(37) + u"ATTENTION ???"_s + b(5) + u"L'initialisation partielle efface les scores et classements"_s +
+        b(31) + u"à partir de la journée choisie."_s + b(38) + u"Les dates et clubs restent inchangés."_s +
+        b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
     // 0, a word, c + 1, and c itself while it is not launched are asked again; empty ends it.
     services.inputAnswers = {u"0"_s, u"six"_s, u"10"_s, u"9"_s, u"-3"_s, u""_s};
     console->click(u"initpartielle"_s, 0);
@@ -169,8 +164,7 @@ TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
     EXPECT_EQ(nextStart(), 6);
 }
 
-TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal)
-{
+TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal) {
     startOn(9, true);
     // More postponed matches than the list holds would come back.
     for (int n : {1, 2, 3}) {
@@ -192,8 +186,7 @@ TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal)
     EXPECT_FALSE(console->takeNavigation());
 }
 
-TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress)
-{
+TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress) {
     startOn(9, true);
     openPanel();
     services.answers = {Answer::Ok};
@@ -215,8 +208,7 @@ TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress)
 // its run still recorded, and says that nothing was changed, which holds: the day not launched
 // is still not played for the next start. Made past its point of no return: the console starts
 // afresh as after the command.
-TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere)
-{
+TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere) {
     using test::ScriptedFileSystem;
     using Files = QMap<QString, QByteArray>;
     struct Case {
@@ -302,7 +294,8 @@ TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere)
                 EXPECT_FALSE(nav) << "the console stays";
                 QStringList told;
                 for (const QString &text : r.services.messageTexts())
-                    if (text.contains(u"L'enregistrement du fichier"_s) || text.contains(u"Le dossier des données"_s))
+                    if (text.contains(u"L'enregistrement du fichier"_s) ||
+                        text.contains(u"Le dossier des données"_s))
                         told.append(text);
                 ASSERT_EQ(told.size(), 1);
                 EXPECT_TRUE(told[0].contains(u"Aucun fichier n'a été modifié"_s)) << told[0].toStdString();
@@ -334,8 +327,7 @@ TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere)
     }
 }
 
-TEST_F(InitPanelTest, CalendarCreationOnlySaysSo)
-{
+TEST_F(InitPanelTest, CalendarCreationOnlySaysSo) {
     startOn(1, false);
     openPanel();
     const auto before = files();
@@ -348,8 +340,7 @@ TEST_F(InitPanelTest, CalendarCreationOnlySaysSo)
     EXPECT_EQ(files(), before);
 }
 
-TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched)
-{
+TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched) {
     startOn(12, true);
     const auto before = files();
     console->click(u"Modif"_s, 0);
@@ -358,15 +349,15 @@ TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched)
     EXPECT_TRUE(services.sounds.isEmpty());
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
-    EXPECT_EQ(services.messages[0].text, b(20) + u"La journée n° 12 est actuellement en cours de saisie."_s + b(54) +
-                                             u"Le calendrier serra modifiable dès la fin de cette journée."_s);
+    EXPECT_EQ(services.messages[0].text,
+              b(20) + u"La journée n° 12 est actuellement en cours de saisie."_s + b(54) +
+                  u"Le calendrier serra modifiable dès la fin de cette journée."_s);
     EXPECT_EQ(services.messages[0].icon, Icon::Information);
     EXPECT_EQ(files(), before);
     EXPECT_FALSE(console->takeNavigation());
 }
 
-TEST_F(InitPanelTest, CalendarChangesSaveTheTableWithTheDayFoundAtStartUp)
-{
+TEST_F(InitPanelTest, CalendarChangesSaveTheTableWithTheDayFoundAtStartUp) {
     startOn(12, false);
     ASSERT_EQ(season.season().readStandingsDay(), 12); // the start-up's save
     console->click(u"Modif"_s, 0);

@@ -977,7 +977,9 @@ struct MarkRoad {
     std::function<void(ConsoleRun &)> before;
     std::function<void(ConsoleRun &)> mark;
 };
-void PrintTo(const MarkRoad &road, std::ostream *os) { *os << road.name; }
+void PrintTo(const MarkRoad &road, std::ostream *os) {
+    *os << road.name;
+}
 
 void tickAdvanced(ConsoleRun &r, int k) {
     r.click(u"AVANCE"_s, k);
@@ -997,7 +999,8 @@ const MarkRoad kMarkRoads[] = {
          r.click(u"MATCH_REPORTES"_s);
      },
      [](ConsoleRun &r) { r.postpone(3); }},
-    {"unmarked_before_the_launch", [](ConsoleRun &r) { r.postpone(4); }, [](ConsoleRun &r) { r.postpone(4); }},
+    {"unmarked_before_the_launch", [](ConsoleRun &r) { r.postpone(4); },
+     [](ConsoleRun &r) { r.postpone(4); }},
     {"unmarked_during_the_day",
      [](ConsoleRun &r) {
          r.launch();

@@ -17,21 +17,21 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-QString b(int n) { return QString(n, u' '); }
+QString b(int n) {
+    return QString(n, u' ');
+}
 
 class QuitFixture {
 public:
     QuitFixture() : season(TempSeason::shipped()) {}
 
     // CLASSE line 1 before the start: the console opens on the day after it.
-    void storeDay(int day)
-    {
+    void storeDay(int day) {
         StoredTable t = season.season().readStandings();
         t.matchDay = day;
         season.season().writeStandings(t);
     }
-    void start()
-    {
+    void start() {
         console = std::make_unique<ConsoleModel>(season.store(), services);
         console->start();
         services.clear();
@@ -42,14 +42,12 @@ public:
     void postpone(int k) { test::markPostponed(*console, k); }
     void selectAdvanced(std::initializer_list<int> fixtures) { test::markAdvanced(*console, fixtures); }
     void launch() { console->click(u"LANCEMENT"_s, 0); }
-    void goal(int place)
-    {
+    void goal(int place) {
         console->click(u"EQUIPE"_s, place);
         if (console->parts().scorer.isOpen())
             console->click(u"annulbuteur"_s, 0);
     }
-    void quit(Answer answer)
-    {
+    void quit(Answer answer) {
         services.clear();
         services.answers = {answer};
         console->hover(u"QUIT"_s, 0);
@@ -57,8 +55,7 @@ public:
     }
 
     // Hand-over files holding something else than their reset form, to see whether they are reset.
-    void dirtyHandOvers()
-    {
+    void dirtyHandOvers() {
         const Season s = season.season();
         s.writeReturnCode({5});
         s.writeInProgress(1);
@@ -70,15 +67,13 @@ public:
             s.writeAdvancedMarks(AdvancedMarks{7, {0, 0, 1, 0, 0, 0, 0, 0, 0}});
         s.writeNumber(u"ACTUEL"_s, 7);
     }
-    QMap<QString, QByteArray> handOvers() const
-    {
+    QMap<QString, QByteArray> handOvers() const {
         QMap<QString, QByteArray> files;
         for (const auto &name : {u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s, u"CLASREP"_s, u"AVANCE"_s})
             files.insert(name, season.bytes(name));
         return files;
     }
-    static QMap<QString, QByteArray> resetForm()
-    {
+    static QMap<QString, QByteArray> resetForm() {
         return {{u"RETOUR"_s, layout::formatNumbers({0})},
                 {u"SUITE"_s, layout::formatNumbers({0})},
                 {u"ENCOUR"_s, layout::formatNumbers(QVector<int>(9, 0))},
@@ -96,16 +91,18 @@ const QString kFirst = b(43) + u"Vous quittez GOLAZIUM."_s;
 
 struct QuitCase {
     const char *name;
-    int storedDay;                   // CLASSE line 1 before the start
-    void (*play)(QuitFixture &);     // after the start, before the quit
-    QString text;                    // after "Vous quittez GOLAZIUM."
+    int storedDay;               // CLASSE line 1 before the start
+    void (*play)(QuitFixture &); // after the start, before the quit
+    QString text;                // after "Vous quittez GOLAZIUM."
     Icon icon;
     bool resets;
     int actuel;
-    int classeAfterOk;               // CLASSE line 1 once OK is answered
-    bool moveOnAfterOk;              // OK also writes ENCOUR and RETOUR for the next match day
+    int classeAfterOk;  // CLASSE line 1 once OK is answered
+    bool moveOnAfterOk; // OK also writes ENCOUR and RETOUR for the next match day
 };
-void PrintTo(const QuitCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const QuitCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 void nothing(QuitFixture &) {}
 
@@ -125,7 +122,8 @@ const QuitCase kQuitCases[] = {
          for (int k = 1; k <= 9; ++k)
              f.postpone(k);
      },
-     b(98) + u"La journée n ° 34 est reportée."_s + b(82) + u"La journée n ° 34 est en attente de lancement."_s,
+     b(98) + u"La journée n ° 34 est reportée."_s + b(82) +
+         u"La journée n ° 34 est en attente de lancement."_s,
      Icon::Question, true, 0, 34, false},
     {"DayClosed", 4,
      [](QuitFixture &f) {
@@ -135,8 +133,8 @@ const QuitCase kQuitCases[] = {
      b(98) + u"La journée n ° 5 est terminée."_s + b(82) + u"La journée n ° 6 est en attente de lancement."_s,
      Icon::Question, true, 0, 5, true},
     {"DayClosedEndsTheSeason", 33, [](QuitFixture &f) { f.launch(); },
-     b(98) + u"La journée n ° 34 est terminée."_s + b(107) + u"Fin de la saison."_s, Icon::Question, true, 0, 34,
-     true},
+     b(98) + u"La journée n ° 34 est terminée."_s + b(107) + u"Fin de la saison."_s, Icon::Question, true, 0,
+     34, true},
     {"DayClosedWhenNineFixturesAreMarked", 4,
      [](QuitFixture &f) {
          f.selectAdvanced({5, 6, 7, 8, 9});
@@ -153,7 +151,8 @@ const QuitCase kQuitCases[] = {
          f.goal(3);
      },
      b(70) + u"Les matchs avancés en cours de la journée n ° 5 sont terminés."_s + b(62) +
-         u"Les autres matchs de cette journée,"_s + b(72) + u" pourront êtres saisis lors d'un prochain lancement."_s,
+         u"Les autres matchs de cette journée,"_s + b(72) +
+         u" pourront êtres saisis lors d'un prochain lancement."_s,
      Icon::Information, false, 1, 5, false},
     {"EntryUnfinished", 4, [](QuitFixture &f) { f.c(u"LANCEMENT").caption = u"Retour à la journée n° 5"_s; },
      b(70) + u"La saisie des matchs de la journée n ° 5 n'étant pas terminé,"_s + b(56) +
@@ -190,8 +189,7 @@ const QuitCase kQuitCases[] = {
 
 class QuitBoxes : public ::testing::TestWithParam<std::tuple<QuitCase, Answer>>, public QuitFixture {};
 
-TEST_P(QuitBoxes, BoxResetsAndAnswer)
-{
+TEST_P(QuitBoxes, BoxResetsAndAnswer) {
     const auto &[q, answer] = GetParam();
     storeDay(q.storedDay);
     start();
@@ -246,8 +244,7 @@ INSTANTIATE_TEST_SUITE_P(SixCases, QuitBoxes,
 
 class QuitDetails : public ::testing::Test, public QuitFixture {};
 
-TEST_F(QuitDetails, TheEndOfTheSeasonTurnsTheGoalSoundOffBeforeTheBox)
-{
+TEST_F(QuitDetails, TheEndOfTheSeasonTurnsTheGoalSoundOffBeforeTheBox) {
     storeDay(33);
     start();
     launch();
@@ -257,8 +254,7 @@ TEST_F(QuitDetails, TheEndOfTheSeasonTurnsTheGoalSoundOffBeforeTheBox)
     EXPECT_EQ(season.season().readNumber(u"BUTWAV"_s), 0);
 }
 
-TEST_F(QuitDetails, SeasonOverDisablesTheLaunchAndLooksPastTheLastDay)
-{
+TEST_F(QuitDetails, SeasonOverDisablesTheLaunchAndLooksPastTheLastDay) {
     storeDay(34);
     start();
     quit(Answer::Cancel);
@@ -266,8 +262,7 @@ TEST_F(QuitDetails, SeasonOverDisablesTheLaunchAndLooksPastTheLastDay)
     EXPECT_EQ(state().nextDayNumber, 35);
 }
 
-TEST_F(QuitDetails, CancelKeepsTheConsoleWorking)
-{
+TEST_F(QuitDetails, CancelKeepsTheConsoleWorking) {
     storeDay(4);
     start();
     launch();
@@ -286,7 +281,9 @@ struct PreviewCase {
     QString message;
     int nextDay;
 };
-void PrintTo(const PreviewCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const PreviewCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 const PreviewCase kPreviews[] = {
     {"IdleRelaunchesTheSameDay", 4, nothing, u"Golazium relancera la journée n ° 5"_s, 5},
@@ -303,8 +300,7 @@ const PreviewCase kPreviews[] = {
 
 class QuitPreview : public ::testing::TestWithParam<PreviewCase>, public QuitFixture {};
 
-TEST_P(QuitPreview, PointerOverQuit)
-{
+TEST_P(QuitPreview, PointerOverQuit) {
     const PreviewCase &p = GetParam();
     storeDay(p.storedDay);
     start();
@@ -320,8 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Quit, QuitPreview, ::testing::ValuesIn(kPreviews),
 
 class Launch : public ::testing::Test, public QuitFixture {};
 
-TEST_F(Launch, AdvancedSelectionOpensOnlyItsFixturesAndGivesThemTheDraw)
-{
+TEST_F(Launch, AdvancedSelectionOpensOnlyItsFixturesAndGivesThemTheDraw) {
     storeDay(4);
     start();
     selectAdvanced({2, 5});
@@ -341,8 +336,7 @@ TEST_F(Launch, AdvancedSelectionOpensOnlyItsFixturesAndGivesThemTheDraw)
     EXPECT_TRUE(state().launched);
 }
 
-TEST_F(Launch, AStoredAdvancedMatchClosesTheOtherFixtures)
-{
+TEST_F(Launch, AStoredAdvancedMatchClosesTheOtherFixtures) {
     storeDay(4);
     MatchDay day = season.season().readMatchDay(5);
     day.fixtures[3].status = 4;
@@ -355,8 +349,7 @@ TEST_F(Launch, AStoredAdvancedMatchClosesTheOtherFixtures)
     }
 }
 
-TEST_F(Launch, OpensTheOrdinaryFixturesAndHidesTheirWaitingMarker)
-{
+TEST_F(Launch, OpensTheOrdinaryFixturesAndHidesTheirWaitingMarker) {
     storeDay(4);
     start();
     for (int k = 1; k <= 9; ++k)

@@ -26,16 +26,14 @@ public:
     ConsoleState &state() { return console.context().state; }
     Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
     void launch() { console.click(u"LANCEMENT"_s, 0); }
-    void goal(int place)
-    {
+    void goal(int place) {
         console.click(u"EQUIPE"_s, place);
         if (console.parts().scorer.isOpen())
             console.click(u"annulbuteur"_s, 0);
     }
     void postpone(int k) { test::markPostponed(console, k); }
     void selectAdvanced(std::initializer_list<int> fixtures) { test::markAdvanced(console, fixtures); }
-    void quit()
-    {
+    void quit() {
         services.answers = {Answer::Ok};
         console.hover(u"QUIT"_s, 0);
         console.click(u"QUIT"_s, 0);
@@ -47,8 +45,7 @@ public:
     ConsoleModel console;
 };
 
-void storeDay(TempSeason &season, int day)
-{
+void storeDay(TempSeason &season, int day) {
     StoredTable t = season.season().readStandings();
     t.matchDay = day;
     season.season().writeStandings(t);
@@ -58,8 +55,7 @@ const AdvancedMarks kNoAdvanced{};
 const AdvancedMarks kAdvanced2And5{5, {0, 1, 0, 0, 1, 0, 0, 0, 0}};
 
 // The advanced matches 2 and 5 of match day 5 entered and left for later.
-void advancedMatchesDone(TempSeason &season)
-{
+void advancedMatchesDone(TempSeason &season) {
     ConsoleRun run(season);
     run.selectAdvanced({2, 5});
     run.launch();
@@ -70,19 +66,23 @@ void advancedMatchesDone(TempSeason &season)
 
 struct Outcome {
     const char *name;
-    int storedDay;                       // CLASSE line 1 before the first start
+    int storedDay;                            // CLASSE line 1 before the first start
     std::function<void(TempSeason &)> before; // earlier runs, if any
-    std::function<void(ConsoleRun &)> play;     // the run under test, up to its end
+    std::function<void(ConsoleRun &)> play;   // the run under test, up to its end
     int classeDay;
     AdvancedMarks avance;
     int actuel;
     int opensOn;
-    std::function<void(ConsoleRun &)> check;    // the next start
+    std::function<void(ConsoleRun &)> check; // the next start
 };
-void PrintTo(const Outcome &o, std::ostream *os) { *os << o.name; }
+void PrintTo(const Outcome &o, std::ostream *os) {
+    *os << o.name;
+}
 
 const Outcome kOutcomes[] = {
-    {"DayClosed", 4, {},
+    {"DayClosed",
+     4,
+     {},
      [](ConsoleRun &r) {
          r.launch();
          r.goal(1);
@@ -90,7 +90,10 @@ const Outcome kOutcomes[] = {
          r.goal(2);
          r.quit();
      },
-     5, kNoAdvanced, 0, 6,
+     5,
+     kNoAdvanced,
+     0,
+     6,
      [](ConsoleRun &r) {
          const MatchDay day5 = r.season.season().readMatchDay(5);
          EXPECT_EQ(day5.fixtures[0].homeGoals, 2);
@@ -101,20 +104,32 @@ const Outcome kOutcomes[] = {
          EXPECT_EQ(home.before.points, 3);
          EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Lancement de la journée n° 6"_s);
      }},
-    {"DayPostponed", 4, {},
+    {"DayPostponed",
+     4,
+     {},
      [](ConsoleRun &r) {
          for (int k = 1; k <= 9; ++k)
              r.postpone(k);
          r.quit();
      },
-     5, kNoAdvanced, 0, 6, {}},
-    {"AdvancedMatchesDone", 4, {}, [](ConsoleRun &r) {
+     5,
+     kNoAdvanced,
+     0,
+     6,
+     {}},
+    {"AdvancedMatchesDone",
+     4,
+     {},
+     [](ConsoleRun &r) {
          r.selectAdvanced({2, 5});
          r.launch();
          r.goal(3);
          r.quit();
      },
-     5, kAdvanced2And5, 1, 5,
+     5,
+     kAdvanced2And5,
+     1,
+     5,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.state().openedOnAdvanced);
          for (int k : {2, 5}) {
@@ -125,7 +140,14 @@ const Outcome kOutcomes[] = {
          EXPECT_EQ(r.c(u"BUT", 3).caption, u"1"_s) << "the advanced goals are shown again";
          EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Retour à la journée n° 5"_s);
      }},
-    {"NotStartedNoAdvanced", 4, {}, [](ConsoleRun &r) { r.quit(); }, 4, kNoAdvanced, 0, 5,
+    {"NotStartedNoAdvanced",
+     4,
+     {},
+     [](ConsoleRun &r) { r.quit(); },
+     4,
+     kNoAdvanced,
+     0,
+     5,
      [](ConsoleRun &r) { EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s); }},
     {"EntryUnfinished", 4, advancedMatchesDone,
      [](ConsoleRun &r) {
@@ -135,25 +157,42 @@ const Outcome kOutcomes[] = {
      5, kAdvanced2And5, 1, 5,
      [](ConsoleRun &r) { EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Retour à la journée n° 5"_s); }},
     // Nothing of the day was played: CLASSE takes back the number of the day before it.
-    {"NotStartedAdvancedPending", 4, {},
+    {"NotStartedAdvancedPending",
+     4,
+     {},
      [](ConsoleRun &r) {
          r.selectAdvanced({2, 5});
          r.quit();
      },
-     4, kAdvanced2And5, 0, 5, [](ConsoleRun &r) { EXPECT_TRUE(r.state().openedOnAdvanced); }},
-    {"SeasonOver", 34, {}, [](ConsoleRun &r) { r.quit(); }, 34, kNoAdvanced, 0, 34,
+     4,
+     kAdvanced2And5,
+     0,
+     5,
+     [](ConsoleRun &r) { EXPECT_TRUE(r.state().openedOnAdvanced); }},
+    {"SeasonOver",
+     34,
+     {},
+     [](ConsoleRun &r) { r.quit(); },
+     34,
+     kNoAdvanced,
+     0,
+     34,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.state().seasonOver);
          EXPECT_FALSE(r.c(u"LANCEMENT").enabled);
      }},
-    {"LastDayClosedEndsTheSeason", 33,
+    {"LastDayClosedEndsTheSeason",
+     33,
      {},
      [](ConsoleRun &r) {
          r.launch();
          r.goal(5);
          r.quit();
      },
-     34, kNoAdvanced, 0, 34,
+     34,
+     kNoAdvanced,
+     0,
+     34,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.state().seasonOver);
          EXPECT_EQ(r.season.season().readNumber(u"BUTWAV"_s), 0);
@@ -161,66 +200,109 @@ const Outcome kOutcomes[] = {
      }},
     // Ends that are not a Quit: killed (the run just stops), or ended in order by the window
     // manager or a signal.
-    {"KilledBeforeLaunch", 4, {}, [](ConsoleRun &) {}, 4, kNoAdvanced, 0, 5,
+    {"KilledBeforeLaunch",
+     4,
+     {},
+     [](ConsoleRun &) {},
+     4,
+     kNoAdvanced,
+     0,
+     5,
      [](ConsoleRun &r) { EXPECT_TRUE(r.services.messages.isEmpty()) << "nothing to tell"; }},
-    {"KilledAfterGoals", 4, {},
+    {"KilledAfterGoals",
+     4,
+     {},
      [](ConsoleRun &r) {
          r.launch();
          r.goal(1);
          r.goal(4);
          r.goal(4);
      },
-     5, kNoAdvanced, 0, 6,
+     5,
+     kNoAdvanced,
+     0,
+     6,
      [](ConsoleRun &r) {
          const MatchDay day5 = r.season.season().readMatchDay(5);
          EXPECT_EQ(day5.fixtures[0].homeGoals, 1);
          EXPECT_EQ(day5.fixtures[1].awayGoals, 2);
          ASSERT_EQ(r.services.messages.size(), 1);
          EXPECT_EQ(r.services.messages[0].icon, Icon::Information);
-         EXPECT_EQ(r.services.messages[0].text,
-                   QString(20, u' ') + u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° 5."_s +
-                       QString(40, u' ') + u"Les scores saisis sont conservés : la journée n ° 5 est terminée."_s +
-                       QString(40, u' ') + u"La journée n ° 6 est en attente de lancement."_s);
+         EXPECT_EQ(
+             r.services.messages[0].text,
+             QString(20, u' ') + u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° 5."_s +
+                 QString(40, u' ') + u"Les scores saisis sont conservés : la journée n ° 5 est terminée."_s +
+                 QString(40, u' ') + u"La journée n ° 6 est en attente de lancement."_s);
      }},
-    {"KilledDuringAdvancedMatches", 4, {},
+    {"KilledDuringAdvancedMatches",
+     4,
+     {},
      [](ConsoleRun &r) {
          r.selectAdvanced({2, 5});
          r.launch();
          r.goal(3);
      },
-     5, kAdvanced2And5, 1, 5,
+     5,
+     kAdvanced2And5,
+     1,
+     5,
      [](ConsoleRun &r) {
          EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Retour à la journée n° 5"_s);
          EXPECT_EQ(r.c(u"BUT", 3).caption, u"1"_s);
          ASSERT_EQ(r.services.messages.size(), 1);
-         EXPECT_TRUE(r.services.messages[0].text.contains(u"Les scores des matchs avancés saisis sont conservés."_s));
+         EXPECT_TRUE(
+             r.services.messages[0].text.contains(u"Les scores des matchs avancés saisis sont conservés."_s));
      }},
-    {"KilledOnTheLastDay", 33, {}, [](ConsoleRun &r) { r.launch(); }, 34, kNoAdvanced, 0, 34,
+    {"KilledOnTheLastDay",
+     33,
+     {},
+     [](ConsoleRun &r) { r.launch(); },
+     34,
+     kNoAdvanced,
+     0,
+     34,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.state().seasonOver);
          EXPECT_TRUE(r.services.messages.value(0).text.endsWith(u"Fin de la saison."_s));
      }},
-    {"EndedBeforeLaunch", 4, {}, [](ConsoleRun &r) { r.console.endWithoutQuit(); }, 4, kNoAdvanced, 0, 5,
+    {"EndedBeforeLaunch",
+     4,
+     {},
+     [](ConsoleRun &r) { r.console.endWithoutQuit(); },
+     4,
+     kNoAdvanced,
+     0,
+     5,
      [](ConsoleRun &r) { EXPECT_TRUE(r.services.messages.isEmpty()); }},
-    {"EndedAfterGoals", 4, {},
+    {"EndedAfterGoals",
+     4,
+     {},
      [](ConsoleRun &r) {
          r.launch();
          r.goal(2);
          r.console.endWithoutQuit();
      },
-     5, kNoAdvanced, 0, 6,
+     5,
+     kNoAdvanced,
+     0,
+     6,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.services.messages.isEmpty()) << "an orderly end leaves nothing to tell";
          EXPECT_EQ(r.season.season().readMatchDay(5).fixtures[0].awayGoals, 1);
      }},
     // A selection validated, not launched (the quit is guarded), then a signal or a logout.
-    {"EndedWithAnAdvancedSelectionNotLaunched", 4, {},
+    {"EndedWithAnAdvancedSelectionNotLaunched",
+     4,
+     {},
      [](ConsoleRun &r) {
          test::selectAdvanced(r.console, {2, 5});
          ASSERT_TRUE(r.c(u"FERMER").visible);
          r.console.endWithoutQuit();
      },
-     4, kAdvanced2And5, 0, 5,
+     4,
+     kAdvanced2And5,
+     0,
+     5,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.services.messages.isEmpty());
          EXPECT_EQ(r.state().storedDayNumber, 4);
@@ -230,19 +312,24 @@ const Outcome kOutcomes[] = {
          }
          EXPECT_EQ(r.c(u"LANCEMENT").caption, u"Lancement de la journée n° 5"_s);
      }},
-    {"ClosedByTheWindowManagerDuringAdvancedMatches", 4, {},
+    {"ClosedByTheWindowManagerDuringAdvancedMatches",
+     4,
+     {},
      [](ConsoleRun &r) {
          r.selectAdvanced({2, 5});
          r.launch();
          EXPECT_TRUE(r.console.closeByWindowManager());
      },
-     5, kAdvanced2And5, 1, 5, {}},
+     5,
+     kAdvanced2And5,
+     1,
+     5,
+     {}},
 };
 
 class Outcomes : public ::testing::TestWithParam<Outcome> {};
 
-TEST_P(Outcomes, WhatTheNextStartFinds)
-{
+TEST_P(Outcomes, WhatTheNextStartFinds) {
     const Outcome &o = GetParam();
     TempSeason season = TempSeason::shipped();
     storeDay(season, o.storedDay);
@@ -289,8 +376,7 @@ class EndDuringSound : public FakeServices {
 public:
     std::function<void()> onSound;
     QString during;
-    void playSound(const QString &word) override
-    {
+    void playSound(const QString &word) override {
         FakeServices::playSound(word);
         if (word == during && onSound) {
             auto f = std::move(onSound);
@@ -300,8 +386,7 @@ public:
     }
 };
 
-TEST(EndOfRun, AnEndAskedForDuringAHandlerWaitsForIt)
-{
+TEST(EndOfRun, AnEndAskedForDuringAHandlerWaitsForIt) {
     TempSeason season = TempSeason::shipped();
     storeDay(season, 4);
     {
@@ -325,8 +410,7 @@ TEST(EndOfRun, AnEndAskedForDuringAHandlerWaitsForIt)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST(EndOfRun, AnEndBeforeTheStartUpWritesNothing)
-{
+TEST(EndOfRun, AnEndBeforeTheStartUpWritesNothing) {
     TempSeason season = TempSeason::shipped();
     storeDay(season, 4);
     const QByteArray classe = season.bytes(u"CLASSE"_s);
@@ -338,8 +422,7 @@ TEST(EndOfRun, AnEndBeforeTheStartUpWritesNothing)
     EXPECT_TRUE(services.sizeRequests.isEmpty());
 }
 
-TEST(EndOfRun, AMarkerThatDoesNotMatchClasseIsDropped)
-{
+TEST(EndOfRun, AMarkerThatDoesNotMatchClasseIsDropped) {
     TempSeason season = TempSeason::shipped();
     storeDay(season, 7);
     // A marker for match day 5 while CLASSE says 7: something else wrote CLASSE since.
@@ -351,8 +434,7 @@ TEST(EndOfRun, AMarkerThatDoesNotMatchClasseIsDropped)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST(EndOfRun, ADamagedMarkerIsDroppedSilently)
-{
+TEST(EndOfRun, ADamagedMarkerIsDroppedSilently) {
     TempSeason season = TempSeason::shipped();
     storeDay(season, 4);
     season.write(LaunchQuit::runMarkerName(), "garbage\r\n");

@@ -23,16 +23,14 @@ class Conventions : public ::testing::Test {
 protected:
     Conventions() : season(TempSeason::shipped()) {}
 
-    void start()
-    {
+    void start() {
         console = std::make_unique<ConsoleModel>(season.store(), services);
         console->start();
         services.clear();
     }
     Control &c(QStringView name, int index = 0) { return console->controls()(name, index); }
     int clicks() const { return int(services.sounds.count(u"CLICK"_s)); }
-    void openScorerList()
-    {
+    void openScorerList() {
         console->click(u"LANCEMENT"_s, 0);
         console->click(u"EQUIPE"_s, 1);
         ASSERT_TRUE(c(u"ListeDesJoueurs").visible);
@@ -44,8 +42,7 @@ protected:
     std::unique_ptr<ConsoleModel> console;
 };
 
-TEST_F(Conventions, MinimiseShowsTheSpacedTitleUntilATickSeesTheWindowBack)
-{
+TEST_F(Conventions, MinimiseShowsTheSpacedTitleUntilATickSeesTheWindowBack) {
     start();
     const QString normal = console->window().title;
     ASSERT_TRUE(normal.startsWith(u"   CHAMPIONNAT  DE  FRANCE"_s));
@@ -68,8 +65,7 @@ TEST_F(Conventions, MinimiseShowsTheSpacedTitleUntilATickSeesTheWindowBack)
     EXPECT_EQ(clicks(), 2) << "once per minimise";
 }
 
-TEST_F(Conventions, PrintShowsTheBusyPointerMeanwhile)
-{
+TEST_F(Conventions, PrintShowsTheBusyPointerMeanwhile) {
     start();
     console->click(u"IMP"_s, 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
@@ -78,8 +74,7 @@ TEST_F(Conventions, PrintShowsTheBusyPointerMeanwhile)
     EXPECT_EQ(services.busyDepth, 0);
 }
 
-TEST_F(Conventions, MinimiseAndPrintWhileTheScorerListIsShownMakeTheNextKindOnlyClear)
-{
+TEST_F(Conventions, MinimiseAndPrintWhileTheScorerListIsShownMakeTheNextKindOnlyClear) {
     for (const auto &button : {u"MINIMISER"_s, u"IMP"_s}) {
         start();
         openScorerList();
@@ -91,8 +86,7 @@ TEST_F(Conventions, MinimiseAndPrintWhileTheScorerListIsShownMakeTheNextKindOnly
     EXPECT_FALSE(console->context().state.scorerReturnRequested) << "no scorer list, no flag";
 }
 
-TEST(WindowConventions, EveryScreenMinimisesAndRestoresAlike)
-{
+TEST(WindowConventions, EveryScreenMinimisesAndRestoresAlike) {
     WindowState window;
     window.title = u"GENERAL DE LA SAISON"_s;
     bool shown = false;
@@ -115,13 +109,15 @@ TEST(WindowConventions, EveryScreenMinimisesAndRestoresAlike)
 
 struct GoalSoundCase {
     const char *name;
-    int stored;            // BUTWAV before the start
-    QStringList clicks;    // BUTWAVSON (the panel) or BUTWAV (the box), in order
-    int clickSounds;       // CLICK sounds after the start
+    int stored;         // BUTWAV before the start
+    QStringList clicks; // BUTWAVSON (the panel) or BUTWAV (the box), in order
+    int clickSounds;    // CLICK sounds after the start
     bool checked;
     int fileAfter;
 };
-void PrintTo(const GoalSoundCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const GoalSoundCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 const GoalSoundCase kGoalSound[] = {
     {"StartUpChecksWithoutASound", 1, {}, 0, true, 1},
@@ -136,8 +132,7 @@ const GoalSoundCase kGoalSound[] = {
 
 class GoalSound : public ::testing::TestWithParam<GoalSoundCase> {};
 
-TEST_P(GoalSound, ClickRuleAndFile)
-{
+TEST_P(GoalSound, ClickRuleAndFile) {
     const GoalSoundCase &g = GetParam();
     TempSeason season = TempSeason::shipped();
     season.season().writeNumber(u"BUTWAV"_s, g.stored);
@@ -155,16 +150,14 @@ TEST_P(GoalSound, ClickRuleAndFile)
 INSTANTIATE_TEST_SUITE_P(Butwav, GoalSound, ::testing::ValuesIn(kGoalSound),
                          [](const auto &instance) { return std::string(instance.param.name); });
 
-TEST_F(Conventions, TheStartUpWritesAStoredOneAgain)
-{
+TEST_F(Conventions, TheStartUpWritesAStoredOneAgain) {
     season.write(u"BUTWAV"_s, "1"); // no line end: only a rewrite adds it
     start();
     EXPECT_EQ(season.bytes(u"BUTWAV"_s), layout::formatNumbers({1}));
     EXPECT_TRUE(c(u"BUTWAV").checked);
 }
 
-TEST_F(Conventions, TheGoalSoundFollowsTheBox)
-{
+TEST_F(Conventions, TheGoalSoundFollowsTheBox) {
     start();
     ASSERT_TRUE(c(u"BUTWAV").checked);
     console->click(u"LANCEMENT"_s, 0);
@@ -176,8 +169,7 @@ TEST_F(Conventions, TheGoalSoundFollowsTheBox)
 
 // ---- display mode ----
 
-TEST_F(Conventions, TheScreenGoesTo800x600AtStartAndBackAtQuit)
-{
+TEST_F(Conventions, TheScreenGoesTo800x600AtStartAndBackAtQuit) {
     start();
     services.clear();
     services.answers = {Answer::Ok};
@@ -192,12 +184,13 @@ struct StartModeCase {
     QByteArray preference; // empty: no file
     QVector<QSize> requests;
 };
-void PrintTo(const StartModeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const StartModeCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class StartMode : public Conventions, public ::testing::WithParamInterface<StartModeCase> {};
 
-TEST_P(StartMode, StartAsksForThePickedModeOnlyAndCentresBelowTheMiddle)
-{
+TEST_P(StartMode, StartAsksForThePickedModeOnlyAndCentresBelowTheMiddle) {
     const StartModeCase &m = GetParam();
     if (!m.preference.isEmpty())
         season.write(u"AFFICHAGE"_s, m.preference);
@@ -210,17 +203,16 @@ TEST_P(StartMode, StartAsksForThePickedModeOnlyAndCentresBelowTheMiddle)
     EXPECT_EQ(console->window().centreOffsetTwips, 120);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DisplayMode, StartMode,
-    ::testing::Values(StartModeCase{"NeverPicked", {}, {}},
-                      StartModeCase{"Picked800", " 800\r\n", {QSize(800, 600)}},
-                      StartModeCase{"Picked1024", " 1024\r\n", {QSize(1024, 768)}},
-                      StartModeCase{"Unknown", " 640\r\n", {}}, StartModeCase{"Garbled", "xx\r\n", {}}),
-    [](const auto &instance) { return std::string(instance.param.name); });
+INSTANTIATE_TEST_SUITE_P(DisplayMode, StartMode,
+                         ::testing::Values(StartModeCase{"NeverPicked", {}, {}},
+                                           StartModeCase{"Picked800", " 800\r\n", {QSize(800, 600)}},
+                                           StartModeCase{"Picked1024", " 1024\r\n", {QSize(1024, 768)}},
+                                           StartModeCase{"Unknown", " 640\r\n", {}},
+                                           StartModeCase{"Garbled", "xx\r\n", {}}),
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 // Ends other than Quit put the remembered size back too: window manager, signals.
-TEST_F(Conventions, EveryEndRestoresTheRememberedSize)
-{
+TEST_F(Conventions, EveryEndRestoresTheRememberedSize) {
     for (const bool byWindowManager : {false, true}) {
         services.screen = QSize(1920, 1080);
         start();
@@ -233,16 +225,14 @@ TEST_F(Conventions, EveryEndRestoresTheRememberedSize)
     }
 }
 
-TEST_F(Conventions, ALargeScreenIsRememberedWhole)
-{
+TEST_F(Conventions, ALargeScreenIsRememberedWhole) {
     services.screen = QSize(7680, 4320); // beyond 16-bit twips
     start();
     console->endWithoutQuit();
     EXPECT_EQ(services.sizeRequests.last(), QSize(7680, 4320));
 }
 
-TEST_F(Conventions, ARefusedModeChangesNothingAndTheProgramGoesOn)
-{
+TEST_F(Conventions, ARefusedModeChangesNothingAndTheProgramGoesOn) {
     services.acceptSizes = false;
     services.screen = QSize(1280, 1024);
     start();
@@ -261,10 +251,12 @@ struct ResolutionCase {
     const char *name;
     QString entry;
     QSize mode;
-    int widthTwips;  // 0: the console keeps its size
+    int widthTwips; // 0: the console keeps its size
     int heightTwips;
 };
-void PrintTo(const ResolutionCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ResolutionCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 const ResolutionCase kResolutions[] = {
     {"Small", u"RES800x600"_s, QSize(800, 600), 10740, 8745},
@@ -273,8 +265,7 @@ const ResolutionCase kResolutions[] = {
 
 class Resolution : public Conventions, public ::testing::WithParamInterface<ResolutionCase> {};
 
-TEST_P(Resolution, EntrySwitchesResizesAndCentres)
-{
+TEST_P(Resolution, EntrySwitchesResizesAndCentres) {
     const ResolutionCase &r = GetParam();
     start();
     const int width = console->window().widthTwips, height = console->window().heightTwips;
@@ -309,8 +300,7 @@ namespace golazium {
 namespace {
 
 // The close box asks as Quit does: Cancel keeps the evening going, OK ends it.
-TEST_F(Conventions, TheCloseBoxShowsTheQuitBox)
-{
+TEST_F(Conventions, TheCloseBoxShowsTheQuitBox) {
     start();
     console->click(u"LANCEMENT"_s, 0);
     services.clear();
@@ -328,8 +318,7 @@ TEST_F(Conventions, TheCloseBoxShowsTheQuitBox)
 
 // A console opened again after another screen puts back the desktop's own size, not 800 x 600;
 // and a killed run's marker carries the size to the next start.
-TEST_F(Conventions, TheDesktopSizeSurvivesReopeningsAndKills)
-{
+TEST_F(Conventions, TheDesktopSizeSurvivesReopeningsAndKills) {
     season.write(u"AFFICHAGE"_s, " 800\r\n"); // the user picked 800 x 600 once
     services.screen = QSize(1920, 1080);
     start();

@@ -1,7 +1,6 @@
 // The score corrections: MODIFIER's goal changes carried into every later table and CLASSE,
 // MODIFREP's correction of a postponed match played later, the console entry, and the invariant
 // that every stored table equals the table computed from the fixtures after any corrections.
-#include "support/scriptedfilesystem.h"
 #include "console/consolemodel.h"
 #include "corrections/modifier.h"
 #include "corrections/modifrep.h"
@@ -9,6 +8,7 @@
 #include "standings/standings.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
+#include "support/scriptedfilesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {Step::Modifier, 1, 2, -1, {}}},
                  true},
         Sequence{"entered_on_its_day_and_in_advance",
-                 {{Step::Modifier, 5, 3, +1, {}}, {Step::Modifier, 7, 13, -1, {}}, {Step::Modifier, 7, 14, +1, {}}}},
+                 {{Step::Modifier, 5, 3, +1, {}},
+                  {Step::Modifier, 7, 13, -1, {}},
+                  {Step::Modifier, 7, 14, +1, {}}}},
         Sequence{"last_closed_day", {{Step::Modifier, 15, 18, +1, {}}, {Step::Modifier, 15, 1, +1, {}}}},
         Sequence{"late_match_entered_at_12", {{Step::Late, 4, 3, 0, {{1, +1}, {2, +1}, {2, +1}}}}},
         Sequence{"late_match_entered_at_the_last_day", {{Step::Late, 6, 1, 0, {{2, -1}, {1, +1}}}}},
@@ -641,7 +643,8 @@ TEST_F(Corrections, TheEndOfALateCorrectionShowsTheMatchDayBeforeItsBox) {
 
     r.tick(true);
     ASSERT_EQ(services.messages.size(), 2);
-    EXPECT_TRUE(services.messages[1].text.startsWith(QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° 4\n"_s));
+    EXPECT_TRUE(
+        services.messages[1].text.startsWith(QString(27, u' ') + u"MATCH REPORTE DE LA JOURNEE N ° 4\n"_s));
     EXPECT_EQ(services.messages[1].icon, Icon::Information);
     const auto nav = r.takeNavigation();
     ASSERT_TRUE(nav);

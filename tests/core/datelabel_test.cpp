@@ -59,7 +59,8 @@ TEST(DateLabel, EveryDayOfTheGridReadsBackAndTodayKeepsItsTwoDigits) {
         EXPECT_EQ(back->year, d.year);
         const QDate date(d.year, d.month, d.day);
         EXPECT_EQ(seasontool::dateLabel(date), label);
-        EXPECT_EQ(dateLabel(date), QString::number(d.day).rightJustified(2, u'0') + label.mid(label.indexOf(u' ')));
+        EXPECT_EQ(dateLabel(date),
+                  QString::number(d.day).rightJustified(2, u'0') + label.mid(label.indexOf(u' ')));
     }
 }
 

@@ -1,8 +1,8 @@
 // Football.TXT: club names, a season caught up with the results of its file, and the real 2026-27
 // calendar the repository ships.
+#include "console/consolemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
-#include "console/consolemodel.h"
 #include "seasontool/clubnames.h"
 #include "seasontool/footballtxt.h"
 #include "store/layouts.h"
@@ -308,8 +308,9 @@ TEST_F(CaughtUp, ARepeatedHeadingAddsItsMatchesToThatMatchDay) {
     const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
     const auto make = [&](const QString &name, const QString &text) {
         const QString target = QDir(work.path()).filePath(name);
-        const test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s,
-                                           writeUtf8(work.path(), name + u".txt"_s, text), u"--noms"_s, names});
+        const test::ToolRun run =
+            runTool({u"nouvelle"_s, target, u"--football-txt"_s,
+                     writeUtf8(work.path(), name + u".txt"_s, text), u"--noms"_s, names});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         return target;
     };
@@ -346,9 +347,9 @@ TEST_F(CaughtUp, WhereAMatchPlayedOutOfTurnIsEnteredFollowsItsDate) {
         int firstTable; // first match day whose table block counts it; 0: only CLASSE
         bool clasrep;   // entered after the last closed match day
     } cases[] = {
-        {u"Fri Sep 4 2026", 0, 2, false},      // before match day 3: played with its match day
-        {u"Sat Sep 5 2026", 20300, 4, false},  // on match day 3's date: after it
-        {u"Sat Sep 12 2026", 20400, 0, true},  // on match day 4's date: after the last closed one
+        {u"Fri Sep 4 2026", 0, 2, false},     // before match day 3: played with its match day
+        {u"Sat Sep 5 2026", 20300, 4, false}, // on match day 3's date: after it
+        {u"Sat Sep 12 2026", 20400, 0, true}, // on match day 4's date: after the last closed one
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.date).toStdString());
@@ -360,7 +361,8 @@ TEST_F(CaughtUp, WhereAMatchPlayedOutOfTurnIsEnteredFollowsItsDate) {
         EXPECT_EQ(f.status, c.status);
         EXPECT_EQ(f.homeGoals, 2);
         for (int n = 2; n <= 4; ++n)
-            EXPECT_EQ(row(*season.readMatchDay(n).table, 17).played, n - (c.firstTable && n >= c.firstTable ? 0 : 1))
+            EXPECT_EQ(row(*season.readMatchDay(n).table, 17).played,
+                      n - (c.firstTable && n >= c.firstTable ? 0 : 1))
                 << "table of match day " << n;
         EXPECT_EQ(row(season.readStandings().rows, 17).played, 4);
         EXPECT_EQ(row(season.readStandings().rows, 17).points, 3 + 2);
@@ -377,9 +379,9 @@ TEST_F(CaughtUp, TwentyPostponedMatchesAreTakenAndTwentyOneRefused) {
     for (const int postponed : {20, 21}) {
         SCOPED_TRACE(postponed);
         // Match days 3 to 5 played, but for the first matches of match day 3 on.
-        QStringList lines = fileText(u"    "_s + club(17) + u" v "_s + club(0) + u"  1-1\n"_s,
-                                     u"Sat Aug 29"_s, 5)
-                                .split(u'\n');
+        QStringList lines =
+            fileText(u"    "_s + club(17) + u" v "_s + club(0) + u"  1-1\n"_s, u"Sat Aug 29"_s, 5)
+                .split(u'\n');
         int left = postponed;
         bool from3 = false;
         for (QString &l : lines) {
@@ -392,7 +394,8 @@ TEST_F(CaughtUp, TwentyPostponedMatchesAreTakenAndTwentyOneRefused) {
         const QString txt = writeUtf8(work.path(), u"reports.txt"_s, lines.join(u'\n'));
         const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
         const QString target = QDir(work.path()).filePath(u"r"_s + QString::number(postponed));
-        const test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s, txt, u"--noms"_s, names});
+        const test::ToolRun run =
+            runTool({u"nouvelle"_s, target, u"--football-txt"_s, txt, u"--noms"_s, names});
         if (postponed == 20) {
             ASSERT_EQ(run.code, 0) << run.err.toStdString();
             const SeasonStore store(target);
@@ -429,8 +432,8 @@ TEST_F(CaughtUp, RefusalsOfAWholeSeasonsFile) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
         const QString target = QDir(work.path()).filePath(u"s"_s);
-        const test::ToolRun run = runTool({u"nouvelle"_s, target, u"--football-txt"_s,
-                                           writeUtf8(work.path(), u"refus.txt"_s, c.text)});
+        const test::ToolRun run = runTool(
+            {u"nouvelle"_s, target, u"--football-txt"_s, writeUtf8(work.path(), u"refus.txt"_s, c.text)});
         EXPECT_EQ(run.code, 1);
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(target));
@@ -519,7 +522,8 @@ TEST(FootballTxt, RefusalsNameTheLine) {
          u"f.txt, ligne 4 : « FC Lorient » et « Lorient FC » donnent tous deux"_s},
         {head + u"    ce n'est pas un match\n"_s, u"f.txt, ligne 4 : ligne illisible"_s},
         {u"▪ Matchday 1\n  Sat Aug 22\n"_s, u"f.txt, ligne 2 : la date « Sat Aug 22 » n'a pas d'année."_s},
-        {head + u"    FC Lorient v FC Metz\n"_s, u"f.txt, ligne 2 : la journée 1 a 1 matchs ; il en faut 9."_s},
+        {head + u"    FC Lorient v FC Metz\n"_s,
+         u"f.txt, ligne 2 : la journée 1 a 1 matchs ; il en faut 9."_s},
         {head + u"    FC Lorient v Wisła Kraków\n"_s, u"« Wisła Kraków »"_s},
     };
     for (const auto &c : cases) {
@@ -541,7 +545,8 @@ TEST(FootballTxt, YearsOfDatesAndTheSeasonOfTheFile) {
         QVector<QDate> dates; // of the matches, in order
     } cases[] = {
         {"from the title: July to December the first year, January to June the second",
-         u"= Ligue 2026/27\n▪ Matchday 1\n  Fri Jul 31\n  A v B\n  Thu Dec 31\n  C v D\n  Fri Jan 1\n  E v F\n"
+         u"= Ligue 2026/27\n▪ Matchday 1\n  Fri Jul 31\n  A v B\n  Thu Dec 31\n  C v D\n  Fri Jan 1\n  E v "
+         u"F\n"
          u"  Wed Jun 30\n  G v H\n"_s,
          u"2026-27"_s,
          {QDate(2026, 7, 31), QDate(2026, 12, 31), QDate(2027, 1, 1), QDate(2027, 6, 30)}},
@@ -557,8 +562,10 @@ TEST(FootballTxt, YearsOfDatesAndTheSeasonOfTheFile) {
          u"= Ligue 2026/28\n▪ Matchday 1\n  Sat Aug 1 2025\n  A v B\n  Sat Jan 2\n  C v D\n"_s,
          u"2025-26"_s,
          {QDate(2025, 8, 1), QDate(2026, 1, 2)}},
-        {"a title of two full years", u"= Ligue 2025-2026\n▪ Matchday 1\n  Sat Aug 2\n  A v B\n"_s,
-         u"2025-26"_s, {QDate(2025, 8, 2)}},
+        {"a title of two full years",
+         u"= Ligue 2025-2026\n▪ Matchday 1\n  Sat Aug 2\n  A v B\n"_s,
+         u"2025-26"_s,
+         {QDate(2025, 8, 2)}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -578,14 +585,10 @@ TEST(FootballTxt, NotesAndScoresOfAMatchLine) {
         QString line;
         std::optional<QPair<int, int>> score;
     } cases[] = {
-        {u"A v B 9-0"_s, qMakePair(9, 0)},
-        {u"A v B 0-9 (0-4)"_s, qMakePair(0, 9)},
-        {u"A v B 3-0 [awarded]"_s, qMakePair(3, 0)},
-        {u"A v B 0-3 [abandoned; awarded]"_s, qMakePair(0, 3)},
-        {u"A v B 1-1 [abandoned]"_s, std::nullopt},
-        {u"A v B [postponed]"_s, std::nullopt},
-        {u"A v B 2-0 [cancelled]"_s, std::nullopt},
-        {u"A 2-1 B"_s, qMakePair(2, 1)},
+        {u"A v B 9-0"_s, qMakePair(9, 0)},           {u"A v B 0-9 (0-4)"_s, qMakePair(0, 9)},
+        {u"A v B 3-0 [awarded]"_s, qMakePair(3, 0)}, {u"A v B 0-3 [abandoned; awarded]"_s, qMakePair(0, 3)},
+        {u"A v B 1-1 [abandoned]"_s, std::nullopt},  {u"A v B [postponed]"_s, std::nullopt},
+        {u"A v B 2-0 [cancelled]"_s, std::nullopt},  {u"A 2-1 B"_s, qMakePair(2, 1)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line.toStdString());

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-using golazium::MessageText;
 using golazium::messageLines;
+using golazium::MessageText;
 
 namespace {
 
@@ -151,26 +151,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"Vous quittez GOLAZIUM."_s, u"Fin de la saison."_s,
                      u"Golazium vous donne rendez-vous la saison prochaine."_s}},
         MessageCase{"quit_day_postponed",
-                    b(43) + u"Vous quittez GOLAZIUM."_s + b(98) + u"La journée n ° 5 est reportée."_s + b(82) +
-                        u"La journée n ° 6 est en attente de lancement."_s,
+                    b(43) + u"Vous quittez GOLAZIUM."_s + b(98) + u"La journée n ° 5 est reportée."_s +
+                        b(82) + u"La journée n ° 6 est en attente de lancement."_s,
                     {u"Vous quittez GOLAZIUM."_s, u"La journée n ° 5 est reportée."_s,
                      u"La journée n ° 6 est en attente de lancement."_s}},
-        MessageCase{"quit_day_closed",
-                    b(43) + u"Vous quittez GOLAZIUM."_s + b(98) + u"La journée n ° 34 est terminée."_s + b(107) +
-                        u"Fin de la saison."_s,
-                    {u"Vous quittez GOLAZIUM."_s, u"La journée n ° 34 est terminée."_s, u"Fin de la saison."_s}},
+        MessageCase{
+            "quit_day_closed",
+            b(43) + u"Vous quittez GOLAZIUM."_s + b(98) + u"La journée n ° 34 est terminée."_s + b(107) +
+                u"Fin de la saison."_s,
+            {u"Vous quittez GOLAZIUM."_s, u"La journée n ° 34 est terminée."_s, u"Fin de la saison."_s}},
         MessageCase{"quit_advanced_done",
                     b(43) + u"Vous quittez GOLAZIUM."_s + b(70) +
                         u"Les matchs avancés en cours de la journée n ° 5 sont terminés."_s + b(62) +
                         u"Les autres matchs de cette journée,"_s + b(72) +
                         u" pourront êtres saisis lors d'un prochain lancement."_s,
-                    {u"Vous quittez GOLAZIUM."_s, u"Les matchs avancés en cours de la journée n ° 5 sont terminés."_s,
+                    {u"Vous quittez GOLAZIUM."_s,
+                     u"Les matchs avancés en cours de la journée n ° 5 sont terminés."_s,
                      u"Les autres matchs de cette journée,"_s,
                      u"pourront êtres saisis lors d'un prochain lancement."_s}},
         MessageCase{"quit_entry_unfinished",
                     b(43) + u"Vous quittez GOLAZIUM."_s + b(60) +
-                        u"La saisie des matchs avancés actuels de la journée n ° 5 n'étant pas terminé,"_s + b(37) +
-                        u"pourra être continuée lors d'un prochain lancement."_s,
+                        u"La saisie des matchs avancés actuels de la journée n ° 5 n'étant pas terminé,"_s +
+                        b(37) + u"pourra être continuée lors d'un prochain lancement."_s,
                     {u"Vous quittez GOLAZIUM."_s,
                      u"La saisie des matchs avancés actuels de la journée n ° 5 n'étant pas terminé,"_s,
                      u"pourra être continuée lors d'un prochain lancement."_s}},
@@ -178,28 +180,30 @@ INSTANTIATE_TEST_SUITE_P(
                     b(43) + u"Vous quittez GOLAZIUM."_s + b(70) +
                         u"La saisie des matchs de la journée n ° 5 n’ayant pas débuté,"_s + b(56) +
                         u"pourra commencer lors d'un prochain lancement."_s,
-                    {u"Vous quittez GOLAZIUM."_s, u"La saisie des matchs de la journée n ° 5 n’ayant pas débuté,"_s,
+                    {u"Vous quittez GOLAZIUM."_s,
+                     u"La saisie des matchs de la journée n ° 5 n’ayant pas débuté,"_s,
                      u"pourra commencer lors d'un prochain lancement."_s}},
-        MessageCase{"postponed_update_erases_the_day",
-                    b(26) + u"D'après l'ordre chronologique des rencontres,"_s + b(51) +
-                        u"la journée n ° 5 doit d’abord être effacée pour lancer une mise à jour."_s + b(43) +
-                        u"Vous devrez recommencer la saisie de la journée n ° 5"_s + b(53) +
-                        u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s + b(31) +
-                        u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° 5 serra effacée)."_s + b(63) +
-                        u"Sinon cliquez sur \"Annuler\"."_s,
-                    {u"D'après l'ordre chronologique des rencontres,"_s,
-                     u"la journée n ° 5 doit d’abord être effacée pour lancer une mise à jour."_s,
-                     u"Vous devrez recommencer la saisie de la journée n ° 5"_s,
-                     u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s,
-                     u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° 5 serra effacée)."_s,
-                     u"Sinon cliquez sur \"Annuler\"."_s}},
+        MessageCase{
+            "postponed_update_erases_the_day",
+            b(26) + u"D'après l'ordre chronologique des rencontres,"_s + b(51) +
+                u"la journée n ° 5 doit d’abord être effacée pour lancer une mise à jour."_s + b(43) +
+                u"Vous devrez recommencer la saisie de la journée n ° 5"_s + b(53) +
+                u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s + b(31) +
+                u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° 5 serra effacée)."_s +
+                b(63) + u"Sinon cliquez sur \"Annuler\"."_s,
+            {u"D'après l'ordre chronologique des rencontres,"_s,
+             u"la journée n ° 5 doit d’abord être effacée pour lancer une mise à jour."_s,
+             u"Vous devrez recommencer la saisie de la journée n ° 5"_s,
+             u"après avoir saisi les matchs reportés qui ont eu lieu avant."_s,
+             u"Cliquez sur \"OK\" pour lancer la mise à jour, (la journée n ° 5 serra effacée)."_s,
+             u"Sinon cliquez sur \"Annuler\"."_s}},
         MessageCase{"corrections_erase_the_day",
                     b(7) + u"Les modifications de scores ne sont possible qu'entre deux journées."_s + b(48) +
                         u"La journée n ° 12 étant en cours, vous devez :"_s + b(70) +
                         u"- soit l\u2019effacée pour insérer la mise à jour."_s + b(79) +
                         u"- soit la terminer et faire la mise à jour."_s + b(54) +
-                        u"Cliquez sur \"OK\" pour modifier des scores, (la journée n ° 12 serra effacée)."_s + b(59) +
-                        u"Sinon cliquez sur \"Annuler\"."_s,
+                        u"Cliquez sur \"OK\" pour modifier des scores, (la journée n ° 12 serra effacée)."_s +
+                        b(59) + u"Sinon cliquez sur \"Annuler\"."_s,
                     {u"Les modifications de scores ne sont possible qu'entre deux journées."_s,
                      u"La journée n ° 12 étant en cours, vous devez :"_s,
                      u"- soit l\u2019effacée pour insérer la mise à jour."_s,
@@ -211,17 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
                         u"Le calendrier serra modifiable dès la fin de cette journée."_s,
                     {u"La journée n° 5 est actuellement en cours de saisie."_s,
                      u"Le calendrier serra modifiable dès la fin de cette journée."_s}},
-        MessageCase{"general_reinitialisation",
-                    b(49) + u"ATTENTION ???"_s + b(60) +
-                        u"L'initialisation générale efface les scores et classements de la saison en cours."_s + b(47) +
-                        u"Les dates et clubs restent inchangés."_s + b(84) + u"Golazium démarrera la journée n ° 1"_s,
-                    {u"ATTENTION ???"_s,
-                     u"L'initialisation générale efface les scores et classements de la saison en cours."_s,
-                     u"Les dates et clubs restent inchangés."_s, u"Golazium démarrera la journée n ° 1"_s}},
+        MessageCase{
+            "general_reinitialisation",
+            b(49) + u"ATTENTION ???"_s + b(60) +
+                u"L'initialisation générale efface les scores et classements de la saison en cours."_s +
+                b(47) + u"Les dates et clubs restent inchangés."_s + b(84) +
+                u"Golazium démarrera la journée n ° 1"_s,
+            {u"ATTENTION ???"_s,
+             u"L'initialisation générale efface les scores et classements de la saison en cours."_s,
+             u"Les dates et clubs restent inchangés."_s, u"Golazium démarrera la journée n ° 1"_s}},
         MessageCase{"partial_reinitialisation_prompt",
-                    b(37) + u"ATTENTION ???"_s + b(5) + u"L'initialisation partielle efface les scores et classements"_s +
-                        b(31) + u"à partir de la journée choisie."_s + b(38) + u"Les dates et clubs restent inchangés."_s +
-                        b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s,
+                    b(37) + u"ATTENTION ???"_s + b(5) +
+                        u"L'initialisation partielle efface les scores et classements"_s + b(31) +
+                        u"à partir de la journée choisie."_s + b(38) +
+                        u"Les dates et clubs restent inchangés."_s + b(9) +
+                        u"A quelle journée voulez-vous recommencer les saisies ?"_s,
                     {u"ATTENTION ???"_s, u"L'initialisation partielle efface les scores et classements"_s,
                      u"à partir de la journée choisie."_s, u"Les dates et clubs restent inchangés."_s,
                      u"A quelle journée voulez-vous recommencer les saisies ?"_s}},
@@ -229,11 +237,12 @@ INSTANTIATE_TEST_SUITE_P(
                     b(49) + u"ATTENTION ???"_s + b(75) +
                         u"L'annulation efface les scores et le classement de la journée en cours."_s + b(55) +
                         u"Vous devrez resaisir la journée n ° 5"_s,
-                    {u"ATTENTION ???"_s, u"L'annulation efface les scores et le classement de la journée en cours."_s,
+                    {u"ATTENTION ???"_s,
+                     u"L'annulation efface les scores et le classement de la journée en cours."_s,
                      u"Vous devrez resaisir la journée n ° 5"_s}},
         MessageCase{"late_match_postponed_again",
-                    u"MATCH ARRETE : NOUVEAU REPORT\r\r"_s + kFixture.rightJustified(39, u' ') + u"\r\r"_s + b(11) +
-                        u"JOURNEE N° 9"_s,
+                    u"MATCH ARRETE : NOUVEAU REPORT\r\r"_s + kFixture.rightJustified(39, u' ') + u"\r\r"_s +
+                        b(11) + u"JOURNEE N° 9"_s,
                     {u"MATCH ARRETE : NOUVEAU REPORT"_s, QString(), kFixture, QString(), u"JOURNEE N° 9"_s}},
         MessageCase{"late_match_of_an_earlier_day",
                     b(27) + u"MATCH REPORTE DE LA JOURNEE N ° 9\r"_s + b(17) +
@@ -245,9 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
                      u"Le classement de cette journée ne tiens pas compte de ce match."_s, kFixture}},
         MessageCase{"late_match_of_the_last_day",
                     b(25) + u"MATCH EN RETARD DE LA JOURNEE N ° 9\r"_s + b(24) +
-                        u"Le calendrier et le classement sont mis à jour.\r"_s + b(173) + kFixture.rightJustified(39, u' '),
-                    {u"MATCH EN RETARD DE LA JOURNEE N ° 9"_s, u"Le calendrier et le classement sont mis à jour."_s,
-                     kFixture}},
+                        u"Le calendrier et le classement sont mis à jour.\r"_s + b(173) +
+                        kFixture.rightJustified(39, u' '),
+                    {u"MATCH EN RETARD DE LA JOURNEE N ° 9"_s,
+                     u"Le calendrier et le classement sont mis à jour."_s, kFixture}},
         MessageCase{"corrected_late_match",
                     b(27) + u"MATCH REPORTE DE LA JOURNEE N ° 9\n"_s + b(17) +
                         u"Le calendrier et le classement général sont mis à jour.\n"_s + b(9) +
@@ -262,9 +272,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"Le module 'Mise à jour de matchs reportés' va étre lancé pour ce match."_s,
                      u"match reporté de la journée n° 9  NANTES  2  -  LENS  3"_s}},
         MessageCase{"closed_without_quit",
-                    b(20) + u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° 5."_s + b(40) +
-                        u"Les scores saisis sont conservés : la journée n ° 5 est terminée."_s + b(40) +
-                        u"La journée n ° 6 est en attente de lancement."_s,
+                    b(20) + u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° 5."_s +
+                        b(40) + u"Les scores saisis sont conservés : la journée n ° 5 est terminée."_s +
+                        b(40) + u"La journée n ° 6 est en attente de lancement."_s,
                     {u"GOLAZIUM a été fermé sans passer par Quitter pendant la journée n ° 5."_s,
                      u"Les scores saisis sont conservés : la journée n ° 5 est terminée."_s,
                      u"La journée n ° 6 est en attente de lancement."_s}},
@@ -276,13 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
                     golazium::ViewDamage::notice({u"JOUR3"_s, u"JOUR4"_s}),
                     {u"Les fichiers JOUR3, JOUR4 sont endommagés ou absents."_s,
                      u"Ce qui n'a pas pu être lu est marqué « ? » ou laissé vide."_s}},
-        MessageCase{"write_failed", golazium::writeFailureText(failed(false, false)),
+        MessageCase{"write_failed",
+                    golazium::writeFailureText(failed(false, false)),
                     {u"L'enregistrement du fichier CLASSE a échoué : disque plein."_s,
                      u"Aucun fichier n'a été modifié : les fichiers précédents sont conservés."_s}},
-        MessageCase{"write_left_half_made", golazium::writeFailureText(failed(true, false)),
+        MessageCase{"write_left_half_made",
+                    golazium::writeFailureText(failed(true, false)),
                     {u"L'enregistrement du fichier CLASSE n'a pas pu être terminé : disque plein."_s,
                      u"GOLAZIUM le terminera au prochain enregistrement ou au prochain démarrage."_s}},
-        MessageCase{"correction_without_table", golazium::correction::missingTableText(12),
+        MessageCase{"correction_without_table",
+                    golazium::correction::missingTableText(12),
                     {u"Le classement de la journée n ° 12 est introuvable dans le fichier JOUR12."_s,
                      u"Aucun fichier n'a été modifié."_s}}),
     [](const auto &instance) { return std::string(instance.param.name); });

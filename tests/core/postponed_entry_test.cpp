@@ -1,7 +1,7 @@
-#include "support/scriptedfilesystem.h"
 #include "postponed/lateentry.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
+#include "support/scriptedfilesystem.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -213,8 +213,9 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         EXPECT_EQ(nav->target, u"DEMARRE"_s);
         EXPECT_EQ(nav->leave, Leave::Close);
         // Postponed again, the match counts nowhere: CLASSE is written back as it was.
-        const QStringList written = road.again ? QStringList{u"CLASREP"_s, dayFile, u"REPORTE"_s}
-                                               : QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile, u"REPORTE"_s};
+        const QStringList written = road.again
+                                        ? QStringList{u"CLASREP"_s, dayFile, u"REPORTE"_s}
+                                        : QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile, u"REPORTE"_s};
         EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), written);
         const QStringList boxes = services.messageTexts();
         ASSERT_EQ(boxes.size(), 2);
@@ -317,7 +318,8 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
             const QStringList boxes = services.messageTexts();
             if (run == 1) {
                 ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();
-                EXPECT_TRUE(boxes[0].contains(u"La dernière mise à jour des matchs reportés n'a pas été terminée."_s))
+                EXPECT_TRUE(
+                    boxes[0].contains(u"La dernière mise à jour des matchs reportés n'a pas été terminée."_s))
                     << boxes[0].toStdString();
                 EXPECT_EQ(services.messages[0].icon, Icon::Information);
             } else {
@@ -359,7 +361,8 @@ void expectLaterStartsAfter(const LaterRoad &road) {
 }
 
 TEST(PostponedRoad, EveryLaterStartShowsAndCountsWhatTheFinishStored) {
-    for (const LaterRoad &road : {LaterRoad{"last closed match day", 8, false}, LaterRoad{"postponed again", 5, true}})
+    for (const LaterRoad &road :
+         {LaterRoad{"last closed match day", 8, false}, LaterRoad{"postponed again", 5, true}})
         expectLaterStartsAfter(road);
 }
 
@@ -420,7 +423,8 @@ TEST(PostponedRoad, ErasingABegunDayKeepsTheMatchesEnteredLateSinceTheLastClosed
         EXPECT_EQ(f.homeGoals + f.awayGoals + f.status, 0);
     EXPECT_FALSE(s.readMatchDay(9).table.has_value());
     EXPECT_EQ(s.readAdvancedMarks(), AdvancedMarks{});
-    EXPECT_EQ(s.readPostponedList().entries, (QVector<PostponedEntry>{{6, 1, m[1].homeClub, 0, m[1].awayClub, 0}}));
+    EXPECT_EQ(s.readPostponedList().entries,
+              (QVector<PostponedEntry>{{6, 1, m[1].homeClub, 0, m[1].awayClub, 0}}));
     EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));
 }
 

@@ -1,6 +1,6 @@
-#include "support/scriptedfilesystem.h"
 #include "postponed/rules.h"
 #include "shell/datelabel.h"
+#include "support/scriptedfilesystem.h"
 #include "support/seasonfixture.h"
 
 #include <QDir>

@@ -17,8 +17,7 @@ using test::TempSeason;
 // Match day 2: LENS 3-1 MONACO, METZ 0-1 NANTES; fixture 9 postponed (status 1) with 4-0 on it.
 class Rankings : public ::testing::Test {
 protected:
-    Rankings() : season(TempSeason::shipped())
-    {
+    Rankings() : season(TempSeason::shipped()) {
         const Season s = season.season();
         day1 = s.readMatchDay(1);
         day2 = s.readMatchDay(2);
@@ -38,8 +37,7 @@ protected:
         s.writeInProgress(0);
     }
 
-    void setFixture(MatchDay &d, int k, const QString &home, int hg, const QString &away, int ag)
-    {
+    void setFixture(MatchDay &d, int k, const QString &home, int hg, const QString &away, int ag) {
         // Keep every club once per match day: swap the clubs into place.
         for (Fixture &f : d.fixtures) {
             for (QString *club : {&f.homeClub, &f.awayClub}) {
@@ -57,8 +55,7 @@ protected:
         f.status = 0;
     }
 
-    static QVector<StandingsRow> tableAfter(std::initializer_list<const MatchDay *> days)
-    {
+    static QVector<StandingsRow> tableAfter(std::initializer_list<const MatchDay *> days) {
         QVector<StandingsRow> rows;
         for (const Fixture &f : (*days.begin())->fixtures)
             for (const QString &c : {f.homeClub, f.awayClub}) {
@@ -81,8 +78,7 @@ protected:
         return rows;
     }
 
-    RankingsModel &open(QVector<int> retour = {1, 2})
-    {
+    RankingsModel &open(QVector<int> retour = {1, 2}) {
         season.season().writeReturnCode(retour);
         model = std::make_unique<RankingsModel>(season.store(), services);
         model->open();
@@ -90,15 +86,13 @@ protected:
     }
     Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
     // The figures of a table row as shown: "club Pts J G N P + - +/-".
-    QString row(const QString &club, const QString &suffix, int r)
-    {
+    QString row(const QString &club, const QString &suffix, int r) {
         QStringList parts{c(club, r).caption};
         for (const QString &f : GridNames::figureNames(suffix))
             parts << c(f, r).caption;
         return parts.join(u' ');
     }
-    int rankOf(const QString &clubColumn, const QString &club)
-    {
+    int rankOf(const QString &clubColumn, const QString &club) {
         for (int r = 1; r <= kClubs; ++r)
             if (c(clubColumn, r).caption == club)
                 return r;
@@ -111,8 +105,7 @@ protected:
     std::unique_ptr<RankingsModel> model;
 };
 
-TEST_F(Rankings, TheOverallTableIsTheStoredOneAndHomeAwayAreComputedFromTheFixtures)
-{
+TEST_F(Rankings, TheOverallTableIsTheStoredOneAndHomeAwayAreComputedFromTheFixtures) {
     open();
     EXPECT_EQ(model->selectedDay(), 2);
     EXPECT_EQ(c(u"journees"_s).caption, u"Journée n ° 2"_s);
@@ -146,8 +139,7 @@ TEST_F(Rankings, TheOverallTableIsTheStoredOneAndHomeAwayAreComputedFromTheFixtu
     EXPECT_FALSE(c(u"CLASSDOMICILE"_s).visible);
 }
 
-TEST_F(Rankings, AttackDefenceAndWinsSortByTheirKeys)
-{
+TEST_F(Rankings, AttackDefenceAndWinsSortByTheirKeys) {
     open();
     model->click(u"ATTAQUES"_s, 0);
     EXPECT_EQ(c(u"CLASSEMENT"_s).caption, u"CLASSEMENT GENERAL DES ATTAQUES"_s);
@@ -170,13 +162,13 @@ TEST_F(Rankings, AttackDefenceAndWinsSortByTheirKeys)
     EXPECT_EQ(c(u"GAGNES"_s, 2).caption, u"1"_s) << "one win comes next, whatever the points";
 }
 
-TEST_F(Rankings, HomeAwayRankingsSortTheirOwnTables)
-{
+TEST_F(Rankings, HomeAwayRankingsSortTheirOwnTables) {
     open();
     model->click(u"CLASSDOMEXT"_s, 0);
     EXPECT_FALSE(c(u"CUMUL"_s).visible);
     EXPECT_TRUE(c(u"CLASSDOMICILE"_s).visible);
-    EXPECT_EQ(c(u"CLASSDOM"_s).caption, QString(13, u' ') + u"CLASSEMENT"_s + QString(30, u' ') + u"GENERAL"_s);
+    EXPECT_EQ(c(u"CLASSDOM"_s).caption,
+              QString(13, u' ') + u"CLASSEMENT"_s + QString(30, u' ') + u"GENERAL"_s);
     // Home: NANTES and LENS have 3 points at home; NANTES +2, LENS +2, NANTES 2 goals, LENS 3.
     EXPECT_EQ(c(u"CLUBSDOM"_s, 1).caption, u"LENS"_s);
     EXPECT_EQ(c(u"CLUBSDOM"_s, 2).caption, u"NANTES"_s);
@@ -186,8 +178,7 @@ TEST_F(Rankings, HomeAwayRankingsSortTheirOwnTables)
     EXPECT_EQ(c(u"PLACEDOM"_s, 1).back, colour::Orange);
 }
 
-TEST_F(Rankings, ChangingTheMatchDay)
-{
+TEST_F(Rankings, ChangingTheMatchDay) {
     open();
     EXPECT_EQ(model->lastAvailableDay(), 2);
     EXPECT_FALSE(c(u"jour"_s, 3).enabled);
@@ -211,8 +202,7 @@ TEST_F(Rankings, ChangingTheMatchDay)
     EXPECT_TRUE(services.sounds.isEmpty()) << "the selected day again does nothing";
 }
 
-TEST(RankingsOpening, TheMatchDayShownFollowsTheHandOverFiles)
-{
+TEST(RankingsOpening, TheMatchDayShownFollowsTheHandOverFiles) {
     struct Case {
         const char *what;
         int classe, suite;
@@ -257,14 +247,13 @@ TEST(RankingsOpening, TheMatchDayShownFollowsTheHandOverFiles)
     }
 }
 
-TEST_F(Rankings, MenuReturnsByTheCodeAndLeavesRetourAtZero)
-{
+TEST_F(Rankings, MenuReturnsByTheCodeAndLeavesRetourAtZero) {
     struct Case {
         int code;
         const char *target;
     };
-    for (const Case k : {Case{1, "DEMARRE"}, Case{2, "VOIR"}, Case{3, "MODIFIER"}, Case{0, "DEMARRE"},
-                         Case{9, "DEMARRE"}}) {
+    for (const Case k :
+         {Case{1, "DEMARRE"}, Case{2, "VOIR"}, Case{3, "MODIFIER"}, Case{0, "DEMARRE"}, Case{9, "DEMARRE"}}) {
         open({k.code, 2});
         services.clear();
         model->click(u"MENU"_s, 0);
@@ -277,8 +266,7 @@ TEST_F(Rankings, MenuReturnsByTheCodeAndLeavesRetourAtZero)
     }
 }
 
-TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn)
-{
+TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn) {
     season.store().remove(u"JOUR2"_s);
     open();
     ASSERT_EQ(services.messages.size(), 1);
@@ -289,8 +277,7 @@ TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn)
     EXPECT_EQ(c(u"CLUBS"_s, 1).caption, QString());
 }
 
-TEST_F(Rankings, UnbuiltModulesAnswerTheNotice)
-{
+TEST_F(Rankings, UnbuiltModulesAnswerTheNotice) {
     open();
     for (const QString &name : {u"ClassementsDesButeurs"_s, u"Label2"_s, u"Label4"_s, u"Label3"_s}) {
         services.clear();
@@ -300,8 +287,7 @@ TEST_F(Rankings, UnbuiltModulesAnswerTheNotice)
     }
 }
 
-TEST_F(Rankings, MinimiseShowsTheSpacedTitleUntilTheWindowIsBack)
-{
+TEST_F(Rankings, MinimiseShowsTheSpacedTitleUntilTheWindowIsBack) {
     open();
     const QString normal = model->window().title;
     EXPECT_TRUE(normal.endsWith(QString(50, u' ') + u"SAISON 1997-98"_s));

@@ -18,8 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -53,16 +53,24 @@ QString realText() {
 
 // The names a French fan writes, for the names of the file.
 QString shortName(const QString &name) {
-    static const QMap<QString, QString> names = {
-        {u"Stade Brestois 29"_s, u"BREST"_s},         {u"Clermont Foot 63"_s, u"CLERMONT"_s},
-        {u"Le Havre AC"_s, u"LE HAVRE"_s},            {u"Racing Club de Lens"_s, u"LENS"_s},
-        {u"Lille OSC"_s, u"LILLE"_s},                 {u"FC Lorient"_s, u"LORIENT"_s},
-        {u"Olympique Lyonnais"_s, u"LYON"_s},         {u"Olympique de Marseille"_s, u"MARSEILLE"_s},
-        {u"FC Metz"_s, u"METZ"_s},                    {u"AS Monaco FC"_s, u"MONACO"_s},
-        {u"Montpellier HSC"_s, u"MONTPELLIER"_s},     {u"FC Nantes"_s, u"NANTES"_s},
-        {u"OGC Nice"_s, u"NICE"_s},                   {u"Paris Saint-Germain FC"_s, u"PARIS SG"_s},
-        {u"Stade de Reims"_s, u"REIMS"_s},            {u"Stade Rennais FC 1901"_s, u"RENNES"_s},
-        {u"RC Strasbourg Alsace"_s, u"STRASBOURG"_s}, {u"Toulouse FC"_s, u"TOULOUSE"_s}};
+    static const QMap<QString, QString> names = {{u"Stade Brestois 29"_s, u"BREST"_s},
+                                                 {u"Clermont Foot 63"_s, u"CLERMONT"_s},
+                                                 {u"Le Havre AC"_s, u"LE HAVRE"_s},
+                                                 {u"Racing Club de Lens"_s, u"LENS"_s},
+                                                 {u"Lille OSC"_s, u"LILLE"_s},
+                                                 {u"FC Lorient"_s, u"LORIENT"_s},
+                                                 {u"Olympique Lyonnais"_s, u"LYON"_s},
+                                                 {u"Olympique de Marseille"_s, u"MARSEILLE"_s},
+                                                 {u"FC Metz"_s, u"METZ"_s},
+                                                 {u"AS Monaco FC"_s, u"MONACO"_s},
+                                                 {u"Montpellier HSC"_s, u"MONTPELLIER"_s},
+                                                 {u"FC Nantes"_s, u"NANTES"_s},
+                                                 {u"OGC Nice"_s, u"NICE"_s},
+                                                 {u"Paris Saint-Germain FC"_s, u"PARIS SG"_s},
+                                                 {u"Stade de Reims"_s, u"REIMS"_s},
+                                                 {u"Stade Rennais FC 1901"_s, u"RENNES"_s},
+                                                 {u"RC Strasbourg Alsace"_s, u"STRASBOURG"_s},
+                                                 {u"Toulouse FC"_s, u"TOULOUSE"_s}};
     EXPECT_TRUE(names.contains(name)) << name.toStdString();
     return names.value(name);
 }
@@ -163,9 +171,12 @@ void expectRealTable(const QVector<StandingsRow> &actual, const QMap<QString, St
     }
     seen.sort();
     EXPECT_EQ(seen, QStringList(expected.keys()));
-    const auto key = [](const StandingsRow &r) { return std::tuple(r.points, r.difference, r.goalsFor, r.won); };
+    const auto key = [](const StandingsRow &r) {
+        return std::tuple(r.points, r.difference, r.goalsFor, r.won);
+    };
     for (int i = 1; i < actual.size(); ++i)
-        EXPECT_GE(key(actual[i - 1]), key(actual[i])) << "rank " << i + 1 << ' ' << actual[i].club.toStdString();
+        EXPECT_GE(key(actual[i - 1]), key(actual[i]))
+            << "rank " << i + 1 << ' ' << actual[i].club.toStdString();
 }
 
 const RealMatch *findMatch(const QVector<RealMatch> &matches, int day, const QString &home) {
@@ -183,8 +194,8 @@ struct OutOfTurn {
     int enteredAfter;
 };
 constexpr OutOfTurn kOutOfTurn[] = {
-    {8, u"MONTPELLIER", 13}, {10, u"MARSEILLE", 14}, {12, u"BREST", 14},   {29, u"LORIENT", 30},
-    {29, u"MONACO", 30},     {29, u"MARSEILLE", 30}, {32, u"NICE", 33},    {32, u"REIMS", 33},
+    {8, u"MONTPELLIER", 13}, {10, u"MARSEILLE", 14}, {12, u"BREST", 14}, {29, u"LORIENT", 30},
+    {29, u"MONACO", 30},     {29, u"MARSEILLE", 30}, {32, u"NICE", 33},  {32, u"REIMS", 33},
 };
 
 TEST(RealSeason2023, TheToolCatchesUpTheWholeSeasonWithItsMatchesPlayedOutOfTurn) {
@@ -193,7 +204,8 @@ TEST(RealSeason2023, TheToolCatchesUpTheWholeSeasonWithItsMatchesPlayedOutOfTurn
     const QString dir = QDir(work.path()).filePath(u"2023-24"_s);
     const test::ToolRun run = test::runTool({u"nouvelle"_s, dir, u"--football-txt"_s, realFile()});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains(u"Journées jouées : 1 à 34 ; la saison est terminée."_s)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(u"Journées jouées : 1 à 34 ; la saison est terminée."_s))
+        << run.out.toStdString();
     test::expectValidSeason(
         dir, {.doubleRoundRobin = true, .mirrored = false, .clearOfLockedDays = false, .atItsStart = false});
 
@@ -372,8 +384,8 @@ constexpr int kAdvancedDay = 11;
 const QString kAdvancedHome = u"PARIS SG"_s;
 
 void playStretch(const QVector<RealMatch> &matches, QTemporaryDir &work, const QString &dir, int lastDay) {
-    const test::ToolRun run = test::runTool({u"nouvelle"_s, dir, u"--football-txt"_s,
-                                             test::writeUtf8(work.path(), u"j7.txt"_s, resultsUpTo(7))});
+    const test::ToolRun run = test::runTool(
+        {u"nouvelle"_s, dir, u"--football-txt"_s, test::writeUtf8(work.path(), u"j7.txt"_s, resultsUpTo(7))});
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     const SeasonStore store(dir);
     const Season season(store);
@@ -427,7 +439,6 @@ void playStretch(const QVector<RealMatch> &matches, QTemporaryDir &work, const Q
         ASSERT_TRUE(day.table);
         EXPECT_EQ(*day.table, classe.rows) << "the table block of the match day";
     }
-
 }
 
 TEST(RealSeason2023, PostponedAndAdvancedMatchesOnTheConsoleGiveTheRealTables) {

@@ -10,15 +10,13 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-QByteArray numberBytes(int value)
-{
+QByteArray numberBytes(int value) {
     RecordWriter w;
     w.writeNumber(value);
     return w.bytes();
 }
 
-QStringList readAllTexts(const QByteArray &bytes, DamageLog *log = nullptr)
-{
+QStringList readAllTexts(const QByteArray &bytes, DamageLog *log = nullptr) {
     RecordReader r(bytes, u"TEST"_s, log);
     QStringList values;
     while (!r.atEnd())
@@ -28,14 +26,13 @@ QStringList readAllTexts(const QByteArray &bytes, DamageLog *log = nullptr)
 
 // --- Numbers ---
 
-TEST(RecordNumbers, WrittenWithTheBlankOfTheSignAndATrailingBlank)
-{
+TEST(RecordNumbers, WrittenWithTheBlankOfTheSignAndATrailingBlank) {
     const struct {
         int value;
         QByteArray bytes;
     } cases[] = {
-        {0, " 0 \r\n"}, {4, " 4 \r\n"}, {12, " 12 \r\n"}, {-3, "-3 \r\n"}, {32767, " 32767 \r\n"},
-        {-32768, "-32768 \r\n"},
+        {0, " 0 \r\n"},  {4, " 4 \r\n"},         {12, " 12 \r\n"},
+        {-3, "-3 \r\n"}, {32767, " 32767 \r\n"}, {-32768, "-32768 \r\n"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value);
@@ -48,8 +45,7 @@ TEST(RecordNumbers, WrittenWithTheBlankOfTheSignAndATrailingBlank)
     }
 }
 
-TEST(RecordNumbers, ZeroReadAsTextGivesTheStatusDigitFirst)
-{
+TEST(RecordNumbers, ZeroReadAsTextGivesTheStatusDigitFirst) {
     // The status line of a fixture is read as text and judged by its first character.
     RecordReader r(numberBytes(0) + numberBytes(21200), u"JOUR1"_s);
     const QString zero = r.readText();
@@ -59,14 +55,13 @@ TEST(RecordNumbers, ZeroReadAsTextGivesTheStatusDigitFirst)
     EXPECT_EQ(postponed.at(0), u'2');
 }
 
-TEST(RecordNumbers, BareDisplayTextsReadLikeNumbers)
-{
+TEST(RecordNumbers, BareDisplayTextsReadLikeNumbers) {
     const struct {
         QByteArray line;
         int value;
     } cases[] = {
         {" 12 \r\n", 12}, {"12\r\n", 12}, {"   12\r\n", 12}, {"12   \r\n", 12}, {"-3\r\n", -3},
-        {"-3 \r\n", -3},  {"+7\r\n", 7},  {"\t5\r\n", 5},     {"007\r\n", 7},
+        {"-3 \r\n", -3},  {"+7\r\n", 7},  {"\t5\r\n", 5},    {"007\r\n", 7},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -81,8 +76,7 @@ TEST(RecordNumbers, BareDisplayTextsReadLikeNumbers)
     EXPECT_EQ(w.bytes(), QByteArray("-3\r\n0\r\n"));
 }
 
-TEST(RecordNumbers, EveryDigitWrittenAtTheExtremesAndBetweenTexts)
-{
+TEST(RecordNumbers, EveryDigitWrittenAtTheExtremesAndBetweenTexts) {
     RecordWriter w;
     w.writeNumber(2147483647);
     w.writeBare(-2147483647 - 1);
@@ -93,15 +87,15 @@ TEST(RecordNumbers, EveryDigitWrittenAtTheExtremesAndBetweenTexts)
     EXPECT_EQ(w.bytes(), QByteArray(" 2147483647 \r\n-2147483648\r\n\"S\xE8te, FC\"\r\n10\r\n\r\n-10 \r\n"));
 }
 
-TEST(RecordNumbers, LinesThatAreNoNumberAreNoted)
-{
+TEST(RecordNumbers, LinesThatAreNoNumberAreNoted) {
     // A damaged line still gives the number it starts with.
     const struct {
         QByteArray line;
         int value;
     } cases[] = {
-        {"abc\r\n", 0},   {"\r\n", 0},       {"-\r\n", 0},      {"40000\r\n", 0},
-        {"-32769\r\n", 0}, {"99999999999999999999\r\n", 0}, {"1 2\r\n", 1}, {"12abc\r\n", 12},
+        {"abc\r\n", 0},   {"\r\n", 0},       {"-\r\n", 0},
+        {"40000\r\n", 0}, {"-32769\r\n", 0}, {"99999999999999999999\r\n", 0},
+        {"1 2\r\n", 1},   {"12abc\r\n", 12},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line.toStdString());
@@ -114,8 +108,7 @@ TEST(RecordNumbers, LinesThatAreNoNumberAreNoted)
     }
 }
 
-TEST(RecordNumbers, ACommaSplitsTheLineIntoTwoValues)
-{
+TEST(RecordNumbers, ACommaSplitsTheLineIntoTwoValues) {
     DamageLog log;
     RecordReader r(" 1, 2 \r\n 3 \r\n", u"TEST"_s, &log);
     EXPECT_EQ(r.readNumber(), 1);
@@ -128,8 +121,7 @@ TEST(RecordNumbers, ACommaSplitsTheLineIntoTwoValues)
 
 // --- Texts ---
 
-TEST(RecordTexts, ReadingRules)
-{
+TEST(RecordTexts, ReadingRules) {
     const struct {
         const char *what;
         QByteArray bytes;
@@ -152,7 +144,10 @@ TEST(RecordTexts, ReadingRules)
         {"inner quote of a plain text", "A \"B\" C\r\n", {u"A \"B\" C"_s}},
         {"Windows-1252 bytes", "\xC9\xC7\x80\r\n", {u"ÉÇ€"_s}},
         {"undefined bytes read as question marks", "\x81\x8D\x8F\x90\x9D\r\n", {u"?????"_s}, true},
-        {"NUL and other controls read as question marks", QByteArray("A\0B\x01\x7F\r\n", 7), {u"A?B??"_s}, true},
+        {"NUL and other controls read as question marks",
+         QByteArray("A\0B\x01\x7F\r\n", 7),
+         {u"A?B??"_s},
+         true},
         {"lone CR inside a line", "A\rB\r\n", {u"A\rB"_s}},
     };
     for (const auto &c : cases) {
@@ -163,16 +158,14 @@ TEST(RecordTexts, ReadingRules)
     }
 }
 
-TEST(RecordTexts, UnclosedQuoteKeepsTheRestAndIsNoted)
-{
+TEST(RecordTexts, UnclosedQuoteKeepsTheRestAndIsNoted) {
     DamageLog log;
     EXPECT_EQ(readAllTexts("\"ABC\r\nD\r\n", &log), (QStringList{u"ABC"_s, u"D"_s}));
     ASSERT_EQ(log.entries().size(), 1);
     EXPECT_EQ(log.entries()[0].line, 1);
 }
 
-TEST(RecordTexts, StoredFormQuotesOnlyWhatWouldNotReadBack)
-{
+TEST(RecordTexts, StoredFormQuotesOnlyWhatWouldNotReadBack) {
     const struct {
         QString text;
         QString stored;
@@ -199,8 +192,7 @@ TEST(RecordTexts, StoredFormQuotesOnlyWhatWouldNotReadBack)
     }
 }
 
-TEST(RecordTexts, PlainTextWithLeadingBlanksReadsBackWithoutThem)
-{
+TEST(RecordTexts, PlainTextWithLeadingBlanksReadsBackWithoutThem) {
     RecordWriter w;
     w.writeText(u"   PARIS"_s);
     EXPECT_EQ(w.bytes(), QByteArray("   PARIS\r\n"));
@@ -209,8 +201,7 @@ TEST(RecordTexts, PlainTextWithLeadingBlanksReadsBackWithoutThem)
 
 // --- Code page ---
 
-TEST(Cp1252, EveryByteRoundTrips)
-{
+TEST(Cp1252, EveryByteRoundTrips) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
@@ -222,15 +213,13 @@ TEST(Cp1252, EveryByteRoundTrips)
         EXPECT_EQ(cp1252::encode(QString(text.at(b))), QByteArray(1, char(b))) << b;
 }
 
-TEST(Cp1252, CharactersOfTheCodePage)
-{
+TEST(Cp1252, CharactersOfTheCodePage) {
     const struct {
         QString text;
         QByteArray bytes;
     } cases[] = {
-        {u"É"_s, "\xC9"},      {u"Ç"_s, "\xC7"},      {u"é"_s, "\xE9"},  {u"€"_s, "\x80"},
-        {u"Œ"_s, "\x8C"},      {u"œ"_s, "\x9C"},      {u"Ÿ"_s, "\x9F"},  {u"’"_s, "\x92"},
-        {u"ÉLODIE"_s, "\xC9LODIE"},
+        {u"É"_s, "\xC9"}, {u"Ç"_s, "\xC7"}, {u"é"_s, "\xE9"}, {u"€"_s, "\x80"},           {u"Œ"_s, "\x8C"},
+        {u"œ"_s, "\x9C"}, {u"Ÿ"_s, "\x9F"}, {u"’"_s, "\x92"}, {u"ÉLODIE"_s, "\xC9LODIE"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -240,18 +229,12 @@ TEST(Cp1252, CharactersOfTheCodePage)
     }
 }
 
-TEST(Cp1252, CharactersOutsideTheCodePageAreFound)
-{
+TEST(Cp1252, CharactersOutsideTheCodePageAreFound) {
     const struct {
         QString text;
         qsizetype first;
     } cases[] = {
-        {u"ZOË"_s, -1},
-        {u"ŁÓDŹ"_s, 0},
-        {u"AB✓"_s, 2},
-        {u"ĀB"_s, 0},
-        {u"OK 😀"_s, 3},
-        {u"ΑΒΓ"_s, 0},
+        {u"ZOË"_s, -1}, {u"ŁÓDŹ"_s, 0}, {u"AB✓"_s, 2}, {u"ĀB"_s, 0}, {u"OK 😀"_s, 3}, {u"ΑΒΓ"_s, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -264,8 +247,7 @@ TEST(Cp1252, CharactersOutsideTheCodePageAreFound)
 
 // --- Damage log ---
 
-TEST(DamageLog, OneNotePerFileAndFilesTakenOnce)
-{
+TEST(DamageLog, OneNotePerFileAndFilesTakenOnce) {
     DamageLog log;
     {
         RecordReader r("abc\r\n", u"ACTUEL"_s, &log);
@@ -288,8 +270,7 @@ TEST(DamageLog, OneNotePerFileAndFilesTakenOnce)
 
 // --- Whole files ---
 
-TEST(RecordFiles, AFileWrittenTwiceHoldsTheSecondContent)
-{
+TEST(RecordFiles, AFileWrittenTwiceHoldsTheSecondContent) {
     test::TempSeason season;
     RecordWriter first;
     for (int i = 0; i < 9; ++i)
@@ -308,15 +289,15 @@ TEST(RecordFiles, AFileWrittenTwiceHoldsTheSecondContent)
 namespace golazium {
 namespace {
 
-TEST(StorableText, EntryScreensGetAFrenchRefusalForWhatTheCodePageCannotHold)
-{
+TEST(StorableText, EntryScreensGetAFrenchRefusalForWhatTheCodePageCannotHold) {
     using namespace Qt::StringLiterals;
     const struct {
         QString text;
         bool storable;
     } cases[] = {
-        {u"SAINT-ÉTIENNE"_s, true},     {u"L'AJA, LES BOURGUIGNONS"_s, true}, {u"\"LE STADE\""_s, true},
-        {u"ŒUVRE € ™"_s, true},          {u"ŁÓDŹ"_s, false},                    {u"STADE \u263A"_s, false},
+        {u"SAINT-ÉTIENNE"_s, true}, {u"L'AJA, LES BOURGUIGNONS"_s, true},
+        {u"\"LE STADE\""_s, true},  {u"ŒUVRE € ™"_s, true},
+        {u"ŁÓDŹ"_s, false},         {u"STADE \u263A"_s, false},
     };
     for (const auto &c : cases) {
         const QString reason = record::unstorableReason(c.text);

@@ -23,21 +23,18 @@ namespace {
 
 using test::TempSeason;
 
-QString referenceDir(const QString &name)
-{
+QString referenceDir(const QString &name) {
     return QDir(QStringLiteral(GOLAZIUM_TEST_DATA_DIR)).filePath(u"reinit/"_s + name);
 }
 
-QHash<QString, QByteArray> allFiles(const TempSeason &season)
-{
+QHash<QString, QByteArray> allFiles(const TempSeason &season) {
     QHash<QString, QByteArray> all;
     for (const QString &f : season.files())
         all.insert(f, season.bytes(f));
     return all;
 }
 
-ConsoleDay consoleDay(const Season &s, int current, bool launched)
-{
+ConsoleDay consoleDay(const Season &s, int current, bool launched) {
     ConsoleDay d;
     d.current = current;
     d.launched = launched;
@@ -74,8 +71,7 @@ const Case kCases[] = {
 
 class Reference : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Reference, EveryFileAsTheReferenceFolderSays)
-{
+TEST_P(Reference, EveryFileAsTheReferenceFolderSays) {
     const Case &k = GetParam();
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, k.plan);
@@ -133,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Reinit, Reference, ::testing::ValuesIn(kCases), [](cons
 });
 
 // What the reference folders show, said in plain terms for the cases the issue names.
-TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt)
-{
+TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt) {
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, {9, true, 8});
     const Season s = season.season();
@@ -172,8 +167,7 @@ TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt)
 // closed, match days 5 to 7 played. After a restart at k the table the season starts again from
 // counts exactly the matches the kept match days show as played, and the late match is either
 // played and counted or back in the list at its postponed score.
-TEST(Reinit, AfterAPartialRestartEveryMatchShownPlayedIsCounted)
-{
+TEST(Reinit, AfterAPartialRestartEveryMatchShownPlayedIsCounted) {
     enum Late { Unplayed, Reopened, Played };
     const struct {
         int k;
@@ -223,8 +217,7 @@ TEST(Reinit, AfterAPartialRestartEveryMatchShownPlayedIsCounted)
     }
 }
 
-TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay)
-{
+TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay) {
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, {9, true, 8});
     const Season s = season.season();
@@ -241,8 +234,7 @@ TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay)
 }
 
 // Refusals leave every file as it was.
-TEST(Reinit, RefusalsChangeNoFile)
-{
+TEST(Reinit, RefusalsChangeNoFile) {
     struct Refusal {
         const char *what;
         std::function<void(const Season &)> prepare;
@@ -282,8 +274,7 @@ TEST(Reinit, RefusalsChangeNoFile)
 }
 
 // Twenty matches going back into the list fill it: the restart is made.
-TEST(Reinit, TwentyMatchesBackInTheListAreAccepted)
-{
+TEST(Reinit, TwentyMatchesBackInTheListAreAccepted) {
     TempSeason season = TempSeason::shipped();
     test::buildPlayedSeason(season, {9, true, 8});
     const Season s = season.season();
@@ -299,8 +290,7 @@ TEST(Reinit, TwentyMatchesBackInTheListAreAccepted)
     EXPECT_EQ(s.readStandingsDay(), 5);
 }
 
-TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace)
-{
+TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace) {
     CommandFiles change;
     change.putNumber(u"REPORT"_s, 3);
     change.putNumber(u"ACTUEL"_s, 1);

@@ -27,24 +27,25 @@ struct RoundTrip {
     std::function<QByteArray(const QByteArray &, const QString &, DamageLog *)> readWrite;
 };
 
-RoundTrip texts(const QString &file, int count)
-{
-    return {file, [count](auto &b, auto &n, auto *l) { return layout::formatTexts(layout::parseTexts(b, count, n, l)); }};
+RoundTrip texts(const QString &file, int count) {
+    return {file, [count](auto &b, auto &n, auto *l) {
+                return layout::formatTexts(layout::parseTexts(b, count, n, l));
+            }};
 }
 
-RoundTrip numbers(const QString &file, int count)
-{
-    return {file,
-            [count](auto &b, auto &n, auto *l) { return layout::formatNumbers(layout::parseNumbers(b, count, n, l)); }};
+RoundTrip numbers(const QString &file, int count) {
+    return {file, [count](auto &b, auto &n, auto *l) {
+                return layout::formatNumbers(layout::parseNumbers(b, count, n, l));
+            }};
 }
 
-std::vector<RoundTrip> everyLayout()
-{
+std::vector<RoundTrip> everyLayout() {
     std::vector<RoundTrip> all;
     for (int n = 0; n <= kMatchDays; ++n)
         all.push_back({layout::matchDayFileName(n), [n](auto &b, auto &name, auto *l) {
                            // The calendar writes its figures with their blanks.
-                           return layout::formatMatchDay(layout::parseMatchDay(b, n, name, l), FigureForm::Number);
+                           return layout::formatMatchDay(layout::parseMatchDay(b, n, name, l),
+                                                         FigureForm::Number);
                        }});
     for (const QString &file : {u"CLASSE"_s, u"CLASREP"_s})
         all.push_back({file, [](auto &b, auto &n, auto *l) {
@@ -61,8 +62,8 @@ std::vector<RoundTrip> everyLayout()
     all.push_back(numbers(u"ENCOUR"_s, kFixtures));
     all.push_back(texts(u"EQUIPES"_s, kClubs));
     all.push_back(texts(u"JOUEURS"_s, kClubs * kPlayersPerClub));
-    for (const QString &file : {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s,
-                                u"DATES"_s})
+    for (const QString &file :
+         {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s, u"DATES"_s})
         all.push_back(texts(file, kClubs));
     for (const QString &file : {u"VERSION"_s, u"SAISON"_s, u"COUPEFRA"_s, u"COUPELIG"_s})
         all.push_back({file, [](auto &b, auto &n, auto *l) {
@@ -87,8 +88,7 @@ std::vector<RoundTrip> everyLayout()
     return all;
 }
 
-TEST(ShippedSeason, EveryFileWritesBackByteForByte)
-{
+TEST(ShippedSeason, EveryFileWritesBackByteForByte) {
     QStringList covered;
     for (const RoundTrip &rt : everyLayout()) {
         SCOPED_TRACE(rt.file.toStdString());
@@ -112,8 +112,7 @@ TEST(ShippedSeason, EveryFileWritesBackByteForByte)
 
 class ShippedCalendar : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         for (int n = 1; n <= kMatchDays; ++n)
             days.append(layout::parseMatchDay(shippedBytes(layout::matchDayFileName(n)), n,
                                               layout::matchDayFileName(n), &log));
@@ -121,8 +120,7 @@ protected:
         ASSERT_TRUE(log.isEmpty());
     }
 
-    static std::set<std::pair<QString, QString>> pairings(const MatchDay &day)
-    {
+    static std::set<std::pair<QString, QString>> pairings(const MatchDay &day) {
         std::set<std::pair<QString, QString>> out;
         for (const Fixture &f : day.fixtures)
             out.insert({f.homeClub, f.awayClub});
@@ -134,13 +132,11 @@ protected:
     QStringList clubs;
 };
 
-TEST_F(ShippedCalendar, JourInitIsMatchDayOne)
-{
+TEST_F(ShippedCalendar, JourInitIsMatchDayOne) {
     EXPECT_EQ(shippedBytes(u"JOURINIT"_s), shippedBytes(u"JOUR1"_s));
 }
 
-TEST_F(ShippedCalendar, DoubleRoundRobinOfTheDirectoryClubs)
-{
+TEST_F(ShippedCalendar, DoubleRoundRobinOfTheDirectoryClubs) {
     const QSet<QString> directory(clubs.begin(), clubs.end());
     ASSERT_EQ(directory.size(), kClubs);
     std::set<std::pair<QString, QString>> seen;
@@ -165,8 +161,7 @@ TEST_F(ShippedCalendar, DoubleRoundRobinOfTheDirectoryClubs)
     }
 }
 
-TEST_F(ShippedCalendar, MatchDaysStartUnplayedWithAZeroTable)
-{
+TEST_F(ShippedCalendar, MatchDaysStartUnplayedWithAZeroTable) {
     for (const MatchDay &day : days) {
         SCOPED_TRACE(day.number);
         for (const Fixture &f : day.fixtures) {
@@ -181,17 +176,16 @@ TEST_F(ShippedCalendar, MatchDaysStartUnplayedWithAZeroTable)
     }
 }
 
-TEST_F(ShippedCalendar, DatesFitTheDayGrid)
-{
+TEST_F(ShippedCalendar, DatesFitTheDayGrid) {
     // The grid runs from 1 July of the start year to 31 May of the end year, the end year being
     // given by the last two characters of the season label.
     const QString label = layout::parseSingleText(shippedBytes(u"SAISON"_s), u"SAISON"_s, &log);
     const int endYear = 1900 + label.right(2).toInt();
     const QDate first(endYear - 1, 7, 1);
     const QDate last(endYear, 5, 31);
-    const QStringList months = {u"JANVIER"_s, u"FEVRIER"_s, u"MARS"_s,      u"AVRIL"_s,   u"MAI"_s,
-                                u"JUIN"_s,    u"JUILLET"_s, u"AOUT"_s,      u"SEPTEMBRE"_s, u"OCTOBRE"_s,
-                                u"NOVEMBRE"_s, u"DECEMBRE"_s};
+    const QStringList months = {u"JANVIER"_s,   u"FEVRIER"_s, u"MARS"_s,     u"AVRIL"_s,
+                                u"MAI"_s,       u"JUIN"_s,    u"JUILLET"_s,  u"AOUT"_s,
+                                u"SEPTEMBRE"_s, u"OCTOBRE"_s, u"NOVEMBRE"_s, u"DECEMBRE"_s};
     const QRegularExpression form(u"^([1-9]|[12][0-9]|3[01]) ([A-Z]+) ([0-9]{4})$"_s);
     QDate previous;
     for (const MatchDay &day : days) {
@@ -214,8 +208,7 @@ TEST_F(ShippedCalendar, DatesFitTheDayGrid)
     }
 }
 
-TEST_F(ShippedCalendar, StoredTableListsMatchDayOneAtZero)
-{
+TEST_F(ShippedCalendar, StoredTableListsMatchDayOneAtZero) {
     const StoredTable table = layout::parseStoredTable(shippedBytes(u"CLASSE"_s), u"CLASSE"_s, &log);
     EXPECT_EQ(table.matchDay, 0);
     ASSERT_EQ(table.rows.size(), kClubs);
@@ -226,8 +219,7 @@ TEST_F(ShippedCalendar, StoredTableListsMatchDayOneAtZero)
 
 // --- Club directory ---
 
-TEST(ShippedDirectory, SquadsAndNames)
-{
+TEST(ShippedDirectory, SquadsAndNames) {
     DamageLog log;
     const QStringList players =
         layout::parseTexts(shippedBytes(u"JOUEURS"_s), kClubs * kPlayersPerClub, u"JOUEURS"_s, &log);
@@ -256,8 +248,7 @@ TEST(ShippedDirectory, SquadsAndNames)
 
 // --- Previous season ---
 
-TEST(ShippedArchive, FinalTableIsTheOneOfTheScoreGrid)
-{
+TEST(ShippedArchive, FinalTableIsTheOneOfTheScoreGrid) {
     DamageLog log;
     const ArchivedTable table = layout::parseArchivedTable(shippedBytes(u"CLA96-97"_s), u"CLA96-97"_s, &log);
     const ScoreArchive grid = layout::parseScoreArchive(shippedBytes(u"SCO96-97"_s), u"SCO96-97"_s, &log);
@@ -280,8 +271,8 @@ TEST(ShippedArchive, FinalTableIsTheOneOfTheScoreGrid)
             ASSERT_TRUE(m.hasMatch()) << cell.toStdString();
             const int h = m.captured(1).toInt();
             const int a = m.captured(2).toInt();
-            for (auto [row, gf, ga] : {std::tuple(&computed[grid.clubs[r]], h, a),
-                                       std::tuple(&computed[grid.clubs[x]], a, h)}) {
+            for (auto [row, gf, ga] :
+                 {std::tuple(&computed[grid.clubs[r]], h, a), std::tuple(&computed[grid.clubs[x]], a, h)}) {
                 row->played += 1;
                 row->goalsFor += gf;
                 row->goalsAgainst += ga;
@@ -300,7 +291,9 @@ TEST(ShippedArchive, FinalTableIsTheOneOfTheScoreGrid)
         EXPECT_EQ(row, computed.value(row.club));
         EXPECT_EQ(row.played, table.matchDayCount);
     }
-    const auto key = [](const ArchivedRow &r) { return std::tuple(r.points, r.difference, r.goalsFor, r.won); };
+    const auto key = [](const ArchivedRow &r) {
+        return std::tuple(r.points, r.difference, r.goalsFor, r.won);
+    };
     for (int i = 1; i < kArchiveClubs; ++i)
         EXPECT_GE(key(table.rows[i - 1]), key(table.rows[i])) << "rank " << i + 1;
 }
@@ -308,13 +301,13 @@ TEST(ShippedArchive, FinalTableIsTheOneOfTheScoreGrid)
 // --- Sounds ---
 
 // Length in seconds from the RIFF header: data size over byte rate.
-double waveSeconds(const QByteArray &wav)
-{
+double waveSeconds(const QByteArray &wav) {
     const auto u32 = [&](qsizetype at) {
-        return quint32(quint8(wav[at])) | quint32(quint8(wav[at + 1])) << 8 | quint32(quint8(wav[at + 2])) << 16 |
-               quint32(quint8(wav[at + 3])) << 24;
+        return quint32(quint8(wav[at])) | quint32(quint8(wav[at + 1])) << 8 |
+               quint32(quint8(wav[at + 2])) << 16 | quint32(quint8(wav[at + 3])) << 24;
     };
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE" || u32(4) + 8 != quint32(wav.size()))
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE" ||
+        u32(4) + 8 != quint32(wav.size()))
         return -1;
     quint32 byteRate = 0;
     for (qsizetype at = 12; at + 8 <= wav.size();) {
@@ -329,8 +322,7 @@ double waveSeconds(const QByteArray &wav)
     return -1;
 }
 
-TEST(ShippedSounds, ShortEnoughToPlayBeforeGoingOn)
-{
+TEST(ShippedSounds, ShortEnoughToPlayBeforeGoingOn) {
     const struct {
         QString file;
         double longest;

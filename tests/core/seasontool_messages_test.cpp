@@ -25,9 +25,9 @@ using test::fileBytes;
 using test::runTool;
 using test::writeUtf8;
 
-const QStringList kClubs = {u"Angers"_s, u"Auxerre"_s,  u"Brest"_s,    u"Le Havre"_s, u"Le Mans"_s,
-                            u"Lens"_s,   u"Lille"_s,    u"Lorient"_s,  u"Lyon"_s,     u"Marseille"_s,
-                            u"Monaco"_s, u"Nice"_s,     u"Paris FC"_s, u"Paris SG"_s, u"Rennes"_s,
+const QStringList kClubs = {u"Angers"_s,        u"Auxerre"_s,    u"Brest"_s,    u"Le Havre"_s, u"Le Mans"_s,
+                            u"Lens"_s,          u"Lille"_s,      u"Lorient"_s,  u"Lyon"_s,     u"Marseille"_s,
+                            u"Monaco"_s,        u"Nice"_s,       u"Paris FC"_s, u"Paris SG"_s, u"Rennes"_s,
                             u"Saint-Étienne"_s, u"Strasbourg"_s, u"Toulouse"_s};
 
 class SeasonToolMessages : public ::testing::Test {
@@ -54,7 +54,8 @@ protected:
     // The season's matches as the export writes them, to edit and import back.
     QString exportedCsv() const {
         const QString out = path(u"export.csv"_s);
-        const test::ToolRun run = runTool({u"exporter"_s, season, u"--format"_s, u"csv"_s, u"--sortie"_s, out});
+        const test::ToolRun run =
+            runTool({u"exporter"_s, season, u"--format"_s, u"csv"_s, u"--sortie"_s, out});
         EXPECT_EQ(run.code, 0) << run.err.toStdString();
         return QString::fromUtf8(fileBytes(work.path(), u"export.csv"_s));
     }
@@ -73,8 +74,8 @@ TEST_F(SeasonToolMessages, BadInputsAreRefusedWithTheirFileAndAFrenchReason) {
     const QString latin1Clubs = writeBytes(u"clubs-latin1.txt"_s, "Angers\nAuxerre\nSaint-\xc9tienne\n");
     const QString latin1Csv =
         writeBytes(u"latin1.csv"_s, "journee;date;domicile;exterieur\n1;2026-08-15;N\xeemes;LENS\n");
-    const QString utf16Bom = writeBytes(u"utf16.csv"_s, QByteArray("\xff\xfe", 2) +
-                                                            QByteArray("1\0;\0", 4) + QByteArray("2\0", 2));
+    const QString utf16Bom = writeBytes(u"utf16.csv"_s, QByteArray("\xff\xfe", 2) + QByteArray("1\0;\0", 4) +
+                                                            QByteArray("2\0", 2));
     const QString utf16Bare = writeBytes(u"utf16-nu.csv"_s, QByteArray("1\0;\0L\0", 6));
     const QString nul = writeBytes(u"nul.csv"_s, QByteArray("journee;date\n1;2\0\n", 19));
     const QString fewColumns = writeUtf8(work.path(), u"colonnes.csv"_s, u"journee;date\n1;2026-08-15\n"_s);
@@ -93,14 +94,16 @@ TEST_F(SeasonToolMessages, BadInputsAreRefusedWithTheirFileAndAFrenchReason) {
         QString message;
     } cases[] = {
         {{u"importer"_s, season, path(u"absent.csv"_s)},
-         u"Impossible de lire le fichier « "_s + path(u"absent.csv"_s) + u" » : fichier ou dossier introuvable."_s},
+         u"Impossible de lire le fichier « "_s + path(u"absent.csv"_s) +
+             u" » : fichier ou dossier introuvable."_s},
         {{u"importer"_s, season, work.path()},
          u"Impossible de lire le fichier « "_s + work.path() + u" » : un dossier porte ce nom."_s},
         {{u"nouvelle"_s, target, u"--saison"_s, u"2026-27"_s, u"--clubs"_s, path(u"absent.txt"_s)},
          u"Impossible de lire le fichier des clubs « "_s + path(u"absent.txt"_s) +
              u" » : fichier ou dossier introuvable."_s},
         {{u"nouvelle"_s, target, u"--saison"_s, u"2026-27"_s, u"--clubs"_s, latin1Clubs},
-         u"Le fichier des clubs « "_s + latin1Clubs + u" » n'est pas en UTF-8 (ligne 3) : enregistrez-le en UTF-8."_s},
+         u"Le fichier des clubs « "_s + latin1Clubs +
+             u" » n'est pas en UTF-8 (ligne 3) : enregistrez-le en UTF-8."_s},
         {{u"importer"_s, season, latin1Csv},
          u"Le fichier « "_s + latin1Csv + u" » n'est pas en UTF-8 (ligne 2) : enregistrez-le en UTF-8."_s},
         {{u"importer"_s, season, utf16Bom},
@@ -126,7 +129,8 @@ TEST_F(SeasonToolMessages, BadInputsAreRefusedWithTheirFileAndAFrenchReason) {
         {{u"nouvelle"_s, target, u"--football-txt"_s, txt, u"--noms"_s, badNames},
          u"noms.txt, ligne 1 : écrivez « nom dans le fichier;nom court »."_s},
         {{u"exporter"_s, season, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"absent/x.csv"_s)},
-         u"Écriture de « "_s + path(u"absent/x.csv"_s) + u" » impossible : fichier ou dossier introuvable."_s},
+         u"Écriture de « "_s + path(u"absent/x.csv"_s) +
+             u" » impossible : fichier ou dossier introuvable."_s},
     };
     const QHash<QString, QByteArray> before = snapshot(season);
     for (const auto &c : cases) {
@@ -143,14 +147,17 @@ TEST_F(SeasonToolMessages, BadInputsAreRefusedWithTheirFileAndAFrenchReason) {
 // The user's own read-only mark holds for root as well; a user who may not read or write is told so.
 TEST_F(SeasonToolMessages, ReadOnlyAndForbiddenFilesAreNeverReplaced) {
     const QString kept = writeUtf8(work.path(), u"garde.csv"_s, u"à garder\n"_s);
-    ASSERT_TRUE(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
     for (const QString &format : {u"csv"_s, u"json"_s, u"ics"_s}) {
-        const test::ToolRun run = runTool({u"exporter"_s, season, u"--format"_s, format, u"--sortie"_s, kept});
+        const test::ToolRun run =
+            runTool({u"exporter"_s, season, u"--format"_s, format, u"--sortie"_s, kept});
         EXPECT_EQ(run.code, 1);
-        EXPECT_EQ(run.err.toStdString(),
-                  (u"golazium-saison : Le fichier « "_s + kept +
-                   u" » est en lecture seule : il n'est pas remplacé. Choisissez un autre fichier avec --sortie.\n"_s)
-                      .toStdString());
+        EXPECT_EQ(
+            run.err.toStdString(),
+            (u"golazium-saison : Le fichier « "_s + kept +
+             u" » est en lecture seule : il n'est pas remplacé. Choisissez un autre fichier avec --sortie.\n"_s)
+                .toStdString());
         EXPECT_EQ(fileBytes(work.path(), u"garde.csv"_s), "à garder\n");
     }
 
@@ -229,7 +236,9 @@ TEST_F(SeasonToolMessages, AByteOrderMarkAndFrenchDatesAreRead) {
 TEST_F(SeasonToolMessages, VersionAndHelp) {
     const test::ToolRun version = runTool({u"--version"_s});
     EXPECT_EQ(version.code, 0);
-    EXPECT_TRUE(QRegularExpression(u"^golazium-saison [0-9]+\\.[0-9]+(\\.[0-9]+)?\n$"_s).match(version.out).hasMatch())
+    EXPECT_TRUE(QRegularExpression(u"^golazium-saison [0-9]+\\.[0-9]+(\\.[0-9]+)?\n$"_s)
+                    .match(version.out)
+                    .hasMatch())
         << version.out.toStdString();
     EXPECT_TRUE(version.err.isEmpty());
     const test::ToolRun help = runTool({u"--help"_s});

@@ -328,7 +328,8 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
         return f.homeClub + u';' + f.awayClub;
     };
 
-    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"m.csv"_s)}).code, 0);
+    ASSERT_EQ(runTool({u"exporter"_s, dir, u"--format"_s, u"csv"_s, u"--sortie"_s, path(u"m.csv"_s)}).code,
+              0);
     const QStringList matches =
         QString::fromUtf8(fileBytes(work.path(), u"m.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
     ASSERT_EQ(matches.size(), 1 + 34 * 9);
@@ -366,9 +367,9 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
               0);
     const QJsonObject root = QJsonDocument::fromJson(fileBytes(work.path(), u"s.json"_s)).object();
     EXPECT_EQ(root[u"derniereJourneeJouee"_s].toInt(), 2);
-    const QJsonObject leader{{u"rang"_s, 1},       {u"club"_s, clubs[0]},  {u"points"_s, 40},
-                             {u"joues"_s, 2},      {u"gagnes"_s, 2},       {u"nuls"_s, 3},
-                             {u"perdus"_s, 4},     {u"butsPour"_s, 5},     {u"butsContre"_s, 6},
+    const QJsonObject leader{{u"rang"_s, 1},       {u"club"_s, clubs[0]}, {u"points"_s, 40},
+                             {u"joues"_s, 2},      {u"gagnes"_s, 2},      {u"nuls"_s, 3},
+                             {u"perdus"_s, 4},     {u"butsPour"_s, 5},    {u"butsContre"_s, 6},
                              {u"difference"_s, -1}};
     EXPECT_EQ(root[u"classement"_s].toArray()[0].toObject(), leader);
     const QJsonArray journees = root[u"journees"_s].toArray();
@@ -438,15 +439,15 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
 // the winter days the calendar screen locks passed over, and no later than 31 May.
 TEST_F(SeasonTool, GeneratedDatesSkipTheLockedDaysAndEndByTheThirtyFirstOfMay) {
     const QStringList saturdays = {
-        u"15 AOUT 2026"_s,     u"22 AOUT 2026"_s,     u"29 AOUT 2026"_s,     u"5 SEPTEMBRE 2026"_s,
+        u"15 AOUT 2026"_s,      u"22 AOUT 2026"_s,      u"29 AOUT 2026"_s,      u"5 SEPTEMBRE 2026"_s,
         u"12 SEPTEMBRE 2026"_s, u"19 SEPTEMBRE 2026"_s, u"26 SEPTEMBRE 2026"_s, u"3 OCTOBRE 2026"_s,
-        u"10 OCTOBRE 2026"_s,  u"17 OCTOBRE 2026"_s,  u"24 OCTOBRE 2026"_s,  u"31 OCTOBRE 2026"_s,
-        u"7 NOVEMBRE 2026"_s,  u"14 NOVEMBRE 2026"_s, u"21 NOVEMBRE 2026"_s, u"28 NOVEMBRE 2026"_s,
-        u"5 DECEMBRE 2026"_s,  u"12 DECEMBRE 2026"_s, u"19 DECEMBRE 2026"_s, u"16 JANVIER 2027"_s,
-        u"23 JANVIER 2027"_s,  u"30 JANVIER 2027"_s,  u"6 FEVRIER 2027"_s,   u"13 FEVRIER 2027"_s,
-        u"20 FEVRIER 2027"_s,  u"27 FEVRIER 2027"_s,  u"6 MARS 2027"_s,      u"13 MARS 2027"_s,
-        u"20 MARS 2027"_s,     u"27 MARS 2027"_s,     u"3 AVRIL 2027"_s,     u"10 AVRIL 2027"_s,
-        u"17 AVRIL 2027"_s,    u"24 AVRIL 2027"_s};
+        u"10 OCTOBRE 2026"_s,   u"17 OCTOBRE 2026"_s,   u"24 OCTOBRE 2026"_s,   u"31 OCTOBRE 2026"_s,
+        u"7 NOVEMBRE 2026"_s,   u"14 NOVEMBRE 2026"_s,  u"21 NOVEMBRE 2026"_s,  u"28 NOVEMBRE 2026"_s,
+        u"5 DECEMBRE 2026"_s,   u"12 DECEMBRE 2026"_s,  u"19 DECEMBRE 2026"_s,  u"16 JANVIER 2027"_s,
+        u"23 JANVIER 2027"_s,   u"30 JANVIER 2027"_s,   u"6 FEVRIER 2027"_s,    u"13 FEVRIER 2027"_s,
+        u"20 FEVRIER 2027"_s,   u"27 FEVRIER 2027"_s,   u"6 MARS 2027"_s,       u"13 MARS 2027"_s,
+        u"20 MARS 2027"_s,      u"27 MARS 2027"_s,      u"3 AVRIL 2027"_s,      u"10 AVRIL 2027"_s,
+        u"17 AVRIL 2027"_s,     u"24 AVRIL 2027"_s};
     const struct {
         const char16_t *start;
         QString first;

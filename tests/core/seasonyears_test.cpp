@@ -7,15 +7,15 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-TEST(SeasonYears, TheCenturyComesFromTheLabel)
-{
+TEST(SeasonYears, TheCenturyComesFromTheLabel) {
     struct Case {
         QString label;
         int start, end;
     };
     const Case cases[] = {
-        {u"SAISON 1997-98"_s, 1997, 1998}, {u"SAISON 1999-00"_s, 1999, 2000}, {u"SAISON 2024-25"_s, 2024, 2025},
-        {u"2026-27"_s, 2026, 2027},        {u"SAISON 97-98"_s, 1997, 1998},   {u"SAISON 24-25"_s, 2024, 2025},
+        {u"SAISON 1997-98"_s, 1997, 1998}, {u"SAISON 1999-00"_s, 1999, 2000},
+        {u"SAISON 2024-25"_s, 2024, 2025}, {u"2026-27"_s, 2026, 2027},
+        {u"SAISON 97-98"_s, 1997, 1998},   {u"SAISON 24-25"_s, 2024, 2025},
         {u"SAISON 99-00"_s, 1999, 2000},   {u"  SAISON 1997-98  "_s, 1997, 1998},
     };
     for (const Case &c : cases) {
@@ -27,8 +27,7 @@ TEST(SeasonYears, TheCenturyComesFromTheLabel)
 }
 
 // Two digits alone: 50 to 99 are of the 1900s, 00 to 49 of the 2000s.
-TEST(SeasonYears, TwoDigitYearsTurnAtFifty)
-{
+TEST(SeasonYears, TwoDigitYearsTurnAtFifty) {
     const struct {
         QString label;
         int start, end;
@@ -49,8 +48,7 @@ TEST(SeasonYears, TwoDigitYearsTurnAtFifty)
 
 // The last two digits name the end year; a four-digit number of the label gives the century only
 // when the season it starts ends in those digits.
-TEST(SeasonYears, AFourDigitNumberCountsOnlyWhenItLeadsToTheLastDigits)
-{
+TEST(SeasonYears, AFourDigitNumberCountsOnlyWhenItLeadsToTheLastDigits) {
     const struct {
         QString label;
         int start, end;

@@ -35,7 +35,8 @@ Start startConsole(TempSeason &season) {
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    Start out{console.context().state.dayNumber, services.messageTexts(), console.context().table.currentRows()};
+    Start out{console.context().state.dayNumber, services.messageTexts(),
+              console.context().table.currentRows()};
     console.endWithoutQuit();
     return out;
 }

@@ -25,14 +25,12 @@ namespace {
 
 const QByteArray kOld = " 7 \r\n";
 
-QStringList temporariesIn(const test::TempSeason &season)
-{
-    return QDir(season.path()).entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)},
-                                         QDir::AllEntries | QDir::Hidden);
+QStringList temporariesIn(const test::TempSeason &season) {
+    return QDir(season.path())
+        .entryList({u"*"_s + QLatin1StringView(kTemporarySuffix)}, QDir::AllEntries | QDir::Hidden);
 }
 
-QByteArray lines(int count, const QByteArray &line)
-{
+QByteArray lines(int count, const QByteArray &line) {
     QByteArray out;
     for (int i = 0; i < count; ++i)
         out += line;
@@ -41,8 +39,7 @@ QByteArray lines(int count, const QByteArray &line)
 
 // --- Atomic writes ---
 
-TEST(AtomicReplace, ReplacesTheWholeFile)
-{
+TEST(AtomicReplace, ReplacesTheWholeFile) {
     test::TempSeason season;
     season.write(u"ENCOUR"_s, lines(9, " 1 \r\n"));
     const WriteResult r = atomicReplace(season.path(), u"ENCOUR"_s, " 0 \r\n");
@@ -58,8 +55,7 @@ TEST(AtomicReplace, ReplacesTheWholeFile)
 
 // Runs the write in a child whose file-size limit is below the new content: the one failure
 // that holds for root as well as for anyone else.
-WriteResult replaceOverSizeLimit(const QString &dir, const QString &name, const QByteArray &bytes)
-{
+WriteResult replaceOverSizeLimit(const QString &dir, const QString &name, const QByteArray &bytes) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG instead of killing
@@ -91,13 +87,13 @@ struct FailedWriteCase {
 
 class FailedWrite : public ::testing::TestWithParam<FailedWriteCase> {};
 
-TEST_P(FailedWrite, ReportsAndLeavesTheOldContentAndNoTemporary)
-{
+TEST_P(FailedWrite, ReportsAndLeavesTheOldContentAndNoTemporary) {
     test::TempSeason season;
     season.write(u"CLASSE"_s, kOld);
     const auto [dir, name] = GetParam().setup(season);
     const QByteArray big = lines(100, " 12 \r\n");
-    const WriteResult r = GetParam().forked ? replaceOverSizeLimit(dir, name, big) : atomicReplace(dir, name, big);
+    const WriteResult r =
+        GetParam().forked ? replaceOverSizeLimit(dir, name, big) : atomicReplace(dir, name, big);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(bool(r));
     EXPECT_FALSE(r.error.isEmpty());
@@ -115,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                             QDir(s.path()).mkpath(u"JOUR5/keep"_s);
                             return std::pair(s.path(), u"JOUR5"_s);
                         }},
-        FailedWriteCase{"file size limit", [](test::TempSeason &s) { return std::pair(s.path(), u"CLASSE"_s); },
-                        true}),
+        FailedWriteCase{"file size limit",
+                        [](test::TempSeason &s) { return std::pair(s.path(), u"CLASSE"_s); }, true}),
     [](const auto &instance) {
         QString n = QString::fromLatin1(instance.param.what);
         n.replace(u' ', u'_');
@@ -125,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A directory the user may not write: refused, the old file kept, nothing left. Run as nobody, so
 // that root (which writes through the mode bits) sees the refusal too.
-TEST(AtomicReplace, ReadOnlyDirectoryRefusesUnlessPrivileged)
-{
+TEST(AtomicReplace, ReadOnlyDirectoryRefusesUnlessPrivileged) {
     test::TempSeason season;
     season.write(u"CLASSE"_s, kOld);
     ASSERT_EQ(::chmod(QFile::encodeName(season.path()).constData(), 0555), 0);
@@ -148,8 +143,7 @@ TEST(AtomicReplace, ReadOnlyDirectoryRefusesUnlessPrivileged)
     EXPECT_TRUE(temporariesIn(season).isEmpty());
 }
 
-TEST(SeasonStore, FailedWriteIsKeptForTheScreen)
-{
+TEST(SeasonStore, FailedWriteIsKeptForTheScreen) {
     test::TempSeason season;
     QDir(season.path()).mkpath(u"SUITE/x"_s);
     EXPECT_TRUE(season.store().lastWriteError().isEmpty());
@@ -158,8 +152,7 @@ TEST(SeasonStore, FailedWriteIsKeptForTheScreen)
         << season.store().lastWriteError().toStdString();
 }
 
-TEST(SeasonStore, RemovesStaleTemporariesOnly)
-{
+TEST(SeasonStore, RemovesStaleTemporariesOnly) {
     test::TempSeason season;
     season.write(u"CLASSE"_s, kOld);
     season.write(u"CLASSE.golazium-tmp"_s, " 1");
@@ -171,8 +164,7 @@ TEST(SeasonStore, RemovesStaleTemporariesOnly)
     EXPECT_EQ(season.store().removeStaleTemporaries(), 0);
 }
 
-TEST(SeasonStore, NamesMatchWithoutRegardToCase)
-{
+TEST(SeasonStore, NamesMatchWithoutRegardToCase) {
     test::TempSeason season;
     SeasonStore &store = season.store();
     ASSERT_TRUE(store.writeBytes(u"saison"_s, "SAISON 1997-98\r\n"));
@@ -196,8 +188,7 @@ TEST(SeasonStore, NamesMatchWithoutRegardToCase)
     EXPECT_EQ(SeasonStore::canonicalName(u"jour12"_s), u"JOUR12"_s);
 }
 
-TEST(SeasonStore, MissingFileReadsEmptyAndIsNoted)
-{
+TEST(SeasonStore, MissingFileReadsEmptyAndIsNoted) {
     test::TempSeason season;
     const Season s = season.season();
     EXPECT_EQ(s.readNumber(u"actuel"_s), 0);
@@ -222,35 +213,38 @@ struct Layout {
 };
 
 // Every reader of the store, with the name of a file it serves.
-const std::vector<Layout> &allLayouts()
-{
+const std::vector<Layout> &allLayouts() {
     using namespace layout;
     static const std::vector<Layout> layouts = {
-        {"JOUR7", [](auto &b, auto &n, auto *l) { return formatMatchDay(parseMatchDay(b, 7, n, l), FigureForm::Bare); }},
-        {"JOUR8",
-         [](auto &b, auto &n, auto *l) { return formatMatchDay(parseMatchDay(b, 8, n, l, false), FigureForm::Bare); }},
+        {"JOUR7", [](auto &b, auto &n,
+                     auto *l) { return formatMatchDay(parseMatchDay(b, 7, n, l), FigureForm::Bare); }},
+        {"JOUR8", [](auto &b, auto &n,
+                     auto *l) { return formatMatchDay(parseMatchDay(b, 8, n, l, false), FigureForm::Bare); }},
         {"CLASSE", [](auto &b, auto &n, auto *l) { return formatStoredTable(parseStoredTable(b, n, l)); }},
         {"ACTUEL", [](auto &b, auto &n, auto *l) { return formatNumbers({parseSingleNumber(b, n, l)}); }},
         {"VERSION", [](auto &b, auto &n, auto *l) { return formatTexts({parseSingleText(b, n, l)}); }},
         {"ENCOUR", [](auto &b, auto &n, auto *l) { return formatNumbers(parseNumbers(b, kFixtures, n, l)); }},
-        {"JOUEURS",
-         [](auto &b, auto &n, auto *l) { return formatTexts(parseTexts(b, kClubs * kPlayersPerClub, n, l)); }},
-        {"REPORT", [](auto &b, auto &n, auto *l) { return formatPostponedList(parsePostponedList(b, n, l)); }},
-        {"AVANCE", [](auto &b, auto &n, auto *l) { return formatAdvancedMarks(parseAdvancedMarks(b, n, l)); }},
-        {"REPORTE",
-         [](auto &b, auto &n, auto *l) { return formatPostponedSelection(parsePostponedSelection(b, n, l)); }},
-        {"MODIFREP",
-         [](auto &b, auto &n, auto *l) { return formatCorrectionHandover(parseCorrectionHandover(b, n, l)); }},
-        {"CLA96-97", [](auto &b, auto &n, auto *l) { return formatArchivedTable(parseArchivedTable(b, n, l)); }},
-        {"SCO96-97", [](auto &b, auto &n, auto *l) { return formatScoreArchive(parseScoreArchive(b, n, l)); }},
+        {"JOUEURS", [](auto &b, auto &n,
+                       auto *l) { return formatTexts(parseTexts(b, kClubs * kPlayersPerClub, n, l)); }},
+        {"REPORT",
+         [](auto &b, auto &n, auto *l) { return formatPostponedList(parsePostponedList(b, n, l)); }},
+        {"AVANCE",
+         [](auto &b, auto &n, auto *l) { return formatAdvancedMarks(parseAdvancedMarks(b, n, l)); }},
+        {"REPORTE", [](auto &b, auto &n,
+                       auto *l) { return formatPostponedSelection(parsePostponedSelection(b, n, l)); }},
+        {"MODIFREP", [](auto &b, auto &n,
+                        auto *l) { return formatCorrectionHandover(parseCorrectionHandover(b, n, l)); }},
+        {"CLA96-97",
+         [](auto &b, auto &n, auto *l) { return formatArchivedTable(parseArchivedTable(b, n, l)); }},
+        {"SCO96-97",
+         [](auto &b, auto &n, auto *l) { return formatScoreArchive(parseScoreArchive(b, n, l)); }},
         {"TOTO", [](auto &b, auto &n, auto *l) { return formatIntertoto(parseIntertoto(b, n, l)); }},
         {"C3", [](auto &b, auto &n, auto *l) { return formatCountedNames(parseCountedNames(b, 8, n, l)); }},
     };
     return layouts;
 }
 
-const Layout &layoutFor(const QString &file)
-{
+const Layout &layoutFor(const QString &file) {
     const auto it = std::find_if(allLayouts().begin(), allLayouts().end(),
                                  [&](const Layout &l) { return file == QLatin1StringView(l.file); });
     if (it == allLayouts().end())
@@ -258,8 +252,7 @@ const Layout &layoutFor(const QString &file)
     return *it;
 }
 
-TEST(DamagedFiles, EmptyInputIsNotedByEveryParser)
-{
+TEST(DamagedFiles, EmptyInputIsNotedByEveryParser) {
     for (const Layout &l : allLayouts()) {
         SCOPED_TRACE(l.file);
         DamageLog log;
@@ -270,18 +263,11 @@ TEST(DamagedFiles, EmptyInputIsNotedByEveryParser)
 
 // Whatever a damaged file held, what the program writes back from it is a clean file that
 // reads back to itself.
-TEST(DamagedFiles, GarbageIsReadAndWrittenBackCleanly)
-{
+TEST(DamagedFiles, GarbageIsReadAndWrittenBackCleanly) {
     const QByteArray inputs[] = {
-        QByteArray(5000, ','),
-        QByteArray(5000, '"'),
-        QByteArray(3000, '\n'),
-        QByteArray(3000, '\r'),
-        "\"\"\"\r\n,\"\r\n\",,\r\n",
-        lines(600, "-99999,\"x\r\n"),
-        QByteArray("\0\0\0\r\n", 5),
-        lines(400, " 40 \r\n"),
-        lines(400, "-32768\r\n"),
+        QByteArray(5000, ','),       QByteArray(5000, '"'),       QByteArray(3000, '\n'),
+        QByteArray(3000, '\r'),      "\"\"\"\r\n,\"\r\n\",,\r\n", lines(600, "-99999,\"x\r\n"),
+        QByteArray("\0\0\0\r\n", 5), lines(400, " 40 \r\n"),      lines(400, "-32768\r\n"),
         lines(400, "A\"B,\"\"C\r"),
     };
     for (const Layout &l : allLayouts())
@@ -299,8 +285,7 @@ TEST(DamagedFiles, GarbageIsReadAndWrittenBackCleanly)
 
 // Found by fuzz_layouts: a quoted value that opens with blanks reads with them, is written plain
 // and reads back without them, so the second rewrite differs from the first.
-TEST(DamagedFiles, QuotedValueOpeningWithBlanksRewritesStably)
-{
+TEST(DamagedFiles, QuotedValueOpeningWithBlanksRewritesStably) {
     for (const QByteArray in : {"\" ", "\"  AB\"\r\n", "\"\tAB\"\r\n"}) {
         SCOPED_TRACE(in.toStdString());
         const Layout &l = layoutFor(u"VERSION"_s);
@@ -312,8 +297,7 @@ TEST(DamagedFiles, QuotedValueOpeningWithBlanksRewritesStably)
 // Found by fuzz_record: blanks that hold a tab, then a double quote. The stored form looks past
 // blanks only, so the text is written plain, and the reader, which also skips tabs, takes the
 // quote for the opening of a quoted value.
-TEST(DamagedFiles, TextOpeningWithTabThenQuoteReadsBack)
-{
+TEST(DamagedFiles, TextOpeningWithTabThenQuoteReadsBack) {
     for (const QString &text : {u"\t\"X"_s, u" \t\"X"_s, u"\t\""_s}) {
         SCOPED_TRACE(text.toStdString());
         RecordWriter w;
@@ -326,8 +310,7 @@ TEST(DamagedFiles, TextOpeningWithTabThenQuoteReadsBack)
     }
 }
 
-QByteArray matchDayFixtures(const QByteArray &status5 = " 0 \r\n")
-{
+QByteArray matchDayFixtures(const QByteArray &status5 = " 0 \r\n") {
     QByteArray out = "7 SEPTEMBRE 1997\r\n";
     for (int place = 1; place <= kClubs; ++place) {
         out += "CLUB" + QByteArray::number(place) + "\r\n";
@@ -338,8 +321,7 @@ QByteArray matchDayFixtures(const QByteArray &status5 = " 0 \r\n")
     return out;
 }
 
-QByteArray tableRows(int count)
-{
+QByteArray tableRows(int count) {
     QByteArray out;
     for (int i = 1; i <= count; ++i)
         out += "CLUB" + QByteArray::number(i) + "\r\n" + lines(8, "0\r\n");
@@ -353,14 +335,14 @@ struct DamageCase {
     int damagedLine; // 0: no damage expected
 };
 
-TEST(DamagedFiles, NotedWithTheFirstBadLine)
-{
+TEST(DamagedFiles, NotedWithTheFirstBadLine) {
     const QByteArray classe = " 3 \r\n" + tableRows(kClubs);
     const DamageCase cases[] = {
         {"complete table", "CLASSE", classe, 0},
         {"table with its first line only", "CLASSE", " 0 \r\n", 0},
         {"table ending early", "CLASSE", classe.left(classe.indexOf("CLUB5\r\n")), 38},
-        {"table of 40 lines", "CLASSE", [&] {
+        {"table of 40 lines", "CLASSE",
+         [&] {
              QByteArray b = classe;
              qsizetype at = 0;
              for (int i = 0; i < 40; ++i)
@@ -368,7 +350,8 @@ TEST(DamagedFiles, NotedWithTheFirstBadLine)
              return b.left(at);
          }(),
          41},
-        {"table figure abc", "CLASSE", QByteArray(classe).replace(" 3 \r\nCLUB1\r\n0", " 3 \r\nCLUB1\r\nabc"), 3},
+        {"table figure abc", "CLASSE", QByteArray(classe).replace(" 3 \r\nCLUB1\r\n0", " 3 \r\nCLUB1\r\nabc"),
+         3},
         {"table match day abc", "CLASSE", QByteArray(classe).replace(" 3 ", "abc"), 1},
         {"number abc", "ACTUEL", "abc\r\n", 1},
         {"numbers ending early", "ENCOUR", lines(8, " 0 \r\n"), 9},
@@ -386,7 +369,8 @@ TEST(DamagedFiles, NotedWithTheFirstBadLine)
         {"advanced marks of a tenth fixture", "AVANCE", "12\r\n" + lines(10, " 1 \r\n"), 11},
         {"advanced mark 2", "AVANCE", "12\r\n 0 \r\n 2 \r\n" + lines(7, " 0 \r\n"), 3},
         {"advanced marks of match day 40", "AVANCE", "40\r\n" + lines(9, " 0 \r\n"), 1},
-        {"list longer than its count", "REPORT", " 1 \r\n 3 \r\n 1 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n 4 \r\n 0 \r\n", 8},
+        {"list longer than its count", "REPORT",
+         " 1 \r\n 3 \r\n 1 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n 4 \r\n 0 \r\n", 8},
         {"list of one entry", "REPORT", " 1 \r\n 3 \r\n 1 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n", 0},
         {"counted names short", "C3", " 4 \r\nMETZ\r\n", 3},
         {"intertoto count abc", "TOTO", "abc\r\nLYON\r\n 0 \r\n", 1},
@@ -410,15 +394,14 @@ TEST(DamagedFiles, NotedWithTheFirstBadLine)
     }
 }
 
-TEST(DamagedFiles, WhatTheReadersMakeOfThem)
-{
+TEST(DamagedFiles, WhatTheReadersMakeOfThem) {
     DamageLog log;
 
     const MatchDay noTable = layout::parseMatchDay(matchDayFixtures(), 7, u"JOUR7"_s, &log);
     EXPECT_FALSE(noTable.table.has_value());
     EXPECT_EQ(noTable.fixtures[8].awayClub, u"CLUB18"_s);
-    const MatchDay skipped = layout::parseMatchDay(matchDayFixtures() + tableRows(kClubs), 7, u"JOUR7"_s, &log,
-                                                   false);
+    const MatchDay skipped =
+        layout::parseMatchDay(matchDayFixtures() + tableRows(kClubs), 7, u"JOUR7"_s, &log, false);
     EXPECT_FALSE(skipped.table.has_value());
 
     // Goals are single digits whatever the file says.
@@ -445,8 +428,8 @@ TEST(DamagedFiles, WhatTheReadersMakeOfThem)
     EXPECT_EQ(log.entries()[0].line, 1);
     log.clear();
 
-    const PostponedList cut = layout::parsePostponedList(" 2 \r\n 3 \r\n 1 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n 4 \r\n",
-                                                         u"REPORT"_s, &log);
+    const PostponedList cut = layout::parsePostponedList(
+        " 2 \r\n 3 \r\n 1 \r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n 4 \r\n", u"REPORT"_s, &log);
     EXPECT_EQ(cut.entries.size(), 1) << "an entry cut short is dropped, the whole one kept";
     EXPECT_EQ(cut.stateText(), u"LISTE EN ATTENTE"_s);
     EXPECT_EQ(layout::parsePostponedList(" 0 \r\n", u"REPORT"_s, &log).stateText(), u" LISTE VIDE "_s);
@@ -472,11 +455,10 @@ TEST(DamagedFiles, WhatTheReadersMakeOfThem)
 
 // A complete last entry is kept even when an earlier value of the file was unreadable: only an
 // entry cut short by the end of the file is no entry.
-TEST(DamagedFiles, CompleteLastPostponedEntryKeptAfterAnUnreadableValue)
-{
+TEST(DamagedFiles, CompleteLastPostponedEntryKeptAfterAnUnreadableValue) {
     DamageLog log;
-    const PostponedList list =
-        layout::parsePostponedList(" 1 \r\n 3 \r\nabc\r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n", u"REPORT"_s, &log);
+    const PostponedList list = layout::parsePostponedList(
+        " 1 \r\n 3 \r\nabc\r\nNANTES\r\n 0 \r\nLENS\r\n 0 \r\n", u"REPORT"_s, &log);
     EXPECT_EQ(log.entries().size(), 1);
     ASSERT_EQ(list.entries.size(), 1);
     EXPECT_EQ(list.entries[0].homeClub, u"NANTES"_s);
@@ -488,15 +470,15 @@ TEST(DamagedFiles, CompleteLastPostponedEntryKeptAfterAnUnreadableValue)
 namespace golazium {
 namespace {
 
-TEST(ClubSlices, EachStartGetsItsOwnLinesWhateverTheOrder)
-{
+TEST(ClubSlices, EachStartGetsItsOwnLinesWhateverTheOrder) {
     using namespace Qt::StringLiterals;
     QStringList players;
     for (int i = 1; i <= 540; ++i)
         players << u"P"_s + QString::number(i);
     const QByteArray bytes = layout::formatTexts(players);
     // Club 18 then club 1, and the same club twice: lines 511-540, 1-30, 511-540.
-    const QVector<QStringList> slices = layout::parseTextSlices(bytes, {510, 0, 510}, 30, u"JOUEURS"_s, nullptr);
+    const QVector<QStringList> slices =
+        layout::parseTextSlices(bytes, {510, 0, 510}, 30, u"JOUEURS"_s, nullptr);
     ASSERT_EQ(slices.size(), 3);
     EXPECT_EQ(slices[0].first(), u"P511"_s);
     EXPECT_EQ(slices[0].last(), u"P540"_s);
@@ -513,8 +495,7 @@ TEST(ClubSlices, EachStartGetsItsOwnLinesWhateverTheOrder)
 
 // The squads are decoded once and sliced at every goal: each slice and each damage note must be
 // what a fresh read of the same bytes gives, whatever the file holds.
-TEST(ClubSlices, DecodedOnceGivesWhatAFreshReadGives)
-{
+TEST(ClubSlices, DecodedOnceGivesWhatAFreshReadGives) {
     using namespace Qt::StringLiterals;
     QStringList players;
     for (int i = 1; i <= 90; ++i)
@@ -539,7 +520,7 @@ TEST(ClubSlices, DecodedOnceGivesWhatAFreshReadGives)
         {"two values on one line, one quoted", with(3, "\"P3, junior\",P3b")},
         {"blank lines", with(31, "") + "\r\n\r\n"},
     };
-    const QVector<QVector<int>> startSets = {{},       {0},        {30},      {60, 0},  {0, 60},
+    const QVector<QVector<int>> startSets = {{},       {0},         {30},     {60, 0},  {0, 60},
                                              {30, 30}, {0, 15, 60}, {75, 90}, {-5, 40}, {200}};
     for (const auto &f : files) {
         const layout::TextValues decoded(f.bytes, u"JOUEURS"_s);
@@ -547,7 +528,8 @@ TEST(ClubSlices, DecodedOnceGivesWhatAFreshReadGives)
             SCOPED_TRACE(std::string(f.what) + ", starts " + QString::number(starts.value(0)).toStdString() +
                          " of " + std::to_string(starts.size()));
             DamageLog fresh, held;
-            const QVector<QStringList> expected = layout::parseTextSlices(f.bytes, starts, 30, u"JOUEURS"_s, &fresh);
+            const QVector<QStringList> expected =
+                layout::parseTextSlices(f.bytes, starts, 30, u"JOUEURS"_s, &fresh);
             EXPECT_EQ(decoded.slices(starts, 30, &held), expected);
             EXPECT_EQ(held.entries(), fresh.entries());
         }

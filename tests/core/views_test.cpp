@@ -148,10 +148,10 @@ TEST_F(ScoresGrid, CountsTheDaysPlayedFromTheConsolesState) {
     };
     // CLASSE on 34 with a table of three days: day 34 waits for its launch, as it does while advanced
     // matches of it wait (a closed day 34 is in SeasonOver).
-    for (const Case &k : {Case{4, 0, u"3 Journées"_s}, Case{2, 0, u"1 Journée"_s}, Case{1, 1, u"1 Journée"_s},
-                          Case{1, 0, u"0 Journée"_s}, Case{0, 0, u"0 Journée"_s}, Case{34, 0, u"33 Journées"_s},
-                          Case{34, 1, u"34 Journées"_s}, Case{33, 0, u"32 Journées"_s},
-                          Case{34, 0, u"33 Journées"_s, 34}}) {
+    for (const Case &k :
+         {Case{4, 0, u"3 Journées"_s}, Case{2, 0, u"1 Journée"_s}, Case{1, 1, u"1 Journée"_s},
+          Case{1, 0, u"0 Journée"_s}, Case{0, 0, u"0 Journée"_s}, Case{34, 0, u"33 Journées"_s},
+          Case{34, 1, u"34 Journées"_s}, Case{33, 0, u"32 Journées"_s}, Case{34, 0, u"33 Journées"_s, 34}}) {
         StoredTable t = season.season().readStandings();
         t.matchDay = k.stored;
         season.season().writeStandings(t);

@@ -32,8 +32,8 @@ inline std::function<QString(int)> fixed(const QString &text) {
 }
 
 // The house rules, for any screen: a control is a Tab stop exactly when the screen says so (a
-// click on it does something more than the notice); a Tab stop is named, and is a button, an option, a box, an entry or a list to
-// assistive technology; text and panels never take the focus.
+// click on it does something more than the notice); a Tab stop is named, and is a button, an option, a box,
+// an entry or a list to assistive technology; text and panels never take the focus.
 inline void expectAccessRules(const ScreenView &view, const ScreenModel &model) {
     for (const LayoutEntry &e : model.layout()) {
         const QString key = controlKey(e.name, e.index);

@@ -17,14 +17,12 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-void settle()
-{
+void settle() {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }
 
-TEST(CalendarNavigation, ConsoleToCalendarAndBackAfresh)
-{
+TEST(CalendarNavigation, ConsoleToCalendarAndBackAfresh) {
     test::TempSeason season = test::TempSeason::shipped();
     // No sounds: the waves are left out of the copy.
     for (const QString &wav : {u"CLICK.wav"_s, u"BUT.wav"_s, u"APPLAUDI.wav"_s})

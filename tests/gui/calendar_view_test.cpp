@@ -18,27 +18,24 @@ namespace {
 
 class CalendarView : public ::testing::Test {
 protected:
-    CalendarView() : season(test::TempSeason::shipped()), model(season.store(), services), view(model, services)
-    {
+    CalendarView()
+        : season(test::TempSeason::shipped()), model(season.store(), services), view(model, services) {
         view.show();
         model.open();
         view.sync();
         services.clear();
     }
-    void clickOn(const QString &name, int index = 0)
-    {
+    void clickOn(const QString &name, int index = 0) {
         QWidget *w = view.control(name, index);
         ASSERT_NE(w, nullptr) << name.toStdString();
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    QString shown(const QString &name, int index = 0)
-    {
+    QString shown(const QString &name, int index = 0) {
         return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
     }
     // Screenshots to look at, only when GOLAZIUM_SCREENSHOTS names a folder.
-    void snapshot(const QString &file)
-    {
+    void snapshot(const QString &file) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
         if (dir.isEmpty())
             return;
@@ -53,8 +50,7 @@ protected:
     ScreenView view;
 };
 
-TEST_F(CalendarView, ShowsTheFirstOpenDayAndEditsItByClicks)
-{
+TEST_F(CalendarView, ShowsTheFirstOpenDayAndEditsItByClicks) {
     EXPECT_EQ(shown(u"JOURNEE"_s), u"JOURNEE N ° 1"_s);
     EXPECT_EQ(shown(u"dates"_s), u"2 AOUT 1997"_s);
     snapshot(u"calendar.png"_s);
@@ -66,8 +62,7 @@ TEST_F(CalendarView, ShowsTheFirstOpenDayAndEditsItByClicks)
     EXPECT_EQ(services.messageTexts(), QStringList{u"Saisissez entièrement la journée."_s});
 }
 
-TEST(CalendarViewLater, ADateChoiceShowsItsRange)
-{
+TEST(CalendarViewLater, ADateChoiceShowsItsRange) {
     test::TempSeason season = test::TempSeason::shipped();
     StoredTable t = season.season().readStandings();
     t.matchDay = 23;
@@ -90,8 +85,7 @@ TEST(CalendarViewLater, ADateChoiceShowsItsRange)
 }
 
 // Every caption the screen can show fits its control.
-TEST_F(CalendarView, TextsFitTheirControls)
-{
+TEST_F(CalendarView, TextsFitTheirControls) {
     for (QAbstractButton *b : view.findChildren<QAbstractButton *>()) {
         if (!b->isVisible() || b->text().isEmpty())
             continue;

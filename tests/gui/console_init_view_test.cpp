@@ -12,8 +12,7 @@ namespace {
 
 using ConsoleInitView = test::ConsoleScreen;
 
-TEST_F(ConsoleInitView, BeforeMatchDayOneOnlyTheCalendarEntryAnswers)
-{
+TEST_F(ConsoleInitView, BeforeMatchDayOneOnlyTheCalendarEntryAnswers) {
     clickOn(u"config"_s);
     clickOn(u"INITIALISATION"_s);
     EXPECT_TRUE(onScreen(u"initge"_s));
@@ -28,8 +27,7 @@ TEST_F(ConsoleInitView, BeforeMatchDayOneOnlyTheCalendarEntryAnswers)
     EXPECT_EQ(services.messageTexts(), QStringList{u"Le calendrier est déjà créé."_s});
 }
 
-TEST(ConsoleInitViewLater, ALaunchedDayOffersEveryCommand)
-{
+TEST(ConsoleInitViewLater, ALaunchedDayOffersEveryCommand) {
     test::TempSeason season = test::TempSeason::shipped();
     test::buildPlayedSeason(season, {9, false, 8});
     StoredTable t = season.season().readStandings();

@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-
 const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
 
 using ConsoleMenusView = test::ConsoleScreen;

@@ -13,11 +13,9 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-
 using ConsoleView = test::ConsoleScreen;
 
-TEST_F(ConsoleView, IdleConsoleShowsTheTableAndTheMenu)
-{
+TEST_F(ConsoleView, IdleConsoleShowsTheTableAndTheMenu) {
     EXPECT_TRUE(view.control(u"Menu"_s)->isVisible());
     EXPECT_FALSE(view.control(u"TableauScores"_s)->isVisible());
     EXPECT_EQ(shown(u"NUMJOUR"_s), u"1"_s);
@@ -26,8 +24,7 @@ TEST_F(ConsoleView, IdleConsoleShowsTheTableAndTheMenu)
     snapshot(u"console-idle.png"_s);
 }
 
-TEST_F(ConsoleView, AClickOnAClubAddsAGoalEverywhere)
-{
+TEST_F(ConsoleView, AClickOnAClubAddsAGoalEverywhere) {
     clickOn(u"LANCEMENT"_s);
     ASSERT_TRUE(view.control(u"TableauScores"_s)->isVisible());
     const QString home = shown(u"EQUIPE"_s, 1);
@@ -44,8 +41,7 @@ TEST_F(ConsoleView, AClickOnAClubAddsAGoalEverywhere)
     EXPECT_TRUE(view.control(u"ListeDesJoueurs"_s)->isVisible());
 }
 
-TEST_F(ConsoleView, AClickOnAGoalCountOfZeroChangesNothing)
-{
+TEST_F(ConsoleView, AClickOnAGoalCountOfZeroChangesNothing) {
     clickOn(u"LANCEMENT"_s);
     const QByteArray classe = season.bytes(u"CLASSE"_s);
     const QByteArray day = season.bytes(u"JOUR1"_s);
@@ -56,8 +52,7 @@ TEST_F(ConsoleView, AClickOnAGoalCountOfZeroChangesNothing)
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology)
-{
+TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology) {
     clickOn(u"LANCEMENT"_s);
     QWidget *club = view.control(u"EQUIPE"_s, 1);
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(club);
@@ -77,8 +72,7 @@ TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology)
 
 // Names are worked out only while a screen reader listens: one that starts in the middle of a
 // match day hears the score as it is then, not as it was when the last one stopped listening.
-TEST_F(ConsoleView, AScreenReaderThatComesLateHearsTheScoreAsItIs)
-{
+TEST_F(ConsoleView, AScreenReaderThatComesLateHearsTheScoreAsItIs) {
     const auto nameOf = [this](const QString &name, int index) {
         return QAccessible::queryAccessibleInterface(view.control(name, index))->text(QAccessible::Name);
     };
@@ -103,8 +97,7 @@ TEST_F(ConsoleView, AScreenReaderThatComesLateHearsTheScoreAsItIs)
 
 // The squads' slots are drawn once per look and copied after: a slot that shows another club's
 // player must never show the copy of the last one, and a copy looks exactly as the slot drawn.
-TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal)
-{
+TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal) {
     clickOn(u"LANCEMENT"_s);
     const auto slotLook = [this](int fixture) {
         clickOn(u"EQUIPE"_s, 2 * fixture - 1);
@@ -130,8 +123,7 @@ TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal)
     }
 }
 
-TEST_F(ConsoleView, AMatchDayWithAFewGoals)
-{
+TEST_F(ConsoleView, AMatchDayWithAFewGoals) {
     clickOn(u"LANCEMENT"_s);
     for (int place : {1, 1, 4, 6, 9, 12, 12, 12, 15}) {
         clickOn(u"EQUIPE"_s, place);

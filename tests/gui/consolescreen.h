@@ -16,31 +16,28 @@ namespace golazium::test {
 
 class ConsoleScreen : public ::testing::Test {
 protected:
-    ConsoleScreen() : season(TempSeason::shipped()), console(season.store(), services), view(console, services)
-    {
+    ConsoleScreen()
+        : season(TempSeason::shipped()), console(season.store(), services), view(console, services) {
         view.show();
         console.start();
         view.sync();
         services.clear();
     }
 
-    QAbstractButton *button(const QString &name, int index = 0)
-    {
+    QAbstractButton *button(const QString &name, int index = 0) {
         return qobject_cast<QAbstractButton *>(view.control(name, index));
     }
     // The caption the widget shows.
     QString shown(const QString &name, int index = 0) { return button(name, index)->text(); }
     bool onScreen(const QString &name, int index = 0) { return view.control(name, index)->isVisible(); }
-    void clickOn(const QString &name, int index = 0)
-    {
+    void clickOn(const QString &name, int index = 0) {
         QWidget *w = view.control(name, index);
         ASSERT_NE(w, nullptr) << name.toStdString();
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
     }
     // Screenshots to look at, only when GOLAZIUM_SCREENSHOTS names a folder.
-    void snapshot(const QString &file)
-    {
+    void snapshot(const QString &file) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
         if (dir.isEmpty())
             return;

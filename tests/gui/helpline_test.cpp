@@ -149,8 +149,8 @@ namespace {
 // spells out; the other screens have none.
 TEST(StatusBar, EveryScreenNamesItsStatusBarAsAWord) {
     const QMap<QString, QString> named = {{u"DEMARRE"_s, u"Messages"_s}, {u"EUROPE"_s, u"Messages"_s}};
-    const QStringList screens = {u"DEMARRE"_s, u"GENERAL"_s, u"CLASSE"_s,   u"TABSCORES"_s, u"SCORES"_s,
-                                 u"VOIR"_s,    u"SAISON"_s,  u"INFOS"_s,    u"JOUEURS"_s,   u"EUROPE"_s,
+    const QStringList screens = {u"DEMARRE"_s,  u"GENERAL"_s, u"CLASSE"_s,   u"TABSCORES"_s, u"SCORES"_s,
+                                 u"VOIR"_s,     u"SAISON"_s,  u"INFOS"_s,    u"JOUEURS"_s,   u"EUROPE"_s,
                                  u"REPORTER"_s, u"REPJOUR"_s, u"MODIFIER"_s, u"MODIFREP"_s};
     for (const QString &name : screens) {
         SCOPED_TRACE(name.toStdString());

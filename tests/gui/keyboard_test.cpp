@@ -139,8 +139,7 @@ TEST_F(ConsoleKeyboard, PanelSwapsNeverLeaveTheFocusOnPrintOrQuit) {
         EXPECT_NE(focused(), never);
 }
 
-TEST_F(ConsoleKeyboard, AHelpPageOverTheBoardHidesItFromTheKeyboard)
-{
+TEST_F(ConsoleKeyboard, AHelpPageOverTheBoardHidesItFromTheKeyboard) {
     tabTo(u"LANCEMENT"_s);
     press(Qt::Key_Return);
     tabTo(u"InfosButs"_s);
@@ -171,12 +170,12 @@ TEST_F(ConsoleKeyboard, TextIsNoTabStopAndEveryClickableControlIs) {
         stops.append(focused());
     }
     // The league table's cells only answer with the notice: read, but not Tab stops.
-    for (const QString &text : {u"HORLOGE"_s, u"JOURNEES"_s, u"NUMJOUR"_s, u"dates"_s, u"SSMenus"_s,
-                                u"GOLAZIUM"_s, u"Message"_s, u"PT"_s, u"CLASSEMENT"_s, u"PLACE(1)"_s,
-                                u"CLUBS(1)"_s, u"POINTS(18)"_s})
+    for (const QString &text :
+         {u"HORLOGE"_s, u"JOURNEES"_s, u"NUMJOUR"_s, u"dates"_s, u"SSMenus"_s, u"GOLAZIUM"_s, u"Message"_s,
+          u"PT"_s, u"CLASSEMENT"_s, u"PLACE(1)"_s, u"CLUBS(1)"_s, u"POINTS(18)"_s})
         EXPECT_FALSE(stops.contains(text)) << text.toStdString();
-    for (const QString &command : {u"AVANCER"_s, u"LANCEMENT"_s, u"config"_s, u"BlocNotes"_s, u"QUIT"_s, u"AIDE"_s,
-                                   u"DIVERS"_s, u"IMP"_s, u"listedesmatchsreportes"_s})
+    for (const QString &command : {u"AVANCER"_s, u"LANCEMENT"_s, u"config"_s, u"BlocNotes"_s, u"QUIT"_s,
+                                   u"AIDE"_s, u"DIVERS"_s, u"IMP"_s, u"listedesmatchsreportes"_s})
         EXPECT_TRUE(stops.contains(command)) << command.toStdString();
     // Reading order: the left column, then the control bar.
     EXPECT_LT(stops.indexOf(u"QUIT"_s), stops.indexOf(u"IMP"_s));

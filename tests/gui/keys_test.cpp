@@ -23,15 +23,13 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
-QString focusedIn(const QWidget *view)
-{
+QString focusedIn(const QWidget *view) {
     const QWidget *w = view->focusWidget();
     return w ? w->objectName() : QString();
 }
 
 // The controls Tab visits, from the focus, once round.
-QStringList tabRound(QWidget *view)
-{
+QStringList tabRound(QWidget *view) {
     QStringList stops;
     if (QApplication::focusWidget() == view)
         QTest::keyClick(view, Qt::Key_Tab); // the window itself: Tab goes to its first command
@@ -48,8 +46,7 @@ QStringList tabRound(QWidget *view)
 // The console on its widgets, with the window active; one per case of a table.
 class ConsoleKeys : public test::ConsoleScreen {
 public:
-    ConsoleKeys()
-    {
+    ConsoleKeys() {
         view.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&view));
     }
@@ -61,15 +58,13 @@ public:
     using ConsoleScreen::shown;
     using ConsoleScreen::view;
     QString focused() const { return focusedIn(&view); }
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget *w = QApplication::focusWidget();
         ASSERT_NE(w, nullptr) << "nothing has the focus";
         QTest::keyClick(w, Qt::Key(key), modifiers);
         ++presses;
     }
-    void tabTo(const QString &key)
-    {
+    void tabTo(const QString &key) {
         for (int i = 0; i < 400 && focused() != key; ++i)
             press(Qt::Key_Tab);
         ASSERT_EQ(focused(), key) << "not reached by Tab";
@@ -77,8 +72,7 @@ public:
     int presses = 0;
 };
 
-TEST(ConsoleShortcuts, DoWhatTheirCommandsDo)
-{
+TEST(ConsoleShortcuts, DoWhatTheirCommandsDo) {
     struct Case {
         const char *what;
         std::function<void(ConsoleKeys &)> before;
@@ -139,7 +133,8 @@ TEST(ConsoleShortcuts, DoWhatTheirCommandsDo)
              EXPECT_EQ(t.focused(), u"EQUIPE(1)"_s);
              EXPECT_EQ(t.shown(u"BUT"_s, 1), u"1"_s); // the goal stays, its scorer unnamed
          }},
-        {"Ctrl+Q asks as Quit does", [](ConsoleKeys &t) { t.services.answers = {Answer::Cancel}; }, Qt::Key_Q, Qt::ControlModifier,
+        {"Ctrl+Q asks as Quit does", [](ConsoleKeys &t) { t.services.answers = {Answer::Cancel}; }, Qt::Key_Q,
+         Qt::ControlModifier,
          [](ConsoleKeys &t) {
              ASSERT_EQ(t.services.messages.size(), 1);
              EXPECT_EQ(t.services.messages[0].buttons, Buttons::OkCancel);
@@ -147,15 +142,15 @@ TEST(ConsoleShortcuts, DoWhatTheirCommandsDo)
          }},
         {"Ctrl+P prints the console", nullptr, Qt::Key_P, Qt::ControlModifier,
          [](ConsoleKeys &t) { EXPECT_EQ(t.services.printed, QStringList{u"DEMARRE"_s}); }},
-        {"F1 gives the focused control's help and the keys",
-         [](ConsoleKeys &t) { t.tabTo(u"LANCEMENT"_s); }, Qt::Key_F1, Qt::NoModifier,
+        {"F1 gives the focused control's help and the keys", [](ConsoleKeys &t) { t.tabTo(u"LANCEMENT"_s); },
+         Qt::Key_F1, Qt::NoModifier,
          [](ConsoleKeys &t) {
              ASSERT_EQ(t.services.messages.size(), 1);
              const QStringList lines = t.services.messages[0].lines;
              ASSERT_FALSE(lines.isEmpty());
              EXPECT_EQ(lines.first(), u"Pour lancer la journée n° 1"_s);
-             for (const QString &line : {u"Ctrl+Q : quitter"_s, u"Ctrl+P : imprimer l'écran"_s, u"F1 : cette aide"_s,
-                                         u"F11 : plein écran"_s})
+             for (const QString &line : {u"Ctrl+Q : quitter"_s, u"Ctrl+P : imprimer l'écran"_s,
+                                         u"F1 : cette aide"_s, u"F11 : plein écran"_s})
                  EXPECT_TRUE(lines.contains(line)) << line.toStdString();
              EXPECT_FALSE(lines.contains(u"Échap : retour"_s)); // nothing to leave on the menu
              EXPECT_EQ(t.focused(), u"LANCEMENT"_s);
@@ -179,8 +174,7 @@ TEST(ConsoleShortcuts, DoWhatTheirCommandsDo)
     }
 }
 
-TEST_F(ConsoleKeys, F11TogglesFullScreen)
-{
+TEST_F(ConsoleKeys, F11TogglesFullScreen) {
     press(Qt::Key_F11);
     EXPECT_TRUE(view.isFullScreen());
     press(Qt::Key_F11);
@@ -189,8 +183,7 @@ TEST_F(ConsoleKeys, F11TogglesFullScreen)
 
 // The README's road: launch, a goal, its scorer and kind, the goal taken back, back to the menu.
 // The same road took 49 presses when every cell and number was a Tab stop and Escape did nothing.
-TEST_F(ConsoleKeys, TheReadmeRoadTakesHalfThePressesItDid)
-{
+TEST_F(ConsoleKeys, TheReadmeRoadTakesHalfThePressesItDid) {
     constexpr int kBefore = 49;
     tabTo(u"LANCEMENT"_s);
     press(Qt::Key_Return);
@@ -214,8 +207,7 @@ TEST_F(ConsoleKeys, TheReadmeRoadTakesHalfThePressesItDid)
     EXPECT_LE(2 * presses, kBefore);
 }
 
-TEST_F(ConsoleKeys, TabSkipsWhatOnlyAnswersTheNoticeOrNothing)
-{
+TEST_F(ConsoleKeys, TabSkipsWhatOnlyAnswersTheNoticeOrNothing) {
     const QStringList idle = tabRound(&view);
     EXPECT_LE(idle.size(), 25) << idle.join(u' ').toStdString();
     for (const QString &skipped : {u"CLUBS(1)"_s, u"POINTS(18)"_s, u"DIFFERENCE(9)"_s})
@@ -249,11 +241,12 @@ TEST_F(ConsoleKeys, TabSkipsWhatOnlyAnswersTheNoticeOrNothing)
         EXPECT_FALSE(s.startsWith(u"joueurnum"_s)) << s.toStdString();
 }
 
-Rgb rgbAt(const QImage &image, QPoint at) { return image.pixel(at) & 0xFFFFFF; }
+Rgb rgbAt(const QImage &image, QPoint at) {
+    return image.pixel(at) & 0xFFFFFF;
+}
 
 // The colour most of the area shows.
-Rgb mostOf(const QImage &image, const QRegion &area)
-{
+Rgb mostOf(const QImage &image, const QRegion &area) {
     QHash<Rgb, int> count;
     for (const QRect &r : area)
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -272,8 +265,7 @@ Rgb mostOf(const QImage &image, const QRegion &area)
 
 // The ring around the focused control: outside it, at 3:1 against what lies around and against
 // the control's own face, and the control itself drawn as it is without the focus.
-void expectRingAround(QWidget *view, QWidget *w, bool ownLook, const QString &file)
-{
+void expectRingAround(QWidget *view, QWidget *w, bool ownLook, const QString &file) {
     SCOPED_TRACE(w->objectName().toStdString());
     ASSERT_TRUE(w->isVisible());
     w->setFocus(Qt::TabFocusReason);
@@ -296,12 +288,13 @@ void expectRingAround(QWidget *view, QWidget *w, bool ownLook, const QString &fi
         EXPECT_EQ(focused.copy(r), plain.copy(r)) << "the mark crosses the control";
     }
     if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
-        focused.copy(r.adjusted(-12, -12, 12, 12)).scaled((r.size() + QSize(24, 24)) * 4).save(dir + u'/' + file);
+        focused.copy(r.adjusted(-12, -12, 12, 12))
+            .scaled((r.size() + QSize(24, 24)) * 4)
+            .save(dir + u'/' + file);
     w->setFocus(Qt::OtherFocusReason);
 }
 
-TEST_F(ConsoleKeys, TheFocusRingReadsOnEveryKindOfControl)
-{
+TEST_F(ConsoleKeys, TheFocusRingReadsOnEveryKindOfControl) {
     expectRingAround(&view, view.control(u"LANCEMENT"_s), true, u"ring-menu-entry.png"_s);
     expectRingAround(&view, view.control(u"IMP"_s), true, u"ring-picture.png"_s);
     tabTo(u"LANCEMENT"_s);
@@ -327,8 +320,7 @@ protected:
     test::FakeServices services;
 };
 
-TEST_F(ScreenKeys, TheCupsCheckBoxesShowTheRing)
-{
+TEST_F(ScreenKeys, TheCupsCheckBoxesShowTheRing) {
     std::unique_ptr<Screen> model = screens::make(u"EUROPE"_s, season.store(), services);
     ScreenView view(*model, services);
     view.show();
@@ -346,8 +338,7 @@ TEST_F(ScreenKeys, TheCupsCheckBoxesShowTheRing)
 }
 
 // Buttons that read alike, or read as signs, are named with what they do.
-TEST_F(ScreenKeys, AlikeButtonsAreNamedWithTheirContext)
-{
+TEST_F(ScreenKeys, AlikeButtonsAreNamedWithTheirContext) {
     struct Row {
         QString screen, control, name;
     };
@@ -372,8 +363,7 @@ TEST_F(ScreenKeys, AlikeButtonsAreNamedWithTheirContext)
     }
 }
 
-TEST_F(ScreenKeys, EachScreenOpensOnACommandThatNeitherPrintsNorWrites)
-{
+TEST_F(ScreenKeys, EachScreenOpensOnACommandThatNeitherPrintsNorWrites) {
     struct Row {
         QString screen;
         QString firstFocus;
@@ -411,7 +401,8 @@ TEST_F(ScreenKeys, EachScreenOpensOnACommandThatNeitherPrintsNorWrites)
         for (const QString &never : {u"IMP"_s, u"MINIMISER"_s, u"QUITTER"_s})
             EXPECT_NE(first, never);
         const QStringList stops = tabRound(&view);
-        std::cout << row.screen.toStdString() << ": " << first.toStdString() << ", " << stops.size() << " stops\n";
+        std::cout << row.screen.toStdString() << ": " << first.toStdString() << ", " << stops.size()
+                  << " stops\n";
         EXPECT_EQ(stops.size(), row.stops) << stops.join(u' ').toStdString();
         EXPECT_TRUE(services.printed.isEmpty());
     }

@@ -34,14 +34,12 @@ const QString kLockFile = u".golazium.lock"_s;
 // A copy of the built program next to a copy of the shipped season: its directory is its data.
 class RealProgram : public ::testing::Test {
 protected:
-    RealProgram() : season(TempSeason::shipped())
-    {
+    RealProgram() : season(TempSeason::shipped()) {
         program = season.filePath(u"golazium"_s);
         if (!QFile::copy(QStringLiteral(GOLAZIUM_EXE), program))
             ADD_FAILURE() << "cannot copy " << GOLAZIUM_EXE;
     }
-    ~RealProgram() override
-    {
+    ~RealProgram() override {
         for (auto &p : processes)
             if (p->state() != QProcess::NotRunning) {
                 p->kill();
@@ -49,14 +47,12 @@ protected:
             }
     }
 
-    static QProcessEnvironment offscreen()
-    {
+    static QProcessEnvironment offscreen() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         return env;
     }
-    QProcess &start(const QProcessEnvironment &env = offscreen())
-    {
+    QProcess &start(const QProcessEnvironment &env = offscreen()) {
         auto p = std::make_unique<QProcess>();
         p->setProgram(program);
         // Started from elsewhere: the program finds its data by its own path.
@@ -69,8 +65,7 @@ protected:
         return *processes.back();
     }
     // Waits, bounded, for CLASSE line 1 to show day while the program runs.
-    bool classeShows(int day, QProcess &p)
-    {
+    bool classeShows(int day, QProcess &p) {
         const QDeadlineTimer deadline(kStartBoundMs);
         while (!deadline.hasExpired()) {
             if (season.season().readStandingsDay() == day)
@@ -88,8 +83,7 @@ protected:
     std::vector<std::unique_ptr<QProcess>> processes;
 };
 
-TEST_F(RealProgram, AKilledRunIsTakenBackAndTheNextCopyStarts)
-{
+TEST_F(RealProgram, AKilledRunIsTakenBackAndTheNextCopyStarts) {
     ASSERT_EQ(season.season().readStandingsDay(), 0);
     QProcess &first = start();
     ASSERT_TRUE(classeShows(1, first)) << "the start-up saves match day 1 as provisional";
@@ -127,8 +121,7 @@ TEST_F(RealProgram, AKilledRunIsTakenBackAndTheNextCopyStarts)
 
 class EndSignal : public RealProgram, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EndSignal, TheProgramEndsByItselfAndTakesTheDayBack)
-{
+TEST_P(EndSignal, TheProgramEndsByItselfAndTakesTheDayBack) {
     QProcess &p = start();
     ASSERT_TRUE(classeShows(1, p));
     ASSERT_EQ(::kill(pid_t(p.processId()), GetParam()), 0);
@@ -139,26 +132,29 @@ TEST_P(EndSignal, TheProgramEndsByItselfAndTakesTheDayBack)
     EXPECT_FALSE(marked()) << "an orderly end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP), [](const auto &instance) {
-    switch (instance.param) {
-    case SIGTERM: return std::string("SIGTERM");
-    case SIGINT: return std::string("SIGINT");
-    default: return std::string("SIGHUP");
-    }
-});
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto &instance) {
+                             switch (instance.param) {
+                             case SIGTERM:
+                                 return std::string("SIGTERM");
+                             case SIGINT:
+                                 return std::string("SIGINT");
+                             default:
+                                 return std::string("SIGHUP");
+                             }
+                         });
 
 // An X server of our own: Xvfb offers a single mode, so the 800 x 600 the program asks for is refused.
 class XServer {
 public:
-    XServer()
-    {
+    XServer() {
         const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
         if (xvfb.isEmpty())
             return;
         m_process.setProgram(xvfb);
         // The server picks a free display and writes its number on our pipe.
-        m_process.setArguments({u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s,
-                                u"1024x768x24"_s});
+        m_process.setArguments(
+            {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s, u"1024x768x24"_s});
         m_process.start();
         if (!m_process.waitForStarted(kStartBoundMs))
             return;
@@ -173,8 +169,7 @@ public:
         if (ok)
             m_display = u":"_s + QString::number(number);
     }
-    ~XServer()
-    {
+    ~XServer() {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.terminate();
             if (!m_process.waitForFinished(kEndBoundMs))
@@ -190,8 +185,7 @@ private:
 };
 
 // The size of the server's output as XRandR reports it to a client of that display.
-std::optional<QSize> outputSizeOn(const QString &display)
-{
+std::optional<QSize> outputSizeOn(const QString &display) {
     const QByteArray previous = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.toLocal8Bit());
     const std::optional<QSize> size = xrandr::currentOutputSize();
@@ -199,8 +193,7 @@ std::optional<QSize> outputSizeOn(const QString &display)
     return size;
 }
 
-TEST_F(RealProgram, UnderXARefusedModeChangesNothingAndTheProgramGoesOn)
-{
+TEST_F(RealProgram, UnderXARefusedModeChangesNothingAndTheProgramGoesOn) {
     XServer x;
     if (x.display().isEmpty())
         GTEST_SKIP() << "no Xvfb to start";
@@ -219,8 +212,7 @@ TEST_F(RealProgram, UnderXARefusedModeChangesNothingAndTheProgramGoesOn)
 }
 
 // Runs f with DISPLAY set to the display, as a client of that server.
-template <class F> auto onDisplay(const QString &display, F f)
-{
+template <class F> auto onDisplay(const QString &display, F f) {
     const QByteArray previous = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.toLocal8Bit());
     auto result = f();
@@ -229,8 +221,7 @@ template <class F> auto onDisplay(const QString &display, F f)
 }
 
 // Waits, bounded, for the server's output to have that size.
-bool outputBecomes(const QString &display, QSize size)
-{
+bool outputBecomes(const QString &display, QSize size) {
     const QDeadlineTimer deadline(kEndBoundMs);
     while (!deadline.hasExpired()) {
         if (outputSizeOn(display) == size)
@@ -245,14 +236,15 @@ struct ModeCase {
     QByteArray preference; // AFFICHAGE's content; empty: no file
     QSize whileRunning;
 };
-void PrintTo(const ModeCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ModeCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class ModeAtStart : public RealProgram, public ::testing::WithParamInterface<ModeCase> {};
 
 // The desktop keeps its mode unless the user picked one; a picked mode does not outlive a kill -9:
 // the watcher puts the desktop's size back.
-TEST_P(ModeAtStart, TheDesktopModeIsTheUsersAndSurvivesNoKill)
-{
+TEST_P(ModeAtStart, TheDesktopModeIsTheUsersAndSurvivesNoKill) {
     const ModeCase &m = GetParam();
     XServer x;
     if (x.display().isEmpty())
@@ -289,8 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Preferences, ModeAtStart,
 class SoundWithEvents : public FakeServices {
 public:
     std::function<void()> duringNextSound;
-    void playSound(const QString &word) override
-    {
+    void playSound(const QString &word) override {
         FakeServices::playSound(word);
         if (!duringNextSound)
             return;
@@ -303,14 +294,13 @@ public:
 
 class ConsoleWindow : public ::testing::Test {
 protected:
-    ConsoleWindow() : season(TempSeason::shipped()), console(season.store(), services), view(console, services)
-    {
+    ConsoleWindow()
+        : season(TempSeason::shipped()), console(season.store(), services), view(console, services) {
         view.show();
         console.start();
         view.sync();
     }
-    void clickOn(const QString &name, int index = 0)
-    {
+    void clickOn(const QString &name, int index = 0) {
         QWidget *w = view.control(name, index);
         ASSERT_NE(w, nullptr) << name.toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
@@ -323,8 +313,7 @@ protected:
     ScreenView view;
 };
 
-TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled)
-{
+TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled) {
     clickOn(u"LANCEMENT"_s);
     ASSERT_TRUE(console.context().state.launched);
     services.duringNextSound = [&] { clickOn(u"EQUIPE"_s, 3); };
@@ -335,8 +324,7 @@ TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled)
     EXPECT_EQ(c(u"BUTS").caption, u"1"_s);
 }
 
-TEST_F(ConsoleWindow, TheFullTitleComesBackOnceRestoredButNotWhileASoundPlays)
-{
+TEST_F(ConsoleWindow, TheFullTitleComesBackOnceRestoredButNotWhileASoundPlays) {
     const QString full = view.windowTitle();
     const QString minimised = windowconventions::minimisedTitle(u"DEMARRE");
     clickOn(u"MINIMISER"_s);

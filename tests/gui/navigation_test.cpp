@@ -22,48 +22,40 @@ using test::TempSeason;
 // The real windows and the navigator over a season with a few played days.
 class Navigation : public ::testing::Test {
 protected:
-    Navigation() : season(TempSeason::shipped()), navigator(season.store(), services)
-    {
+    Navigation() : season(TempSeason::shipped()), navigator(season.store(), services) {
         test::playMatchDays(season, 4);
         navigator.show(u"DEMARRE"_s);
         settle();
     }
-    ~Navigation() override
-    {
+    ~Navigation() override {
         // Nothing is left for a later test: the console ends as a signal would end it.
         if (auto *c = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s))
             c->endWithoutQuit();
     }
 
-    void settle()
-    {
+    void settle() {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
-    QWidget *widget(const QString &screen, const QString &name, int index = 0)
-    {
+    QWidget *widget(const QString &screen, const QString &name, int index = 0) {
         ScreenView *v = navigator.view(screen);
         return v ? v->control(name, index) : nullptr;
     }
-    void clickOn(const QString &screen, const QString &name, int index = 0)
-    {
+    void clickOn(const QString &screen, const QString &name, int index = 0) {
         QWidget *w = widget(screen, name, index);
         ASSERT_NE(w, nullptr) << screen.toStdString() << " " << name.toStdString();
         ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
         settle();
     }
-    bool shown(const QString &screen)
-    {
+    bool shown(const QString &screen) {
         ScreenView *v = navigator.view(screen);
         return v && v->isVisible();
     }
-    QString text(const QString &screen, const QString &name, int index = 0)
-    {
+    QString text(const QString &screen, const QString &name, int index = 0) {
         return qobject_cast<QAbstractButton *>(widget(screen, name, index))->text();
     }
-    void snapshot(const QString &screen, const QString &file)
-    {
+    void snapshot(const QString &screen, const QString &file) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
         if (dir.isEmpty())
             return;
@@ -77,8 +69,7 @@ protected:
     Navigator navigator;
 };
 
-TEST_F(Navigation, ConsoleToRankingsToArchivesAndBackKeepsTheConsoleAsItWas)
-{
+TEST_F(Navigation, ConsoleToRankingsToArchivesAndBackKeepsTheConsoleAsItWas) {
     // A launched match day with a goal: the console must come back with its score board.
     clickOn(u"DEMARRE"_s, u"LANCEMENT"_s);
     clickOn(u"DEMARRE"_s, u"EQUIPE"_s, 3);
@@ -118,8 +109,7 @@ TEST_F(Navigation, ConsoleToRankingsToArchivesAndBackKeepsTheConsoleAsItWas)
     EXPECT_EQ(season.bytes(u"RETOUR"_s), QByteArray(" 0 \r\n"));
 }
 
-TEST_F(Navigation, ScreensOtherThanTheConsoleHaveNoCloseBox)
-{
+TEST_F(Navigation, ScreensOtherThanTheConsoleHaveNoCloseBox) {
     clickOn(u"DEMARRE"_s, u"CONSULTERCLASSEMENTS"_s);
     ASSERT_TRUE(shown(u"GENERAL"_s));
     EXPECT_FALSE(navigator.view(u"GENERAL"_s)->windowFlags() & Qt::WindowCloseButtonHint);

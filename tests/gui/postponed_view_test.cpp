@@ -70,8 +70,8 @@ protected:
             const QWidget *holder = w->parentWidget();
             EXPECT_TRUE(holder->rect().contains(w->geometry()))
                 << screen.toStdString() << ": " << e.name.toStdString() << "(" << e.index << ") at "
-                << w->geometry().y() << "-" << w->geometry().bottom() << " in a panel "
-                << holder->height() << " px high";
+                << w->geometry().y() << "-" << w->geometry().bottom() << " in a panel " << holder->height()
+                << " px high";
         }
         EXPECT_GT(seen, 0);
     }
@@ -101,7 +101,7 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     settle();
     ASSERT_EQ(navigator.current(), u"REPJOUR"_s);
     EXPECT_EQ(navigator.screen(u"REPORTER"_s), nullptr);
-    EXPECT_TRUE(season.exists(u"REPORTE"_s)); // until the finish
+    EXPECT_TRUE(season.exists(u"REPORTE"_s));                        // until the finish
     EXPECT_FALSE(widget(u"REPJOUR"_s, u"EQUIPE"_s, 5)->isVisible()); // two matches, two rows
 
     clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 1);

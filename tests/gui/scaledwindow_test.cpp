@@ -1,11 +1,11 @@
 // The window that scales a screen: the same picture at any size, letterboxed, clicks and the
 // positions told to assistive technology going through the same scale.
-#include "consolescreen.h"
 #include "console/consolemodel.h"
+#include "consolescreen.h"
 #include "ui/scaledwindow.h"
 
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QSignalSpy>
 #include <QtMath>
@@ -21,28 +21,29 @@ namespace {
 
 struct ScaleCase {
     const char *name;
-    double width;  // the window's size over the screen's design size
+    double width; // the window's size over the screen's design size
     double height;
     QSize exact = {}; // instead: the window's size in pixels (a maximised window on a 1920 x 1080 desktop)
 };
-void PrintTo(const ScaleCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ScaleCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 class Scaled : public test::ConsoleScreen, public ::testing::WithParamInterface<ScaleCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         window = std::make_unique<ScaledWindow>(&view);
         window->show();
         const ScaleCase &c = GetParam();
-        window->resize(c.exact.isValid() ? c.exact
-                                         : QSize(qRound(view.width() * c.width), qRound(view.height() * c.height)));
+        window->resize(c.exact.isValid()
+                           ? c.exact
+                           : QSize(qRound(view.width() * c.width), qRound(view.height() * c.height)));
         QCoreApplication::processEvents();
     }
     void TearDown() override { window.reset(); }
 
     // Where a point of the screen's design lands in the window.
-    QPointF inWindow(QPointF design) const
-    {
+    QPointF inWindow(QPointF design) const {
         return QPointF(window->mapFromScene(view.graphicsProxyWidget()->mapToScene(design)));
     }
 
@@ -54,8 +55,7 @@ struct Difference {
     double mean = 0;
     int marked = 0;
 };
-Difference compare(const QImage &a, const QImage &b)
-{
+Difference compare(const QImage &a, const QImage &b) {
     Difference d;
     qint64 sum = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -68,8 +68,7 @@ Difference compare(const QImage &a, const QImage &b)
     return d;
 }
 
-TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed)
-{
+TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed) {
     const ScaleCase &c = GetParam();
     const double scale = c.exact.isValid() ? std::min(double(c.exact.width()) / view.width(),
                                                       double(c.exact.height()) / view.height())
@@ -83,8 +82,8 @@ TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed)
     ASSERT_EQ(shown.size(), window->size());
 
     // The screen's place: centred, the design's proportions.
-    const QRect place = QRectF(inWindow(QPointF(0, 0)), inWindow(QPointF(view.width(), view.height())))
-                            .toAlignedRect();
+    const QRect place =
+        QRectF(inWindow(QPointF(0, 0)), inWindow(QPointF(view.width(), view.height()))).toAlignedRect();
     EXPECT_NEAR(place.width(), view.width() * scale, 2);
     EXPECT_NEAR(place.height(), view.height() * scale, 2);
     EXPECT_NEAR(place.left(), shown.width() - place.right() - 1, 2);
@@ -102,12 +101,12 @@ TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed)
             EXPECT_EQ(QColor(shown.pixel(corner)), back);
         }
     if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty())
-        shown.save(QDir(dir).filePath(c.exact == QSize(1920, 1080) ? u"console-maximised-1920x1080.png"_s
-                                                                   : u"scaled-%1.png"_s.arg(QString::fromLatin1(c.name))));
+        shown.save(QDir(dir).filePath(c.exact == QSize(1920, 1080)
+                                          ? u"console-maximised-1920x1080.png"_s
+                                          : u"scaled-%1.png"_s.arg(QString::fromLatin1(c.name))));
 }
 
-TEST_P(Scaled, ClicksAndAccessiblePositionsGoThroughTheScale)
-{
+TEST_P(Scaled, ClicksAndAccessiblePositionsGoThroughTheScale) {
     QAbstractButton *launch = button(u"LANCEMENT"_s);
     ASSERT_NE(launch, nullptr);
     const QRect design(launch->mapTo(&view, QPoint()), launch->size());
@@ -147,30 +146,25 @@ namespace {
 // The program's own way: every screen in a scaling window, one shown at a time.
 class ScaledNavigation : public ::testing::Test {
 protected:
-    ScaledNavigation() : season(test::TempSeason::shipped()), navigator(season.store(), services)
-    {
+    ScaledNavigation() : season(test::TempSeason::shipped()), navigator(season.store(), services) {
         navigator.setScaledWindows(true);
         navigator.show(u"DEMARRE"_s);
         settleUntil([&] { return season.season().readStandingsDay() == 1; });
     }
-    ~ScaledNavigation() override
-    {
+    ~ScaledNavigation() override {
         if (auto *c = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s))
             c->endWithoutQuit();
     }
-    template <class F> bool settleUntil(F done)
-    {
+    template <class F> bool settleUntil(F done) {
         for (int i = 0; i < 200 && !done(); ++i)
             QTest::qWait(10);
         return done();
     }
-    bool windowShown(const QString &name)
-    {
+    bool windowShown(const QString &name) {
         ScaledWindow *w = navigator.window(name);
         return w && w->isVisible() && !w->isMinimized();
     }
-    void clickOn(const QString &screen, const QString &name)
-    {
+    void clickOn(const QString &screen, const QString &name) {
         ScreenView *v = navigator.view(screen);
         ASSERT_NE(v, nullptr);
         QWidget *w = v->control(name);
@@ -184,8 +178,7 @@ protected:
     Navigator navigator;
 };
 
-TEST_F(ScaledNavigation, ScreensComeAndGoInTheirWindows)
-{
+TEST_F(ScaledNavigation, ScreensComeAndGoInTheirWindows) {
     ASSERT_EQ(season.season().readStandingsDay(), 1) << "the console's opening ran once its frame was shown";
     ASSERT_TRUE(windowShown(u"DEMARRE"_s));
     EXPECT_EQ(navigator.window(u"DEMARRE"_s)->windowTitle(), navigator.view(u"DEMARRE"_s)->windowTitle());
@@ -214,8 +207,7 @@ TEST_F(ScaledNavigation, ScreensComeAndGoInTheirWindows)
 
 // The screen's keys reach it through its window: Escape leaves a view, F11 makes the window, not
 // the screen inside it, full screen.
-TEST_F(ScaledNavigation, TheScreensKeysWorkInItsWindow)
-{
+TEST_F(ScaledNavigation, TheScreensKeysWorkInItsWindow) {
     ScaledWindow *console = navigator.window(u"DEMARRE"_s);
     ASSERT_NE(console, nullptr);
     console->activateWindow();

@@ -101,8 +101,10 @@ TEST(SeasonByName, WhatCannotBeFollowedIsRefusedInFrench) {
          1,
          u"golazium : Le dossier « "_s + empty +
              u" » ne contient pas de saison (ni CLASSE, ni JOUR1) : créez-en une avec « golazium-saison nouvelle ».\n"_s},
-        {{empty, file}, 2, u"golazium : un seul dossier de saison à la fois (« "_s + empty + u" », « "_s + file +
-                               u" »). (golazium --help)\n"_s},
+        {{empty, file},
+         2,
+         u"golazium : un seul dossier de saison à la fois (« "_s + empty + u" », « "_s + file +
+             u" »). (golazium --help)\n"_s},
         {{u"--saison"_s, empty}, 2, u"golazium : option « --saison » inconnue. (golazium --help)\n"_s},
     };
     for (const auto &c : cases) {
@@ -112,7 +114,8 @@ TEST(SeasonByName, WhatCannotBeFollowedIsRefusedInFrench) {
         EXPECT_EQ(r.err.toStdString(), c.err.toStdString());
         EXPECT_TRUE(r.out.isEmpty());
     }
-    EXPECT_TRUE(QDir(empty).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) << "nothing made in it";
+    EXPECT_TRUE(QDir(empty).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        << "nothing made in it";
 }
 
 // The program's own folder (the build tree) holds a season too: the folder named wins, and the
@@ -130,7 +133,8 @@ TEST(SeasonByName, TheFolderNamedIsTheSeasonOfTheRun) {
     ASSERT_TRUE(p.waitForStarted(kBoundMs));
     const QDeadlineTimer deadline(kBoundMs);
     while (!deadline.hasExpired() && p.state() == QProcess::Running &&
-           !(QFileInfo::exists(season.filePath(u"SESSION"_s)) && QFileInfo::exists(season.filePath(u".golazium.lock"_s))))
+           !(QFileInfo::exists(season.filePath(u"SESSION"_s)) &&
+             QFileInfo::exists(season.filePath(u".golazium.lock"_s))))
         QTest::qWait(20);
     EXPECT_TRUE(QFileInfo::exists(season.filePath(u".golazium.lock"_s)));
     EXPECT_TRUE(QFileInfo::exists(season.filePath(u"SESSION"_s)));

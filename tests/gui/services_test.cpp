@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -304,24 +304,26 @@ TEST_P(MessageBoxAnswers, ButtonGivesItsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MessageBoxAnswers,
-    ::testing::Values(AnswerCase{"ok", Buttons::Ok, u"OK"_s, Answer::Ok},
-                      AnswerCase{"ok_of_ok_cancel", Buttons::OkCancel, u"OK"_s, Answer::Ok},
-                      AnswerCase{"yes", Buttons::YesNo, u"Oui"_s, Answer::Yes},
-                      AnswerCase{"no", Buttons::YesNo, u"Non"_s, Answer::No},
-                      AnswerCase{"escape_ok", Buttons::Ok, QString(), Answer::Ok},
-                      AnswerCase{"escape_ok_cancel", Buttons::OkCancel, QString(), Answer::Cancel},
-                      AnswerCase{"escape_yes_no", Buttons::YesNo, QString(), Answer::No},
-                      AnswerCase{"ok_of_cancel_by_default", Buttons::OkCancelDefaultCancel, u"OK"_s, Answer::Ok},
-                      AnswerCase{"escape_cancel_by_default", Buttons::OkCancelDefaultCancel, QString(),
-                                 Answer::Cancel}),
+    ::testing::Values(
+        AnswerCase{"ok", Buttons::Ok, u"OK"_s, Answer::Ok},
+        AnswerCase{"ok_of_ok_cancel", Buttons::OkCancel, u"OK"_s, Answer::Ok},
+        AnswerCase{"yes", Buttons::YesNo, u"Oui"_s, Answer::Yes},
+        AnswerCase{"no", Buttons::YesNo, u"Non"_s, Answer::No},
+        AnswerCase{"escape_ok", Buttons::Ok, QString(), Answer::Ok},
+        AnswerCase{"escape_ok_cancel", Buttons::OkCancel, QString(), Answer::Cancel},
+        AnswerCase{"escape_yes_no", Buttons::YesNo, QString(), Answer::No},
+        AnswerCase{"ok_of_cancel_by_default", Buttons::OkCancelDefaultCancel, u"OK"_s, Answer::Ok},
+        AnswerCase{"escape_cancel_by_default", Buttons::OkCancelDefaultCancel, QString(), Answer::Cancel}),
     [](const auto &instance) { return std::string(instance.param.name); });
 
 // Return takes the default button: the first one, or Cancel where Cancel is the default.
 TEST_F(ServicesTest, ReturnTakesTheDefaultButton) {
-    for (const auto &[buttons, expected] :
-         {std::pair{Buttons::OkCancel, Answer::Ok}, std::pair{Buttons::OkCancelDefaultCancel, Answer::Cancel}}) {
-        whenModal([](QDialog *d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return); });
-        EXPECT_EQ(services.messageBox(u"  T"_s, u"Texte"_s, Icon::Question, buttons), expected) << int(buttons);
+    for (const auto &[buttons, expected] : {std::pair{Buttons::OkCancel, Answer::Ok},
+                                            std::pair{Buttons::OkCancelDefaultCancel, Answer::Cancel}}) {
+        whenModal(
+            [](QDialog *d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return); });
+        EXPECT_EQ(services.messageBox(u"  T"_s, u"Texte"_s, Icon::Question, buttons), expected)
+            << int(buttons);
     }
 }
 
@@ -443,7 +445,8 @@ TEST_F(PrintWithoutPrinter, TheScreenGoesToAnA4LandscapePdfInTheDocumentsFolder)
     windowconventions::print(desktop, u"DEMARRE"_s);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NE(pointer, Qt::WaitCursor) << "the box is open under the busy pointer";
-    EXPECT_EQ(title, QString(40, u' ') + u"GOLAZIUM 98"_s) << "titled with the edition title, after its blanks";
+    EXPECT_EQ(title, QString(40, u' ') + u"GOLAZIUM 98"_s)
+        << "titled with the edition title, after its blanks";
 
     const QStringList written = QDir(home.documents()).entryList(QDir::Files);
     ASSERT_EQ(written.size(), 1) << written.join(u", "_s).toStdString();
@@ -524,13 +527,14 @@ TEST_F(PrintWithoutPrinter, ThePageIsDrawnFromTheWidgetsWithoutTheFocusOutline) 
     const QString text = runTool(u"pdftotext"_s, {u"-layout"_s, withFocus, u"-"_s});
     for (const QString &caption : {shown(u"LANCEMENT"_s), shown(u"QUIT"_s)})
         EXPECT_TRUE(text.simplified().contains(caption.simplified())) << caption.toStdString() << " in\n"
-                                                                        << text.toStdString();
+                                                                      << text.toStdString();
     // No picture as large as the window: a grab would be one.
     const QString images = runTool(u"pdfimages"_s, {u"-list"_s, withFocus});
     for (const QString &line : images.split(u'\n').mid(2)) {
         const QStringList fields = line.simplified().split(u' ');
         if (fields.size() > 4) {
-            EXPECT_LT(fields[3].toInt() * fields[4].toInt(), view.width() * view.height() / 4) << line.toStdString();
+            EXPECT_LT(fields[3].toInt() * fields[4].toInt(), view.width() * view.height() / 4)
+                << line.toStdString();
         }
     }
 
@@ -551,9 +555,10 @@ TEST_F(PrintWithoutPrinter, ThePageIsDrawnFromTheWidgetsWithoutTheFocusOutline) 
                 drawn |= QRect(x, y, 1, 1);
     const double scale = double(drawn.width()) / view.width();
     const QRect control(focused->mapTo(&view, QPoint()), focused->size());
-    const QRect onPage = QRect(drawn.left() + qFloor(control.left() * scale), drawn.top() + qFloor(control.top() * scale),
-                               qCeil(control.width() * scale), qCeil(control.height() * scale))
-                             .intersected(a.rect());
+    const QRect onPage =
+        QRect(drawn.left() + qFloor(control.left() * scale), drawn.top() + qFloor(control.top() * scale),
+              qCeil(control.width() * scale), qCeil(control.height() * scale))
+            .intersected(a.rect());
     ASSERT_GT(onPage.width() * onPage.height(), 100);
     int differing = 0;
     for (int y = onPage.top(); y <= onPage.bottom(); ++y)

@@ -63,7 +63,8 @@ void toggle(QWidget *w) {
 
 class ToggleAction : public ::testing::Test {
 protected:
-    ToggleAction() : season(test::TempSeason::shipped()), screen(season.store(), services), view(screen, services) {
+    ToggleAction()
+        : season(test::TempSeason::shipped()), screen(season.store(), services), view(screen, services) {
         view.show();
         view.sync();
     }
@@ -89,7 +90,14 @@ TEST_F(ToggleAction, ReachesTheModelAsAClickAndShowsWhatTheModelDecides) {
         {"tick", u"CASE"_s, 0, {u"CASE"_s}, true, false, false, false},
         {"untick", u"CASE"_s, 0, {u"CASE"_s, u"CASE"_s}, false, false, false, false},
         {"refused by the model", u"FIGE"_s, 0, {u"CASE"_s, u"CASE"_s, u"FIGE"_s}, false, false, false, false},
-        {"first option", u"CHOIX"_s, 1, {u"CASE"_s, u"CASE"_s, u"FIGE"_s, u"CHOIX1"_s}, false, false, true, false},
+        {"first option",
+         u"CHOIX"_s,
+         1,
+         {u"CASE"_s, u"CASE"_s, u"FIGE"_s, u"CHOIX1"_s},
+         false,
+         false,
+         true,
+         false},
         {"second option",
          u"CHOIX"_s,
          2,

@@ -4,7 +4,6 @@
 
 #include "support/fakeservices.h"
 
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -70,17 +69,14 @@ namespace golazium {
 namespace {
 
 // The window is centred on the size the display service reports now, not on the size Qt last heard of.
-TEST(Placement, CentresOnTheSizeInForce)
-{
+TEST(Placement, CentresOnTheSizeInForce) {
     class Small : public ScreenModel {
     public:
-        Small()
-        {
+        Small() {
             m_window.widthTwips = 6000;
             m_window.heightTwips = 4500;
         }
-        const LayoutTable &layout() const override
-        {
+        const LayoutTable &layout() const override {
             static const LayoutTable none;
             return none;
         }

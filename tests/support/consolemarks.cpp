@@ -2,15 +2,13 @@
 
 namespace golazium::test {
 
-void markPostponed(ConsoleModel &console, int k)
-{
+void markPostponed(ConsoleModel &console, int k) {
     console.context().state.marks[k - 1].postponed = true;
     console.controls()(u"REPORT", k).checked = true;
     console.controls()(u"REMIS", k).visible = true;
 }
 
-void markAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures)
-{
+void markAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures) {
     ConsoleState &s = console.context().state;
     AdvancedMarks marks{s.dayNumber, {}};
     for (int k : fixtures) {
@@ -28,17 +26,17 @@ void markAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures)
 namespace golazium::test {
 
 namespace {
-Control &c(ConsoleModel &console, const char16_t *name, int index = 0) { return console.controls()(name, index); }
+Control &c(ConsoleModel &console, const char16_t *name, int index = 0) {
+    return console.controls()(name, index);
+}
 
-void toMenu(ConsoleModel &console)
-{
+void toMenu(ConsoleModel &console) {
     if (c(console, u"TableauScores").visible)
         console.click(QStringLiteral("RETOURMENU"), 0);
 }
 } // namespace
 
-void clickPostponed(ConsoleModel &console, int k)
-{
+void clickPostponed(ConsoleModel &console, int k) {
     if (!c(console, u"REPORTE").visible) {
         toMenu(console);
         console.click(QStringLiteral("MATCH_REPORTES"), 0);
@@ -48,10 +46,11 @@ void clickPostponed(ConsoleModel &console, int k)
         console.click(QStringLiteral("resrep"), 1);
 }
 
-void leavePostponedPanel(ConsoleModel &console) { console.click(QStringLiteral("MODIFIERREPORT"), 0); }
+void leavePostponedPanel(ConsoleModel &console) {
+    console.click(QStringLiteral("MODIFIERREPORT"), 0);
+}
 
-void selectAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures)
-{
+void selectAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures) {
     toMenu(console);
     console.click(QStringLiteral("AVANCER"), 0);
     for (int k : fixtures) {

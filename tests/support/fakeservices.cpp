@@ -21,7 +21,8 @@ bool offers(Buttons buttons, Answer answer) {
 
 } // namespace
 
-Answer FakeServices::messageBox(const QString &title, const MessageText &message, Icon icon, Buttons buttons) {
+Answer FakeServices::messageBox(const QString &title, const MessageText &message, Icon icon,
+                                Buttons buttons) {
     const QString &text = message.text();
     messages.append({title, text, icon, buttons, message.lines()});
     if (answers.isEmpty()) {

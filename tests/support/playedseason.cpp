@@ -7,15 +7,13 @@ using namespace Qt::StringLiterals;
 
 namespace golazium::test {
 
-std::array<int, 2> sampleScore(int day, int fixture)
-{
+std::array<int, 2> sampleScore(int day, int fixture) {
     const int h = (day * 7 + fixture * 3) % 4;
     const int a = (day * 5 + fixture * 11) % 3;
     return {h, a};
 }
 
-void playMatchDays(TempSeason &season, int days, const ScoreOf &score)
-{
+void playMatchDays(TempSeason &season, int days, const ScoreOf &score) {
     for (int run = 0; run <= kMatchDays; ++run) {
         FakeServices services;
         ConsoleModel console(season.store(), services);

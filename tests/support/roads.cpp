@@ -152,7 +152,9 @@ void goal(ConsoleModel &console, int place) {
 }
 
 // Four days played, day 3 with a postponed match waiting: the console opens on 5.
-void fourDaysWithAPostponedMatch(TempSeason &season) { playWithPostponed(season, {{3, 2}}, 4); }
+void fourDaysWithAPostponedMatch(TempSeason &season) {
+    playWithPostponed(season, {{3, 2}}, 4);
+}
 
 // As the console's update of postponed matches leaves it, the selection screen next.
 void updateDone(TempSeason &season) {
@@ -167,7 +169,8 @@ void updateDone(TempSeason &season) {
 }
 
 // The console on match day 9 of a season played through it, launched with two goals entered.
-Action consoleLaunchedOnNine(TempSeason &season, FakeServices &services, const std::function<void(ConsoleModel &)> &act) {
+Action consoleLaunchedOnNine(TempSeason &season, FakeServices &services,
+                             const std::function<void(ConsoleModel &)> &act) {
     auto console = startConsole(season, services);
     console->click(u"LANCEMENT"_s, 0);
     goal(*console, 1);
@@ -178,7 +181,9 @@ Action consoleLaunchedOnNine(TempSeason &season, FakeServices &services, const s
     return [console, act] { act(*console); };
 }
 
-void eightDaysWithPostponedMatches(TempSeason &season) { playWithPostponed(season, {{3, 2}, {6, 5}}, 8); }
+void eightDaysWithPostponedMatches(TempSeason &season) {
+    playWithPostponed(season, {{3, 2}, {6, 5}}, 8);
+}
 
 // Closed match days built file by file, with the postponed match they hold in REPORT.
 void closedSeason(TempSeason &season, int last) {
@@ -303,8 +308,7 @@ QVector<Road> buildRoads() {
                       console->click(u"REPLISTE"_s, 0);
                   };
               }});
-    r.append({"postponed_selection", updateDone,
-              [](TempSeason &s, FakeServices &services) -> Action {
+    r.append({"postponed_selection", updateDone, [](TempSeason &s, FakeServices &services) -> Action {
                   auto selection = std::make_shared<SelectionModel>(s.store(), services);
                   selection->open();
                   selection->click(u"MATCH"_s, 1);
@@ -315,7 +319,8 @@ QVector<Road> buildRoads() {
               }});
     // REPJOUR opened on the selection (which writes nothing), a match postponed again there, and
     // the program ended before the finish: the next start gives the others back to the list.
-    r.append({"postponed_entry_left_unfinished", postponedAndSelected,
+    r.append({"postponed_entry_left_unfinished",
+              postponedAndSelected,
               [](TempSeason &s, FakeServices &services) -> Action {
                   {
                       LateEntryModel entry(s.store(), services);
@@ -369,7 +374,8 @@ QVector<Road> buildRoads() {
                   return [corrections] { corrections->click(u"EQUIPE"_s, 2); };
               }});
     r.append({"postponed_match_correction", [](TempSeason &s) { closedSeason(s, 15); }, lateMatchCorrection});
-    r.append({"partial_reinitialisation", eightDaysWithPostponedMatches,
+    r.append({"partial_reinitialisation",
+              eightDaysWithPostponedMatches,
               [](TempSeason &s, FakeServices &services) -> Action {
                   return consoleLaunchedOnNine(s, services, [&services](ConsoleModel &c) {
                       services.answers = {Answer::Ok};
@@ -379,7 +385,8 @@ QVector<Road> buildRoads() {
               },
               {},
               kLongRoadPoints});
-    r.append({"match_day_cancellation", eightDaysWithPostponedMatches,
+    r.append({"match_day_cancellation",
+              eightDaysWithPostponedMatches,
               [](TempSeason &s, FakeServices &services) -> Action {
                   return consoleLaunchedOnNine(s, services, [&services](ConsoleModel &c) {
                       services.answers = {Answer::Ok};
@@ -388,7 +395,8 @@ QVector<Road> buildRoads() {
               },
               {},
               kLongRoadPoints});
-    r.append({"general_reinitialisation", eightDaysWithPostponedMatches,
+    r.append({"general_reinitialisation",
+              eightDaysWithPostponedMatches,
               [](TempSeason &s, FakeServices &services) -> Action {
                   return consoleLaunchedOnNine(s, services, [&services](ConsoleModel &c) {
                       services.answers = {Answer::Ok};

@@ -14,14 +14,16 @@
 namespace golazium {
 struct ConsoleDay;
 class Season;
-}
+} // namespace golazium
 
 namespace golazium::test {
 
 using Files = QMap<QString, QByteArray>;
 // Every file of the directory, the hidden ones too: a staged file or an intent left behind shows.
 Files everything(const QString &dir);
-inline Files everything(const TempSeason &season) { return everything(season.path()); }
+inline Files everything(const TempSeason &season) {
+    return everything(season.path());
+}
 void restore(const TempSeason &season, const Files &files);
 
 using Action = std::function<void()>;
@@ -41,7 +43,9 @@ struct Road {
 };
 
 // Its name in test names and messages.
-inline void PrintTo(const Road &road, std::ostream *os) { *os << road.name; }
+inline void PrintTo(const Road &road, std::ostream *os) {
+    *os << road.name;
+}
 
 // What the console holds of its match day, as the re-initialisation commands take it.
 ConsoleDay consoleDay(const Season &s, int current, bool launched);

@@ -95,7 +95,8 @@ Day readDay(const QString &dir, int n, QStringList &problems) {
             statuses[p] = number(lines[at++]);
     }
     for (int k = 0; k < 9; ++k)
-        day.fixtures.append(Fixture{clubs[2 * k], clubs[2 * k + 1], goals[2 * k], goals[2 * k + 1], statuses[k]});
+        day.fixtures.append(
+            Fixture{clubs[2 * k], clubs[2 * k + 1], goals[2 * k], goals[2 * k + 1], statuses[k]});
     if (lines.size() > 46) {
         day.hasTable = readTable(lines, 46, day.table);
         if (!day.hasTable)
@@ -141,8 +142,9 @@ QString difference(const Table &stored, const Table &expected) {
     clubs.erase(std::unique(clubs.begin(), clubs.end()), clubs.end());
     for (const QByteArray &c : clubs)
         if (!stored.contains(c) || !expected.contains(c) || stored.value(c) != expected.value(c))
-            out.append(QString::fromLatin1(c) + u": stored "_s + (stored.contains(c) ? describe(stored, c) : u"-"_s) +
-                       u", played "_s + (expected.contains(c) ? describe(expected, c) : u"-"_s));
+            out.append(QString::fromLatin1(c) + u": stored "_s +
+                       (stored.contains(c) ? describe(stored, c) : u"-"_s) + u", played "_s +
+                       (expected.contains(c) ? describe(expected, c) : u"-"_s));
     return out.join(u"; "_s);
 }
 

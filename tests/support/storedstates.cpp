@@ -8,8 +8,7 @@ namespace golazium::test {
 
 namespace {
 
-void addResult(QVector<StandingsRow> &rows, const QString &club, int own, int other)
-{
+void addResult(QVector<StandingsRow> &rows, const QString &club, int own, int other) {
     for (StandingsRow &r : rows)
         if (r.club == club) {
             ++r.played;
@@ -30,8 +29,7 @@ void addResult(QVector<StandingsRow> &rows, const QString &club, int own, int ot
 
 } // namespace
 
-void buildPlayedSeason(TempSeason &season, const PlayedSeasonPlan &plan)
-{
+void buildPlayedSeason(TempSeason &season, const PlayedSeasonPlan &plan) {
     const Season s = season.season();
     QVector<StandingsRow> table = *s.readMatchDay(0).table;
     const int last = plan.launched ? plan.current : plan.current - 1;

@@ -23,8 +23,8 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdarg>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -61,7 +61,9 @@ bool cutHere(const char *what, const char *path) {
     return false;
 }
 
-template <class F> F real(const char *name) { return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name)); }
+template <class F> F real(const char *name) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
 
 } // namespace
 
@@ -148,7 +150,9 @@ struct ImportCase {
     bool subFolder;
 };
 
-void PrintTo(const ImportCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const ImportCase &c, std::ostream *os) {
+    *os << c.name;
+}
 
 // The record files of the season folder (the sub-folder and the program's lock left out).
 Files recordFiles(const QString &dir) {
@@ -171,9 +175,10 @@ QStringList nextStart(const QString &dir) {
     }
     const Files after = recordFiles(dir);
     for (const QString &f : test::changedFiles(before, after)) {
-        const bool saved = f == u"CLASSE"_s || f == u"SESSION"_s ||
-                           (f.startsWith(u"JOUR"_s) && before.value(f).split('\n').mid(0, 46).join('\n').simplified() ==
-                                                            after.value(f).split('\n').mid(0, 46).join('\n').simplified());
+        const bool saved =
+            f == u"CLASSE"_s || f == u"SESSION"_s ||
+            (f.startsWith(u"JOUR"_s) && before.value(f).split('\n').mid(0, 46).join('\n').simplified() ==
+                                            after.value(f).split('\n').mid(0, 46).join('\n').simplified());
         if (!saved)
             problems.append(u"the next start changes "_s + f);
     }
@@ -191,7 +196,8 @@ struct Root {
     QTemporaryDir dir;
     QString path() const { return dir.path(); }
     ~Root() {
-        QDirIterator it(dir.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDirIterator it(dir.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
         while (it.hasNext())
             QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -212,7 +218,8 @@ protected:
         const test::ToolRun exported =
             test::runTool({u"exporter"_s, built.path(), u"--format"_s, u"csv"_s, u"--sortie"_s, csv});
         ASSERT_EQ(exported.code, 0) << exported.err.toStdString();
-        QStringList lines = QString::fromUtf8(test::fileBytes(m_work.path(), u"cal.csv"_s)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+        QStringList lines = QString::fromUtf8(test::fileBytes(m_work.path(), u"cal.csv"_s))
+                                .split(u"\r\n"_s, Qt::SkipEmptyParts);
         ASSERT_GT(lines.size(), 1 + 9 * 20);
         // Match days 10 and 20 with a fixture turned round.
         for (int day : {10, 20}) {
@@ -265,7 +272,8 @@ void ImportSweep::sweep(Cutter::Mode mode) {
         ASSERT_TRUE(test::auditSeason(dir).isEmpty()) << test::auditSeason(dir).join(u"; "_s).toStdString();
     }
     const QStringList change = test::changedFiles(before, after);
-    ASSERT_TRUE(change.contains(u"JOUR20"_s) && change.contains(u"JOUR10"_s)) << change.join(u' ').toStdString();
+    ASSERT_TRUE(change.contains(u"JOUR20"_s) && change.contains(u"JOUR10"_s))
+        << change.join(u' ').toStdString();
     ASSERT_GT(total, 0);
 
     int asOld = 0, asNew = 0;
@@ -313,7 +321,8 @@ void ImportSweep::sweep(Cutter::Mode mode) {
         for (const QString &f : test::changedFiles(before, now))
             EXPECT_TRUE(change.contains(f)) << f.toStdString() << " changed or left behind";
         if (GetParam().subFolder) {
-            EXPECT_EQ(test::fileBytes(QDir(dir).filePath(u"exports"_s), u"notes.txt"_s), QByteArray("à garder\n"));
+            EXPECT_EQ(test::fileBytes(QDir(dir).filePath(u"exports"_s), u"notes.txt"_s),
+                      QByteArray("à garder\n"));
         }
         for (const QString &p : nextStart(dir))
             ADD_FAILURE() << p.toStdString();
@@ -322,12 +331,17 @@ void ImportSweep::sweep(Cutter::Mode mode) {
     }
     RecordProperty("calls", total);
     std::printf("import %s/%s: %lld of %d calls swept, %d as before, %d as after\n", GetParam().name,
-                mode == Cutter::Mode::Die ? "kill" : "failure", qlonglong(points.size()), total, asOld, asNew);
+                mode == Cutter::Mode::Die ? "kill" : "failure", qlonglong(points.size()), total, asOld,
+                asNew);
 }
 
-TEST_P(ImportSweep, AKillBeforeAnyCallLeavesTheSeasonOldOrImported) { sweep(Cutter::Mode::Die); }
+TEST_P(ImportSweep, AKillBeforeAnyCallLeavesTheSeasonOldOrImported) {
+    sweep(Cutter::Mode::Die);
+}
 
-TEST_P(ImportSweep, AnyCallFailingLeavesTheSeasonOldOrImportedAndIsTold) { sweep(Cutter::Mode::Fail); }
+TEST_P(ImportSweep, AnyCallFailingLeavesTheSeasonOldOrImportedAndIsTold) {
+    sweep(Cutter::Mode::Fail);
+}
 
 const ImportCase kCases[] = {{"plain_folder", false}, {"folder_with_a_sub_folder", true}};
 

@@ -109,8 +109,8 @@ QByteArray results(const QString &name, const QByteArray &bytes) {
 }
 
 bool damageOrFailure(const QString &text) {
-    for (const QString &word : {u"endommag"_s, u"L'enregistrement"_s, u"Le dossier des données"_s,
-                                u"n'a pas pu"_s, u"a échoué"_s})
+    for (const QString &word :
+         {u"endommag"_s, u"L'enregistrement"_s, u"Le dossier des données"_s, u"n'a pas pu"_s, u"a échoué"_s})
         if (text.contains(word))
             return true;
     return false;
@@ -141,7 +141,9 @@ Start nextStart(const QString &dir) {
     return s;
 }
 
-std::string joined(const QStringList &l) { return l.join(u" | "_s).toStdString(); }
+std::string joined(const QStringList &l) {
+    return l.join(u" | "_s).toStdString();
+}
 
 class RoadSweep : public ::testing::TestWithParam<Road> {
 protected:
@@ -159,8 +161,8 @@ protected:
     QStringList m_touched; // files the action changes
     QStringList m_log;
     QStringList m_startMay; // files a start on the season before or after the road changes
-    QString m_directory; // the name of the reference run's directory, as its log has it
-    int m_changeEnds = 0; // the calls of the change under test: up to this one
+    QString m_directory;    // the name of the reference run's directory, as its log has it
+    int m_changeEnds = 0;   // the calls of the change under test: up to this one
     ScriptedFileSystem m_quick;
 };
 
@@ -200,7 +202,8 @@ bool RoadSweep::reference() {
     m_change = test::changedFiles(m_before, m_after);
     m_change.removeIf([](const QString &f) { return f == u"MODIFREP"_s; });
     for (const QString &t : services.messageTexts())
-        EXPECT_FALSE(t.contains(u"L'enregistrement"_s)) << "the road fails on a sound disk: " << t.toStdString();
+        EXPECT_FALSE(t.contains(u"L'enregistrement"_s))
+            << "the road fails on a sound disk: " << t.toStdString();
     EXPECT_FALSE(m_change.isEmpty()) << "the road writes nothing";
     EXPECT_GT(m_log.size(), 0);
     // The road itself starts and ends sound.
@@ -221,7 +224,8 @@ bool RoadSweep::reference() {
                 ADD_FAILURE() << state.toStdString() << " the road, " << f.toStdString();
             else
                 m_startMay.append(f);
-        EXPECT_TRUE(s.boxes.isEmpty()) << "a start " << state.toStdString() << " the road shows a box: " << joined(s.boxes);
+        EXPECT_TRUE(s.boxes.isEmpty())
+            << "a start " << state.toStdString() << " the road shows a box: " << joined(s.boxes);
     }
     // The action goes on after the change under test: the calls of that change end where the
     // next change opens the directory.
@@ -274,8 +278,8 @@ void RoadSweep::sweep(Cut cut) {
     int asOld = 0, asNew = 0, swept = 0;
     for (const int n : points) {
         const QString call = m_log.value(n - 1);
-        SCOPED_TRACE((cut == Cut::Kill ? "killed before call " : "call failing: ") + std::to_string(n) + " of " +
-                     std::to_string(m_log.size()) + " (" + call.toStdString() + ")");
+        SCOPED_TRACE((cut == Cut::Kill ? "killed before call " : "call failing: ") + std::to_string(n) +
+                     " of " + std::to_string(m_log.size()) + " (" + call.toStdString() + ")");
         FakeServices services;
         Action act;
         auto season = prepared(services, act);
@@ -309,10 +313,12 @@ void RoadSweep::sweep(Cut cut) {
             allOld = allOld && same(now, m_before, f);
             allNew = allNew && same(now, m_after, f);
         }
-        EXPECT_TRUE(allOld || allNew) << "half changed, " << joined(boxes) << ": " << describe(m_change, now, m_before, m_after);
+        EXPECT_TRUE(allOld || allNew)
+            << "half changed, " << joined(boxes) << ": " << describe(m_change, now, m_before, m_after);
         (allOld ? asOld : asNew) += 1;
         for (const QString &f : test::changedFiles(m_before, now))
-            EXPECT_TRUE(m_touched.contains(f) || ownBookkeeping(f)) << f.toStdString() << " changed or left behind";
+            EXPECT_TRUE(m_touched.contains(f) || ownBookkeeping(f))
+                << f.toStdString() << " changed or left behind";
 
         for (const QString &p : test::auditSeason(season->path()))
             ADD_FAILURE() << p.toStdString();
@@ -324,12 +330,13 @@ void RoadSweep::sweep(Cut cut) {
                                      call == u"close "_s + m_directory ||
                                      handOverChange(m_log, n, m_directory);
             if (!(allNew && bookkeeping)) {
-                EXPECT_TRUE(toldReason(boxes, errorFor(call))) << "the failure is not told: " << joined(boxes);
+                EXPECT_TRUE(toldReason(boxes, errorFor(call)))
+                    << "the failure is not told: " << joined(boxes);
             }
             // Past the change under test, a failure is the action's own later step's to tell.
             if (allNew && !allOld && n <= m_changeEnds) {
-                EXPECT_FALSE(toldNothingChanged(boxes)) << "told as nothing changed, yet made: "
-                                                        << boxes.join(u" | "_s).toStdString();
+                EXPECT_FALSE(toldNothingChanged(boxes))
+                    << "told as nothing changed, yet made: " << boxes.join(u" | "_s).toStdString();
             }
         }
 
@@ -341,21 +348,25 @@ void RoadSweep::sweep(Cut cut) {
             return;
         ++swept;
     }
-    const auto seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     RecordProperty("calls", int(m_log.size()));
     RecordProperty("swept", swept);
     RecordProperty("as_before", asOld);
     RecordProperty("as_after", asNew);
-    std::printf("%s: %lld of %lld calls swept, %d as before, %d as after, %.1f s\n", key.toLatin1().constData(),
-                qlonglong(swept), qlonglong(m_log.size()), asOld, asNew, seconds);
+    std::printf("%s: %lld of %lld calls swept, %d as before, %d as after, %.1f s\n",
+                key.toLatin1().constData(), qlonglong(swept), qlonglong(m_log.size()), asOld, asNew, seconds);
 }
 
-TEST_P(RoadSweep, AKillBeforeAnyCallLeavesASoundSeason) { sweep(Cut::Kill); }
+TEST_P(RoadSweep, AKillBeforeAnyCallLeavesASoundSeason) {
+    sweep(Cut::Kill);
+}
 
-TEST_P(RoadSweep, AnyCallFailingLeavesASoundSeasonAndIsTold) { sweep(Cut::Failure); }
+TEST_P(RoadSweep, AnyCallFailingLeavesASoundSeasonAndIsTold) {
+    sweep(Cut::Failure);
+}
 
-INSTANTIATE_TEST_SUITE_P(Roads, RoadSweep, ::testing::ValuesIn(test::writingRoads().begin(), test::writingRoads().end()),
+INSTANTIATE_TEST_SUITE_P(Roads, RoadSweep,
+                         ::testing::ValuesIn(test::writingRoads().begin(), test::writingRoads().end()),
                          [](const auto &param) { return std::string(param.param.name); });
 
 } // namespace

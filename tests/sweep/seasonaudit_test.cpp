@@ -44,8 +44,7 @@ TEST(SeasonAudit, FindsEachDisagreementOfASeasonPlayedThroughTheConsole) {
          },
          u"CLASSE does not count"_s},
         {"the postponed match out of every list",
-         [](const Season &s) { s.writePostponedList(PostponedList{}); },
-         u"JOUR2: the postponed match"_s},
+         [](const Season &s) { s.writePostponedList(PostponedList{}); }, u"JOUR2: the postponed match"_s},
         {"the postponed match listed twice",
          [](const Season &s) {
              PostponedList l = s.readPostponedList();
@@ -61,9 +60,7 @@ TEST(SeasonAudit, FindsEachDisagreementOfASeasonPlayedThroughTheConsole) {
          },
          u"REPORT holds"_s},
         {"a club qualified in TOTO and missing from C3",
-         [](const Season &s) {
-             s.store().writeBytes(u"TOTO"_s, " 1 \r\nLYON\r\n 1 \r\n");
-         },
+         [](const Season &s) { s.store().writeBytes(u"TOTO"_s, " 1 \r\nLYON\r\n 1 \r\n"); },
          u"TOTO says LYON is qualified"_s},
     };
     for (const Spoil &x : spoils) {
@@ -74,9 +71,9 @@ TEST(SeasonAudit, FindsEachDisagreementOfASeasonPlayedThroughTheConsole) {
         x.spoil(season.season());
         const QStringList problems = test::auditSeason(season.path());
         ASSERT_FALSE(problems.isEmpty());
-        EXPECT_TRUE(std::any_of(problems.cbegin(), problems.cend(),
-                                [&](const QString &p) { return p.startsWith(x.named); }))
-            << problems.join(u" | "_s).toStdString();
+        EXPECT_TRUE(std::any_of(problems.cbegin(), problems.cend(), [&](const QString &p) {
+            return p.startsWith(x.named);
+        })) << problems.join(u" | "_s).toStdString();
     }
 }
 

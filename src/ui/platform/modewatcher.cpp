@@ -17,8 +17,7 @@ constexpr char kChanged = 'c';
 constexpr char kRestored = 'r';
 
 // The watcher itself: it holds nothing of the program (no lock, no X connection, no file).
-[[noreturn]] void watch(int fd, QSize desktop)
-{
+[[noreturn]] void watch(int fd, QSize desktop) {
     // Out of the terminal's process group: a Ctrl+C ends the program, which then restores itself,
     // and the watcher stays to see that it did.
     ::setsid();
@@ -50,8 +49,7 @@ constexpr char kRestored = 'r';
 
 } // namespace
 
-bool ModeWatcher::start(QSize desktop)
-{
+bool ModeWatcher::start(QSize desktop) {
     if (m_pid > 0)
         return true;
     if (desktop.isEmpty())
@@ -76,16 +74,14 @@ bool ModeWatcher::start(QSize desktop)
     return true;
 }
 
-void ModeWatcher::setChanged(bool changed)
-{
+void ModeWatcher::setChanged(bool changed) {
     if (m_socket < 0)
         return;
     const char c = changed ? kChanged : kRestored;
     [[maybe_unused]] const ssize_t n = ::send(m_socket, &c, 1, MSG_NOSIGNAL);
 }
 
-ModeWatcher::~ModeWatcher()
-{
+ModeWatcher::~ModeWatcher() {
     if (m_socket < 0)
         return;
     ::close(m_socket);

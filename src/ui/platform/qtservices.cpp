@@ -180,7 +180,8 @@ QWidget *QtDesktopServices::dialogParent() const {
     return nullptr;
 }
 
-Answer QtDesktopServices::messageBox(const QString &title, const MessageText &text, Icon icon, Buttons buttons) {
+Answer QtDesktopServices::messageBox(const QString &title, const MessageText &text, Icon icon,
+                                     Buttons buttons) {
     // The title keeps its blanks: they widen the box (fitTitle), so that no window manager has to
     // cut it; a screen reader is given its words.
     QPointer<QDialog> dialog = new QDialog(dialogParent());

@@ -52,9 +52,9 @@ private:
     QHash<QString, QPointer<QWidget>> m_windows;
     QStringList m_order; // registration order, latest last
     bool m_playing = false;
-    QSize m_desktopSize; // before the first change
+    QSize m_desktopSize;   // before the first change
     ModeWatcher m_watcher; // puts m_desktopSize back should the program die with the mode changed
-    int m_busyDepth = 0; // override cursors of ours on Qt's stack
+    int m_busyDepth = 0;   // override cursors of ours on Qt's stack
 };
 
 } // namespace golazium

@@ -6,8 +6,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPointer>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -95,9 +95,9 @@ PdfResult writePdf(const QString &folder, const QString &screenName, const QDate
 } // namespace
 
 bool drawOnPage(QPagedPaintDevice &device, const QPixmap &image) {
-    return drawFitted(device, image.deviceIndependentSize().toSize(),
-                      [&](QPainter &p) { p.drawPixmap(QRectF(QPointF(), image.deviceIndependentSize()), image,
-                                                      QRectF(image.rect())); });
+    return drawFitted(device, image.deviceIndependentSize().toSize(), [&](QPainter &p) {
+        p.drawPixmap(QRectF(QPointF(), image.deviceIndependentSize()), image, QRectF(image.rect()));
+    });
 }
 
 bool drawOnPage(QPagedPaintDevice &device, QWidget &window) {
@@ -120,11 +120,13 @@ QString pdfFolder() {
 
 PdfResult savePdf(const QPixmap &image, const QString &folder, const QString &screenName,
                   const QDateTime &when) {
-    return writePdf(folder, screenName, when, [&](QPagedPaintDevice &page) { return drawOnPage(page, image); });
+    return writePdf(folder, screenName, when,
+                    [&](QPagedPaintDevice &page) { return drawOnPage(page, image); });
 }
 
 PdfResult savePdf(QWidget &window, const QString &folder, const QString &screenName, const QDateTime &when) {
-    return writePdf(folder, screenName, when, [&](QPagedPaintDevice &page) { return drawOnPage(page, window); });
+    return writePdf(folder, screenName, when,
+                    [&](QPagedPaintDevice &page) { return drawOnPage(page, window); });
 }
 
 } // namespace golazium::windowimage
