@@ -208,20 +208,8 @@ const Command kCommands[] = {
      matchDayFiles(12, 15) + QStringList{u"CLASREP"_s, u"CLASSE"_s, u"JOUR4"_s}},
 };
 
-bool same(const Files &a, const Files &b, const QString &name) {
-    return a.contains(name) == b.contains(name) && a.value(name) == b.value(name);
-}
-
-// Which files of the change are as before, which as after (those the command leaves as they were
-// count as before), which neither.
-std::string describe(const QStringList &names, const Files &now, const Files &before, const Files &after) {
-    QStringList asBefore, asAfter, neither;
-    for (const QString &f : names)
-        (same(now, before, f) ? asBefore : same(now, after, f) ? asAfter : neither).append(f);
-    return (u"as before: "_s + asBefore.join(u' ') + u"; as after: "_s + asAfter.join(u' ') +
-            u"; neither: "_s + neither.join(u' '))
-        .toStdString();
-}
+using test::describe;
+using test::same;
 
 class CommandKill : public ::testing::TestWithParam<Command> {};
 

@@ -5,6 +5,7 @@
 #include "corrections/reinit.h"
 #include "support/lateentryroad.h"
 #include "support/postponedroad.h"
+#include "support/roads.h"
 #include "support/storedstates.h"
 
 #include <gtest/gtest.h>
@@ -34,16 +35,7 @@ QHash<QString, QByteArray> allFiles(const TempSeason &season) {
     return all;
 }
 
-ConsoleDay consoleDay(const Season &s, int current, bool launched) {
-    ConsoleDay d;
-    d.current = current;
-    d.launched = launched;
-    const MatchDay day = s.readMatchDay(current, false);
-    d.dateLabel = day.dateLabel;
-    for (int p = 1; p <= kClubs; ++p)
-        d.places[p] = day.clubAt(p);
-    return d;
-}
+using test::consoleDay;
 
 enum class Command { General, Partial, Cancel };
 

@@ -54,6 +54,19 @@ QVector<int> sweepPoints(int total, int cap) {
     return points;
 }
 
+bool same(const Files &a, const Files &b, const QString &name) {
+    return a.contains(name) == b.contains(name) && a.value(name) == b.value(name);
+}
+
+std::string describe(const QStringList &names, const Files &now, const Files &before, const Files &after) {
+    QStringList asBefore, asAfter, neither;
+    for (const QString &f : names)
+        (same(now, before, f) ? asBefore : same(now, after, f) ? asAfter : neither).append(f);
+    return (u"as before: "_s + asBefore.join(u' ') + u"; as after: "_s + asAfter.join(u' ') +
+            u"; neither: "_s + neither.join(u' '))
+        .toStdString();
+}
+
 ConsoleDay consoleDay(const Season &s, int current, bool launched) {
     ConsoleDay d;
     d.current = current;

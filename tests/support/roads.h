@@ -2,6 +2,8 @@
 // one action under test, for the tests that cut that action short (kills, failing calls).
 #pragma once
 
+#include <string>
+
 #include "store/types.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
@@ -49,6 +51,12 @@ inline void PrintTo(const Road &road, std::ostream *os) {
 
 // What the console holds of its match day, as the re-initialisation commands take it.
 ConsoleDay consoleDay(const Season &s, int current, bool launched);
+
+// The file is in both sets with the same bytes, or in neither.
+bool same(const Files &a, const Files &b, const QString &name);
+// Which of the named files are as before, which as after (a file left as it was counts as
+// before), which neither: what a failed check of a cut prints.
+std::string describe(const QStringList &names, const Files &now, const Files &before, const Files &after);
 
 // Match days 5, 6 and 8 each with a fixture postponed before its launch, 1 to 8 played through the
 // console, and the selection of those that can be played now validated.

@@ -51,19 +51,8 @@ int errorFor(const QString &call) {
     return call.startsWith(u"write "_s) || staging ? ENOSPC : EIO;
 }
 
-bool same(const Files &a, const Files &b, const QString &name) {
-    return a.contains(name) == b.contains(name) && a.value(name) == b.value(name);
-}
-
-// Which files of the road's change are as before, which as after, which neither.
-std::string describe(const QStringList &names, const Files &now, const Files &before, const Files &after) {
-    QStringList asBefore, asAfter, neither;
-    for (const QString &f : names)
-        (same(now, before, f) ? asBefore : same(now, after, f) ? asAfter : neither).append(f);
-    return (u"as before: "_s + asBefore.join(u' ') + u"; as after: "_s + asAfter.join(u' ') +
-            u"; neither: "_s + neither.join(u' '))
-        .toStdString();
-}
+using test::describe;
+using test::same;
 
 // Files that may be left either way: the run's marker (a start settles it), the lock, and the
 // hand-over of a correction, which a stopped correction leaves harmless (the next one replaces it).
