@@ -549,6 +549,8 @@ void ScreenView::placeFirstFocus() {
 
 ScreenView::~ScreenView() {
     QAccessible::removeActivationObserver(this);
+    // The focus moves while the widgets below go: the ring must not follow it into a screen half gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
 }
 
 void ScreenView::build() {
