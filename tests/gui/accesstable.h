@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -87,6 +88,17 @@ inline void expectAccessTable(const ScreenView &view, const ScreenModel &model,
         EXPECT_TRUE(covered.contains(controlKey(e.name, e.index)))
             << controlKey(e.name, e.index).toStdString() << " has no row in the table";
     expectAccessRules(view, model);
+}
+
+// Every screen the program has, by the name the registry knows it by.
+inline const QStringList &everyScreen() {
+    static const QStringList all = {
+        QStringLiteral("DEMARRE"),   QStringLiteral("SAISON"),   QStringLiteral("MODIFIER"),
+        QStringLiteral("MODIFREP"),  QStringLiteral("REPORTER"), QStringLiteral("REPJOUR"),
+        QStringLiteral("INFOS"),     QStringLiteral("JOUEURS"),  QStringLiteral("GENERAL"),
+        QStringLiteral("TABSCORES"), QStringLiteral("VOIR"),     QStringLiteral("CLASSE"),
+        QStringLiteral("SCORES"),    QStringLiteral("EUROPE")};
+    return all;
 }
 
 } // namespace golazium::test

@@ -388,10 +388,7 @@ TEST_F(ConsoleAccess, MarksPanelsNameTheListStateAndTheirRows) {
 
 // Every screen the program has keeps the house rules, whatever state it opens in.
 TEST(ScreenAccess, EveryBuiltScreenKeepsTheRules) {
-    const QStringList all = {u"DEMARRE"_s, u"SAISON"_s, u"MODIFIER"_s, u"MODIFREP"_s, u"REPORTER"_s,
-                             u"REPJOUR"_s, u"INFOS"_s,  u"JOUEURS"_s,  u"GENERAL"_s,  u"TABSCORES"_s,
-                             u"VOIR"_s,    u"CLASSE"_s, u"SCORES"_s,   u"EUROPE"_s};
-    for (const QString &name : all) {
+    for (const QString &name : test::everyScreen()) {
         SCOPED_TRACE(name.toStdString());
         test::TempSeason season = test::TempSeason::shipped();
         test::FakeServices services;

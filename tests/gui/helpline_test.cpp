@@ -1,6 +1,7 @@
 // The help line on real widgets: it follows the pointer onto controls, containers and the window
 // background, it is announced to assistive technology, and every text fits it; the scorer entry
 // reads at 1x.
+#include "accesstable.h"
 #include "consolescreen.h"
 
 #include "screens/registry.h"
@@ -149,10 +150,7 @@ namespace {
 // spells out; the other screens have none.
 TEST(StatusBar, EveryScreenNamesItsStatusBarAsAWord) {
     const QMap<QString, QString> named = {{u"DEMARRE"_s, u"Messages"_s}, {u"EUROPE"_s, u"Messages"_s}};
-    const QStringList screens = {u"DEMARRE"_s,  u"GENERAL"_s, u"CLASSE"_s,   u"TABSCORES"_s, u"SCORES"_s,
-                                 u"VOIR"_s,     u"SAISON"_s,  u"INFOS"_s,    u"JOUEURS"_s,   u"EUROPE"_s,
-                                 u"REPORTER"_s, u"REPJOUR"_s, u"MODIFIER"_s, u"MODIFREP"_s};
-    for (const QString &name : screens) {
+    for (const QString &name : test::everyScreen()) {
         SCOPED_TRACE(name.toStdString());
         test::TempSeason season = test::TempSeason::shipped();
         test::FakeServices services;

@@ -69,33 +69,25 @@ template <class F> F real(const char *name) {
 
 extern "C" {
 
-int open(const char *path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = mode_t(va_arg(ap, int));
-        va_end(ap);
+// The mode is read only when the flags say it was passed, as the C library does.
+#define GOLAZIUM_CUT_OPEN(symbol)                                                                            \
+    int symbol(const char *path, int flags, ...) {                                                           \
+        mode_t mode = 0;                                                                                     \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                                                 \
+            va_list ap;                                                                                      \
+            va_start(ap, flags);                                                                             \
+            mode = mode_t(va_arg(ap, int));                                                                  \
+            va_end(ap);                                                                                      \
+        }                                                                                                    \
+        if ((flags & O_CREAT) && cutHere("open", path))                                                      \
+            return -1;                                                                                       \
+        static const auto next = real<int (*)(const char *, int, ...)>(#symbol);                             \
+        return next(path, flags, mode);                                                                      \
     }
-    if ((flags & O_CREAT) && cutHere("open", path))
-        return -1;
-    static const auto next = real<int (*)(const char *, int, ...)>("open");
-    return next(path, flags, mode);
-}
 
-int open64(const char *path, int flags, ...) {
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = mode_t(va_arg(ap, int));
-        va_end(ap);
-    }
-    if ((flags & O_CREAT) && cutHere("open", path))
-        return -1;
-    static const auto next = real<int (*)(const char *, int, ...)>("open64");
-    return next(path, flags, mode);
-}
+GOLAZIUM_CUT_OPEN(open)
+GOLAZIUM_CUT_OPEN(open64)
+#undef GOLAZIUM_CUT_OPEN
 
 int rename(const char *from, const char *to) {
     if (cutHere("rename", to))
