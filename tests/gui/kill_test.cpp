@@ -178,6 +178,11 @@ public:
         }
     }
     const QString &display() const { return m_display; }
+    // As when the session ends under its clients.
+    void killNow() {
+        m_process.kill();
+        m_process.waitForFinished(kEndBoundMs);
+    }
 
 private:
     QProcess m_process;
@@ -274,6 +279,77 @@ INSTANTIATE_TEST_SUITE_P(Preferences, ModeAtStart,
                                            ModeCase{"Picked800", " 800\r\n", QSize(800, 600)},
                                            ModeCase{"Unknown", " 640\r\n", QSize(1024, 768)}),
                          [](const auto &instance) { return std::string(instance.param.name); });
+
+// Waits, bounded, for a file to appear.
+bool appears(const QString &path) {
+    const QDeadlineTimer deadline(kStartBoundMs);
+    while (!deadline.hasExpired()) {
+        if (QFile::exists(path))
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+// Whether the process exists and has not ended (a zombie has ended).
+bool runs(const QString &pid) {
+    QFile stat(u"/proc/"_s + pid + u"/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    return !line.isEmpty() && !line.contains(") Z");
+}
+
+// The watcher is a copy of the running program: the server going away while it puts the size back
+// must end it, not leave it waiting in the exit handlers it was copied with, holding the terminal.
+// A debugger stops it just before it lets go of the server, which then goes.
+TEST_F(RealProgram, TheWatcherEndsWhenTheServerGoesWhileItRestores) {
+    const QString gdb = QStandardPaths::findExecutable(u"gdb"_s);
+    if (gdb.isEmpty())
+        GTEST_SKIP() << "no debugger to stop the watcher with";
+    XServer x;
+    if (x.display().isEmpty())
+        GTEST_SKIP() << "no Xvfb to start";
+    auto offer = onDisplay(x.display(), [] { return std::make_unique<xrandr::ModeOffer>(); });
+    ASSERT_TRUE(offer->add(800, 600));
+    season.write(u"AFFICHAGE"_s, " 800\r\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    env.insert(u"DISPLAY"_s, x.display());
+    QProcess &p = start(env);
+    ASSERT_TRUE(classeShows(1, p));
+    ASSERT_TRUE(outputBecomes(x.display(), QSize(800, 600)));
+    QFile children(u"/proc/%1/task/%1/children"_s.arg(p.processId()));
+    ASSERT_TRUE(children.open(QIODevice::ReadOnly));
+    const QString watcher = QString::fromLatin1(children.readAll()).trimmed();
+    ASSERT_FALSE(watcher.isEmpty() || watcher.contains(u' ')) << "one child, the watcher";
+
+    const QString attached = season.filePath(u"attached"_s);
+    const QString stopped = season.filePath(u"stopped"_s);
+    QProcess debugger;
+    debugger.setProgram(gdb);
+    debugger.setArguments({u"-nx"_s, u"-q"_s, u"-batch"_s, u"-p"_s, watcher, u"-ex"_s,
+                           u"break XCloseDisplay"_s, u"-ex"_s, u"shell touch '"_s + attached + u"'"_s,
+                           u"-ex"_s, u"continue"_s, u"-ex"_s, u"shell touch '"_s + stopped + u"'"_s, u"-ex"_s,
+                           u"shell sleep 2"_s, u"-ex"_s, u"detach"_s});
+    debugger.start();
+    ASSERT_TRUE(appears(attached)) << "the debugger holds the watcher";
+
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(kEndBoundMs));
+    ASSERT_TRUE(appears(stopped)) << "the watcher put the size back";
+    offer.reset();
+    x.killNow();
+    ASSERT_TRUE(debugger.waitForFinished(kStartBoundMs));
+
+    const QDeadlineTimer deadline(kEndBoundMs);
+    while (runs(watcher) && !deadline.hasExpired())
+        QTest::qWait(20);
+    const bool stillRuns = runs(watcher);
+    EXPECT_FALSE(stillRuns) << "the watcher is still there after its server went";
+    if (stillRuns)
+        ::kill(watcher.toInt(), SIGKILL);
+}
 
 // ---- the console's window while a sound plays ----
 

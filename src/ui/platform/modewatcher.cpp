@@ -23,6 +23,7 @@ constexpr char kRestored = 'r';
     ::setsid();
     for (int sig : {SIGINT, SIGHUP, SIGQUIT, SIGPIPE})
         ::signal(sig, SIG_IGN);
+    xrandr::endAtOnceOnLostServer();
     if (fd != 3) {
         ::dup2(fd, 3);
         ::close(fd);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 // Last of all: Xlib defines None, Bool, Status and friends, which Qt headers also use.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -275,6 +277,10 @@ bool setOutputSize(int width, int height) {
         outcome = switchMode(c, *session, res.get(), wanted);
     }
     return outcome == Outcome::Done && c.clean();
+}
+
+void endAtOnceOnLostServer() {
+    XSetIOErrorHandler([](Display *) -> int { ::_exit(1); });
 }
 
 struct ModeOffer::Held {

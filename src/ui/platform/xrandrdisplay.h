@@ -17,6 +17,11 @@ std::optional<QSize> currentOutputSize();
 // or anything fails; the server is left as it was then.
 bool setOutputSize(int width, int height);
 
+// For a process forked from the running program: a server that goes away ends it at once, without
+// the exit handlers of the program it was copied from (the toolkit's handler would run them, and
+// they wait for threads the copy does not have).
+void endAtOnceOnLostServer();
+
 // Offers modes on the primary output, as a virtual server (Xvfb) has only its own. The server
 // drops them when this connection goes: keep the offer while they are needed, and end it before
 // the server.
