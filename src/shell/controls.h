@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace golazium {
@@ -27,6 +28,24 @@ enum class ControlKind {
 
 enum class Align { Left, Centre, Right };
 enum class Bevel { None, Raised, Inset };
+
+// A control's name as its screen declares it. Each screen lists its names once, as constants its
+// layout and its handlers share (`inline constexpr ControlId LANCEMENT{u"LANCEMENT"};`), so a name
+// the screen does not have fails to compile instead of throwing on the path that uses it.
+class ControlId {
+public:
+    explicit constexpr ControlId(std::u16string_view name) : m_name(name) {}
+    constexpr QStringView view() const { return QStringView(m_name.data(), qsizetype(m_name.size())); }
+    QString toString() const { return view().toString(); }
+    operator QStringView() const { return view(); } // NOLINT(google-explicit-constructor)
+
+    friend bool operator==(ControlId a, ControlId b) { return a.m_name == b.m_name; }
+    friend bool operator==(ControlId a, QStringView b) { return a.view() == b; }
+    friend bool operator==(ControlId a, const QString &b) { return a.view() == QStringView(b); }
+
+private:
+    std::u16string_view m_name;
+};
 
 struct Control {
     QString caption;
