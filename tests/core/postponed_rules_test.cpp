@@ -1,4 +1,4 @@
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 #include "shell/datelabel.h"
 #include "support/scriptedfilesystem.h"
 #include "support/seasonfixture.h"

@@ -1,4 +1,4 @@
-#include "corrections/commandfiles.h"
+#include "shared/commandfiles.h"
 
 #include "store/filechange.h"
 

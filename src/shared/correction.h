@@ -2,7 +2,7 @@
 // that count it, gathered as one change of all their files.
 #pragma once
 
-#include "corrections/commandfiles.h"
+#include "shared/commandfiles.h"
 #include "store/season.h"
 
 #include <optional>

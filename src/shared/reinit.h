@@ -2,7 +2,7 @@
 // restarting the season from a match day, and the three re-initialisation commands built on them.
 #pragma once
 
-#include "corrections/commandfiles.h"
+#include "shared/commandfiles.h"
 #include "shell/array1.h"
 #include "store/season.h"
 
