@@ -2,6 +2,7 @@
 // that count it, gathered as one change of all their files.
 #pragma once
 
+#include "store/season.h"
 #include "store/seasonchange.h"
 
 #include <optional>

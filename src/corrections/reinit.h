@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/array1.h"
+#include "store/season.h"
 #include "store/seasonchange.h"
 
 namespace golazium {

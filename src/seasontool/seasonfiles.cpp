@@ -3,6 +3,7 @@
 #include "shell/datelabel.h"
 #include "store/layouts.h"
 #include "store/record.h"
+#include "store/season.h"
 #include "store/seasonchange.h"
 #include "store/seasonstore.h"
 

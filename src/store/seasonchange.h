@@ -4,7 +4,7 @@
 #pragma once
 
 #include "store/filechange.h"
-#include "store/layouts.h"
+#include "store/season.h"
 
 #include <QByteArray>
 #include <QString>
