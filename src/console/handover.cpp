@@ -25,6 +25,8 @@ const QHash<QString, Target> &targets() {
         {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
         {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
         {u"saisieserrones"_s, {u"MODIFIER"_s, Leave::Close}},
+        {u"EstimationChampionnat"_s, {u"ESTIMATION"_s, Leave::Hide}},
+        {u"EstimationLotoSportif"_s, {u"LOTOFOOT"_s, Leave::Hide}},
     };
     return all;
 }

@@ -327,9 +327,9 @@ enum class Answer { Yes, No, Unknown };
 class PointsSearch {
 public:
     PointsSearch(QVector<int> points, QVector<Match> matches, int threshold, bool atLeast, int count,
-                 std::int64_t budget)
+                 std::int64_t budget, const std::atomic<bool> *cancel)
         : m_points(std::move(points)), m_matches(std::move(matches)), m_threshold(threshold),
-          m_atLeast(atLeast), m_count(count), m_budget(budget) {
+          m_atLeast(atLeast), m_count(count), m_budget(budget), m_cancel(cancel) {
         m_left.fill(0, m_points.size());
         for (const Match &m : m_matches) {
             ++m_left[m.home];
@@ -380,7 +380,8 @@ private:
     bool search(int at) {
         if (m_exhausted)
             return false;
-        if (--m_budget < 0) {
+        if (--m_budget < 0 ||
+            ((m_budget & 4095) == 0 && m_cancel && m_cancel->load(std::memory_order_relaxed))) {
             m_exhausted = true;
             return false;
         }
@@ -440,13 +441,14 @@ private:
     bool m_atLeast;
     int m_count;
     std::int64_t m_budget;
+    const std::atomic<bool> *m_cancel;
     bool m_exhausted = false;
     std::unordered_set<std::string> m_failed;
 };
 
 // The club's own matches all won (best case) or all lost (worst case), the others left to the search.
 Answer others(const QVector<int> &points, const QVector<Match> &remaining, int club, bool clubWins,
-              bool atLeast, int count, std::int64_t budget) {
+              bool atLeast, int count, std::int64_t budget, const std::atomic<bool> *cancel) {
     QVector<int> pts = points;
     QVector<Match> rest;
     for (const Match &m : remaining) {
@@ -461,26 +463,27 @@ Answer others(const QVector<int> &points, const QVector<Match> &remaining, int c
     // The club is left out of the count: it is below every threshold it is compared with.
     pts[club] = -1000;
     const int threshold = atLeast ? mine : mine + 1;
-    return PointsSearch(pts, rest, threshold, atLeast, count, budget).run();
+    return PointsSearch(pts, rest, threshold, atLeast, count, budget, cancel).run();
 }
 
 } // namespace
 
 Status zoneStatus(const QVector<int> &points, const QVector<Match> &remaining, int club, const Zone &zone,
-                  std::int64_t budget) {
+                  std::int64_t budget, const std::atomic<bool> *cancel) {
     const int n = int(points.size());
-    // Top zone 1..k: sure when no k others can reach the club's points with it losing everything;
-    // impossible when k others stay above it even with it winning everything.
-    // Bottom zone a..n: sure when a - 1 others cannot all be kept above it... and the reverse.
+    // Top zone 1..k: not sure when k others can reach the club's points with it losing every match;
+    // reachable when at most k - 1 stay above it with it winning every match. Bottom zone a..n:
+    // not sure when at most a - 2 stay above it winning everything; reachable when a - 1 others
+    // can reach it losing everything.
     Answer surelyNot = Answer::No, reachable = Answer::Yes;
     if (zone.first == 1) {
         const int k = zone.last;
-        surelyNot = others(points, remaining, club, false, true, k, budget);     // k others at or above
-        reachable = others(points, remaining, club, true, false, k - 1, budget); // at most k-1 above
+        surelyNot = others(points, remaining, club, false, true, k, budget, cancel);
+        reachable = others(points, remaining, club, true, false, k - 1, budget, cancel);
     } else if (zone.last == n) {
         const int a = zone.first;
-        surelyNot = others(points, remaining, club, true, false, a - 2, budget); // stays out of it
-        reachable = others(points, remaining, club, false, true, a - 1, budget); // a-1 at or above
+        surelyNot = others(points, remaining, club, true, false, a - 2, budget, cancel);
+        reachable = others(points, remaining, club, false, true, a - 1, budget, cancel);
     }
     if (surelyNot == Answer::Unknown || reachable == Answer::Unknown)
         return Status::Unknown;
@@ -489,6 +492,18 @@ Status zoneStatus(const QVector<int> &points, const QVector<Match> &remaining, i
     if (reachable == Answer::No)
         return Status::Impossible;
     return Status::Possible;
+}
+
+QVector<QVector<Status>> allStatuses(const QVector<int> &points, const QVector<Match> &remaining,
+                                     const std::atomic<bool> *cancel) {
+    QVector<QVector<Status>> all(points.size());
+    for (int club = 0; club < points.size(); ++club)
+        for (const Zone &z : zones()) {
+            all[club].append(zoneStatus(points, remaining, club, z, 5'000'000, cancel));
+            if (cancel && cancel->load())
+                return {};
+        }
+    return all;
 }
 
 Status zoneStatusByEnumeration(const QVector<int> &points, const QVector<Match> &remaining, int club,

@@ -120,8 +120,13 @@ const QVector<Zone> &zones();
 enum class Status { Sure, Possible, Impossible, Unknown };
 QString statusText(Status s);
 
+// cancel makes it Unknown at once.
 Status zoneStatus(const QVector<int> &points, const QVector<Match> &remaining, int club, const Zone &zone,
-                  std::int64_t budget = 5'000'000);
+                  std::int64_t budget = 5'000'000, const std::atomic<bool> *cancel = nullptr);
+
+// Every club in every zone of zones(), by club index; empty when cancelled.
+QVector<QVector<Status>> allStatuses(const QVector<int> &points, const QVector<Match> &remaining,
+                                     const std::atomic<bool> *cancel = nullptr);
 
 // The same by going through every combination of results: for checks on a few matches.
 Status zoneStatusByEnumeration(const QVector<int> &points, const QVector<Match> &remaining, int club,

@@ -7,6 +7,8 @@
 #include "corrections/modifier.h"
 #include "corrections/modifrep.h"
 #include "cups/europemodel.h"
+#include "estimates/championshipscreen.h"
+#include "estimates/poolsscreen.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
 #include "views/archivedscores.h"
@@ -37,6 +39,8 @@ const QHash<QString, Factory> &factories() {
         {u"JOUEURS"_s, &makeOf<PlayersModel>},       {u"EUROPE"_s, &makeOf<EuropeModel>},
         {u"REPORTER"_s, &makeOf<SelectionModel>},    {u"REPJOUR"_s, &makeOf<LateEntryModel>},
         {u"MODIFIER"_s, &makeOf<CorrectionsModel>},  {u"MODIFREP"_s, &makeOf<PostponedCorrectionModel>},
+        {u"ESTIMATION"_s, &makeOf<ChampionshipEstimateModel>},
+        {u"LOTOFOOT"_s, &makeOf<PoolsEstimateModel>},
     };
     return all;
 }

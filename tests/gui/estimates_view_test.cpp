@@ -1,0 +1,150 @@
+// The estimate screens on their real widgets, and the road to them from the console's STATS menu
+// and back; screenshots when GOLAZIUM_SCREENSHOTS names a folder.
+#include "console/consolemodel.h"
+#include "estimates/championshipscreen.h"
+#include "estimates/poolsscreen.h"
+#include "support/fakeservices.h"
+#include "support/playedseason.h"
+#include "support/seasonfixture.h"
+#include "ui/binder.h"
+#include "ui/navigator.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace golazium {
+namespace {
+
+using test::FakeServices;
+using test::TempSeason;
+
+void snapshotOf(Screen &model, ScreenView &view, const QString &file) {
+    const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    model.tick(true);
+    view.sync(false);
+    view.grab().save(QDir(dir).filePath(file));
+}
+
+QString shown(ScreenView &view, QStringView name, int index = 0) {
+    return qobject_cast<QAbstractButton *>(view.control(name.toString(), index))->text();
+}
+
+TEST(EstimatesView, ChampionshipRunsShowsAndCancels) {
+    TempSeason season = TempSeason::shipped();
+    test::playMatchDays(season, 20);
+    FakeServices services;
+    ChampionshipEstimateModel model(season.store(), services);
+    model.setSeasons(4000);
+    ScreenView view(model, services);
+    view.show();
+    model.open();
+    view.sync();
+    // The run goes on beside the event loop: the screen is live meanwhile.
+    EXPECT_TRUE(view.control(estimation::ANNULER.toString())->isEnabled());
+    while (model.running()) {
+        QTest::qWait(10);
+        model.tick(true);
+        view.sync();
+    }
+    EXPECT_FALSE(view.control(estimation::ANNULER.toString())->isEnabled());
+    EXPECT_FALSE(shown(view, estimation::PTS, 1).isEmpty());
+    double placeOne = 0;
+    for (int r = 1; r <= kClubs; ++r) {
+        const QString cell = shown(view, estimation::CASE, (r - 1) * kClubs + 1);
+        placeOne += cell == u"<1"_s ? 0 : cell.toDouble();
+        const QString status = shown(view, estimation::STATUT, (r - 1) * 3 + 1);
+        EXPECT_TRUE(status == u"possible"_s || status == u"impossible"_s || status == u"assuré"_s)
+            << status.toStdString();
+    }
+    EXPECT_NEAR(placeOne, 100, 10) << "the first place's chances add up to about 100 %";
+    snapshotOf(model, view, u"estimation.png"_s);
+
+    // Relaunched with the full count, then cancelled: no figure of half a run stays.
+    model.setSeasons(100'000);
+    QTest::mouseClick(view.control(estimation::CALCUL.toString()), Qt::LeftButton);
+    view.sync();
+    QTest::mouseClick(view.control(estimation::ANNULER.toString()), Qt::LeftButton);
+    view.sync();
+    EXPECT_FALSE(model.running());
+    EXPECT_TRUE(shown(view, estimation::PTS, 1).isEmpty());
+    EXPECT_EQ(shown(view, estimation::INFO), u"Estimation annulée : aucun chiffre n'est affiché."_s);
+}
+
+TEST(EstimatesView, PoolsGridFollowsTheDoublesAndTriples) {
+    TempSeason season = TempSeason::shipped();
+    test::playMatchDays(season, 6);
+    FakeServices services;
+    PoolsEstimateModel model(season.store(), services);
+    ScreenView view(model, services);
+    view.show();
+    model.open();
+    view.sync();
+    EXPECT_EQ(shown(view, lotofoot::TITRE), u"ESTIMATION LOTO FOOT  -  JOURNEE N° 7"_s);
+    const auto click = [&](const ControlId &id) {
+        QTest::mouseClick(view.control(id.toString()), Qt::LeftButton);
+        view.sync();
+    };
+    click(lotofoot::DPLUS);
+    click(lotofoot::DPLUS);
+    click(lotofoot::TPLUS);
+    int doubles = 0, triples = 0;
+    for (int k = 1; k <= kFixtures; ++k) {
+        const QString g = shown(view, lotofoot::GRILLE, k);
+        doubles += g.size() == 2;
+        triples += g.size() == 3;
+    }
+    EXPECT_EQ(doubles, 2);
+    EXPECT_EQ(triples, 1);
+    EXPECT_EQ(shown(view, lotofoot::DOUBLES), u"Doubles : 2"_s);
+    snapshotOf(model, view, u"lotofoot.png"_s);
+}
+
+TEST(EstimatesView, FromTheStatsMenuAndBack) {
+    TempSeason season = TempSeason::shipped();
+    test::playMatchDays(season, 3);
+    FakeServices services;
+    Navigator navigator(season.store(), services);
+    navigator.show(u"DEMARRE"_s);
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    auto *console = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s);
+    const auto clickOn = [&](const QString &screen, const QString &name) {
+        QWidget *w = navigator.view(screen)->control(name, 0);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton);
+        settle();
+    };
+    struct Case {
+        QString entry, screen;
+    };
+    for (const Case &c : {Case{u"EstimationChampionnat"_s, u"ESTIMATION"_s},
+                          Case{u"EstimationLotoSportif"_s, u"LOTOFOOT"_s}}) {
+        clickOn(u"DEMARRE"_s, u"Statistiques"_s);
+        clickOn(u"DEMARRE"_s, c.entry);
+        ASSERT_NE(navigator.view(c.screen), nullptr) << c.screen.toStdString();
+        EXPECT_TRUE(navigator.view(c.screen)->isVisible());
+        EXPECT_FALSE(navigator.view(u"DEMARRE"_s)->isVisible()) << "hidden, not closed";
+        if (c.screen == u"ESTIMATION"_s)
+            clickOn(c.screen, estimation::ANNULER.toString());
+        clickOn(c.screen, u"MENU"_s);
+        EXPECT_EQ(navigator.screen(c.screen), nullptr) << "the estimate closes itself";
+        EXPECT_TRUE(navigator.view(u"DEMARRE"_s)->isVisible());
+        EXPECT_EQ(navigator.screenAs<ConsoleModel>(u"DEMARRE"_s), console);
+        clickOn(u"DEMARRE"_s, u"RETSTATS"_s);
+    }
+    console->endWithoutQuit();
+}
+
+} // namespace
+} // namespace golazium
