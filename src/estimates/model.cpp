@@ -144,8 +144,6 @@ Prior priorFromArchive(const QStringList &clubs, const QVector<StandingsRow> &ar
 }
 
 namespace {
-constexpr int kMaxGoals = 12;
-
 std::array<double, kMaxGoals + 1> poisson(double mean) {
     std::array<double, kMaxGoals + 1> p{};
     p[0] = std::exp(-mean);
@@ -154,6 +152,14 @@ std::array<double, kMaxGoals + 1> poisson(double mean) {
     return p;
 }
 } // namespace
+
+GoalTable goalTable(double mean) {
+    const auto p = poisson(mean);
+    GoalTable t{};
+    std::partial_sum(p.begin(), p.end(), t.begin());
+    t[kMaxGoals] = 2.0; // the last count takes whatever the table left
+    return t;
+}
 
 MatchOdds matchOdds(double homeMean, double awayMean) {
     const auto ph = poisson(homeMean), pa = poisson(awayMean);
@@ -224,30 +230,15 @@ std::optional<Simulation> simulate(const SeasonState &state, const Strengths &st
                                    std::uint64_t seed, std::atomic<int> *progress,
                                    const std::atomic<bool> *cancel) {
     const int clubs = int(state.clubs.size());
-    // Each match's two goal counts drawn by their cumulative tables (the means stay the same all run).
     struct Drawn {
         int home, away;
-        std::array<double, kMaxGoals + 1> homeCdf, awayCdf;
+        GoalTable homeTable, awayTable;
     };
     std::vector<Drawn> matches;
-    for (const Match &m : state.remaining) {
-        Drawn d{m.home, m.away, {}, {}};
-        const auto ph = poisson(strengths.homeMean(m.home, m.away));
-        const auto pa = poisson(strengths.awayMean(m.home, m.away));
-        std::partial_sum(ph.begin(), ph.end(), d.homeCdf.begin());
-        std::partial_sum(pa.begin(), pa.end(), d.awayCdf.begin());
-        d.homeCdf[kMaxGoals] = d.awayCdf[kMaxGoals] = 2.0;
-        matches.push_back(d);
-    }
+    for (const Match &m : state.remaining)
+        matches.push_back(Drawn{m.home, m.away, goalTable(strengths.homeMean(m.home, m.away)),
+                                goalTable(strengths.awayMean(m.home, m.away))});
     std::mt19937_64 rng(seed);
-    const auto uniform = [&rng] { return double(rng() >> 11) * 0x1.0p-53; };
-    const auto draw = [&](const std::array<double, kMaxGoals + 1> &cdf) {
-        const double u = uniform();
-        int k = 0;
-        while (u >= cdf[k])
-            ++k;
-        return k;
-    };
 
     Simulation sim;
     sim.places.fill({}, clubs);
@@ -269,7 +260,8 @@ std::optional<Simulation> simulate(const SeasonState &state, const Strengths &st
         for (int i = 0; i < clubs; ++i)
             now[i] = base[i];
         for (const Drawn &m : matches) {
-            const int hg = draw(m.homeCdf), ag = draw(m.awayCdf);
+            const int hg = drawGoals(m.homeTable, uniformOf(rng()));
+            const int ag = drawGoals(m.awayTable, uniformOf(rng()));
             standings::addResult(now[m.home], hg, ag);
             standings::addResult(now[m.away], ag, hg);
         }

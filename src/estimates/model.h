@@ -91,6 +91,21 @@ QVector<StandingsRow> tableOf(const QStringList &clubs, const QVector<Result> &r
 // Indexes in league order, by the standings engine.
 QVector<int> leagueOrder(const QVector<StandingsRow> &table);
 
+// One side's goals drawn by inversion of its cumulative Poisson table (the mean stays all run).
+inline constexpr int kMaxGoals = 12;
+using GoalTable = std::array<double, kMaxGoals + 1>;
+GoalTable goalTable(double mean);
+inline int drawGoals(const GoalTable &table, double uniform) {
+    int k = 0;
+    while (uniform >= table[k])
+        ++k;
+    return k;
+}
+// A uniform in [0, 1) from 53 bits of one draw.
+inline double uniformOf(std::uint64_t bits) {
+    return double(bits >> 11) * 0x1.0p-53;
+}
+
 struct Simulation {
     int seasons = 0;
     QVector<std::array<std::int64_t, kClubs>> places; // [club][place - 1]: seasons ending there
