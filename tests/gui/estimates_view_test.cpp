@@ -6,11 +6,15 @@
 #include "support/fakeservices.h"
 #include "support/playedseason.h"
 #include "support/seasonfixture.h"
+#include "support/seasontoolrun.h"
 #include "ui/binder.h"
 #include "ui/navigator.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,6 +108,61 @@ TEST(EstimatesView, PoolsGridFollowsTheDoublesAndTriples) {
     EXPECT_EQ(triples, 1);
     EXPECT_EQ(shown(view, lotofoot::DOUBLES), u"Doubles : 2"_s);
     snapshotOf(model, view, u"lotofoot.png"_s);
+}
+
+// The real 2023-24 season made by the season tool with its results up to match day 30.
+QString realSeasonAfterDay30(const QString &work) {
+    QFile f(QDir(test::testDataDir()).filePath(u"ligue1-2023-24.txt"_s));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    static const QRegularExpression heading(u"Matchday (\\d+)$"_s);
+    static const QRegularExpression score(u"\\s+\\d-\\d(?:\\s+\\(\\d-\\d\\))?\\s*$"_s);
+    QStringList out;
+    int day = 0;
+    for (QString line : QString::fromUtf8(f.readAll()).split(QRegularExpression(u"\r?\n"_s))) {
+        if (const auto h = heading.match(line); h.hasMatch())
+            day = h.captured(1).toInt();
+        else if (day > 30)
+            line.remove(score);
+        out.append(line);
+    }
+    const QString dir = QDir(work).filePath(u"saison"_s);
+    const test::ToolRun run = test::runTool(
+        {u"nouvelle"_s, dir, u"--football-txt"_s, test::writeUtf8(work, u"j30.txt"_s, out.join(u'\n'))});
+    EXPECT_EQ(run.code, 0) << run.err.toStdString();
+    return dir;
+}
+
+TEST(EstimatesView, TheRealSeasonFourMatchDaysFromItsEnd) {
+    QTemporaryDir work;
+    const QString dir = realSeasonAfterDay30(work.path());
+    SeasonStore store(dir);
+    FakeServices services;
+    estimates::forgetKeptEstimate();
+    ChampionshipEstimateModel model(store, services);
+    ScreenView view(model, services);
+    view.show();
+    model.open();
+    while (model.running()) {
+        QTest::qWait(10);
+        model.tick(true);
+    }
+    view.sync();
+    EXPECT_EQ(shown(view, estimation::TITRE), u"ESTIMATION DU CHAMPIONNAT  APRES LA JOURNEE N° 30"_s);
+    for (int i = 1; i <= 3 * kClubs; ++i)
+        EXPECT_NE(shown(view, estimation::STATUT, i), u"?"_s) << i;
+    snapshotOf(model, view, u"estimation-2023-24.png"_s);
+
+    PoolsEstimateModel pools(store, services);
+    ScreenView poolsView(pools, services);
+    poolsView.show();
+    pools.open();
+    poolsView.sync();
+    EXPECT_EQ(shown(poolsView, lotofoot::TITRE), u"ESTIMATION LOTO FOOT  -  JOURNEE N° 31"_s);
+    QTest::mouseClick(poolsView.control(lotofoot::DPLUS.toString()), Qt::LeftButton);
+    QTest::mouseClick(poolsView.control(lotofoot::DPLUS.toString()), Qt::LeftButton);
+    QTest::mouseClick(poolsView.control(lotofoot::TPLUS.toString()), Qt::LeftButton);
+    poolsView.sync();
+    snapshotOf(pools, poolsView, u"lotofoot-2023-24.png"_s);
 }
 
 TEST(EstimatesView, FromTheStatsMenuAndBack) {
