@@ -4,6 +4,7 @@
 
 #include "estimates/model.h"
 #include "store/layouts.h"
+#include "store/season.h"
 
 namespace golazium::estimates {
 

@@ -7,7 +7,7 @@
 #include "support/playedseason.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 #include "ui/navigator.h"
 
 #include <QAbstractButton>
