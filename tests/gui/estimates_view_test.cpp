@@ -7,8 +7,8 @@
 #include "support/playedseason.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
-#include "ui/screenview.h"
 #include "ui/navigator.h"
+#include "ui/screenview.h"
 
 #include <QAbstractButton>
 #include <QDir>
