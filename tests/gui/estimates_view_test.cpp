@@ -1,5 +1,6 @@
 // The estimate screens on their real widgets, and the road to them from the console's STATS menu
 // and back; screenshots when GOLAZIUM_SCREENSHOTS names a folder.
+#include "accesstable.h"
 #include "console/consolemodel.h"
 #include "estimates/championshipscreen.h"
 #include "estimates/poolsscreen.h"
@@ -203,6 +204,73 @@ TEST(EstimatesView, FromTheStatsMenuAndBack) {
         clickOn(u"DEMARRE"_s, u"RETSTATS"_s);
     }
     console->endWithoutQuit();
+}
+
+} // namespace
+} // namespace golazium
+
+namespace golazium {
+namespace {
+
+// What assistive technology meets on the championship estimate once its figures are in.
+TEST(EstimatesAccess, EachControlOfTheChampionshipEstimate) {
+    using A = QAccessible;
+    using namespace estimation;
+    TempSeason season = TempSeason::shipped();
+    test::playMatchDays(season, 2);
+    FakeServices services;
+    ChampionshipEstimateModel model(season.store(), services);
+    model.setSeasons(300);
+    ScreenView view(model, services);
+    view.show();
+    model.open();
+    while (model.running()) {
+        QTest::qWait(10);
+        model.tick(true);
+    }
+    view.sync();
+    const auto none = test::fixed(QString());
+    const auto caption = [&](const ControlId &id) {
+        return [&model, id](int i) { return model.controls()(id, i).caption; };
+    };
+    const auto named = [&](const ControlId &id) {
+        return [&model, id](int i) { return model.accessibleName(id.toString(), i); };
+    };
+    const auto text = [&](const ControlId &id, int first = 0, int last = 0) {
+        return test::AccessRow{id.toString(), A::StaticText, false, caption(id), none, first, last};
+    };
+    const auto figures = [&](const ControlId &id, int last) {
+        return test::AccessRow{id.toString(), A::StaticText, false, named(id), none, 1, last};
+    };
+    const auto button = [&](const ControlId &id, const QString &name) {
+        return test::AccessRow{id.toString(), A::Button, true, test::fixed(name), none};
+    };
+    test::expectAccessTable(view, model,
+                            {
+                                {FOND.toString(), A::Grouping, false, none, none},
+                                text(TITRE),
+                                text(CLUBTITRE),
+                                text(PTSTITRE),
+                                text(PLACETITRE, 1, kClubs),
+                                text(ZONETITRE, 1, 3),
+                                text(CLUB, 1, kClubs),
+                                figures(PTS, kClubs),
+                                figures(CASE, kClubs * kClubs),
+                                figures(ZONE, 3 * kClubs),
+                                figures(STATUT, 3 * kClubs),
+                                text(INFO),
+                                text(PROGRES, 1, kSegments),
+                                text(POURCENT),
+                                text(HORLOGE),
+                                text(JOURDATE),
+                                button(MENU, u"Menu"_s),
+                                button(IMP, u"Imprimer"_s),
+                                button(CALCUL, u"Relancer l'estimation"_s),
+                                button(ANNULER, u"Annuler le calcul"_s),
+                                button(MINIMISER, u"Icônifier"_s),
+                            });
+    EXPECT_EQ(model.accessibleName(CASE.toString(), 1).left(model.clubOnRow(1).size() + 9),
+              model.clubOnRow(1) + u", place 1"_s);
 }
 
 } // namespace
