@@ -366,8 +366,30 @@ private:
         return n;
     }
 
-    bool done() const { return m_atLeast ? highCount() >= m_count : false; }
-    bool hopeless() const { return m_atLeast ? highCount() + liveCount() < m_count : highCount() > m_count; }
+    // At least: enough clubs are up. At most: even if every club still in play went up, few enough.
+    bool done() const { return m_atLeast ? highCount() >= m_count : highCount() + liveCount() <= m_count; }
+    bool hopeless(int at) const {
+        if (!m_atLeast)
+            return highCount() > m_count;
+        const int wanted = m_count - highCount();
+        if (wanted <= 0)
+            return false;
+        // The cheapest clubs still to lift need more points than the matches left can give them:
+        // each match gives at most 3 to the clubs still in play.
+        QVector<int> needs;
+        for (int c = 0; c < m_points.size(); ++c)
+            if (!settled(c))
+                needs.append(m_threshold - m_points[c]);
+        if (needs.size() < wanted)
+            return true;
+        std::sort(needs.begin(), needs.end());
+        const int needed = std::accumulate(needs.begin(), needs.begin() + wanted, 0);
+        int available = 0;
+        for (qsizetype i = at; i < m_matches.size(); ++i)
+            if (!settled(m_matches[i].home) || !settled(m_matches[i].away))
+                available += 3;
+        return needed > available;
+    }
 
     bool search(int at) {
         if (m_exhausted)
@@ -377,7 +399,7 @@ private:
             m_exhausted = true;
             return false;
         }
-        if (hopeless())
+        if (hopeless(at))
             return false;
         if (done())
             return true;

@@ -143,4 +143,35 @@ TEST(EstimatesRealSeason, TheExactStatusSettlesTheTitleAndTheDropAndStaysSettled
     EXPECT_LT(settled.value(champion), kMatchDays) << "the title was decided before the last day";
 }
 
+TEST(EstimatesRealSeason, TheStatusIsAnsweredFromMidSeasonOn) {
+    // Half-way a few questions can outgrow the search's budget and are shown as "?"; from match
+    // day 25 on every club in every zone is answered.
+    const RealSeason s = realSeason();
+    int unknown = 0;
+    for (int d = 0; d < kMatchDays; ++d) {
+        QVector<Result> played;
+        QVector<Match> left;
+        for (int k = 1; k <= kMatchDays; ++k)
+            for (const Result &r : s.days[k])
+                if (k <= d)
+                    played.append(r);
+                else
+                    left.append(Match{r.home, r.away, k});
+        QVector<int> points;
+        for (const StandingsRow &row : tableOf(s.clubs, played))
+            points.append(row.points);
+        const QVector<QVector<Status>> all = allStatuses(points, left);
+        for (int club = 0; club < kClubs; ++club)
+            for (int z = 0; z < zones().size(); ++z) {
+                unknown += all[club][z] == Status::Unknown ? 1 : 0;
+                if (d >= 25) {
+                    EXPECT_NE(all[club][z], Status::Unknown)
+                        << "day " << d << " club " << club << " zone " << z;
+                }
+            }
+    }
+    std::printf("questions left unanswered over the season: %d of %d\n", unknown, kMatchDays * kClubs * 3);
+    EXPECT_LE(unknown, kMatchDays * kClubs * 3 / 100);
+}
+
 } // namespace golazium::estimates
