@@ -11,7 +11,9 @@
 #include "postponed/selection.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
+#include "views/championshipscreen.h"
 #include "views/matchdaybrowser.h"
+#include "views/poolsscreen.h"
 #include "views/rankings.h"
 #include "views/scoresgridmodel.h"
 
@@ -43,6 +45,8 @@ const std::vector<Entry> &entries() {
         {kLateEntry, &makeOf<LateEntryModel>},
         {kCorrections, &makeOf<CorrectionsModel>, {u"saisieserrones"_s}, H::Corrections, false},
         {kPostponedCorrection, &makeOf<PostponedCorrectionModel>},
+        {kChampionshipEstimate, &makeOf<ChampionshipEstimateModel>, {u"EstimationChampionnat"_s}},
+        {kPoolsEstimate, &makeOf<PoolsEstimateModel>, {u"EstimationLotoSportif"_s}},
     };
     return all;
 }

@@ -239,8 +239,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {stats, u"Palmarès"_s},
         {stats, u"dernièresSaisons"_s},
         {stats, u"StatsFavori"_s},
-        {stats, u"EstimationLotoSportif"_s},
-        {stats, u"EstimationChampionnat"_s},
         {stats, u"réussites"_s},
         {stats, u"bilans"_s},
         {stats, u"indices"_s},
