@@ -53,7 +53,7 @@ QStringList GridNames::headerNames(const QString &suffix) {
 StandingsGrid::StandingsGrid(ControlTable &controls, GridNames names, int rows)
     : m_controls(controls), m_names(std::move(names)), m_rows(rows) {}
 
-void StandingsGrid::declare(LayoutBuilder &b, const QString &parent, const GridNames &names, int rows,
+void StandingsGrid::declare(LayoutBuilder &b, QStringView parent, const GridNames &names, int rows,
                             const GridGeometry &g, const QStringList &headerNames) {
     const int clubX = g.x + (names.place.isEmpty() ? 0 : g.placeW + 15);
     const int figuresX = clubX + (names.club.isEmpty() ? 0 : g.clubW + 15);
