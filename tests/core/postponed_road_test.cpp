@@ -19,7 +19,7 @@ using test::FakeServices;
 using test::TempSeason;
 
 std::optional<Navigation> finishEntry(LateEntryModel &entry) {
-    entry.click(ids::selection::QUITTER.toString(), 0);
+    entry.click(ids::lateentry::QUITTER.toString(), 0);
     // Each match's day is shown on one tick, its box comes on the next.
     for (int i = 0; i < 40; ++i) {
         entry.tick(true);
@@ -76,7 +76,7 @@ void enterAndFinish(TempSeason &season, bool again) {
     entry.click(ids::lateentry::EQUIPE.toString(), 2);
     if (again) {
         entry.click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
-        entry.click(ids::selection::REPORT.toString(), 1);
+        entry.click(ids::lateentry::REPORT.toString(), 1);
         entry.click(ids::lateentry::MODIFIERREPORT.toString(), 0);
     }
     services.answers = {Answer::Yes};
@@ -101,13 +101,9 @@ void expectEveryLaterStartKeepsTheRoad(TempSeason &season, int day) {
         EXPECT_EQ(console.context().table.currentRows(), table.rows);
         for (int r = 1; r <= kClubs; ++r) {
             const StandingsRow &row = table.rows[r - 1];
-            EXPECT_EQ(console.controls()(ids::selection::CLUBS, r).caption.trimmed(), row.club) << r;
-            EXPECT_EQ(console.controls()(ids::selection::POINTS, r).caption.trimmed(),
-                      QString::number(row.points))
-                << r;
-            EXPECT_EQ(console.controls()(ids::selection::JOUES, r).caption.trimmed(),
-                      QString::number(row.played))
-                << r;
+            EXPECT_EQ(console.controls()(u"CLUBS"_s, r).caption.trimmed(), row.club) << r;
+            EXPECT_EQ(console.controls()(u"POINTS"_s, r).caption.trimmed(), QString::number(row.points)) << r;
+            EXPECT_EQ(console.controls()(u"JOUES"_s, r).caption.trimmed(), QString::number(row.played)) << r;
         }
         console.endWithoutQuit();
         EXPECT_EQ(season.season().readStandings(), table);
@@ -201,7 +197,7 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         stage = test::snapshot(season);
         if (road.again) {
             entry.click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
-            entry.click(ids::selection::REPORT.toString(), 1);
+            entry.click(ids::lateentry::REPORT.toString(), 1);
             EXPECT_EQ(entry.controls()(ids::lateentry::LISTENMR).caption, u"1 NOUVEAU REPORT"_s);
             entry.click(ids::lateentry::MODIFIERREPORT.toString(), 0);
             EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), QStringList{u"REPORT"_s});
@@ -295,14 +291,14 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
             if (tc.secondAgain) {
                 entry.click(ids::lateentry::EQUIPE.toString(), 3);
                 entry.click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
-                entry.click(ids::selection::REPORT.toString(), 2);
+                entry.click(ids::lateentry::REPORT.toString(), 2);
                 entry.click(ids::lateentry::MODIFIERREPORT.toString(), 0);
             }
             if (tc.finishRefused) {
                 test::RefusedFile refuse(u"JOUR6"_s);
                 season.store().setFileSystem(&refuse);
                 services.answers = {Answer::Yes};
-                entry.click(ids::selection::QUITTER.toString(), 0);
+                entry.click(ids::lateentry::QUITTER.toString(), 0);
                 season.store().setFileSystem(nullptr);
                 ASSERT_FALSE(entry.takeNavigation());
             }
@@ -386,7 +382,7 @@ QVector<test::PostponedMatch> lateEntryThenErase(TempSeason &season, FakeService
     console.start();
     EXPECT_EQ(console.context().state.dayNumber, 9);
     console.click(u"LANCEMENT"_s, 0);
-    console.click(ids::lateentry::EQUIPE.toString(), 1);
+    console.click(u"EQUIPE"_s, 1);
     if (console.parts().scorer.isOpen())
         console.click(u"annulbuteur"_s, 0);
     console.click(u"RETOURMENU"_s, 0);

@@ -41,7 +41,7 @@ QString enterPostponed(TempSeason &season, const QVector<std::pair<int, int>> &s
             entry.click(ids::lateentry::EQUIPE.toString(), int(2 * k + 2));
     }
     services.answers = {Answer::Yes};
-    entry.click(ids::selection::QUITTER.toString(), 0);
+    entry.click(ids::lateentry::QUITTER.toString(), 0);
     // Each match's day is shown on one tick, its box comes on the next.
     for (int i = 0; i < 40; ++i) {
         entry.tick(true);
