@@ -1,8 +1,11 @@
 #include "standings/standingsgrid.h"
+#include "standings/standingsids.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::standings;
 
 namespace {
 int figureOf(const StandingsRow &r, int column) {
@@ -32,10 +35,10 @@ const QStringList kColumnWords = {u"points"_s,      u"matchs joués"_s,      u"v
 } // namespace
 
 QStringList GridNames::figureNames(const QString &suffix) {
-    QStringList names = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s,  u"NULS"_s,
-                         u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
-    for (QString &n : names)
-        n += suffix;
+    QStringList names;
+    for (const ControlId n :
+         {id::POINTS, id::JOUES, id::GAGNES, id::NULS, id::PERDUS, id::POURS, id::CONTRES, id::DIFFERENCE})
+        names.append(n.toString() + suffix);
     return names;
 }
 
@@ -44,9 +47,9 @@ QStringList GridNames::headerCaptions() {
 }
 
 QStringList GridNames::headerNames(const QString &suffix) {
-    QStringList names = {u"PT"_s, u"JO"_s, u"GA"_s, u"NU"_s, u"PE"_s, u"PO"_s, u"CO"_s, u"DI"_s};
-    for (QString &n : names)
-        n += suffix;
+    QStringList names;
+    for (const ControlId n : {id::PT, id::JO, id::GA, id::NU, id::PE, id::PO, id::CO, id::DI})
+        names.append(n.toString() + suffix);
     return names;
 }
 
@@ -102,14 +105,14 @@ Control &StandingsGrid::cell(int column, int rank) const {
 }
 
 void StandingsGrid::declareLeague(LayoutBuilder &b, const GridGeometry &g, ControlKind titleKind) {
-    auto &title = b.add(u"CLASSEMENT"_s, 0, titleKind, {}, g.x, g.y, g.placeW + 15 + g.clubW, g.headerH,
+    auto &title = b.add(id::CLASSEMENT, 0, titleKind, {}, g.x, g.y, g.placeW + 15 + g.clubW, g.headerH,
                         u"CLASSEMENT"_s);
     title.back = colour::Green;
     title.fore = colour::Black;
     const qsizetype first = b.table.size();
     declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
     for (qsizetype i = first; i < b.table.size(); ++i)
-        if (b.table[i].name == u"PLACE"_s)
+        if (b.table[i].name == id::PLACE)
             b.table[i].back = zoneColour(b.table[i].index, 16);
 }
 
