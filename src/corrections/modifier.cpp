@@ -253,10 +253,10 @@ QString CorrectionsModel::accessibleName(const QString &name, int index) const {
     if (name == ids::matchday::jour)
         return u"Journée "_s + QString::number(index);
     if (name == ids::matchday::BUT && index >= 1 && index <= kClubs)
-        return c(ids::matchday::EQUIPE, index).caption + u" : "_s + c(name, index).caption +
+        return c(ids::matchday::EQUIPE, index).caption + u" : "_s + c(ids::matchday::BUT, index).caption +
                u", un but de moins"_s;
     if (name == ids::matchday::EQUIPE && index >= 1 && index <= kClubs)
-        return c(name, index).caption + u", un but de plus"_s;
+        return c(ids::matchday::EQUIPE, index).caption + u", un but de plus"_s;
     return {};
 }
 

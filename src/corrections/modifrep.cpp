@@ -342,9 +342,9 @@ QString PostponedCorrectionModel::accessibleName(const QString &name, int index)
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
     if (name == id::BUT && index >= 1 && index <= kClubs)
-        return c(id::EQUIPE, index).caption + u" : "_s + c(name, index).caption + u", un but de moins"_s;
+        return c(id::EQUIPE, index).caption + u" : "_s + c(id::BUT, index).caption + u", un but de moins"_s;
     if (name == id::EQUIPE && index >= 1 && index <= kClubs)
-        return c(name, index).caption + u", un but de plus"_s;
+        return c(id::EQUIPE, index).caption + u", un but de plus"_s;
     return {};
 }
 

@@ -298,7 +298,7 @@ QString EuropeModel::hoverText(const QString &name, int index) const {
     if (name == id::incidence)
         return u"Liste des coupes d'europe"_s;
     if (name == id::TOTOS) {
-        const QString club = c(name, index).caption;
+        const QString club = c(id::TOTOS, index).caption;
         if (c(id::QUALIFIER, index).checked)
             return club + u" est qualifé"_s;
         if (c(id::ELIMINER, index).checked)
@@ -333,7 +333,8 @@ QString EuropeModel::hoverText(const QString &name, int index) const {
     if (auto it = fixed.constFind(name); it != fixed.cend())
         return it.value();
     // Entries, panel titles and club rows: their caption.
-    return m_controls.contains(name, index) ? c(name, index).caption : QString();
+    const Control *shown = m_controls.find(name, index);
+    return shown ? shown->caption : QString();
 }
 
 QString EuropeModel::accessibleName(const QString &name, int index) const {

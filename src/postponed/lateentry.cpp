@@ -604,9 +604,9 @@ QString LateEntryModel::accessibleName(const QString &name, int index) const {
     if (const QString n = m_grid.accessibleName(name, index); !n.isEmpty())
         return n;
     if (name == id::BUT)
-        return c(id::EQUIPE, index).caption + u", buts : "_s + c(name, index).caption;
+        return c(id::EQUIPE, index).caption + u", buts : "_s + c(id::BUT, index).caption;
     if (name == id::EQUIPE)
-        return c(name, index).caption + u", ajouter un but"_s;
+        return c(id::EQUIPE, index).caption + u", ajouter un but"_s;
     if (name == id::REPORT || name == id::REPMATCH) {
         if (index < 1 || index > int(m_matches.size()))
             return postponed::emptyRowName(index);
@@ -615,7 +615,7 @@ QString LateEntryModel::accessibleName(const QString &name, int index) const {
         return name == id::REPORT ? u"Reporté : "_s + match : match;
     }
     if (name == id::MATCHREPORT)
-        return postponed::listStateName(c(name).caption);
+        return postponed::listStateName(c(id::MATCHREPORT).caption);
     return {};
 }
 

@@ -289,12 +289,13 @@ void SelectionModel::validate() {
 QString SelectionModel::accessibleName(const QString &name, int index) const {
     if (name == id::POINTS || name == id::JOUES)
         return c(id::CLUBS, index).caption +
-               (name == id::POINTS ? u", points : "_s : u", matchs joués : "_s) + c(name, index).caption;
+               (name == id::POINTS ? u", points : "_s : u", matchs joués : "_s) +
+               c(name == id::POINTS ? id::POINTS : id::JOUES, index).caption;
     if (name == id::BUT) {
         const int k = (index + 1) / 2;
         return c(id::MATCH, k).caption +
                (index % 2 ? u", buts à domicile : "_s : u", buts à l'extérieur : "_s) +
-               c(name, index).caption;
+               c(id::BUT, index).caption;
     }
     if (name == id::REPORT || name == id::MATCH) {
         if (index < 1 || index > int(m_entries.size()))

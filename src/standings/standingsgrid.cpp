@@ -1,6 +1,8 @@
 #include "standings/standingsgrid.h"
 #include "standings/standingsids.h"
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -32,6 +34,15 @@ int figureOf(const StandingsRow &r, int column) {
 const QStringList kColumnWords = {u"points"_s,      u"matchs joués"_s,      u"victoires"_s,
                                   u"nuls"_s,        u"défaites"_s,          u"buts pour"_s,
                                   u"buts contre"_s, u"différence de buts"_s};
+// The cells are named with the table's suffix at run time; a name the layout never declared is
+// still a programming error.
+Control &named(ControlTable &controls, const QString &name, int index) {
+    Control *cell = controls.find(controlKey(name, index));
+    if (!cell)
+        throw std::out_of_range("unknown control");
+    return *cell;
+}
+
 } // namespace
 
 QStringList GridNames::figureNames(const QString &suffix) {
@@ -96,9 +107,9 @@ Control &StandingsGrid::cell(int column, int rank) const {
     if (m_cells.isEmpty()) {
         m_cells.resize(m_rows);
         for (int r = 1; r <= m_rows; ++r) {
-            m_cells[r - 1][0] = m_names.club.isEmpty() ? nullptr : &m_controls(m_names.club, r);
+            m_cells[r - 1][0] = m_names.club.isEmpty() ? nullptr : &named(m_controls, m_names.club, r);
             for (int col = 0; col < kFigureColumns; ++col)
-                m_cells[r - 1][col + 1] = &m_controls(m_names.figures[col], r);
+                m_cells[r - 1][col + 1] = &named(m_controls, m_names.figures[col], r);
         }
     }
     return *m_cells[rank - 1][column];
@@ -153,7 +164,7 @@ void StandingsGrid::colourPlaces(Rgb all) {
     if (m_names.place.isEmpty())
         return;
     for (int r = 1; r <= m_rows; ++r)
-        m_controls(m_names.place, r).back = all;
+        named(m_controls, m_names.place, r).back = all;
 }
 
 Rgb StandingsGrid::zoneColour(int rank, int firstRed) {
@@ -174,7 +185,7 @@ void StandingsGrid::colourPlaceZones(int firstRed) {
     if (m_names.place.isEmpty())
         return;
     for (int r = 1; r <= m_rows; ++r)
-        m_controls(m_names.place, r).back = zoneColour(r, firstRed);
+        named(m_controls, m_names.place, r).back = zoneColour(r, firstRed);
 }
 
 QString StandingsGrid::accessibleName(const QString &name, int index) const {
@@ -182,8 +193,9 @@ QString StandingsGrid::accessibleName(const QString &name, int index) const {
         return {};
     const qsizetype col = m_names.figures.indexOf(name);
     if (col >= 0) {
-        const QString club = m_names.club.isEmpty() ? QString() : m_controls(m_names.club, index).caption;
-        const QString figure = kColumnWords[col] + u" : "_s + m_controls(name, index).caption;
+        const QString club =
+            m_names.club.isEmpty() ? QString() : named(m_controls, m_names.club, index).caption;
+        const QString figure = kColumnWords[col] + u" : "_s + named(m_controls, name, index).caption;
         return club.isEmpty() ? figure : club + u", "_s + figure;
     }
     if (name == m_names.place && !name.isEmpty())

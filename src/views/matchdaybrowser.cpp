@@ -198,7 +198,7 @@ QString MatchDayBrowserModel::accessibleName(const QString &name, int index) con
     if (name == ids::matchday::jour)
         return u"Journée "_s + QString::number(index);
     if (name == ids::matchday::BUT && index >= 1 && index <= kClubs)
-        return c(ids::matchday::EQUIPE, index).caption + u" : "_s + c(name, index).caption;
+        return c(ids::matchday::EQUIPE, index).caption + u" : "_s + c(ids::matchday::BUT, index).caption;
     return {};
 }
 

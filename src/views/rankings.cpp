@@ -1,8 +1,8 @@
 #include "views/rankings.h"
 
-#include "shell/layoutbuilder.h"
 #include "standings/standingsids.h"
 #include "views/rankingsids.h"
+#include "views/rankingslayout.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,51 +15,8 @@ namespace id = ids::rankings;
 
 namespace {
 
-constexpr int kWidth = 11640, kHeight = 7485;
-constexpr int kFrameH = 4815;
-constexpr int kFigureW = 370;
-constexpr int kTitleH = 285;
-constexpr int kHeadH = 240;
-constexpr int kRowPitch = 235, kRowH = 225;
 // Most of these tables are not in points order: their points take the column's extremes.
 constexpr auto kPoints = standings::PointsExtremes::Column;
-
-struct Selector {
-    int ranking;
-    ControlId name;
-    QString caption;
-};
-
-const QVector<Selector> &selectors() {
-    static const QVector<Selector> all = {
-        {1, id::CLASSGENERAL, u"Classement général"_s},  {2, id::ATTAQUES, u"Classement Attaques"_s},
-        {3, id::DEFENSES, u"Classement Défenses"_s},     {7, id::VICTOIRES, u"Classement Victoires"_s},
-        {4, id::CLASSDOMEXT, u"Domicile / Extérieur"_s}, {5, id::ATTDOMEXT, u"Domicile / Extérieur"_s},
-        {6, id::DEFDOMEXT, u"Domicile / Extérieur"_s},   {8, id::VICDOMEXT, u"Domicile / Extérieur"_s},
-    };
-    return all;
-}
-
-QString headerOf(int ranking) {
-    switch (ranking) {
-    case 1:
-        return u"CLASSEMENT GENERAL"_s;
-    case 2:
-        return u"CLASSEMENT GENERAL DES ATTAQUES"_s;
-    case 3:
-        return u"CLASSEMENT GENERAL DES DEFENSES"_s;
-    case 7:
-        return u"CLASSEMENT GENERAL AUX VICTOIRES"_s;
-    case 4:
-        return QString(13, u' ') + u"CLASSEMENT"_s + QString(30, u' ') + u"GENERAL"_s;
-    case 5:
-        return QString(13, u' ') + u"CLASSEMENT"_s + QString(29, u' ') + u"ATTAQUES"_s;
-    case 6:
-        return QString(13, u' ') + u"CLASSEMENT"_s + QString(28, u' ') + u"DEFENSES"_s;
-    default:
-        return QString(13, u' ') + u"CLASSEMENT"_s + QString(29, u' ') + u"VICTOIRES"_s;
-    }
-}
 
 // The overall-type ranking a home / away ranking is paired with.
 int pairedOverall(int ranking) {
@@ -90,172 +47,20 @@ standings::Ranking keysOf(int ranking) {
     }
 }
 
-GridNames homeAwayFigures(const QString &suffix) {
-    GridNames n;
-    n.place.clear();
-    n.club.clear();
-    n.figures = GridNames::figureNames(suffix);
-    return n;
-}
-
-GridNames homeAwayClubs(const QString &place, const QString &club, const QString &suffix) {
-    GridNames n;
-    n.place = place;
-    n.club = club;
-    n.figures = GridNames::figureNames(suffix);
-    return n;
-}
-
-void frame(LayoutBuilder &b, QStringView name, int x, int w, bool visible = true) {
-    auto &f = b.add(name, 0, ControlKind::Container, {}, x, 120, w, kFrameH);
-    f.back = colour::Black;
-    f.visible = visible;
-}
-
-LayoutEntry &title(LayoutBuilder &b, QStringView name, QStringView parent, int w, const QString &caption,
-                   int h = kTitleH) {
-    auto &t = b.add(name, 0, ControlKind::Label, parent, 0, 0, w, h, caption);
-    t.back = colour::Green;
-    t.fore = colour::Yellow;
-    t.fontPt = 8.25;
-    return t;
-}
-
-const LayoutTable &rankingsLayout() {
-    static const LayoutTable table = [] {
-        LayoutBuilder b;
-        using K = ControlKind;
-        GridGeometry g;
-        g.y = kTitleH;
-        g.headerH = kHeadH;
-        g.rowPitch = kRowPitch;
-        g.rowH = kRowH;
-        g.figureW = kFigureW;
-        g.figurePt = 8.25;
-        g.clubPt = 8.25;
-        g.figureFamily = u"DejaVu Serif"_s;
-
-        // Home figures, the overall table, away figures.
-        frame(b, id::DOMICILE, 120, 3015);
-        title(b, id::DOM, id::DOMICILE, 3015, u"DOMICILE"_s);
-        GridGeometry side = g;
-        side.x = 30;
-        StandingsGrid::declare(b, id::DOMICILE, homeAwayFigures(u"DOM"_s), kClubs, side,
-                               GridNames::headerNames(u"DOM"_s));
-
-        frame(b, id::CUMUL, 3240, 5175);
-        title(b, ids::standings::CLASSEMENT, id::CUMUL, 5175, u"CLASSEMENT GENERAL"_s);
-        StandingsGrid::declare(b, id::CUMUL, GridNames{}, kClubs, g, GridNames::headerNames());
-
-        frame(b, id::EXTERIEUR, 8520, 3015);
-        title(b, id::EXT, id::EXTERIEUR, 3015, u"EXTERIEUR"_s);
-        StandingsGrid::declare(b, id::EXTERIEUR, homeAwayFigures(u"EXT"_s), kClubs, side,
-                               GridNames::headerNames(u"EXT"_s));
-
-        // The home / away rankings in the place of the overall table: place and club, the
-        // figures beside them in DOMICILE and EXTERIEUR.
-        for (const auto &[frameName, x, head, place, club] :
-             {std::tuple{id::CLASSDOMICILE, 3240, id::CLASSDOM, id::PLACEDOM, id::CLUBSDOM},
-              std::tuple{id::CLASSEXTERIEUR, 6120, id::CLASSEXT, id::PLACEEXT, id::CLUBSEXTE}}) {
-            frame(b, frameName, x, 2295, false);
-            auto &t = title(b, head, frameName, 2295, headerOf(4), kTitleH + kHeadH);
-            t.wrap = true;
-            for (int r = 1; r <= kClubs; ++r) {
-                const int y = kTitleH + kHeadH + 15 + (r - 1) * kRowPitch;
-                auto &p = b.add(place, r, K::Label, frameName, 0, y, 360, kRowH, QString::number(r));
-                p.back = colour::Orange;
-                p.fontPt = 8.25;
-                auto &c = b.add(club, r, K::Label, frameName, 375, y, 1905, kRowH);
-                c.back = colour::Teal;
-                c.fore = colour::Black;
-                c.fontPt = 8.25;
-            }
-        }
-
-        // Selectors.
-        for (int i = 0; i < 4; ++i) {
-            const Selector &s = selectors()[i];
-            auto &e = b.add(s.name, 0, K::Command, {}, 120, 5040 + 360 * i, 1920, 345, s.caption);
-            e.fontPt = 7.5;
-            const Selector &d = selectors()[i + 4];
-            auto &h = b.add(d.name, 0, K::Command, {}, 2070, 5040 + 360 * i, 1320, 345, d.caption);
-            h.fontPt = 6.75;
-            h.wrap = true;
-        }
-        b.add(id::ClassementsDesButeurs, 0, K::Command, {}, 120, 6480, 3240, 345, u"Classement des buteurs"_s)
-            .fontPt = 8.25;
-
-        // Match days.
-        b.add(id::LISTE, 0, K::Container, {}, 3480, 5010, 4920, 1395).back = colour::Charcoal;
-        b.last().bevel = Bevel::Inset;
-        {
-            auto &t = b.add(id::LISTEJOURNEE, 0, K::Label, id::LISTE, 0, 15, 4920, 240, u"JOURNEES"_s);
-            t.fore = colour::Yellow;
-            const int rows[4][2] = {{1, 7}, {8, 15}, {16, 24}, {25, 34}};
-            for (int r = 0; r < 4; ++r) {
-                const int count = rows[r][1] - rows[r][0] + 1;
-                const int w = 465;
-                const int x0 = (4920 - count * w) / 2;
-                for (int d = rows[r][0]; d <= rows[r][1]; ++d) {
-                    auto &l = b.add(id::jour, d, K::Panel, id::LISTE, x0 + (d - rows[r][0]) * w + 15,
-                                    285 + r * 270, w - 30, 255, QString::number(d));
-                    l.back = colour::Orange;
-                    l.fore = colour::Black;
-                    l.fontPt = 8.25;
-                }
-            }
-        }
-        b.add(id::MOINS, 0, K::Picture, {}, 3960, 6480, 690, 345).action = u"Journée précédente"_s;
-        b.last().caption = u"<"_s;
-        {
-            auto &j = b.add(id::journees, 0, K::Label, {}, 4710, 6480, 2460, 345, u"Journée n ° 1"_s);
-            j.fore = colour::Yellow;
-            j.fontPt = 9.75;
-        }
-        b.add(id::PLUS, 0, K::Picture, {}, 7230, 6480, 690, 345).action = u"Journée suivante"_s;
-        b.last().caption = u">"_s;
-
-        // Right column.
-        const QVector<QPair<ControlId, QString>> right = {{id::Label2, u"Les Séries en cours"_s},
-                                                          {id::Label4, u"Les Palmarès"_s},
-                                                          {id::Label3, u"Les Records"_s},
-                                                          {id::Precedentes, u"Voir  saisons précédentes"_s}};
-        for (int i = 0; i < right.size(); ++i) {
-            auto &e =
-                b.add(right[i].first, 0, K::Panel, {}, 8640, 5040 + 300 * i, 2880, 285, right[i].second);
-            e.fontPt = 8.25;
-            e.back = i == 3 ? OptRgb(colour::Teal) : OptRgb(colour::Graphite);
-            e.fore = i == 3 ? colour::White : colour::LightCyan;
-        }
-        {
-            auto &d = b.add(id::DATES, 0, K::Label, {}, 8640, 6300, 2880, 255);
-            d.fore = colour::Cyan;
-            d.fontPt = 9;
-            auto &h = b.add(id::HORLOGE, 0, K::Label, {}, 8640, 6555, 2880, 285);
-            h.fore = colour::Cyan;
-            h.fontPt = 9.75;
-        }
-
-        // Bottom edge.
-        b.add(id::MENU, 0, K::Command, {}, 120, 6900, 1500, 450, u"MENU"_s);
-        b.add(id::MINIMISER, 0, K::Command, {}, 8640, 6900, 1380, 450, u"Réduire"_s);
-        b.add(id::IMP, 0, K::Command, {}, 10140, 6900, 1380, 450, u"Imprimer"_s);
-        return b.table;
-    }();
-    return table;
-}
-
 } // namespace
 
 RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"GENERAL"_s, rankingsLayout(), kWidth, kHeight),
+    : Screen(store, services, u"GENERAL"_s, rankings::layout(), rankings::kWidthTwips,
+             rankings::kHeightTwips),
       m_overall(m_controls, GridNames{}, kClubs),
-      m_homeFigures(m_controls, homeAwayFigures(u"DOM"_s), kClubs),
-      m_awayFigures(m_controls, homeAwayFigures(u"EXT"_s), kClubs),
-      m_home(m_controls, homeAwayClubs(id::PLACEDOM.toString(), id::CLUBSDOM.toString(), u"DOM"_s), kClubs),
-      m_away(m_controls, homeAwayClubs(id::PLACEEXT.toString(), id::CLUBSEXTE.toString(), u"EXT"_s), kClubs) {
+      m_homeFigures(m_controls, rankings::homeAwayFigures(u"DOM"_s), kClubs),
+      m_awayFigures(m_controls, rankings::homeAwayFigures(u"EXT"_s), kClubs),
+      m_home(m_controls, rankings::homeAwayClubs(id::PLACEDOM.toString(), id::CLUBSDOM.toString(), u"DOM"_s),
+             kClubs),
+      m_away(m_controls, rankings::homeAwayClubs(id::PLACEEXT.toString(), id::CLUBSEXTE.toString(), u"EXT"_s),
+             kClubs) {
     setClock(id::HORLOGE);
-    for (const Selector &s : selectors()) {
+    for (const rankings::Selector &s : rankings::selectors()) {
         const int k = s.ranking;
         route(s.name, [this, k](int) { draw(k); });
     }
@@ -319,12 +124,12 @@ void RankingsModel::onOpen() {
 void RankingsModel::select(int ranking) {
     m_active = ranking;
     if (ranking == 1 || ranking == 2 || ranking == 3 || ranking == 7) {
-        c(ids::standings::CLASSEMENT).caption = headerOf(ranking);
+        c(ids::standings::CLASSEMENT).caption = rankings::header(ranking);
     } else {
-        c(id::CLASSDOM).caption = headerOf(ranking);
-        c(id::CLASSEXT).caption = headerOf(ranking);
+        c(id::CLASSDOM).caption = rankings::header(ranking);
+        c(id::CLASSEXT).caption = rankings::header(ranking);
     }
-    for (const Selector &s : selectors())
+    for (const rankings::Selector &s : rankings::selectors())
         c(s.name).enabled = s.ranking != ranking;
     if (!m_firstDrawing)
         clickSound();
@@ -482,7 +287,7 @@ QString RankingsModel::accessibleName(const QString &name, int index) const {
                                                        {id::DEFDOMEXT, u"classement des défenses"_s},
                                                        {id::VICDOMEXT, u"classement aux victoires"_s}};
     if (const auto it = paired.constFind(name); it != paired.cend())
-        return c(name).caption + u", "_s + it.value();
+        return m_controls.find(name, 0)->caption + u", "_s + it.value();
     return {};
 }
 

@@ -67,13 +67,13 @@ QString accessibleName(const ControlTable &controls, int clubs, const QString &n
     if (name != id::SCORE || row > clubs || column > clubs || index < 1)
         return {};
     return controls(id::club, row).caption + u" - "_s + controls(id::EQUIPE, column).caption + u" : "_s +
-           controls(name, index).caption;
+           controls(id::SCORE, index).caption;
 }
 
 void reset(ControlTable &controls, int clubs, const QString &other) {
     for (int r = 1; r <= clubs; ++r)
         for (int x = 1; x <= clubs; ++x) {
-            Control &cell = controls(u"SCORE", cellIndex(r, x));
+            Control &cell = controls(id::SCORE, cellIndex(r, x));
             cell.caption = r == x ? u"X"_s : other;
             cell.back = r == x ? colour::Grey : columnColour(x);
             cell.fore = r == x ? colour::Orange : colour::Black;

@@ -279,7 +279,7 @@ TEST_F(Corrections, FixturesAreShownByTheirKind) {
     auto m = openModifier();
     const auto &k = m->controls();
     m->click(ids::matchday::jour.toString(), 2);
-    EXPECT_TRUE(k(u"REMIS"_s, 6).visible);
+    EXPECT_TRUE(k(ids::matchday::REMIS, 6).visible);
     EXPECT_FALSE(k(ids::matchday::BUT, 11).visible);
     EXPECT_FALSE(k(ids::matchday::EQUIPE, 11).enabled);
     EXPECT_FALSE(k(ids::matchday::ETOILE, 6).visible);
@@ -570,7 +570,7 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     r.open();
     const Fixture f = s().readMatchDay(4, false).fixtures[2];
     const auto &k = r.controls();
-    EXPECT_EQ(k(u"JOUR"_s, 1).caption, u"4"_s);
+    EXPECT_EQ(k(ids::modifrep::JOUR, 1).caption, u"4"_s);
     EXPECT_EQ(k(ids::matchday::EQUIPE, 1).caption, f.homeClub);
     EXPECT_EQ(k(ids::matchday::BUT, 1).caption, u"2"_s);
     EXPECT_EQ(k(ids::matchday::BUT, 2).caption, u"1"_s);

@@ -7,9 +7,11 @@
 #include "views/archivedscores.h"
 #include "views/archivedscoresids.h"
 #include "views/archivedtables.h"
+#include "views/archivedtablesids.h"
 #include "views/matchdaybrowser.h"
 #include "views/matchdayids.h"
 #include "views/rankings.h"
+#include "views/rankingsids.h"
 #include "views/scoregrid.h"
 #include "views/scoregridids.h"
 #include "views/scoresgrid.h"
@@ -126,14 +128,14 @@ TEST_F(SeasonOver, TheRankingsAndTheArchivesOpenOnTheFinishedSeason) {
     EXPECT_EQ(rankings->controls()(ids::standings::JOUES, 18).caption, u"34"_s);
     // Home and away together make the whole season of the club on each row.
     for (int r = 1; r <= kClubs; ++r)
-        EXPECT_EQ(rankings->controls()(u"JOUESDOM", r).caption.toInt() +
-                      rankings->controls()(u"JOUESEXT", r).caption.toInt(),
+        EXPECT_EQ(rankings->controls()(ids::rankings::JOUESDOM, r).caption.toInt() +
+                      rankings->controls()(ids::rankings::JOUESEXT, r).caption.toInt(),
                   34)
             << r;
 
     ArchivedTablesModel tables(season.store(), services);
     tables.open();
-    EXPECT_EQ(tables.controls()(u"CLA").caption, u"SAISON 1996 / 1997"_s);
+    EXPECT_EQ(tables.controls()(ids::archivedtables::CLA).caption, u"SAISON 1996 / 1997"_s);
     ArchivedScoresModel scores(season.store(), services);
     scores.open();
     EXPECT_EQ(scores.controls()(ids::archivedscores::SCO).caption, u"SAISON 1996 / 1997"_s);

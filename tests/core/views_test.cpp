@@ -70,7 +70,7 @@ protected:
         model->open();
         return *model;
     }
-    Control &c(QStringView name, int index = 0) { return model->controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
     QString cell(int row, int column) {
         return c(ids::scoregrid::SCORE, scoregrid::cellIndex(row, column)).caption;
     }
