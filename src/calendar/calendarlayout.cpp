@@ -1,7 +1,7 @@
 #include "calendar/calendarlayout.h"
 
 #include "calendar/calendarids.h"
-#include "calendar/datelabel.h"
+#include "calendar/daygrid.h"
 #include "shell/layoutbuilder.h"
 #include "store/types.h"
 

@@ -2,8 +2,9 @@
 
 #include "cups/europelayout.h"
 #include "cups/europetexts.h"
-#include "store/filechange.h"
+#include "shell/layoutbuilder.h"
 #include "store/layouts.h"
+#include "store/seasonchange.h"
 
 #include "cups/europeids.h"
 #include <algorithm>
@@ -231,7 +232,7 @@ void EuropeModel::decide(int row, bool qualified) {
     }
     // C3 and TOTO change together: a run cut short between the two would leave the club in C3
     // and its row open to a second qualification.
-    FileChange change(m_store);
+    SeasonChange change(m_store);
     if (qualified) {
         uefa.append(club);
         change.replace(u"C3"_s, layout::formatCountedNames(uefa));

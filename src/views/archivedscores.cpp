@@ -3,8 +3,8 @@
 #include "shell/datelabel.h"
 #include "store/seasonyears.h"
 #include "views/archivedscoresids.h"
-#include "views/scoregrid.h"
-#include "views/scoregridids.h"
+#include "views/crosstable.h"
+#include "views/crosstableids.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +16,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr int kRightX = scoregrid::rightEdge(kArchiveClubs) + 60;
+constexpr int kRightX = crosstable::rightEdge(kArchiveClubs) + 60;
 constexpr int kRightW = ArchivedScoresModel::kWidth - kRightX - 15;
 
 QString seasonCaption(int endYear) {
@@ -26,11 +26,11 @@ QString seasonCaption(int endYear) {
 const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
-        scoregrid::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
-        scoregrid::declareDate(b);
-        scoregrid::declare(b, kArchiveClubs);
+        crosstable::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
+        crosstable::declareDate(b);
+        crosstable::declare(b, kArchiveClubs);
 
-        int y = scoregrid::kTop;
+        int y = crosstable::kTop;
         auto add = [&](QStringView name, K kind, int h, const QString &caption = {}) -> LayoutEntry & {
             LayoutEntry &e = b.add(name, 0, kind, {}, kRightX, y, kRightW, h, caption);
             y += h + 45;
@@ -104,7 +104,7 @@ ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServic
 
 void ArchivedScoresModel::onOpen() {
     m_damage.forgetOthers();
-    c(ids::scoregrid::JOURDATE).caption = dateLabel(m_services.now().date());
+    c(ids::crosstable::JOURDATE).caption = dateLabel(m_services.now().date());
     const QString label = m_season.readText(u"SAISON"_s);
     const SeasonYears current = seasonYears(label);
     int end = current.end - 1;
@@ -132,15 +132,15 @@ void ArchivedScoresModel::load(int endYear) {
     const int firstBad = m_damage.firstBadLine(file);
     for (int i = 1; i <= kArchiveClubs; ++i) {
         const QString name = i < firstBad ? archive.clubs.value(i - 1) : unreadable();
-        c(ids::scoregrid::club, i).caption = name;
-        c(ids::scoregrid::EQUIPE, i).caption = name;
+        c(ids::crosstable::club, i).caption = name;
+        c(ids::crosstable::EQUIPE, i).caption = name;
     }
-    scoregrid::reset(m_controls, kArchiveClubs, {});
+    crosstable::reset(m_controls, kArchiveClubs, {});
     m_goals = 0;
     for (int i = 1; i <= kArchiveClubs * kArchiveClubs; ++i) {
         const int line = kArchiveClubs + i;
         const QString text = line < firstBad ? archive.cells.value(i - 1) : unreadable();
-        c(ids::scoregrid::SCORE, i).caption = text;
+        c(ids::crosstable::SCORE, i).caption = text;
         m_goals += cellGoals(text);
     }
     c(id::BUTS).caption = QString::number(m_goals);
@@ -149,7 +149,7 @@ void ArchivedScoresModel::load(int endYear) {
 }
 
 QString ArchivedScoresModel::accessibleName(const QString &name, int index) const {
-    return scoregrid::accessibleName(m_controls, kArchiveClubs, name, index);
+    return crosstable::accessibleName(m_controls, kArchiveClubs, name, index);
 }
 
 QString ArchivedScoresModel::normalTitle() const {

@@ -3,9 +3,9 @@
 #include "views/matchdaylayout.h"
 
 #include "standings/standingsids.h"
+#include "views/crosstable.h"
 #include "views/matchdaybrowserids.h"
 #include "views/matchdayids.h"
-#include "views/scoregrid.h"
 #include "views/seasonend.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "shell/layoutbuilder.h"
 #include "standings/standingsgrid.h"
+#include "views/crosstable.h"
 #include "views/matchdayids.h"
-#include "views/scoregrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,7 @@ constexpr int kDayW = 315, kDayPitch = 345, kDayH = 285;
 
 LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     LayoutBuilder b;
-    scoregrid::declareBackground(b, style.widthTwips, style.heightTwips);
+    crosstable::declareBackground(b, style.widthTwips, style.heightTwips);
 
     // ---- the match day ----
     auto &word = b.add(id::JOURNEES, 0, K::Label, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s);

@@ -3,7 +3,7 @@
 // that every stored table equals the table computed from the fixtures after any corrections.
 #include "console/consolemodel.h"
 #include "corrections/correctionsids.h"
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "corrections/modifrepids.h"
 #include "corrections/reinit.h"

@@ -8,12 +8,12 @@
 #include "support/viewsseason.h"
 #include "views/archivedscores.h"
 #include "views/archivedscoresids.h"
+#include "views/crosstable.h"
+#include "views/crosstableids.h"
 #include "views/matchdaybrowser.h"
 #include "views/matchdayids.h"
-#include "views/scoregrid.h"
-#include "views/scoregridids.h"
-#include "views/scoresgrid.h"
 #include "views/scoresgridids.h"
+#include "views/scoresgridmodel.h"
 
 #include <QFile>
 
@@ -72,10 +72,10 @@ protected:
     }
     Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
     QString cell(int row, int column) {
-        return c(ids::scoregrid::SCORE, scoregrid::cellIndex(row, column)).caption;
+        return c(ids::crosstable::SCORE, crosstable::cellIndex(row, column)).caption;
     }
     Control &cellControl(int row, int column) {
-        return c(ids::scoregrid::SCORE, scoregrid::cellIndex(row, column));
+        return c(ids::crosstable::SCORE, crosstable::cellIndex(row, column));
     }
     void click(ControlId name, int index = 0) { model->click(name.toString(), index); }
     void write(const QString &name, const QByteArray &bytes) { season.write(name, bytes); }
@@ -132,17 +132,17 @@ TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay)
         }
     EXPECT_EQ(scores, 26 + 2);
     EXPECT_EQ(postponed, 1);
-    EXPECT_EQ(c(ids::scoregrid::club, MONACO).caption, u"MONACO"_s);
+    EXPECT_EQ(c(ids::crosstable::club, MONACO).caption, u"MONACO"_s);
     EXPECT_EQ(c(ids::matchday::EQUIPE, TOULOUSE).caption, u"TOULOUSE"_s);
-    EXPECT_EQ(model->accessibleName(u"SCORE"_s, scoregrid::cellIndex(MONACO, LENS)),
+    EXPECT_EQ(model->accessibleName(u"SCORE"_s, crosstable::cellIndex(MONACO, LENS)),
               u"MONACO - LENS : 2 - 1"_s);
     EXPECT_EQ(c(ids::matchday::EQUIPE, 2).back, colour::Salmon);
-    EXPECT_EQ(c(ids::scoregrid::club, 2).back, colour::Teal);
+    EXPECT_EQ(c(ids::crosstable::club, 2).back, colour::Teal);
     // The goals of the current day count as stored, shown or not; the postponed match's do not.
     EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"63"_s);
     EXPECT_EQ(c(ids::scoresgrid::NBUTS).caption, ids::scoresgrid::BUTS);
     EXPECT_EQ(c(ids::scoresgrid::JOUR).caption, u"4 Journées"_s);
-    EXPECT_EQ(c(ids::scoregrid::JOURDATE).caption, u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(c(ids::crosstable::JOURDATE).caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(model->window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s +
                                          QString(25, u' ') + u"TABLEAU DES SCORES"_s + QString(26, u' ') +
                                          u"SAISON 1997-98"_s);
@@ -265,7 +265,7 @@ TEST_F(ScoresGrid, AShortClubDirectoryMarksTheUnknownClubsCells) {
     // Only the directory is blamed: the match-day files name a club it lost.
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier EQUIPES est"_s));
-    EXPECT_EQ(c(ids::scoregrid::club, TOULOUSE).caption, u"?"_s);
+    EXPECT_EQ(c(ids::crosstable::club, TOULOUSE).caption, u"?"_s);
     EXPECT_EQ(c(ids::matchday::EQUIPE, TOULOUSE).caption, u"?"_s);
     EXPECT_EQ(cell(TOULOUSE, NANTES), u"?"_s);
     EXPECT_EQ(cell(CHATEAUROUX, TOULOUSE), u"?"_s);
@@ -291,11 +291,11 @@ TEST_F(ArchivedScores, OpensOnTheSeasonBeforeTheCurrentOne) {
     open();
     const ScoreArchive archive = season.season().readScoreArchive(u"SCO96-97"_s);
     for (int i = 1; i <= kArchiveClubs; ++i) {
-        EXPECT_EQ(c(ids::scoregrid::club, i).caption, archive.clubs[i - 1]);
+        EXPECT_EQ(c(ids::crosstable::club, i).caption, archive.clubs[i - 1]);
         EXPECT_EQ(c(ids::matchday::EQUIPE, i).caption, archive.clubs[i - 1]);
     }
     for (int i = 1; i <= kArchiveClubs * kArchiveClubs; ++i)
-        ASSERT_EQ(c(ids::scoregrid::SCORE, i).caption, archive.cells[i - 1]) << i;
+        ASSERT_EQ(c(ids::crosstable::SCORE, i).caption, archive.cells[i - 1]) << i;
     EXPECT_EQ(cell(1, 1), u"X"_s);
     EXPECT_EQ(cellControl(20, 20).back, colour::Grey);
     EXPECT_EQ(cellControl(3, 20).back, colour::Salmon);
@@ -335,7 +335,7 @@ TEST_F(ArchivedScores, TheArrowsMoveThePanelOnlyAndThePanelLoads) {
     click(ids::archivedscores::SCO);
     EXPECT_TRUE(model->window().title.endsWith(u"SAISON 1998 / 1999"_s));
     EXPECT_EQ(cell(1, 2), u"?"_s);
-    EXPECT_EQ(c(ids::scoregrid::club, 1).caption, u"?"_s);
+    EXPECT_EQ(c(ids::crosstable::club, 1).caption, u"?"_s);
     EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"0"_s);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier SCO98-99 est endommagé ou absent."_s));
@@ -385,10 +385,10 @@ TEST_F(ArchivedScores, AShortArchiveOrAMissingSeasonIsToldAndMarked) {
     open();
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier SCO96-97 est"_s));
-    EXPECT_EQ(c(ids::scoregrid::SCORE, 380).caption,
+    EXPECT_EQ(c(ids::crosstable::SCORE, 380).caption,
               season.season().readScoreArchive(u"SCO96-97"_s).cells[379]);
     for (int i = 381; i <= 400; ++i)
-        EXPECT_EQ(c(ids::scoregrid::SCORE, i).caption, u"?"_s) << i;
+        EXPECT_EQ(c(ids::crosstable::SCORE, i).caption, u"?"_s) << i;
 
     QFile::remove(season.filePath(u"SAISON"_s));
     services.clear();

@@ -3,13 +3,13 @@
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
+#include "views/crosstable.h"
+#include "views/crosstableids.h"
 #include "views/matchdaybrowser.h"
 #include "views/matchdayids.h"
-#include "views/scoregrid.h"
-#include "views/scoregridids.h"
-#include "views/scoresgrid.h"
 #include "views/scoresgridids.h"
+#include "views/scoresgridmodel.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -64,7 +64,7 @@ TEST_F(RealSeasonOver, TheScoresGridShowsEveryMatchOfTheSeason) {
     EXPECT_EQ(shown(view, ids::scoresgrid::BUTS), "826");
     int homeRow = 0, awayColumn = 0;
     for (int i = 1; i <= 18; ++i) {
-        if (shown(view, ids::scoregrid::club, i) == "LE HAVRE")
+        if (shown(view, ids::crosstable::club, i) == "LE HAVRE")
             homeRow = i;
         if (shown(view, ids::matchday::EQUIPE, i) == "MARSEILLE")
             awayColumn = i;
@@ -72,11 +72,11 @@ TEST_F(RealSeasonOver, TheScoresGridShowsEveryMatchOfTheSeason) {
     ASSERT_GT(homeRow, 0);
     ASSERT_GT(awayColumn, 0);
     // The last match of the season, played on match day 34.
-    EXPECT_EQ(shown(view, ids::scoregrid::SCORE, scoregrid::cellIndex(homeRow, awayColumn)), "1 - 2");
+    EXPECT_EQ(shown(view, ids::crosstable::SCORE, crosstable::cellIndex(homeRow, awayColumn)), "1 - 2");
     for (int r = 1; r <= 18; ++r)
         for (int x = 1; x <= 18; ++x)
             if (r != x) {
-                EXPECT_NE(shown(view, ids::scoregrid::SCORE, scoregrid::cellIndex(r, x)), "/")
+                EXPECT_NE(shown(view, ids::crosstable::SCORE, crosstable::cellIndex(r, x)), "/")
                     << r << " " << x;
             }
     snapshot(model, view, u"views-tabscores-2023-24.png"_s);

@@ -1,8 +1,8 @@
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include "shell/datelabel.h"
-#include "views/scoregrid.h"
-#include "views/scoregridids.h"
+#include "views/crosstable.h"
+#include "views/crosstableids.h"
 #include "views/scoresgridids.h"
 #include "views/seasonend.h"
 #include "views/viewdamage.h"
@@ -19,17 +19,17 @@ namespace {
 
 using K = ControlKind;
 
-constexpr int kRightX = scoregrid::rightEdge(kClubs) + 60;
+constexpr int kRightX = crosstable::rightEdge(kClubs) + 60;
 constexpr int kRightW = ScoresGridModel::kWidth - kRightX - 15;
 
 const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
-        scoregrid::declareBackground(b, ScoresGridModel::kWidth, ScoresGridModel::kHeight);
-        scoregrid::declareDate(b);
-        scoregrid::declare(b, kClubs);
+        crosstable::declareBackground(b, ScoresGridModel::kWidth, ScoresGridModel::kHeight);
+        crosstable::declareDate(b);
+        crosstable::declare(b, kClubs);
 
-        int y = scoregrid::kTop;
+        int y = crosstable::kTop;
         auto button = [&](QStringView name, const QString &action) {
             b.add(name, 0, K::Picture, {}, kRightX, y, kRightW, 420).action = action;
             y += 480;
@@ -86,7 +86,7 @@ ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &serv
 }
 
 QString ScoresGridModel::accessibleName(const QString &name, int index) const {
-    return scoregrid::accessibleName(m_controls, kClubs, name, index);
+    return crosstable::accessibleName(m_controls, kClubs, name, index);
 }
 
 QString ScoresGridModel::normalTitle() const {
@@ -107,20 +107,20 @@ void ScoresGridModel::load() {
     QHash<QString, int> indexOf;
     for (int i = 1; i <= kClubs; ++i) {
         const bool known = m_damage.readable(clubsFile, i) && !clubs[i - 1].isEmpty();
-        c(ids::scoregrid::club, i).caption = known ? clubs[i - 1] : unreadable();
-        c(ids::scoregrid::EQUIPE, i).caption = known ? clubs[i - 1] : unreadable();
+        c(ids::crosstable::club, i).caption = known ? clubs[i - 1] : unreadable();
+        c(ids::crosstable::EQUIPE, i).caption = known ? clubs[i - 1] : unreadable();
         if (known && !indexOf.contains(clubs[i - 1]))
             indexOf.insert(clubs[i - 1], i);
     }
-    scoregrid::reset(m_controls, kClubs, u"/"_s);
+    crosstable::reset(m_controls, kClubs, u"/"_s);
     // The cells of a club the directory does not name cannot be known.
     for (int i = 1; i <= kClubs; ++i) {
-        if (c(ids::scoregrid::club, i).caption != unreadable())
+        if (c(ids::crosstable::club, i).caption != unreadable())
             continue;
         for (int j = 1; j <= kClubs; ++j)
             if (i != j) {
-                c(ids::scoregrid::SCORE, scoregrid::cellIndex(i, j)).caption = unreadable();
-                c(ids::scoregrid::SCORE, scoregrid::cellIndex(j, i)).caption = unreadable();
+                c(ids::crosstable::SCORE, crosstable::cellIndex(i, j)).caption = unreadable();
+                c(ids::crosstable::SCORE, crosstable::cellIndex(j, i)).caption = unreadable();
             }
     }
 
@@ -151,7 +151,7 @@ void ScoresGridModel::load() {
                     m_damage.note(file, r == 0 ? homeLine : awayLine, u"club inconnu"_s);
                 continue;
             }
-            Control &cell = c(ids::scoregrid::SCORE, scoregrid::cellIndex(r, x));
+            Control &cell = c(ids::crosstable::SCORE, crosstable::cellIndex(r, x));
             const int kind = f.kind();
             if (kind == 1) {
                 cell.caption = u"REMIS"_s;
@@ -179,7 +179,7 @@ void ScoresGridModel::load() {
     }
 
     c(id::JOUR).caption = daysText(m_played);
-    c(ids::scoregrid::JOURDATE).caption = dateLabel(m_services.now().date());
+    c(ids::crosstable::JOURDATE).caption = dateLabel(m_services.now().date());
     c(id::BUTS).caption = QString::number(m_goals);
     c(id::NBUTS).caption = m_goals > 1 ? u"BUTS"_s : u" BUTS"_s;
     refreshTitle();

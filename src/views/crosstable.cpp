@@ -1,11 +1,11 @@
-#include "views/scoregrid.h"
-#include "views/scoregridids.h"
+#include "views/crosstable.h"
+#include "views/crosstableids.h"
 
 using namespace Qt::StringLiterals;
 
-namespace golazium::scoregrid {
+namespace golazium::crosstable {
 
-namespace id = ids::scoregrid;
+namespace id = ids::crosstable;
 
 namespace {
 const QString kNarrow = u"DejaVu Sans Condensed"_s;
@@ -80,4 +80,4 @@ void reset(ControlTable &controls, int clubs, const QString &other) {
         }
 }
 
-} // namespace golazium::scoregrid
+} // namespace golazium::crosstable
