@@ -3,12 +3,17 @@
 #include "shared/matchdaylayout.h"
 
 #include "shared/correction.h"
+#include "corrections/correctionsids.h"
+#include "standings/standingsids.h"
+#include "shared/matchdayids.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::corrections;
 
 namespace {
 
@@ -17,8 +22,8 @@ using K = ControlKind;
 const QString kNotCorrected = u"La correction n'est pas faite : aucun fichier n'a été modifié."_s;
 
 const LayoutTable &layoutOf() {
-    static const LayoutTable table =
-        matchDayLayout({CorrectionsModel::kWidth, CorrectionsModel::kHeight, true, u"RETOURMENU"_s});
+    static const LayoutTable table = matchDayLayout(
+        {CorrectionsModel::kWidth, CorrectionsModel::kHeight, true, id::RETOURMENU.toString()});
     return table;
 }
 
@@ -27,32 +32,32 @@ const LayoutTable &layoutOf() {
 CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &services)
     : Screen(store, services, screens::kCorrections, layoutOf(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
-    setClock(u"HORLOGE"_s);
-    route(u"jour"_s, [this](int i) {
+    setClock(ids::matchday::HORLOGE);
+    route(ids::matchday::jour, [this](int i) {
         clickSound();
         show(i);
     });
-    route(u"PLUS"_s, [this](int) {
+    route(ids::matchday::PLUS, [this](int) {
         clickSound();
         show(m_day.number >= m_last ? 1 : m_day.number + 1);
     });
-    route(u"MOINS"_s, [this](int) {
+    route(ids::matchday::MOINS, [this](int) {
         clickSound();
         show(m_day.number <= 1 ? m_last : m_day.number - 1);
     });
-    route(u"EQUIPE"_s, [this](int p) { change(p, +1); });
-    route(u"BUT"_s, [this](int p) { change(p, -1); });
-    route(u"CLASSEMENT"_s, [this](int) { classement(); });
-    route(u"RETOURMENU"_s, [this](int) { leave(); });
-    route(u"IMP"_s, [this](int) { print(); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
+    route(ids::matchday::EQUIPE, [this](int p) { change(p, +1); });
+    route(ids::matchday::BUT, [this](int p) { change(p, -1); });
+    route(ids::standings::CLASSEMENT, [this](int) { classement(); });
+    route(id::RETOURMENU, [this](int) { leave(); });
+    route(ids::matchday::IMP, [this](int) { print(); });
+    route(ids::matchday::MINIMISER, [this](int) { minimise(); });
 }
 
 void CorrectionsModel::onOpen() {
     m_last = std::clamp(m_season.readStandingsDay(), 1, kMatchDays);
     for (int i = 1; i <= kMatchDays; ++i) {
-        c(u"jour"_s, i).enabled = i <= m_last;
-        c(u"jour"_s, i).back = i == m_last ? colour::LightCyan : colour::Silver;
+        c(ids::matchday::jour, i).enabled = i <= m_last;
+        c(ids::matchday::jour, i).back = i == m_last ? colour::LightCyan : colour::Silver;
     }
     show(m_last);
 }
@@ -81,8 +86,8 @@ void CorrectionsModel::show(int n) {
     standings::sortRows(rows);
     if (m_tableWhole)
         m_day.table = rows;
-    c(u"NUMJOUR"_s).caption = QString::number(n);
-    c(u"NUMJOUR"_s).fore = n == m_last ? colour::LightCyan : colour::Yellow;
+    c(ids::matchday::NUMJOUR).caption = QString::number(n);
+    c(ids::matchday::NUMJOUR).fore = n == m_last ? colour::LightCyan : colour::Yellow;
     refreshTitle();
     m_grid.showAndColour(rows, n);
 
@@ -98,7 +103,7 @@ void CorrectionsModel::show(int n) {
 
 void CorrectionsModel::showFixtures() {
     m_goals = 0;
-    c(u"dates"_s).caption = m_day.dateLabel;
+    c(ids::matchday::dates).caption = m_day.dateLabel;
     for (const Fixture &f : m_day.fixtures) {
         const int k = f.number;
         const int kind = f.kind();
@@ -116,25 +121,25 @@ void CorrectionsModel::showFixtures() {
             back = colour::Black;
         }
         for (int place : {2 * k - 1, 2 * k}) {
-            Control &club = c(u"EQUIPE"_s, place);
+            Control &club = c(ids::matchday::EQUIPE, place);
             club.caption = m_day.clubAt(place);
             club.enabled = kind != 1;
-            Control &goals = c(u"BUT"_s, place);
+            Control &goals = c(ids::matchday::BUT, place);
             goals.caption = QString::number(m_day.goalsAt(place));
             goals.fore = fore;
             goals.back = back;
             goals.visible = kind != 1;
             goals.enabled = kind != 1;
         }
-        c(u"REMIS"_s, k).visible = kind == 1;
-        c(u"PASJOUER"_s, k).visible = false;
-        c(u"PASJOUER"_s, k).fore = kind > 4 || kind < 0 ? colour::Blue : colour::Black;
-        c(u"ETOILE"_s, k).fore = star;
-        c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
+        c(ids::matchday::REMIS, k).visible = kind == 1;
+        c(ids::matchday::PASJOUER, k).visible = false;
+        c(ids::matchday::PASJOUER, k).fore = kind > 4 || kind < 0 ? colour::Blue : colour::Black;
+        c(ids::matchday::ETOILE, k).fore = star;
+        c(ids::matchday::ETOILE, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
         if (kind != 1)
             m_goals += f.homeGoals + f.awayGoals;
     }
-    c(u"BUTS"_s).caption = QString::number(m_goals);
+    c(ids::matchday::BUTS).caption = QString::number(m_goals);
 }
 
 void CorrectionsModel::change(int place, int delta) {
@@ -241,12 +246,13 @@ void CorrectionsModel::tellWriteFailure(const QString &consequence) {
 QString CorrectionsModel::accessibleName(const QString &name, int index) const {
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
-    if (name == u"jour"_s)
+    if (name == ids::matchday::jour)
         return u"Journée "_s + QString::number(index);
-    if (name == u"BUT"_s && index >= 1 && index <= kClubs)
-        return c(u"EQUIPE"_s, index).caption + u" : "_s + c(name, index).caption + u", un but de moins"_s;
-    if (name == u"EQUIPE"_s && index >= 1 && index <= kClubs)
-        return c(name, index).caption + u", un but de plus"_s;
+    if (name == ids::matchday::BUT && index >= 1 && index <= kClubs)
+        return c(ids::matchday::EQUIPE, index).caption + u" : "_s + c(ids::matchday::BUT, index).caption +
+               u", un but de moins"_s;
+    if (name == ids::matchday::EQUIPE && index >= 1 && index <= kClubs)
+        return c(ids::matchday::EQUIPE, index).caption + u", un but de plus"_s;
     return {};
 }
 

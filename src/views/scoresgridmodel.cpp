@@ -2,6 +2,9 @@
 
 #include "shared/crosstable.h"
 #include "shell/datelabel.h"
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "views/scoresgridids.h"
 #include "views/seasonend.h"
 #include "views/viewdamage.h"
 
@@ -10,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::scoresgrid;
 
 namespace {
 
@@ -26,33 +31,33 @@ const LayoutTable &layoutOf() {
         crosstable::declare(b, kClubs);
 
         int y = crosstable::kTop;
-        auto button = [&](const QString &name, const QString &action) {
+        auto button = [&](QStringView name, const QString &action) {
             b.add(name, 0, K::Picture, {}, kRightX, y, kRightW, 420).action = action;
             y += 480;
         };
-        button(u"IMP"_s, u"Imprimer"_s);
-        button(u"MINIMISER"_s, u"Réduire"_s);
-        button(u"MENU"_s, u"Menu"_s);
-        auto &days = b.add(u"JOUR"_s, 0, K::Label, {}, kRightX, y, kRightW, 420);
+        button(id::IMP, u"Imprimer"_s);
+        button(id::MINIMISER, u"Réduire"_s);
+        button(id::MENU, u"Menu"_s);
+        auto &days = b.add(id::JOUR, 0, K::Label, {}, kRightX, y, kRightW, 420);
         days.fore = colour::Yellow;
         days.wrap = true;
         y += 450;
-        auto &goals = b.add(u"BUTS"_s, 0, K::Label, {}, kRightX, y, kRightW, 420, u"0"_s);
+        auto &goals = b.add(id::BUTS, 0, K::Label, {}, kRightX, y, kRightW, 420, u"0"_s);
         goals.fore = colour::Orange;
         goals.fontPt = 14;
         y += 420;
-        auto &word = b.add(u"NBUTS"_s, 0, K::Label, {}, kRightX, y, kRightW, 240, u" BUTS"_s);
+        auto &word = b.add(id::NBUTS, 0, K::Label, {}, kRightX, y, kRightW, 240, u" BUTS"_s);
         word.fore = colour::Orange;
         y += 300;
-        auto &earlier = b.add(u"Précédentes"_s, 0, K::Panel, {}, kRightX, y, kRightW, 720,
-                              u"Voir  saisons précédentes"_s);
+        auto &earlier =
+            b.add(id::Precedentes, 0, K::Panel, {}, kRightX, y, kRightW, 720, u"Voir  saisons précédentes"_s);
         earlier.fore = colour::Yellow;
         earlier.back = colour::Navy;
         earlier.fontPt = 7;
         earlier.fontFamily = u"DejaVu Sans Condensed"_s;
         earlier.wrap = true;
         y += 780;
-        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, kRightX, y, kRightW, 300);
+        auto &clock = b.add(id::HORLOGE, 0, K::Label, {}, kRightX, y, kRightW, 300);
         clock.fore = colour::LightGreen;
         return b.table;
     }();
@@ -68,17 +73,17 @@ QString daysText(int played) {
 
 ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &services)
     : Screen(store, services, screens::kScoresGrid, layoutOf(), kWidth, kHeight), m_damage(store) {
-    setClock(u"HORLOGE"_s);
-    route(u"MENU"_s, [this](int) {
+    setClock(id::HORLOGE);
+    route(id::MENU, [this](int) {
         clickSound();
         openScreen(screens::kConsole, Leave::Close);
     });
-    route(u"Précédentes"_s, [this](int) {
+    route(id::Precedentes, [this](int) {
         clickSound();
         openScreen(screens::kArchivedScores, Leave::Close);
     });
-    route(u"IMP"_s, [this](int) { print(); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
+    route(id::IMP, [this](int) { print(); });
+    route(id::MINIMISER, [this](int) { minimise(); });
 }
 
 QString ScoresGridModel::accessibleName(const QString &name, int index) const {
@@ -103,20 +108,20 @@ void ScoresGridModel::load() {
     QHash<QString, int> indexOf;
     for (int i = 1; i <= kClubs; ++i) {
         const bool known = m_damage.readable(clubsFile, i) && !clubs[i - 1].isEmpty();
-        c(u"club"_s, i).caption = known ? clubs[i - 1] : unreadable();
-        c(u"EQUIPE"_s, i).caption = known ? clubs[i - 1] : unreadable();
+        c(ids::crosstable::club, i).caption = known ? clubs[i - 1] : unreadable();
+        c(ids::crosstable::EQUIPE, i).caption = known ? clubs[i - 1] : unreadable();
         if (known && !indexOf.contains(clubs[i - 1]))
             indexOf.insert(clubs[i - 1], i);
     }
     crosstable::reset(m_controls, kClubs, u"/"_s);
     // The cells of a club the directory does not name cannot be known.
     for (int i = 1; i <= kClubs; ++i) {
-        if (c(u"club"_s, i).caption != unreadable())
+        if (c(ids::crosstable::club, i).caption != unreadable())
             continue;
         for (int j = 1; j <= kClubs; ++j)
             if (i != j) {
-                c(u"SCORE"_s, crosstable::cellIndex(i, j)).caption = unreadable();
-                c(u"SCORE"_s, crosstable::cellIndex(j, i)).caption = unreadable();
+                c(ids::crosstable::SCORE, crosstable::cellIndex(i, j)).caption = unreadable();
+                c(ids::crosstable::SCORE, crosstable::cellIndex(j, i)).caption = unreadable();
             }
     }
 
@@ -147,7 +152,7 @@ void ScoresGridModel::load() {
                     m_damage.note(file, r == 0 ? homeLine : awayLine, u"club inconnu"_s);
                 continue;
             }
-            Control &cell = c(u"SCORE"_s, crosstable::cellIndex(r, x));
+            Control &cell = c(ids::crosstable::SCORE, crosstable::cellIndex(r, x));
             const int kind = f.kind();
             if (kind == 1) {
                 cell.caption = u"REMIS"_s;
@@ -174,10 +179,10 @@ void ScoresGridModel::load() {
         }
     }
 
-    c(u"JOUR"_s).caption = daysText(m_played);
-    c(u"JOURDATE"_s).caption = dateLabel(m_services.now().date());
-    c(u"BUTS"_s).caption = QString::number(m_goals);
-    c(u"NBUTS"_s).caption = m_goals > 1 ? u"BUTS"_s : u" BUTS"_s;
+    c(id::JOUR).caption = daysText(m_played);
+    c(ids::crosstable::JOURDATE).caption = dateLabel(m_services.now().date());
+    c(id::BUTS).caption = QString::number(m_goals);
+    c(id::NBUTS).caption = m_goals > 1 ? u"BUTS"_s : u" BUTS"_s;
     refreshTitle();
 }
 
