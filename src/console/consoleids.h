@@ -5,6 +5,13 @@
 
 #include "shell/controls.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
 namespace golazium::console::ids {
 
 // EtatSaison
@@ -252,3 +259,33 @@ inline constexpr ControlId listedesmatchsreportes{u"listedesmatchsreportes"};
 inline constexpr ControlId Message{u"Message"};
 
 } // namespace golazium::console::ids
+
+namespace golazium::console {
+
+// The sets and tables a clicked name, a string from the view, is looked up in, built from the ids.
+inline QSet<QString> nameSet(std::initializer_list<ControlId> names) {
+    QSet<QString> set;
+    for (const ControlId name : names)
+        set.insert(name.toString());
+    return set;
+}
+
+// The id among names that a clicked name is, if any: the handler then goes on with a typed name.
+template <typename Range> std::optional<ControlId> oneOf(QStringView name, const Range &names) {
+    for (const ControlId id : names)
+        if (id == name)
+            return id;
+    return std::nullopt;
+}
+inline std::optional<ControlId> oneOf(QStringView name, std::initializer_list<ControlId> names) {
+    return oneOf<std::initializer_list<ControlId>>(name, names);
+}
+
+template <typename T> QHash<QString, T> byName(std::initializer_list<std::pair<ControlId, T>> entries) {
+    QHash<QString, T> table;
+    for (const auto &[name, value] : entries)
+        table.insert(name.toString(), value);
+    return table;
+}
+
+} // namespace golazium::console

@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "store/seasonchange.h"
 
@@ -7,6 +8,8 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
+namespace ids = console::ids;
+
 namespace {
 struct Target {
     QString screen;
@@ -14,18 +17,18 @@ struct Target {
 };
 
 const QHash<QString, Target> &targets() {
-    static const QHash<QString, Target> all = {
-        {u"class"_s, {u"GENERAL"_s, Leave::Hide}},
-        {u"CONSULTERCLASSEMENTS"_s, {u"GENERAL"_s, Leave::Hide}},
-        {u"Calendrier"_s, {u"VOIR"_s, Leave::Hide}},
-        {u"Tableau"_s, {u"TABSCORES"_s, Leave::Hide}},
-        {u"SCORES"_s, {u"TABSCORES"_s, Leave::Hide}}, // the score board's way to the grid
-        {u"INCIDENCES"_s, {u"EUROPE"_s, Leave::Hide}},
-        {u"INFOSCLUBS"_s, {u"INFOS"_s, Leave::Hide}},
-        {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
-        {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
-        {u"saisieserrones"_s, {u"MODIFIER"_s, Leave::Close}},
-    };
+    static const QHash<QString, Target> all = console::byName<Target>({
+        {ids::class_, {u"GENERAL"_s, Leave::Hide}},
+        {ids::CONSULTERCLASSEMENTS, {u"GENERAL"_s, Leave::Hide}},
+        {ids::Calendrier, {u"VOIR"_s, Leave::Hide}},
+        {ids::Tableau, {u"TABSCORES"_s, Leave::Hide}},
+        {ids::SCORES, {u"TABSCORES"_s, Leave::Hide}}, // the score board's way to the grid
+        {ids::INCIDENCES, {u"EUROPE"_s, Leave::Hide}},
+        {ids::INFOSCLUBS, {u"INFOS"_s, Leave::Hide}},
+        {ids::SaisieDesJoueurs, {u"JOUEURS"_s, Leave::Hide}},
+        {ids::modifcal, {u"SAISON"_s, Leave::Close}},
+        {ids::saisieserrones, {u"MODIFIER"_s, Leave::Close}},
+    });
     return all;
 }
 } // namespace
@@ -77,7 +80,7 @@ bool HandOver::click(const QString &name) {
 bool HandOver::openCalendar() {
     const QString c = QString::number(context.state.dayNumber);
     // The calendar rewrites the files of the days not played: never while one is being entered.
-    if (context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
+    if (context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption()) {
         context.services.messageBox(context.boxTitle(40),
                                     QString(20, u' ') + u"La journée n° "_s + c +
                                         u" est actuellement en cours de saisie."_s + QString(54, u' ') +
@@ -135,16 +138,16 @@ bool HandOver::openCorrections() {
 
 void HandOver::squadsWhileScorerOpen() {
     // The squads cannot change under the scorer entry: it answers instead of opening them.
-    if (context.controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
+    if (context.controls(ids::annulbuteur2).visible && context.state.previousSlot > 0)
         parts.menus.placeholder();
     else
-        context.services.messageBox(context.boxTitle(19), context.controls(u"Message").caption,
+        context.services.messageBox(context.boxTitle(19), context.controls(ids::Message).caption,
                                     Icon::Information, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress(SeasonChange &change) {
-    const bool inProgress = context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+    const bool inProgress = context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption();
     change.writeInProgress(inProgress ? 1 : 0);
 }
 
@@ -152,7 +155,7 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
-        bool shown = context.controls(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
+        bool shown = context.controls(ids::EQUIPE, 2 * i).enabled || day.fixtures[i - 1].status > 1;
         if (forGrid && context.state.lastTouched > 0 &&
             (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
             shown = true;

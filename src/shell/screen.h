@@ -78,19 +78,30 @@ protected:
     // a mistyped name fails the first test, not a user.
     void route(const QString &name, const Handler &handler);
     void route(std::initializer_list<QString> names, const Handler &handler);
+    void route(ControlId name, const Handler &handler) { route(name.toString(), handler); }
+    void route(std::initializer_list<ControlId> names, const Handler &handler) {
+        for (const ControlId n : names)
+            route(n.toString(), handler);
+    }
     void routeEdit(const QString &name, const EditHandler &handler);
     // Clicked, but never reached by Tab: a cell that only gives the notice, a number that does
     // what its name beside it does.
     void offTab(std::initializer_list<QString> names) { m_offTab.unite(QSet<QString>(names)); }
+    void offTab(std::initializer_list<ControlId> names) {
+        for (const ControlId n : names)
+            m_offTab.insert(n.toString());
+    }
     // Fixed help texts: a control and its text (any index).
     void helpText(const QString &name, const QString &text);
     // The help line: the control whose caption shows the help of the control under the pointer.
     void setHelpLine(const QString &name) { m_helpLine = name; }
+    void setHelpLine(ControlId name) { m_helpLine = name.toString(); }
     // The clock label refreshed by the 50 ms timer, and its format.
     void setClock(const QString &name, const QString &format = QStringLiteral("HH:mm:ss")) {
         m_clock = name;
         m_clockFormat = format;
     }
+    void setClock(ControlId name) { setClock(name.toString()); }
 
     // Opening steps of the screen, and what it does when shown again (default: nothing).
     virtual void onOpen() {}
