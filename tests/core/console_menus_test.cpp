@@ -1,5 +1,6 @@
 // The console's menus: the captions of every entry, the sub-menus and back buttons, the read-me,
 // the entries that answer the notice, the notes and the close refusal.
+#include "console/consoleids.h"
 #include "console/consolelayout.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
@@ -11,6 +12,8 @@
 #include <QRect>
 
 #include <gtest/gtest.h>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -143,7 +146,7 @@ TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
                                 u"Les critiques et suggestions seront"_s,
                                 u"prises en comptes pour les futures"_s,
                                 u"modifications ou mises à jour."_s};
-    EXPECT_EQ(c(u"LISEZMOI").caption.split(u'\n'), readMe);
+    EXPECT_EQ(c(ids::LISEZMOI).caption.split(u'\n'), readMe);
     const auto entry = std::find_if(consoleLayout().cbegin(), consoleLayout().cend(),
                                     [](const LayoutEntry &e) { return e.name == u"LISEZMOI"_s; });
     ASSERT_NE(entry, consoleLayout().cend());
@@ -157,7 +160,7 @@ TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
         EXPECT_EQ(QRect(e->x, e->y, e->w, e->h), QRect(15, 1275, 4575, 6255)) << p.toStdString();
     }
     EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
-    EXPECT_FALSE(c(u"Résolution").visible);
+    EXPECT_FALSE(c(ids::Resolution).visible);
 }
 
 TEST_F(ConsoleMenus, SubMenusOpenWithAClickAndTheirBackButtonsLeadHome) {
@@ -184,13 +187,13 @@ TEST_F(ConsoleMenus, SubMenusOpenWithAClickAndTheirBackButtonsLeadHome) {
     // putting the resolution choice away.
     clicks({u"config"_s, u"INITIALISATION"_s});
     EXPECT_EQ(shownPanels(), QStringList{u"initge"_s});
-    console.click(u"RésolAffichage"_s, 0);
-    EXPECT_TRUE(c(u"Résolution").visible);
-    EXPECT_FALSE(c(u"RésolAffichage").enabled);
-    console.click(u"retourinitge"_s, 0);
+    console.click(ids::ResolAffichage.toString(), 0);
+    EXPECT_TRUE(c(ids::Resolution).visible);
+    EXPECT_FALSE(c(ids::ResolAffichage).enabled);
+    console.click(ids::retourinitge.toString(), 0);
     EXPECT_EQ(shownPanels(), QStringList{u"CONFIGURATION"_s});
-    EXPECT_FALSE(c(u"Résolution").visible);
-    EXPECT_TRUE(c(u"RésolAffichage").enabled);
+    EXPECT_FALSE(c(ids::Resolution).visible);
+    EXPECT_TRUE(c(ids::ResolAffichage).enabled);
 }
 
 TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
@@ -198,13 +201,13 @@ TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
         SCOPED_TRACE(leave.toStdString());
         clicks({u"AIDE"_s});
         services.clear();
-        console.click(u"ChargeLisezMoi"_s, 0);
+        console.click(ids::ChargeLisezMoi.toString(), 0);
         EXPECT_EQ(shownPanels(), QStringList{u"LISEZMOI"_s});
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
 
         // What the read-me restores, whatever left it changed.
         console.window().title = u"autre titre"_s;
-        c(u"NUMJOUR").caption.clear();
+        c(ids::NUMJOUR).caption.clear();
         for (const char16_t *n :
              {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle", u"RETOURAIDES"})
             c(n).visible = false;
@@ -213,11 +216,11 @@ TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
         EXPECT_EQ(shownPanels(), QStringList{u"AIDES"_s});
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
         EXPECT_EQ(console.window().title, console.parts().startUp.normalTitle());
-        EXPECT_EQ(c(u"NUMJOUR").caption, u"1"_s);
+        EXPECT_EQ(c(ids::NUMJOUR).caption, u"1"_s);
         for (const char16_t *n :
              {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle", u"RETOURAIDES"})
             EXPECT_TRUE(c(n).visible) << QStringView(n).toString().toStdString();
-        console.click(u"RETOURAIDES"_s, 0);
+        console.click(ids::RETOURAIDES.toString(), 0);
         EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
     }
 }
@@ -296,7 +299,7 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         EXPECT_EQ(everything(), before);
         // Home again for the next entry, by the way the user would go.
         if (k.road == board)
-            console.click(u"RETOURMENU"_s, 0);
+            console.click(ids::RETOURMENU.toString(), 0);
         else if (k.road == readMe)
             clicks({u"RetourLisezMoi"_s, u"RETOURAIDES"_s});
         else if (k.road == init)
@@ -314,15 +317,15 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
     // The score-help panel's info button answers the notice too.
     clicks({u"LANCEMENT"_s, u"InfosButs"_s});
     services.clear();
-    console.click(u"InfosIinfosButs"_s, 0);
+    console.click(ids::InfosIinfosButs.toString(), 0);
     EXPECT_EQ(services.messageTexts(), QStringList{kNotice});
 }
 
 TEST_F(ConsoleMenus, ADisabledEntryDoesNothing) {
     // Match day 1 has no closed match day to correct, and the shipped season no postponed match.
-    ASSERT_FALSE(c(u"saisieserrones").enabled);
-    ASSERT_FALSE(c(u"REPLISTE").enabled);
-    console.click(u"Modif"_s, 0);
+    ASSERT_FALSE(c(ids::saisieserrones).enabled);
+    ASSERT_FALSE(c(ids::REPLISTE).enabled);
+    console.click(ids::Modif.toString(), 0);
     services.clear();
     const QStringList before = everything();
     for (const QString &entry : {u"saisieserrones"_s, u"REPLISTE"_s})
@@ -335,7 +338,7 @@ TEST_F(ConsoleMenus, ADisabledEntryDoesNothing) {
 TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
     const QString notes = QDir(season.path()).filePath(u"NOTES.txt"_s);
     ASSERT_FALSE(QFile::exists(notes));
-    console.click(u"BlocNotes"_s, 0);
+    console.click(ids::BlocNotes.toString(), 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     EXPECT_EQ(services.editorFiles, QStringList{notes});
     EXPECT_TRUE(QFile::exists(notes)) << "an editor is given a file it can open";
@@ -346,7 +349,7 @@ TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
     services.clear();
     services.editorAvailable = false;
     const QStringList before = everything();
-    console.click(u"BlocNotes"_s, 0);
+    console.click(ids::BlocNotes.toString(), 0);
     EXPECT_EQ(services.editorFiles, QStringList{notes});
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_EQ(everything(), before);
@@ -355,7 +358,7 @@ TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
 
 TEST_F(ConsoleMenus, CloseIsRefusedWhileAdvancedMatchesAreSelected) {
     const QStringList before = everything();
-    console.click(u"FERMER"_s, 0);
+    console.click(ids::FERMER.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, QString(56, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_EQ(services.messages[0].text,
