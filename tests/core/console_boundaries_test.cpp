@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <array>
 #include <vector>
 
@@ -24,7 +26,7 @@ using test::TempSeason;
 // One console over a copy of the shipped season; files may be changed before start().
 struct Console {
     Console() : season(TempSeason::shipped()), model(season.store(), services) {}
-    Control &c(QStringView name, int index = 0) { return model.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return model.controls()(name, index); }
     void goal(int place) {
         model.click(ids::EQUIPE.toString(), place);
         if (c(ids::annulbuteur).visible)
@@ -49,8 +51,8 @@ constexpr RowColours8 kLoser = {Red, Orange, Red, Grey, Red, Red, Red, Red};
 constexpr RowColours8 kAllLevel = {White, Orange, White, Yellow, Red, White, Red, White};
 
 TEST(ConsoleBoundaries, EveryRowOfTheTableIsColouredDownToTheLast) {
-    const QStringList columns = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s,  u"NULS"_s,
-                                 u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
+    const ControlId columns[] = {ids::POINTS, ids::JOUES, ids::GAGNES,  ids::NULS,
+                                 ids::PERDUS, ids::POURS, ids::CONTRES, ids::DIFFERENCE};
     struct Case {
         const char *what;
         std::vector<int> goals; // club places that score, in order
@@ -74,7 +76,7 @@ TEST(ConsoleBoundaries, EveryRowOfTheTableIsColouredDownToTheLast) {
         for (const auto &[rank, expected] : k.ranks)
             for (int col = 0; col < 8; ++col)
                 EXPECT_EQ(console.c(columns[col], rank).back, OptRgb(expected[col]))
-                    << "rank " << rank << ", " << columns[col].toStdString();
+                    << "rank " << rank << ", " << columns[col].toString().toStdString();
     }
 }
 
@@ -87,16 +89,16 @@ TEST(ConsoleBoundaries, SlotThirtyIsTheHomeSquadsLastAndThirtyOneTheAwaySquadsFi
     const QVector<int> allKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const QVector<int> ownGoalKinds = {2, 9, 10};
     struct Case {
-        int place;               // the club that scores
-        int slot;                // the scorer clicked
-        const char16_t *control; // his name or his number
-        const char16_t *mark;    // the own-goal mark shown, or none
+        int place;                     // the club that scores
+        int slot;                      // the scorer clicked
+        ControlId control;             // his name or his number
+        std::optional<ControlId> mark; // the own-goal mark shown, or none
     };
     const Case cases[] = {
-        {kHomePlace, 30, u"NOMJOUEUR", nullptr},
-        {kHomePlace, 31, u"NOMJOUEUR", u"csc2"},
-        {kAwayPlace, 30, u"joueurnum", u"csc1"},
-        {kAwayPlace, 31, u"joueurnum", nullptr},
+        {kHomePlace, 30, ids::NOMJOUEUR, std::nullopt},
+        {kHomePlace, 31, ids::NOMJOUEUR, ids::csc2},
+        {kAwayPlace, 30, ids::joueurnum, ids::csc1},
+        {kAwayPlace, 31, ids::joueurnum, std::nullopt},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "place " << k.place << ", slot " << k.slot);
@@ -115,18 +117,17 @@ TEST(ConsoleBoundaries, SlotThirtyIsTheHomeSquadsLastAndThirtyOneTheAwaySquadsFi
         EXPECT_EQ(console.c(ids::NOMJOUEUR, 31).caption, awayFirst);
         EXPECT_EQ(console.c(ids::joueurnum, 31).caption, u"1"_s);
 
-        console.model.click(QString::fromUtf16(k.control), k.slot);
+        console.model.click(k.control.toString(), k.slot);
         ASSERT_TRUE(console.c(ids::Framebuteur).visible);
-        for (const char16_t *mark : {u"csc1", u"csc2"})
-            EXPECT_EQ(console.c(mark).visible, k.mark && QStringView(mark) == QStringView(k.mark))
-                << QStringView(mark).toString().toStdString();
+        for (const ControlId mark : {ids::csc1, ids::csc2})
+            EXPECT_EQ(console.c(mark).visible, k.mark == mark) << QStringView(mark).toString().toStdString();
         QVector<int> enabled;
         for (int i = 1; i <= 10; ++i)
             if (console.c(ids::Options, i).enabled)
                 enabled.append(i);
         EXPECT_EQ(enabled, k.mark ? ownGoalKinds : allKinds);
         if (k.mark) {
-            console.model.hover(QString::fromUtf16(k.mark), 0);
+            console.model.hover(k.mark->toString(), 0);
             EXPECT_EQ(console.c(ids::Message).caption,
                       u"But contre son camp de "_s + (k.slot == 30 ? homeLast : awayFirst));
         }

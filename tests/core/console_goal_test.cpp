@@ -24,7 +24,7 @@ protected:
         console.start();
         services.clear();
     }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     const TableLine &row(const QString &club) {
         const auto &t = console.context().table;
         return t.lines[t.indexOf(club)];
@@ -126,8 +126,8 @@ TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues) {
 TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows) {
     start();
     console.click(ids::LANCEMENT.toString(), 0);
-    static const QStringList columns = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s,  u"NULS"_s,
-                                        u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
+    const ControlId columns[] = {ids::POINTS, ids::JOUES, ids::GAGNES,  ids::NULS,
+                                 ids::PERDUS, ids::POURS, ids::CONTRES, ids::DIFFERENCE};
     // Goals added and taken back across the board, in an order that reshuffles the table.
     const int clicks[] = {1,  4,  4,   -4, 7, 10, 10, 13,  16, 2,  -1, 18,
                           18, 18, -18, 5,  6, 6,  9,  -10, 12, 11, 15, 3};

@@ -39,7 +39,7 @@ struct World {
     FakeServices services;
     ConsoleModel console{season.store(), services};
 
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     int rankOf(const QString &club) {
         for (int r = 1; r <= kClubs; ++r)
             if (c(ids::CLUBS, r).caption == club)
@@ -54,8 +54,8 @@ struct World {
     }
     void setFigures(const QString &club, const QString &value) {
         const int r = rankOf(club);
-        for (const char16_t *col :
-             {u"POINTS", u"JOUES", u"GAGNES", u"NULS", u"PERDUS", u"POURS", u"CONTRES", u"DIFFERENCE"})
+        for (const ControlId col : {ids::POINTS, ids::JOUES, ids::GAGNES, ids::NULS, ids::PERDUS, ids::POURS,
+                                    ids::CONTRES, ids::DIFFERENCE})
             c(col, r).caption = value;
     }
     void declare(const QString &name, int index, const QString &caption, bool visible = true) {

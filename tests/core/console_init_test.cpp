@@ -55,7 +55,7 @@ public:
         console->click(ids::INITIALISATION.toString(), 0);
         services.clear();
     }
-    Control &c(QStringView name) { return console->controls()(name); }
+    Control &c(ControlId name) { return console->controls()(name); }
     QHash<QString, QByteArray> files() const {
         QHash<QString, QByteArray> all;
         for (const QString &f : season.files())

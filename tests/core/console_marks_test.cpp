@@ -118,7 +118,7 @@ public:
     }
 
     ConsoleState &s() { return console.context().state; }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     void click(const QString &name, int index = 0) { console.click(name, index); }
     QString club(int place) { return c(ids::EQUIPE, place).caption; }
     const TableLine &line(const QString &club) {
@@ -511,22 +511,22 @@ TEST_F(Marks, TheListReturnsWhereItWasOpened) {
         std::function<void(ConsoleRun &)> go;
         QString label;
         QString help;
-        QString shownAgain;
+        ControlId shownAgain;
     };
     const Case cases[] = {
-        {"menu", [](ConsoleRun &) {}, u"MENU"_s, u"Retour au menu"_s, u"Menu"_s},
+        {"menu", [](ConsoleRun &) {}, u"MENU"_s, u"Retour au menu"_s, ids::Menu},
         {"postponed panel", [](ConsoleRun &r) { r.click(ids::MATCH_REPORTES.toString()); }, u"RETOUR"_s,
-         u"Retour saisies reports"_s, u"REPORTE"_s},
+         u"Retour saisies reports"_s, ids::REPORTE},
         {"score board", [](ConsoleRun &r) { r.click(ids::LANCEMENT.toString()); }, u"Retour Saisies Scores"_s,
-         u"Retour Saisies Scores"_s, u"TableauScores"_s},
+         u"Retour Saisies Scores"_s, ids::TableauScores},
         {"score help",
          [](ConsoleRun &r) {
              r.click(ids::LANCEMENT.toString());
              r.click(ids::InfosButs.toString());
          },
-         u"Retour Infos Scores"_s, u"Retour Infos Scores"_s, u"TableauScores"_s},
+         u"Retour Infos Scores"_s, u"Retour Infos Scores"_s, ids::TableauScores},
         {"advanced panel", [](ConsoleRun &r) { r.click(ids::AVANCER.toString()); }, u"MENU"_s,
-         u"Retour au menu"_s, u"MATCHS_AVANCER"_s},
+         u"Retour au menu"_s, ids::MATCHS_AVANCER},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.from);
@@ -929,7 +929,7 @@ void copyInto(const TempSeason &from, const TempSeason &to) {
 QVector<Control> screenOf(ConsoleModel &console) {
     QVector<Control> out;
     for (const LayoutEntry &e : consoleLayout())
-        out.append(console.controls()(e.name, e.index));
+        out.append(*console.controls().find(e.name, e.index));
     return out;
 }
 

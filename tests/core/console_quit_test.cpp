@@ -40,7 +40,7 @@ public:
         services.clear();
     }
     ConsoleState &state() { return console->context().state; }
-    Control &c(QStringView name, int index = 0) { return console->controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console->controls()(name, index); }
 
     void postpone(int k) { test::markPostponed(*console, k); }
     void selectAdvanced(std::initializer_list<int> fixtures) { test::markAdvanced(*console, fixtures); }

@@ -27,7 +27,7 @@ public:
     explicit ConsoleRun(TempSeason &copy) : season(copy), console(copy.store(), services) { console.start(); }
 
     ConsoleState &state() { return console.context().state; }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     void launch() { console.click(ids::LANCEMENT.toString(), 0); }
     void goal(int place) {
         console.click(ids::EQUIPE.toString(), place);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
@@ -37,7 +39,7 @@ protected:
         console.click(ids::LANCEMENT.toString(), 0);
         services.clear();
     }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     bool isOpen() { return console.parts().scorer.isOpen(); }
     void goal(int place) {
         console.click(ids::EQUIPE.toString(), place);
@@ -65,9 +67,9 @@ protected:
     static int slotTop(int slot) { return kScorerSquadTop + (slot - 1) % kPlayersPerClub * kScorerSlotH; }
     void expectClosed() {
         EXPECT_FALSE(isOpen());
-        for (const char16_t *n :
-             {u"ListeDesJoueurs", u"Framebuteur", u"messagebuteur", u"annulbuteur", u"annulbuteur2"})
-            EXPECT_FALSE(c(n).visible) << QStringView(n).toString().toStdString();
+        for (const ControlId n : {ids::ListeDesJoueurs, ids::Framebuteur, ids::messagebuteur,
+                                  ids::annulbuteur, ids::annulbuteur2})
+            EXPECT_FALSE(c(n).visible) << n.toString().toStdString();
         EXPECT_TRUE(c(ids::TableauClassement).visible);
         EXPECT_TRUE(c(ids::GOLAZIUM).visible);
     }
@@ -124,15 +126,15 @@ TEST_F(ConsoleScorer, TheSquadsAndCoachesComeFromTheClubFiles) {
 
 TEST_F(ConsoleScorer, APlayerOfTheOtherSquadMakesAnOwnGoal) {
     struct Case {
-        int place;            // the club that scores
-        int slot;             // the scorer chosen
-        const char16_t *mark; // the own-goal mark shown, or none
+        int place;                     // the club that scores
+        int slot;                      // the scorer chosen
+        std::optional<ControlId> mark; // the own-goal mark shown, or none
     };
     const Case cases[] = {
-        {kChateaurouxPlace, 33, u"csc2"}, // home goal, away player
-        {kToulousePlace, 3, u"csc1"},     // away goal, home player
-        {kChateaurouxPlace, 3, nullptr},
-        {kToulousePlace, 33, nullptr},
+        {kChateaurouxPlace, 33, ids::csc2}, // home goal, away player
+        {kToulousePlace, 3, ids::csc1},     // away goal, home player
+        {kChateaurouxPlace, 3, std::nullopt},
+        {kToulousePlace, 33, std::nullopt},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "place " << k.place << " slot " << k.slot);
@@ -146,16 +148,16 @@ TEST_F(ConsoleScorer, APlayerOfTheOtherSquadMakesAnOwnGoal) {
         EXPECT_TRUE(c(ids::annulbuteur2).visible);
         EXPECT_EQ(c(ids::annulbuteur2).y, slotTop(k.slot) - 210);
         // The goal kinds carry the scoring side's colour, under text that reads on it (4.5:1).
-        const OptRgb side = c(k.place % 2 ? u"equipe1" : u"equipe2").back;
+        const OptRgb side = c(k.place % 2 ? ids::equipe1 : ids::equipe2).back;
         for (int i = 1; i <= 10; ++i) {
             EXPECT_EQ(c(ids::Options, i).back, side) << i;
             ASSERT_TRUE(c(ids::Options, i).fore.has_value()) << i;
             EXPECT_GE(contrast::ratio(*c(ids::Options, i).fore, *side), contrast::kSmallText) << i;
         }
-        for (const char16_t *mark : {u"csc1", u"csc2"})
-            EXPECT_EQ(c(mark).visible, k.mark && QStringView(mark) == QStringView(k.mark));
+        for (const ControlId mark : {ids::csc1, ids::csc2})
+            EXPECT_EQ(c(mark).visible, k.mark == mark);
         if (k.mark) {
-            EXPECT_EQ(c(k.mark).y, slotTop(k.slot));
+            EXPECT_EQ(c(*k.mark).y, slotTop(k.slot));
         }
         EXPECT_EQ(enabledOptions(), k.mark ? kOwnGoalKinds : kAllKinds);
         // A kind an own goal cannot have is not taken.

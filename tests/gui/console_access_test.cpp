@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
@@ -25,7 +27,14 @@ using A = QAccessible;
 
 class ConsoleAccess : public test::ConsoleScreen {
 protected:
-    const Control &c(const QString &name, int index = 0) const { return console.controls()(name, index); }
+    const Control &c(ControlId name, int index = 0) const { return console.controls()(name, index); }
+    // The shared table of rows names its controls by their keys.
+    const Control &c(const QString &name, int index = 0) const {
+        const Control *found = console.controls().find(name, index);
+        if (!found)
+            throw std::out_of_range("unknown control");
+        return *found;
+    }
     std::function<QString(int)> caption(const QString &name) const {
         return [this, name](int i) { return c(name, i).caption; };
     }

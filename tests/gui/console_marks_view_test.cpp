@@ -27,7 +27,7 @@ void expectCaptionsFit(ScreenView &view, const ControlTable &controls, const Lay
         if (e.parent != panel || e.wrap || e.kind == ControlKind::Container || e.kind == ControlKind::Check)
             continue;
         QWidget *w = view.control(e.name, e.index);
-        const QString caption = controls(e.name, e.index).caption;
+        const QString caption = controls.find(e.name, e.index)->caption;
         if (!w || !w->isVisible() || caption.isEmpty())
             continue;
         EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(caption), w->width() - 4)
