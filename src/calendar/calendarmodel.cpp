@@ -1,7 +1,7 @@
 #include "calendar/calendarmodel.h"
 
 #include "calendar/calendarlayout.h"
-#include "corrections/commandfiles.h"
+#include "store/seasonchange.h"
 
 #include <algorithm>
 
@@ -24,7 +24,8 @@ const QString kNoDate = u"DATE ?"_s;
 } // namespace
 
 CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips) {
+    : Screen(store, services, screens::kCalendar, calendarLayout(), kCalendarWidthTwips,
+             kCalendarHeightTwips) {
     setClock(u"HORLOGE"_s);
     on(u"club"_s, [this](int i) { placeClub(i); });
     on(u"EQUIPE"_s, [this](int i) { takeOut(i); });
@@ -72,7 +73,7 @@ CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services
     on(u"RETOURMENU"_s, [this](int) {
         clickSound();
         if (save())
-            openScreen(u"DEMARRE"_s, Leave::Close);
+            openScreen(screens::kConsole, Leave::Close);
     });
 }
 
@@ -95,7 +96,7 @@ void CalendarModel::onOpen() {
     m_first = last + 1;
     if (m_first > kMatchDays) {
         // Every match day is played: nothing left to edit.
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
         return;
     }
     m_n = m_first;
@@ -226,14 +227,14 @@ void CalendarModel::writeShownDay() {
         rows.append(row);
     }
     day.table = rows;
-    CommandFiles change;
-    change.putMatchDay(day, FigureForm::Number);
+    SeasonChange change(m_store);
+    change.writeMatchDay(day, FigureForm::Number);
     if (m_n == 1) {
         // JOURINIT is the season before match day 1: the same content.
         day.number = 0;
-        change.putMatchDay(day, FigureForm::Number);
+        change.writeMatchDay(day, FigureForm::Number);
     }
-    const WriteResult r = change.commit(m_store);
+    const WriteResult r = change.commit();
     m_writeFailed = !r;
     if (!r)
         box(40, u"L'enregistrement a échoué ("_s + r.error + u").   Le fichier précédent est conservé."_s,

@@ -2,7 +2,7 @@
 #include "console/consoleids.h"
 
 #include "console/consolelayout.h"
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,7 +11,7 @@ namespace golazium {
 namespace ids = console::ids;
 
 ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"DEMARRE"_s, consoleLayout(), kConsoleWidthTwips, kConsoleHeightTwips),
+    : Screen(store, services, screens::kConsole, consoleLayout(), kConsoleWidthTwips, kConsoleHeightTwips),
       m_context(store, services, m_controls, m_window), m_parts(m_context),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(ids::HORLOGE);

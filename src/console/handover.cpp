@@ -1,8 +1,7 @@
 #include "console/consoleids.h"
 #include "console/consoleparts.h"
+#include "shell/screens.h"
 #include "store/seasonchange.h"
-
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -10,59 +9,49 @@ namespace golazium {
 
 namespace ids = console::ids;
 
-namespace {
-struct Target {
-    QString screen;
-    Leave leave;
-};
-
-const QHash<QString, Target> &targets() {
-    static const QHash<QString, Target> all = console::byName<Target>({
-        {ids::class_, {u"GENERAL"_s, Leave::Hide}},
-        {ids::CONSULTERCLASSEMENTS, {u"GENERAL"_s, Leave::Hide}},
-        {ids::Calendrier, {u"VOIR"_s, Leave::Hide}},
-        {ids::Tableau, {u"TABSCORES"_s, Leave::Hide}},
-        {ids::SCORES, {u"TABSCORES"_s, Leave::Hide}}, // the score board's way to the grid
-        {ids::INCIDENCES, {u"EUROPE"_s, Leave::Hide}},
-        {ids::INFOSCLUBS, {u"INFOS"_s, Leave::Hide}},
-        {ids::SaisieDesJoueurs, {u"JOUEURS"_s, Leave::Hide}},
-        {ids::modifcal, {u"SAISON"_s, Leave::Close}},
-        {ids::saisieserrones, {u"MODIFIER"_s, Leave::Close}},
-    });
-    return all;
-}
-} // namespace
-
 bool HandOver::opensScreen(const QString &name) {
-    return targets().contains(name);
+    return screens::openedBy(name) != nullptr;
 }
 
 bool HandOver::click(const QString &name) {
-    const auto it = targets().constFind(name);
-    if (it == targets().cend() || !context.openScreen)
+    const screens::Entry *target = screens::openedBy(name);
+    if (!target || !context.openScreen)
         return false;
-    const QString &screen = it->screen;
-    if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
-        squadsWhileScorerOpen();
-        return true;
-    }
-    if (screen == u"SAISON"_s)
+    const QString screen = target->name;
+    using Kind = screens::HandOver;
+    switch (target->handOver) {
+    case Kind::Squads:
+        if (parts.scorer.isOpen()) {
+            squadsWhileScorerOpen();
+            return true;
+        }
+        break;
+    case Kind::Calendar:
         return openCalendar();
-    if (screen == u"MODIFIER"_s)
+    case Kind::Corrections:
         return openCorrections();
+    default:
+        break;
+    }
     context.click();
     // What the view is told travels in one change: a view never reads half of it.
     SeasonChange told(context.season);
-    if (screen == u"GENERAL"_s) {
+    switch (target->handOver) {
+    case Kind::Rankings:
         told.writeReturnCode({1, context.state.dayNumber});
         writeInProgress(told);
-    } else if (screen == u"VOIR"_s) {
+        break;
+    case Kind::MatchDays:
         if (context.state.launched)
             writeShownFixtures(told, false);
-    } else if (screen == u"TABSCORES"_s) {
+        break;
+    case Kind::ScoresGrid:
         writeInProgress(told);
         if (context.state.launched)
             writeShownFixtures(told, true);
+        break;
+    default:
+        break;
     }
     if (!told.isEmpty())
         if (const WriteResult r = told.commit(); !r) {
@@ -70,10 +59,7 @@ bool HandOver::click(const QString &name) {
             if (!r.applied)
                 return true;
         }
-    if (it->leave == Leave::Close)
-        closeConsole(screen);
-    else
-        context.openScreen(screen, Leave::Hide);
+    context.openScreen(screen, Leave::Hide);
     return true;
 }
 
@@ -92,7 +78,7 @@ bool HandOver::openCalendar() {
     // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
     SeasonChange change(context.season);
     change.writeStandings(StoredTable{context.state.storedDayNumber, context.table.currentRows()});
-    closeWith(change, u"SAISON"_s);
+    closeWith(change, screens::kCalendar);
     return true;
 }
 
@@ -106,7 +92,7 @@ bool HandOver::openCorrections() {
         const int last = context.state.seasonOver ? kMatchDays : c - 1;
         SeasonChange change(context.season);
         change.writeStandings(StoredTable{last, context.table.currentRows()});
-        closeWith(change, u"MODIFIER"_s);
+        closeWith(change, screens::kCorrections);
         return true;
     }
     const int k = c < 10 ? 1 : 0;
@@ -132,7 +118,7 @@ bool HandOver::openCorrections() {
         if (!out.written.applied)
             return true;
     }
-    closeAfterChange(u"MODIFIER"_s, out.written);
+    closeAfterChange(screens::kCorrections, out.written);
     return true;
 }
 
@@ -165,7 +151,7 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
 }
 
 void HandOver::openPostponedSelection() {
-    closeConsole(u"REPORTER"_s);
+    closeConsole(screens::kPostponedSelection);
 }
 
 void HandOver::closeConsole(const QString &target) {
@@ -193,7 +179,7 @@ void HandOver::closeAfterChange(const QString &target, const WriteResult &made) 
     // any screen reads the files: the console opens again instead. Only a directory's sync failed:
     // the files are in place.
     const bool pending = !made.ok && !made.directory;
-    context.openScreen(pending ? u"DEMARRE"_s : target, Leave::Close);
+    context.openScreen(pending ? QString(screens::kConsole) : target, Leave::Close);
 }
 
 } // namespace golazium

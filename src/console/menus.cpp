@@ -1,5 +1,6 @@
 #include "console/consoleids.h"
 #include "console/consoleparts.h"
+#include "shell/screens.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,11 +84,6 @@ const QSet<QString> kPlaceholders = console::nameSet({ids::ClassementDesButeurs,
                                                       ids::CONTRES,
                                                       ids::DIFFERENCE});
 
-// Buttons that open another screen: while the scorer list is shown they set the return flag.
-const QSet<QString> kOpensScreen =
-    console::nameSet({ids::Calendrier, ids::Tableau, ids::SCORES, ids::CONSULTERCLASSEMENTS, ids::class_,
-                      ids::INFOSCLUBS, ids::SaisieDesJoueurs});
-
 } // namespace
 
 void Menus::placeholder() {
@@ -115,7 +111,7 @@ bool Menus::click(const QString &name, int index) {
     // The view never forwards a click on a disabled entry; neither does the model act on one.
     if (const Control *c = context.controls.find(name, index); c && !c->enabled)
         return true;
-    if (kOpensScreen.contains(name))
+    if (const screens::Entry *opened = screens::openedBy(name); opened && opened->backToScorerList)
         parts.scorer.requestReturn();
     if (auto it = kOpens.constFind(name); it != kOpens.cend()) {
         context.click();
@@ -129,7 +125,8 @@ bool Menus::click(const QString &name, int index) {
     }
     if (parts.handOver.click(name))
         return true;
-    if (kPlaceholders.contains(name)) {
+    // An entry a registered screen has taken is no longer one.
+    if (kPlaceholders.contains(name) && !screens::openedBy(name)) {
         placeholder();
         return true;
     }

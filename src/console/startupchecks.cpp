@@ -2,7 +2,7 @@
 // the clubs of the match day against CLASSE, and what is kept and told before the first write.
 #include "console/consoleids.h"
 #include "console/consoleparts.h"
-#include "corrections/correction.h"
+#include "shared/correction.h"
 #include "standings/standings.h"
 #include "store/seasonchange.h"
 

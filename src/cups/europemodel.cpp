@@ -2,8 +2,8 @@
 
 #include "cups/europetexts.h"
 #include "shell/layoutbuilder.h"
-#include "store/filechange.h"
 #include "store/layouts.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -228,7 +228,7 @@ const LayoutTable &EuropeModel::layoutTable() {
 }
 
 EuropeModel::EuropeModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"EUROPE"_s, layoutTable(), kWidth, kHeight) {
+    : Screen(store, services, screens::kEurope, layoutTable(), kWidth, kHeight) {
     setHelpLine(u"Message"_s);
     for (const Competition &k : competitions()) {
         route(k.entry, [this, k](int) { openCompetition(k); });
@@ -258,7 +258,7 @@ EuropeModel::EuropeModel(const SeasonStore &store, DesktopServices &services)
     });
     route(u"RETOUR_MENU"_s, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Hide);
+        openScreen(screens::kConsole, Leave::Hide);
     });
 }
 
@@ -408,7 +408,7 @@ void EuropeModel::decide(int row, bool qualified) {
     }
     // C3 and TOTO change together: a run cut short between the two would leave the club in C3
     // and its row open to a second qualification.
-    FileChange change(m_store);
+    SeasonChange change(m_store);
     if (qualified) {
         uefa.append(club);
         change.replace(u"C3"_s, layout::formatCountedNames(uefa));

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "shell/controls.h"
+#include "shell/screens.h"
 #include "shell/services.h"
-#include "store/layouts.h"
+#include "store/season.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,7 +2,7 @@
 // against reference folders: each folder holds every file the case rewrites as it must be
 // afterwards; every other file must be left byte for byte as it was. GOLAZIUM_WRITE_REFERENCE=1
 // writes the program's output into the folders: read the diff before committing it.
-#include "corrections/reinit.h"
+#include "shared/reinit.h"
 #include "support/lateentryroad.h"
 #include "support/postponedroad.h"
 #include "support/roads.h"
@@ -280,16 +280,6 @@ TEST(Reinit, TwentyMatchesBackInTheListAreAccepted) {
     ASSERT_TRUE(out.done()) << out.refusal.toStdString();
     EXPECT_EQ(s.readPostponedList().entries.size(), 20);
     EXPECT_EQ(s.readStandingsDay(), 5);
-}
-
-TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace) {
-    CommandFiles change;
-    change.putNumber(u"REPORT"_s, 3);
-    change.putNumber(u"ACTUEL"_s, 1);
-    change.putNumber(u"report"_s, 0);
-    ASSERT_EQ(change.files().size(), 2);
-    EXPECT_EQ(change.files()[0].first, u"REPORT"_s);
-    EXPECT_EQ(change.files()[0].second, layout::formatNumbers({0}));
 }
 
 } // namespace

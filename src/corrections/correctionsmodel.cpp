@@ -1,8 +1,8 @@
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 
-#include "views/matchdaylayout.h"
+#include "shared/matchdaylayout.h"
 
-#include "corrections/correction.h"
+#include "shared/correction.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ const LayoutTable &layoutOf() {
 } // namespace
 
 CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"MODIFIER"_s, layoutOf(), kWidth, kHeight),
+    : Screen(store, services, screens::kCorrections, layoutOf(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"jour"_s, [this](int i) {
@@ -172,7 +172,7 @@ void CorrectionsModel::handOver(int k) {
                          f.homeClub + u"  "_s + QString::number(f.homeGoals) + u"  -  "_s + f.awayClub +
                          u"  "_s + QString::number(f.awayGoals);
     if (box(32, text, Icon::Question, Buttons::OkCancel) == Answer::Ok) {
-        openScreen(u"MODIFREP"_s, Leave::Close);
+        openScreen(screens::kPostponedCorrection, Leave::Close);
         return;
     }
     m_store.remove(u"MODIFREP"_s);
@@ -195,9 +195,7 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
     }
     m_services.setBusyPointer(true);
     correction::Carried carried = correction::correctClosedDay(m_season, shown, k, newHome, newAway, m_last);
-    QStringList notRestored;
-    const WriteResult written =
-        carried.refusal.isEmpty() ? carried.change.commit(m_store, &notRestored) : WriteResult{};
+    const WriteResult written = carried.refusal.isEmpty() ? carried.change.commit() : WriteResult{};
     m_services.setBusyPointer(false);
     m_store.damage().clear();
     if (!carried.refusal.isEmpty()) {
@@ -205,7 +203,7 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         return;
     }
     if (!written && !written.applied) {
-        tellWriteFailure(kNotCorrected, notRestored);
+        tellWriteFailure(kNotCorrected);
         return;
     }
     // The match day as written, or as the store completes it: shown without reading it back, and
@@ -214,7 +212,7 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
     showFixtures();
     m_grid.showAndColour(*m_day.table, m_day.number);
     if (!written)
-        box(40, commandfiles::madeLaterText(written, u"La correction est faite."_s), Icon::Exclamation);
+        box(40, madeLaterText(written, u"La correction est faite."_s), Icon::Exclamation);
 }
 
 void CorrectionsModel::classement() {
@@ -223,23 +221,21 @@ void CorrectionsModel::classement() {
         tellWriteFailure(u"Le classement ne peut pas être ouvert."_s);
         return;
     }
-    openScreen(u"GENERAL"_s, Leave::Hide);
+    openScreen(screens::kRankings, Leave::Hide);
 }
 
 void CorrectionsModel::leave() {
     clickSound();
     if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
-    openScreen(u"DEMARRE"_s, Leave::Close);
+    openScreen(screens::kConsole, Leave::Close);
 }
 
-void CorrectionsModel::tellWriteFailure(const QString &consequence, const QStringList &notRestored) {
-    QString text = u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
-    if (notRestored.isEmpty())
-        text += consequence;
-    else
-        text += u"Ces fichiers n'ont pas pu être remis en l'état : "_s + notRestored.join(u", "_s) + u"."_s;
-    box(40, text, Icon::Exclamation);
+void CorrectionsModel::tellWriteFailure(const QString &consequence) {
+    box(40,
+        u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ') +
+            consequence,
+        Icon::Exclamation);
 }
 
 QString CorrectionsModel::accessibleName(const QString &name, int index) const {
