@@ -1,6 +1,7 @@
 // The concerns of the console, one class each, all acting on one shared ConsoleContext.
 #pragma once
 
+#include "console/consoleids.h"
 #include "console/consolestate.h"
 #include "console/initpanel.h"
 #include "standings/standingsgrid.h"
@@ -188,7 +189,7 @@ public:
     // True when a click on the control is the menus' to answer.
     static bool handles(const QString &name);
     void placeholder();
-    void showPanel(const QString &panel);
+    void showPanel(ControlId panel);
 
 private:
     ConsoleContext &context;
@@ -262,7 +263,7 @@ public:
     bool isContainer(const QString &name) const;
 
 private:
-    QString figureText(const QString &column, int rank) const;
+    QString figureText(ControlId column, int rank) const;
     ConsoleContext &context;
     ConsoleParts &parts;
 };
@@ -278,7 +279,7 @@ public:
     void leavePostponed(); // MODIFIERREPORT
     // A click on REPORT(i) or REPMATCH(i) flips the box.
     void clickPostponed(int fixture) {
-        setPostponed(fixture, !context.controls(u"REPORT", fixture).checked, true);
+        setPostponed(fixture, !context.controls(console::ids::REPORT, fixture).checked, true);
     }
     // byUser: a tick by the user on the panel on screen shows the reason panel.
     void setPostponed(int fixture, bool ticked, bool byUser);
@@ -286,7 +287,7 @@ public:
     void openAdvanced();     // AVANCER
     void validateAdvanced(); // OK2
     void clickAdvanced(int fixture) {
-        setAdvanced(fixture, !context.controls(u"AVANCE", fixture).checked, true);
+        setAdvanced(fixture, !context.controls(console::ids::AVANCE, fixture).checked, true);
     }
     void setAdvanced(int fixture, bool ticked, bool byUser);
 
@@ -341,7 +342,7 @@ private:
     bool commitBeforeSelection(SeasonChange &change);
     ConsoleContext &context;
     ConsoleParts &parts;
-    QString m_returnPanel; // the panel the list replaced
+    ControlId m_returnPanel = console::ids::Menu; // the panel the list replaced
 };
 
 class ConsoleParts {

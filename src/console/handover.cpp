@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "shell/screens.h"
 #include "store/seasonchange.h"
@@ -5,6 +6,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 bool HandOver::opensScreen(const QString &name) {
     return screens::openedBy(name) != nullptr;
@@ -63,7 +66,7 @@ bool HandOver::click(const QString &name) {
 bool HandOver::openCalendar() {
     const QString c = QString::number(context.state.dayNumber);
     // The calendar rewrites the files of the days not played: never while one is being entered.
-    if (context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
+    if (context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption()) {
         context.services.messageBox(context.boxTitle(40),
                                     QString(20, u' ') + u"La journée n° "_s + c +
                                         u" est actuellement en cours de saisie."_s + QString(54, u' ') +
@@ -121,16 +124,16 @@ bool HandOver::openCorrections() {
 
 void HandOver::squadsWhileScorerOpen() {
     // The squads cannot change under the scorer entry: it answers instead of opening them.
-    if (context.controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
+    if (context.controls(ids::annulbuteur2).visible && context.state.previousSlot > 0)
         parts.menus.placeholder();
     else
-        context.services.messageBox(context.boxTitle(19), context.controls(u"Message").caption,
+        context.services.messageBox(context.boxTitle(19), context.controls(ids::Message).caption,
                                     Icon::Information, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress(SeasonChange &change) {
-    const bool inProgress = context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+    const bool inProgress = context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption();
     change.writeInProgress(inProgress ? 1 : 0);
 }
 
@@ -138,7 +141,7 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
-        bool shown = context.controls(u"EQUIPE", 2 * i).enabled || day.fixtures[i - 1].status > 1;
+        bool shown = context.controls(ids::EQUIPE, 2 * i).enabled || day.fixtures[i - 1].status > 1;
         if (forGrid && context.state.lastTouched > 0 &&
             (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
             shown = true;

@@ -1,9 +1,12 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "shell/contrast.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 void ScoreBoard::refuseWhileScorerOpen() {
     context.services.messageBox(context.boxTitle(40), QString(174, u' ') + context.ctl.message.caption,
@@ -92,26 +95,26 @@ void ScoreBoard::backToMenu() {
         return;
     }
     context.click();
-    context.controls(u"Menu").visible = true;
-    context.controls(u"QUIT").visible = true;
-    context.controls(u"FERMER").visible = false;
-    context.controls(u"TableauScores").visible = false;
+    context.controls(ids::Menu).visible = true;
+    context.controls(ids::QUIT).visible = true;
+    context.controls(ids::FERMER).visible = false;
+    context.controls(ids::TableauScores).visible = false;
 }
 
 void ScoreBoard::openHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)
-            context.controls(u"REMIS", k).visible = false;
-    context.controls(u"FRAMEINFOSBUTS").visible = true;
+            context.controls(ids::REMIS, k).visible = false;
+    context.controls(ids::FRAMEINFOSBUTS).visible = true;
 }
 
 void ScoreBoard::closeHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)
-            context.controls(u"REMIS", k).visible = true;
-    context.controls(u"FRAMEINFOSBUTS").visible = false;
+            context.controls(ids::REMIS, k).visible = true;
+    context.controls(ids::FRAMEINFOSBUTS).visible = false;
 }
 
 } // namespace golazium
