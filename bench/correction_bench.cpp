@@ -3,7 +3,7 @@
 // the end of a postponed match's entry, a partial re-initialisation from match day 33.
 #include "console/consolemodel.h"
 #include "corrections/commandfiles.h"
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/reinit.h"
 #include "playedseason.h"
 #include "postponed/lateentry.h"

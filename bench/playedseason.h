@@ -2,7 +2,7 @@
 #pragma once
 
 #include "standings/standings.h"
-#include "store/layouts.h"
+#include "store/season.h"
 
 namespace golazium::bench {
 

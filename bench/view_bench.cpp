@@ -4,7 +4,7 @@
 #include "screens/registry.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
