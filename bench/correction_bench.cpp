@@ -2,7 +2,6 @@
 // changes as one change: one goal corrected on match day 1 with 33 closed match days after it,
 // the end of a postponed match's entry, a partial re-initialisation from match day 33.
 #include "console/consolemodel.h"
-#include "corrections/commandfiles.h"
 #include "corrections/correctionsmodel.h"
 #include "corrections/reinit.h"
 #include "playedseason.h"
@@ -11,6 +10,7 @@
 #include "postponed/selection.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
+#include "store/seasonchange.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,12 +57,13 @@ BENCHMARK(BM_CorrectionCycle)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 void BM_CorrectionFloor(benchmark::State &state) {
     ClosedSeason season;
     season.model.click(u"EQUIPE"_s, 1);
-    CommandFiles change;
+    SeasonChange change(season.store);
     for (int n = 1; n <= kMatchDays; ++n)
-        change.put(layout::matchDayFileName(n), season.store.readBytes(layout::matchDayFileName(n)).value());
-    change.put(u"CLASSE"_s, season.store.readBytes(u"CLASSE"_s).value());
+        change.replace(layout::matchDayFileName(n),
+                       season.store.readBytes(layout::matchDayFileName(n)).value());
+    change.replace(u"CLASSE"_s, season.store.readBytes(u"CLASSE"_s).value());
     for (auto _ : state)
-        change.commit(season.store);
+        change.commit();
 }
 BENCHMARK(BM_CorrectionFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -154,18 +155,22 @@ BENCHMARK(BM_LateEntryEnd)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 
 void BM_LateEntryFloor(benchmark::State &state) {
     PostponedSeason season;
-    QVector<postponed::FileBytes> files;
+    SeasonChange change(season.store);
     {
         std::unique_ptr<LateEntryModel> entry = season.enter();
-        for (const postponed::FileBytes &f : entry->finishFiles())
-            if (season.store.readBytes(f.name) != f.bytes)
-                files.append(f);
+        const SeasonChange finish = entry->finishChange();
+        for (const QString &name : finish.names()) {
+            if (const std::optional<QByteArray> bytes = finish.bytesOf(name); !bytes)
+                change.remove(name);
+            else if (season.store.readBytes(name) != *bytes)
+                change.replace(name, *bytes);
+        }
     }
     for (auto _ : state) {
         state.PauseTiming();
         season.before->restore();
         state.ResumeTiming();
-        postponed::writeChange(season.store, files, {u"REPORTE"_s});
+        change.commit();
     }
 }
 BENCHMARK(BM_LateEntryFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -205,15 +210,15 @@ BENCHMARK(BM_PartialReinit)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 void BM_PartialReinitFloor(benchmark::State &state) {
     RestartSeason season;
     season.restart();
-    CommandFiles change;
+    SeasonChange change(season.store);
     for (const auto &[name, bytes] : season.before->changed())
-        change.put(name, bytes);
-    state.counters["files"] = double(change.files().size());
+        change.replace(name, bytes);
+    state.counters["files"] = double(change.names().size());
     for (auto _ : state) {
         state.PauseTiming();
         season.before->restore();
         state.ResumeTiming();
-        change.commit(season.store);
+        change.commit();
     }
 }
 BENCHMARK(BM_PartialReinitFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -2,8 +2,8 @@
 // that count it, gathered as one change of all their files.
 #pragma once
 
-#include "corrections/commandfiles.h"
 #include "store/season.h"
+#include "store/seasonchange.h"
 
 #include <QMap>
 
@@ -44,7 +44,7 @@ QString missingTableText(int day);
 // a table to carry it into lacks one of the clubs. known: later match days as the caller knows
 // them to stand on disk, taken instead of reading them again.
 struct Carried {
-    CommandFiles change;
+    SeasonChange change;
     MatchDay day; // match day n as written
     QString refusal;
     QVector<MatchDay> later; // match days n + 1 to last as written

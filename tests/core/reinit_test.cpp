@@ -171,10 +171,10 @@ TEST(Reinit, ACommandRewritesOnlyTheFilesItChanges) {
         TempSeason season = TempSeason::shipped();
         test::buildPlayedSeason(season, {9, true, 8});
         const Season s = season.season();
-        CommandFiles reset;
-        reset.putHandOverReset();
-        reset.putNumber(u"ACTUEL"_s, 0);
-        ASSERT_TRUE(reset.commit(season.store()));
+        SeasonChange reset(s);
+        reset.writeHandOverReset();
+        reset.writeNumber(u"ACTUEL"_s, 0);
+        ASSERT_TRUE(reset.commit());
         const QHash<QString, QByteArray> before = allFiles(season);
         const ConsoleDay day = consoleDay(s, 9, true);
 
@@ -336,16 +336,6 @@ TEST(Reinit, TwentyMatchesBackInTheListAreAccepted) {
     ASSERT_TRUE(out.done()) << out.refusal.toStdString();
     EXPECT_EQ(s.readPostponedList().entries.size(), 20);
     EXPECT_EQ(s.readStandingsDay(), 5);
-}
-
-TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace) {
-    CommandFiles change;
-    change.putNumber(u"REPORT"_s, 3);
-    change.putNumber(u"ACTUEL"_s, 1);
-    change.putNumber(u"report"_s, 0);
-    ASSERT_EQ(change.files().size(), 2);
-    EXPECT_EQ(change.files()[0].first, u"REPORT"_s);
-    EXPECT_EQ(change.files()[0].second, layout::formatNumbers({0}));
 }
 
 } // namespace
