@@ -54,6 +54,7 @@ CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &se
 }
 
 void CorrectionsModel::onOpen() {
+    m_held.clear();
     m_last = std::clamp(m_season.readStandingsDay(), 1, kMatchDays);
     for (int i = 1; i <= kMatchDays; ++i) {
         c(ids::matchday::jour, i).enabled = i <= m_last;
@@ -63,6 +64,7 @@ void CorrectionsModel::onOpen() {
 }
 
 void CorrectionsModel::onShowAgain() {
+    m_held.clear(); // another screen may have written the match days meanwhile
     // Back from the rankings: as it was left; the timer puts the clock right.
     refreshTitle();
 }
@@ -76,6 +78,7 @@ QString CorrectionsModel::normalTitle() const {
 
 void CorrectionsModel::show(int n) {
     n = std::clamp(n, 1, m_last);
+    m_held.remove(n); // read afresh, and written back sorted below
     const QString file = layout::matchDayFileName(n);
     const std::optional<QByteArray> read = m_store.readBytes(file);
     m_day = m_season.readMatchDay(n);
@@ -155,19 +158,21 @@ void CorrectionsModel::change(int place, int delta) {
         return;
     clickSound();
 
-    const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
-                                    f.awayGoals};
-    // Written but not yet synced, the hand-over is in place all the same.
-    if (const WriteResult r = m_season.writeCorrectionHandover(before); !r && !r.applied) {
-        tellWriteFailure(kNotCorrected);
-        return;
-    }
     if (f.kind() == 2) {
+        // The hand-over goes to disk only for the screen it hands the match to: a correction
+        // made here holds the old score itself.
+        const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
+                                        f.awayGoals};
+        // Written but not yet synced, the hand-over is in place all the same.
+        if (const WriteResult r = m_season.writeCorrectionHandover(before); !r && !r.applied) {
+            tellWriteFailure(kNotCorrected);
+            return;
+        }
         handOver(k);
         return;
     }
     apply(k, home ? goals : f.homeGoals, home ? f.awayGoals : goals);
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(u"MODIFREP"_s); // one left over by a hand-over that did not end
 }
 
 void CorrectionsModel::handOver(int k) {
@@ -188,18 +193,9 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         box(40, correction::missingTableText(m_day.number), Icon::Exclamation);
         return;
     }
-    // The old score and the clubs as handed over, the way every later table finds its rows.
-    MatchDay shown = m_day;
-    if (m_day.number < m_last) {
-        const CorrectionHandover h = m_season.readCorrectionHandover();
-        Fixture &f = shown.fixtures[k - 1];
-        if (h.homeClub == f.homeClub && h.awayClub == f.awayClub) {
-            f.homeGoals = h.homeGoals;
-            f.awayGoals = h.awayGoals;
-        }
-    }
     m_services.setBusyPointer(true);
-    correction::Carried carried = correction::correctClosedDay(m_season, shown, k, newHome, newAway, m_last);
+    correction::Carried carried =
+        correction::correctClosedDay(m_season, m_day, k, newHome, newAway, m_last, m_held);
     const WriteResult written = carried.refusal.isEmpty() ? carried.change.commit() : WriteResult{};
     m_services.setBusyPointer(false);
     m_store.damage().clear();
@@ -208,9 +204,17 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         return;
     }
     if (!written && !written.applied) {
+        m_held.clear();
         tellWriteFailure(kNotCorrected);
         return;
     }
+    // Made but not completed: completed now, before anything reads its files again.
+    if (!written)
+        m_store.recover();
+    // What the change wrote is what the next goal change carries on.
+    for (const MatchDay &later : carried.later)
+        m_held.insert(later.number, later);
+    m_held.insert(carried.day.number, carried.day);
     // The match day as written, or as the store completes it: shown without reading it back, and
     // what the next goal change starts from.
     m_day = carried.day;

@@ -70,14 +70,15 @@ QString missingTableText(int day) {
 }
 
 Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixture, int newHome, int newAway,
-                         int last) {
-    Carried out{SeasonChange(season), {}, {}};
+                         int last, const QMap<int, MatchDay> &known) {
+    Carried out{SeasonChange(season), {}, {}, {}};
     const Fixture &f = shown.fixtures[fixture - 1];
     const ScoreCorrection score{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals, newHome, newAway};
 
     auto refuse = [&](int day) {
         out.refusal = missingTableText(day);
         out.change = SeasonChange(season);
+        out.later.clear();
         return out;
     };
 
@@ -90,11 +91,13 @@ Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixtur
 
     QVector<StandingsRow> lastTable = *out.day.table;
     for (int j = shown.number + 1; j <= last; ++j) {
-        MatchDay later = season.readMatchDay(j);
+        const auto held = known.constFind(j);
+        MatchDay later = held != known.cend() ? *held : season.readMatchDay(j);
         if (!wholeTable(later.table) || !carry(*later.table, score))
             return refuse(j);
         out.change.writeMatchDay(later);
         lastTable = *later.table;
+        out.later.append(std::move(later));
     }
 
     // CLASSE and CLASREP are carried on their own rows: they may count a postponed match entered

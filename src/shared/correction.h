@@ -5,6 +5,8 @@
 #include "store/season.h"
 #include "store/seasonchange.h"
 
+#include <QMap>
+
 #include <optional>
 
 namespace golazium {
@@ -39,14 +41,16 @@ QString missingTableText(int day);
 // k and its table (shown is the match day as read, before the change), the tables of the match
 // days n + 1 to last, CLASSE, and CLASREP when it holds the table of the last closed match day
 // (a later cancellation restores it: it must not lose the correction). Empty with a refusal when
-// a table to carry it into lacks one of the clubs.
+// a table to carry it into lacks one of the clubs. known: later match days as the caller knows
+// them to stand on disk, taken instead of reading them again.
 struct Carried {
     SeasonChange change;
     MatchDay day; // match day n as written
     QString refusal;
+    QVector<MatchDay> later; // match days n + 1 to last as written
 };
 Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixture, int newHome, int newAway,
-                         int last);
+                         int last, const QMap<int, MatchDay> &known = {});
 
 } // namespace correction
 } // namespace golazium

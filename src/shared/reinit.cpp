@@ -2,6 +2,8 @@
 
 #include "store/latestatus.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -51,6 +53,23 @@ std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day) {
     if (!stored.table || stored.table->size() != kClubs)
         return std::nullopt;
     return stored.table;
+}
+
+// The command's files less those that already hold its bytes (a restart near the end of the
+// season leaves most of them as they are), then the caller's removals: one change.
+WriteResult commitChanged(const Season &season, const SeasonChange &change, const QStringList &removedWith) {
+    const SeasonStore &store = season.store();
+    SeasonChange changed(season);
+    for (const QString &name : change.names()) {
+        const std::optional<QByteArray> bytes = change.bytesOf(name);
+        if (!bytes)
+            changed.remove(name);
+        else if (store.readPath(store.pathOf(name)) != *bytes)
+            changed.replace(name, *bytes);
+    }
+    for (const QString &name : removedWith)
+        changed.remove(name);
+    return changed.commit();
 }
 
 } // namespace
@@ -111,7 +130,14 @@ Restart RestartFromMatchDay(const Season &season, SeasonChange &change, int k, i
 PostponedList rebuildPostponedList(const Season &season, SeasonChange &change, int k) {
     PostponedList list;
     for (int n = 1; n < k; ++n) {
-        MatchDay day = season.readMatchDay(n);
+        // The table is read only for a day written back: most days are only looked at.
+        const MatchDay fixtures = season.readMatchDay(n, false);
+        const bool reopens =
+            std::any_of(fixtures.fixtures.cbegin(), fixtures.fixtures.cend(), [&](const Fixture &f) {
+                const auto later = latestatus::decode(f.status);
+                return later && later->closedDay >= k - 1;
+            });
+        MatchDay day = reopens ? season.readMatchDay(n) : fixtures;
         bool reopened = false;
         for (Fixture &f : day.fixtures) {
             if (f.status == 1) {
@@ -144,9 +170,7 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     change.writePostponedList({});
     change.writeNumber(u"ACTUEL"_s, 0);
     change.writePostponedTable(StoredTable{0, zeroRows(r.places)});
-    for (const QString &name : removedWith)
-        change.remove(name);
-    out.written = change.commit();
+    out.written = commitChanged(season, change, removedWith);
     return out;
 }
 
@@ -173,9 +197,7 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     // A table kept from before the restart could hold results it reopened: the one left for a
     // later cancellation is the table the season restarts from.
     change.writePostponedTable(StoredTable{k - 1, r.table});
-    for (const QString &name : removedWith)
-        change.remove(name);
-    out.written = change.commit();
+    out.written = commitChanged(season, change, removedWith);
     return out;
 }
 
@@ -185,9 +207,7 @@ ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const 
     CancelCurrentMatchDay(season, change, day, &out.refusal);
     if (!out.refusal.isEmpty())
         return out;
-    for (const QString &name : removedWith)
-        change.remove(name);
-    out.written = change.commit();
+    out.written = commitChanged(season, change, removedWith);
     return out;
 }
 

@@ -128,13 +128,18 @@ void ScoresGridModel::load() {
     const QVector<int> shown = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
     const int inProgress = m_season.readNumber(u"SUITE"_s);
     const int current = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
+    // Each match day read once: the check of the season's end counts them too.
+    QVector<MatchDay> days;
+    days.reserve(current);
+    for (int m = 1; m <= current; ++m)
+        days.append(m_season.readMatchDay(m, false));
     // After the last match day nothing waits for the console: day 34 is shown as played.
-    const bool seasonOver = lastMatchDayClosed(m_season);
+    const bool seasonOver = lastMatchDayClosed(m_season, days);
     m_played = std::max(0, inProgress == 1 || seasonOver ? current : current - 1);
 
     m_goals = 0;
     for (int m = 1; m <= current; ++m) {
-        const MatchDay day = m_season.readMatchDay(m, false);
+        const MatchDay &day = days[m - 1];
         const QString file = layout::matchDayFileName(m);
         const int firstBad = m_damage.firstBadLine(file);
         for (const Fixture &f : day.fixtures) {

@@ -18,6 +18,8 @@
 
 #include <QDir>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -300,6 +302,52 @@ TEST_F(Corrections, FixturesAreShownByTheirKind) {
     EXPECT_FALSE(k(ids::matchday::PASJOUER, 1).visible);
 }
 
+// The score before the change is the screen's own: the hand-over file is written for MODIFREP
+// only, never on the way of a correction made here.
+TEST_F(Corrections, ACorrectionWritesNoHandOver) {
+    auto m = openModifier();
+    for (const auto &[day, name, place] :
+         {std::tuple{1, u"EQUIPE"_s, 1}, std::tuple{1, u"BUT"_s, 1}, std::tuple{15, u"EQUIPE"_s, 2}}) {
+        if (m->shownDay() != day)
+            m->click(u"jour"_s, day);
+        test::ScriptedFileSystem count;
+        season.store().setFileSystem(&count);
+        m->click(name, place);
+        season.store().setFileSystem(nullptr);
+        EXPECT_FALSE(count.log.isEmpty());
+        for (const QString &step : count.log)
+            EXPECT_FALSE(step.contains(u"MODIFREP"_s)) << day << " " << step.toStdString();
+    }
+    EXPECT_FALSE(season.exists(u"MODIFREP"_s));
+    expectTablesFollowFixtures(15);
+}
+
+// Corrections follow one another on what the earlier ones wrote; back from another screen, on
+// what is on disk whoever wrote it.
+TEST_F(Corrections, ACorrectionCarriesOnTheFilesAsTheyStand) {
+    auto m = openModifier();
+    goal(*m, 1, 1, +1);
+    goal(*m, 3, 2, +1);
+    goal(*m, 1, 1, +1);
+    expectTablesFollowFixtures(15);
+
+    m->click(u"CLASSEMENT"_s, 0);
+    ASSERT_TRUE(m->takeNavigation());
+    const int before = s().readMatchDay(5, false).fixtures[0].homeGoals;
+    {
+        CorrectionsModel other(season.store(), services);
+        other.open();
+        goal(other, 5, 1, before < 9 ? +1 : -1);
+    }
+    const int corrected = s().readMatchDay(5, false).fixtures[0].homeGoals;
+    ASSERT_NE(corrected, before);
+    m->showAgain();
+    goal(*m, 1, 1, -1);
+    EXPECT_EQ(s().readMatchDay(5, false).fixtures[0].homeGoals, corrected)
+        << "the other screen's change kept";
+    expectTablesFollowFixtures(15);
+}
+
 TEST_F(Corrections, RefusedGoalChangesWriteNothing) {
     auto m = openModifier();
     m->click(ids::matchday::jour.toString(), 2);
@@ -433,7 +481,7 @@ TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore) {
     QStringList files = {u"JOUR1"_s};
     for (int d = 2; d <= 15; ++d)
         files.append(u"JOUR"_s + QString::number(d));
-    files += {u"CLASSE"_s, u"CLASREP"_s, u"MODIFREP"_s};
+    files += {u"CLASSE"_s, u"CLASREP"_s};
     for (const QString &failing : files) {
         SCOPED_TRACE(failing.toStdString());
         auto m = openModifier();
