@@ -1,5 +1,6 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
+#include "scorers/scorerbook.h"
 #include "shell/contrast.h"
 
 using namespace Qt::StringLiterals;
@@ -79,6 +80,7 @@ void ScorerEntry::open(int fixture) {
     g.tableauClassement.visible = false;
     g.versionTitle.visible = false;
     context.state.scorerReturnRequested = false;
+    context.state.scorerFixture = fixture;
 
     DamageLog *damage = &context.store.damage();
     const QStringList clubs = clubFile(u"EQUIPES"_s).slices({0}, kClubs, damage).value(0);
@@ -201,13 +203,38 @@ void ScorerEntry::chooseKind(int option) {
     kind.checked = true;
     if (context.ctl.message.caption == u"La saisie du buteur n'est pas terminée."_s)
         return;
+    keep(option);
     close();
+}
+
+void ScorerEntry::keep(int kind) {
+    const GoalControls &g = context.ctl;
+    const int k = context.state.scorerFixture;
+    if (k < 1 || k > kFixtures)
+        return;
+    const int side = context.state.scorerSide;
+    const int slot = context.state.chosenSlot;
+    const bool named = kind > 0 && slot >= 1 && slot <= kSlots;
+    const int squad = named ? squadOf(slot) : side;
+    ScorerRecord record;
+    record.day = context.state.dayNumber;
+    record.fixture = k;
+    record.side = side;
+    record.club = g.equipe[squad == 1 ? 2 * k - 1 : 2 * k].caption;
+    record.slot = named ? rowOf(slot) + 1 : 0;
+    record.ownGoal = named && squad != side;
+    record.kind = named ? kind : 0;
+    record.name = named ? g.nomJoueur[slot].caption : QString();
+    // The goal is on disk already: a scorer not written leaves it counted, without its scorer.
+    if (const WriteResult r = scorers::addRecord(context.season, record); !r)
+        parts.table.reportWriteFailure(r);
 }
 
 void ScorerEntry::cancel() {
     if (!isOpen())
         return;
     context.click();
+    keep(0);
     close();
 }
 

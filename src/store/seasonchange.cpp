@@ -36,4 +36,8 @@ void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
     writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
 }
 
+void SeasonChange::writeScorers(const QVector<ScorerRecord> &records) {
+    m_files.replace(layout::kScorerFileName, layout::formatScorers(records));
+}
+
 } // namespace golazium

@@ -3,6 +3,7 @@
 
 #include "store/filechange.h"
 #include "store/layouts.h"
+#include "store/scorerfile.h"
 
 namespace golazium {
 
@@ -20,6 +21,7 @@ public:
     void writeReturnCode(const QVector<int> &lines) { writeNumbers(QStringLiteral("RETOUR"), lines); }
     void writeInProgress(int value) { writeNumber(QStringLiteral("SUITE"), value); }
     void writeShownFixtures(const std::array<int, kFixtures> &flags);
+    void writeScorers(const QVector<ScorerRecord> &records); // BUTEURS
     void remove(const QString &name) { m_files.remove(name); }
 
     bool isEmpty() const { return m_files.isEmpty(); }

@@ -228,10 +228,12 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
     EXPECT_TRUE(c(u"NOMJOUEUR", 1).enabled);
 }
 
-TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndNothingOfItIsStored) {
+TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndOnlyItsScorerIsStored) {
     goal(kToulousePlace);
     const QByteArray day = season.bytes(u"JOUR1"_s), table = season.bytes(u"CLASSE"_s);
-    const QStringList files = season.files();
+    QStringList files = season.files();
+    files.append(u"BUTEURS"_s); // the scorer's record (scorers_file_test.cpp)
+    files.sort();
     console.click(u"NOMJOUEUR"_s, 40);
     console.click(u"Options"_s, 6);
     expectClosed();
