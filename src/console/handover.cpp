@@ -25,6 +25,10 @@ const QHash<QString, Target> &targets() {
         {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
         {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
         {u"saisieserrones"_s, {u"MODIFIER"_s, Leave::Close}},
+        // The scorers' ranking: the main menu, STATS, the goal-kind panel of the scorer entry.
+        {u"ClassementDesButeurs"_s, {u"BUTEURS"_s, Leave::Hide}},
+        {u"LesButeurs"_s, {u"BUTEURS"_s, Leave::Hide}},
+        {u"Classbuteurs"_s, {u"BUTEURS"_s, Leave::Hide}},
     };
     return all;
 }
@@ -50,7 +54,7 @@ bool HandOver::click(const QString &name) {
     context.click();
     // What the view is told travels in one change: a view never reads half of it.
     SeasonChange told(context.season);
-    if (screen == u"GENERAL"_s) {
+    if (screen == u"GENERAL"_s || screen == u"BUTEURS"_s) {
         told.writeReturnCode({1, context.state.dayNumber});
         writeInProgress(told);
     } else if (screen == u"VOIR"_s) {

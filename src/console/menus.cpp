@@ -24,9 +24,7 @@ const QSet<QString> kBacks = {u"RETSTATS"_s, u"RETOURAIDES"_s, u"RETCONFIG"_s, u
                               u"RETMOD"_s};
 
 // Modules that do not exist yet: one notice for all.
-const QSet<QString> kPlaceholders = {u"ClassementDesButeurs"_s,
-                                     u"LesButeurs"_s,
-                                     u"Séries"_s,
+const QSet<QString> kPlaceholders = {u"Séries"_s,
                                      u"Records"_s,
                                      u"Palmarès"_s,
                                      u"dernièresSaisons"_s,
@@ -63,7 +61,6 @@ const QSet<QString> kPlaceholders = {u"ClassementDesButeurs"_s,
                                      u"TransfersJokersArrets"_s,
                                      u"Création"_s,
                                      u"InfosLisezMoi"_s,
-                                     u"Classbuteurs"_s,
                                      u"STATSBUTEUR"_s,
                                      u"VEILLE"_s,
                                      u"InfosIinfosButs"_s,
@@ -81,9 +78,10 @@ const QSet<QString> kPlaceholders = {u"ClassementDesButeurs"_s,
                                      u"DIFFERENCE"_s};
 
 // Buttons that open another screen: while the scorer list is shown they set the return flag.
-const QSet<QString> kOpensScreen = {u"Calendrier"_s,           u"Tableau"_s, u"SCORES"_s,
-                                    u"CONSULTERCLASSEMENTS"_s, u"class"_s,   u"INFOSCLUBS"_s,
-                                    u"SaisieDesJoueurs"_s};
+const QSet<QString> kOpensScreen = {
+    u"Calendrier"_s, u"Tableau"_s,     u"SCORES"_s,           u"CONSULTERCLASSEMENTS"_s,
+    u"class"_s,      u"INFOSCLUBS"_s,  u"SaisieDesJoueurs"_s, u"ClassementDesButeurs"_s,
+    u"LesButeurs"_s, u"Classbuteurs"_s};
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "scorers/rankingscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
 #include "views/matchdaybrowser.h"
@@ -37,6 +38,7 @@ const QHash<QString, Factory> &factories() {
         {u"JOUEURS"_s, &makeOf<PlayersModel>},       {u"EUROPE"_s, &makeOf<EuropeModel>},
         {u"REPORTER"_s, &makeOf<SelectionModel>},    {u"REPJOUR"_s, &makeOf<LateEntryModel>},
         {u"MODIFIER"_s, &makeOf<CorrectionsModel>},  {u"MODIFREP"_s, &makeOf<PostponedCorrectionModel>},
+        {u"BUTEURS"_s, &makeOf<ScorerRankingModel>},
     };
     return all;
 }

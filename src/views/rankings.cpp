@@ -264,7 +264,8 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route(u"IMP"_s, [this](int) { print(); });
     route(u"MINIMISER"_s, [this](int) { minimise(); });
     // Modules that do not exist.
-    route({u"ClassementsDesButeurs"_s, u"Label2"_s, u"Label4"_s, u"Label3"_s}, [this](int) { notice(); });
+    route(u"ClassementsDesButeurs"_s, [this](int) { scorers(); });
+    route({u"Label2"_s, u"Label4"_s, u"Label3"_s}, [this](int) { notice(); });
 }
 
 QString RankingsModel::normalTitle() const {
@@ -451,6 +452,13 @@ void RankingsModel::menu() {
     const QString target = r == 2 ? u"VOIR"_s : r == 3 ? u"MODIFIER"_s : u"DEMARRE"_s;
     openScreen(target, Leave::Close);
     clickSound();
+}
+
+void RankingsModel::scorers() {
+    clickSound();
+    // Line 3 sends the scorers' ranking back here; the two lines of GENERAL stay for its return.
+    m_season.writeReturnCode({returnCode(), m_day, 4});
+    openScreen(u"BUTEURS"_s, Leave::Close);
 }
 
 void RankingsModel::previousSeasons() {

@@ -279,7 +279,7 @@ TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn) {
 
 TEST_F(Rankings, UnbuiltModulesAnswerTheNotice) {
     open();
-    for (const QString &name : {u"ClassementsDesButeurs"_s, u"Label2"_s, u"Label4"_s, u"Label3"_s}) {
+    for (const QString &name : {u"Label2"_s, u"Label4"_s, u"Label3"_s}) {
         services.clear();
         model->click(name, 0);
         ASSERT_EQ(services.messages.size(), 1) << name.toStdString();
