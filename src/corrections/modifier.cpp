@@ -195,6 +195,9 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
     }
     m_services.setBusyPointer(true);
     correction::Carried carried = correction::correctClosedDay(m_season, shown, k, newHome, newAway, m_last);
+    if (carried.refusal.isEmpty())
+        correction::followScorers(m_season, carried.change, m_day.number, m_day.fixtures[k - 1], newHome,
+                                  newAway);
     QStringList notRestored;
     const WriteResult written =
         carried.refusal.isEmpty() ? carried.change.commit(m_store, &notRestored) : WriteResult{};

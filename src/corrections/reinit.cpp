@@ -1,6 +1,9 @@
 #include "corrections/reinit.h"
 
 #include "store/latestatus.h"
+#include "store/scorerfile.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +56,24 @@ std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day) {
     return stored.table;
 }
 
+// The scorers of the results thrown away go in the same change, in a season that keeps them;
+// the records as the change holds them already, when an earlier step of it dropped some.
+void dropScorers(const Season &season, CommandFiles &change,
+                 const std::function<bool(const ScorerRecord &)> &thrownAway) {
+    const QString name = layout::kScorerFileName;
+    if (!season.store().exists(name))
+        return;
+    ScorerFile file;
+    const auto staged = std::find_if(change.files().cbegin(), change.files().cend(),
+                                     [&](const QPair<QString, QByteArray> &f) { return f.first == name; });
+    if (staged != change.files().cend())
+        file = layout::parseScorers(staged->second, name, nullptr);
+    else
+        file = readScorers(season.store());
+    if (file.records.removeIf(thrownAway) > 0)
+        change.put(name, layout::formatScorers(file.records));
+}
+
 } // namespace
 
 QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &change, const ConsoleDay &day,
@@ -72,6 +93,7 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &
     }
     change.putStandings(StoredTable{last, table});
     change.putMatchDay(clearedDay(day.current, day.dateLabel, day.places));
+    dropScorers(season, change, [&](const ScorerRecord &r) { return r.day == day.current; });
     change.putHandOverReset();
     change.putNumber(u"ACTUEL"_s, 0);
 
@@ -101,6 +123,7 @@ Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, i
         r.places = placesOf(read);
         change.putMatchDay(clearedDay(n, read.dateLabel, r.places));
     }
+    dropScorers(season, change, [&](const ScorerRecord &s) { return s.day >= k && s.day <= current; });
     if (k == 1)
         r.table = zeroRows(placesOf(season.readMatchDay(1, false)));
     change.putStandings(StoredTable{k - 1, r.table});
@@ -120,6 +143,10 @@ PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, i
                 // Entered once match day k - 1 had closed, it is first counted in the table of k,
                 // which the restart throws away: played again, from its score when postponed.
                 list.entries.append({n, 0, f.homeClub, later->homeGoals, f.awayClub, later->awayGoals});
+                // Its later result is thrown away, its scorers with it.
+                const int fixture = f.number;
+                dropScorers(season, change,
+                            [&](const ScorerRecord &r) { return r.day == n && r.fixture == fixture; });
                 f.status = 1;
                 f.homeGoals = later->homeGoals;
                 f.awayGoals = later->awayGoals;

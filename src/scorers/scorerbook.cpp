@@ -43,6 +43,9 @@ int goalsOf(const QVector<MatchDay> &days, const ScorerRecord &r) {
     if (r.day < 1 || r.day > days.size())
         return 0;
     const Fixture &f = days[r.day - 1].fixtures[r.fixture - 1];
+    // A postponed match's goals count nowhere until its result is entered.
+    if (f.kind() == 1)
+        return 0;
     return r.side == 1 ? f.homeGoals : f.awayGoals;
 }
 

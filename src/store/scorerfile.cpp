@@ -1,5 +1,7 @@
 #include "store/scorerfile.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -74,6 +76,34 @@ ScorerFile readScorers(const SeasonStore &store) {
         return {};
     const std::optional<QByteArray> bytes = store.readBytes(layout::kScorerFileName);
     return layout::parseScorers(bytes.value_or(QByteArray()), layout::kScorerFileName, &store.damage());
+}
+
+bool followScore(QVector<ScorerRecord> &records, int day, const Fixture &before, int newHome, int newAway) {
+    bool changed = false;
+    for (int side = 1; side <= 2; ++side) {
+        const int goals = side == 1 ? newHome : newAway;
+        const int old = side == 1 ? before.homeGoals : before.awayGoals;
+        const auto ofSide = [&](const ScorerRecord &r) {
+            return r.day == day && r.fixture == before.number && r.side == side;
+        };
+        if (goals < old) {
+            // Goals entered before the file was kept have no record: only records past the count go.
+            qsizetype count = std::count_if(records.cbegin(), records.cend(), ofSide);
+            for (qsizetype i = records.size() - 1; i >= 0 && count > goals; --i)
+                if (ofSide(records[i])) {
+                    records.remove(i);
+                    --count;
+                    changed = true;
+                }
+        }
+        for (int g = old; g < goals; ++g) {
+            records.append(ScorerRecord{day, before.number, side,
+                                        side == 1 ? before.homeClub : before.awayClub, 0, false, 0,
+                                        QString()});
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 } // namespace golazium

@@ -1,6 +1,7 @@
 // BUTEURS: one record per goal entered, who scored it and how (docs/season-files.md).
 #pragma once
 
+#include "store/layouts.h"
 #include "store/seasonstore.h"
 #include "store/types.h"
 
@@ -40,5 +41,10 @@ QByteArray formatScorers(const QVector<ScorerRecord> &records);
 
 // The records of the season; a season without the file has none, and nothing is noted.
 ScorerFile readScorers(const SeasonStore &store);
+
+// A corrected score of fixture `before` of match day `day`: for each side, the last records past
+// the new count go, and each goal added comes with a record of a scorer not known. False when
+// the records stay as they were.
+bool followScore(QVector<ScorerRecord> &records, int day, const Fixture &before, int newHome, int newAway);
 
 } // namespace golazium
