@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 
 #include "store/layouts.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 
 #include <QCoreApplication>

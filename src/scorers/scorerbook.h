@@ -3,6 +3,7 @@
 #pragma once
 
 #include "store/layouts.h"
+#include "store/season.h"
 #include "store/scorerfile.h"
 
 #include <QString>

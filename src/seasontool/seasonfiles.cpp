@@ -4,6 +4,7 @@
 #include "store/filechange.h"
 #include "store/layouts.h"
 #include "store/record.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 
 #include <QDir>

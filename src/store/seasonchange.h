@@ -2,8 +2,8 @@
 #pragma once
 
 #include "store/filechange.h"
-#include "store/layouts.h"
 #include "store/scorerfile.h"
+#include "store/season.h"
 
 namespace golazium {
 

@@ -2,7 +2,7 @@
 
 #include "views/matchdaylayout.h"
 
-#include "views/scoregrid.h"
+#include "views/crosstable.h"
 #include "views/seasonend.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The scorers kept in BUTEURS through the corrections of scores and the re-initialisations: each
 // drops or adds the records of the goals it changes, in the same change as its other files.
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/reinit.h"
 #include "store/scorerfile.h"
 #include "support/correctedseason.h"

@@ -6,7 +6,7 @@
 #include "support/fakeservices.h"
 #include "support/playedseason.h"
 #include "support/seasonfixture.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QAbstractButton>
 #include <QDir>

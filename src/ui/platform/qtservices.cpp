@@ -1,7 +1,7 @@
 #include "ui/platform/qtservices.h"
 
 #include "shell/messagelayout.h"
-#include "store/layouts.h"
+#include "store/season.h"
 #include "ui/platform/soundserver.h"
 #include "ui/platform/wavheader.h"
 #include "ui/platform/windowimage.h"
