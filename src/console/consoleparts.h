@@ -112,6 +112,8 @@ private:
     // The goal's scorer goes to BUTEURS as the entry closes: the chosen slot and kind, or not
     // known (kind 0) on a cancel.
     void keep(int kind);
+    // The goal-statistics panel: the chosen player's goals this season, by kind.
+    void showPlayerGoals(int slot);
     // A club file's values, decoded again only when its bytes change.
     const layout::TextValues &clubFile(const QString &name);
     ConsoleContext &context;

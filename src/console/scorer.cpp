@@ -168,11 +168,33 @@ void ScorerEntry::chooseScorer(int slot) {
         for (int i = 1; i <= kKinds; ++i)
             g.options[i].enabled = true;
     }
+    showPlayerGoals(slot);
     g.frameButeur.y = rowOf(slot) < kPlayersPerClub / 2 ? kScorerFrameLowY : kScorerFrameHighY;
     g.frameButeur.visible = true;
     g.annulButeur2.y = std::max(0, slotTop(slot) - 210);
     g.annulButeur2.visible = true;
     context.state.previousSlot = slot;
+}
+
+void ScorerEntry::showPlayerGoals(int slot) {
+    // The chosen player's goals this season, by kind, from the scorers kept so far.
+    const int k = context.state.scorerFixture;
+    if (k < 1 || k > kFixtures || !context.store.exists(layout::kScorerFileName))
+        return;
+    const QString club = context.ctl.equipe[squadOf(slot) == 1 ? 2 * k - 1 : 2 * k].caption;
+    const auto byKind = scorers::playerGoals(readScorers(context.store).records, club, rowOf(slot) + 1);
+    context.store.damage().clear(); // told by the ranking, not at every click of the evening
+    int total = 0;
+    QStringList kinds;
+    const QStringList captions = goalKindCaptions();
+    for (int i = 0; i <= kKinds; ++i) {
+        total += byKind[i];
+        if (byKind[i] > 0 && i > 0)
+            kinds.append(captions.value(i - 1) + u' ' + QString::number(byKind[i]));
+    }
+    context.ctl.statsButeur.caption = QString::number(total) +
+                                      (total > 1 ? u" buts cette saison"_s : u" but cette saison"_s) +
+                                      (kinds.isEmpty() ? QString() : u" : "_s + kinds.join(u", "_s));
 }
 
 void ScorerEntry::close() {

@@ -153,6 +153,11 @@ TEST_F(ScorerRecords, EachGoalKeepsItsScorerAsTheEntryCloses) {
         rec(1, 6, 1, u"TOULOUSE"_s, away - 30, true, 9, awayName),
     };
     EXPECT_EQ(records(), expected);
+
+    // The goal-statistics panel shows the chosen player's goals kept so far; his own goal is not his.
+    console.click(u"EQUIPE"_s, 11);
+    console.click(u"NOMJOUEUR"_s, home);
+    EXPECT_EQ(console.controls()(u"STATSBUTEUR").caption, u"1 but cette saison : Action collective 1"_s);
 }
 
 TEST_F(ScorerRecords, TakingAGoalBackRemovesTheLastRecordOfItsFixtureAndSide) {

@@ -123,5 +123,33 @@ TEST_F(ScorersView, TheRankingOnScreenFollowsTheClubAndTheMatchDayChosen) {
     snapshot(u"buteurs-csc.png"_s);
 }
 
+TEST_F(ScorersView, TheScorerEntryShowsTheChosenPlayersGoals) {
+    // Back on the console, match day 4 launched: the best scorer's club scores, he is chosen.
+    const scorers::ScorerLine best = model->ranking().scorers.value(0);
+    ScreenView onScreen(*this->console, services);
+    onScreen.show();
+    this->console->click(u"LANCEMENT"_s, 0);
+    int place = 0;
+    for (int p = 1; p <= kClubs && place == 0; ++p)
+        if (this->console->controls()(u"EQUIPE", p).caption == best.club)
+            place = p;
+    ASSERT_GT(place, 0);
+    this->console->click(u"EQUIPE"_s, place);
+    const int first = place % 2 == 1 ? 1 : kPlayersPerClub + 1;
+    int slot = 0;
+    for (int s = first; s < first + kPlayersPerClub && slot == 0; ++s)
+        if (this->console->controls()(u"NOMJOUEUR", s).caption == best.player)
+            slot = s;
+    ASSERT_GT(slot, 0);
+    QTest::mouseClick(onScreen.control(u"NOMJOUEUR"_s, slot), Qt::LeftButton);
+    onScreen.sync();
+    const QString stats = this->console->controls()(u"STATSBUTEUR").caption;
+    EXPECT_TRUE(stats.startsWith(QString::number(best.goals) + u" buts cette saison : "_s))
+        << stats.toStdString();
+    const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
+    if (!dir.isEmpty())
+        onScreen.grab().save(QDir(dir).filePath(u"console-scorer-stats.png"_s));
+}
+
 } // namespace
 } // namespace golazium
