@@ -1,7 +1,7 @@
 #include "console/consoleparts.h"
 #include "console/markslayout.h"
 #include "postponed/rules.h"
-#include "store/filechange.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -150,7 +150,7 @@ void PostponedListView::update() {
         if (!eraseCurrentDay())
             return;
     } else {
-        FileChange change(context.store);
+        SeasonChange change(context.store);
         change.replace(u"CLASSE"_s, layout::formatStoredTable(
                                         StoredTable{state.dayNumber - 1, context.table.currentRows()}));
         if (!commitBeforeSelection(change))
@@ -160,7 +160,7 @@ void PostponedListView::update() {
     parts.handOver.openPostponedSelection();
 }
 
-bool PostponedListView::commitBeforeSelection(FileChange &change) {
+bool PostponedListView::commitBeforeSelection(SeasonChange &change) {
     // The console closes for the selection: no run of it is left in progress, in the same change.
     change.remove(LaunchQuit::runMarkerName());
     const WriteResult r = change.commit();
@@ -213,7 +213,7 @@ bool PostponedListView::eraseCurrentDay() {
     day.table.reset();
 
     // CLASSE, the day, AVANCE and REPORT are one change: a day half erased would count again.
-    FileChange change(context.store);
+    SeasonChange change(context.store);
     change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{previous, rows}));
     change.replace(layout::matchDayFileName(state.dayNumber), layout::formatMatchDay(day, FigureForm::Bare));
     change.replace(u"AVANCE"_s, layout::formatAdvancedMarks(AdvancedMarks{}));
@@ -252,7 +252,7 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
                                            m.homeGoals, m.awayClub, m.awayGoals});
         ++back;
     }
-    FileChange change(context.store);
+    SeasonChange change(context.store);
     if (back > 0) {
         postponed::sortByMatchDay(list.entries);
         change.replace(u"REPORT"_s, layout::formatPostponedList(list));

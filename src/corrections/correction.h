@@ -2,8 +2,8 @@
 // that count it, gathered as one change of all their files.
 #pragma once
 
-#include "corrections/commandfiles.h"
 #include "store/season.h"
+#include "store/seasonchange.h"
 
 #include <optional>
 
@@ -33,7 +33,7 @@ std::optional<int> enteredAt(int status);
 std::optional<bool> countsAnotherMatch(const Season &season, const MatchDay &day, const QString &club);
 
 // The scorers of a corrected score follow it into the change, in a season that keeps them (BUTEURS).
-void followScorers(const Season &season, CommandFiles &change, int day, const Fixture &before, int newHome,
+void followScorers(const Season &season, SeasonChange &change, int day, const Fixture &before, int newHome,
                    int newAway);
 
 // "Le classement de la journée n ° 7 est introuvable dans le fichier JOUR7. ..."
@@ -45,7 +45,7 @@ QString missingTableText(int day);
 // (a later cancellation restores it: it must not lose the correction). Empty with a refusal when
 // a table to carry it into lacks one of the clubs.
 struct Carried {
-    CommandFiles change;
+    SeasonChange change;
     MatchDay day; // match day n as written
     QString refusal;
 };

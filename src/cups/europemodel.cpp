@@ -2,8 +2,8 @@
 
 #include "cups/europetexts.h"
 #include "shell/layoutbuilder.h"
-#include "store/filechange.h"
 #include "store/layouts.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -408,7 +408,7 @@ void EuropeModel::decide(int row, bool qualified) {
     }
     // C3 and TOTO change together: a run cut short between the two would leave the club in C3
     // and its row open to a second qualification.
-    FileChange change(m_store);
+    SeasonChange change(m_store);
     if (qualified) {
         uefa.append(club);
         change.replace(u"C3"_s, layout::formatCountedNames(uefa));

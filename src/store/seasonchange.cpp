@@ -5,31 +5,35 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 
 void SeasonChange::writeMatchDay(const MatchDay &day, FigureForm figures) {
-    m_files.replace(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
+    replace(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
 }
 
 void SeasonChange::writeStandings(const StoredTable &table, bool lineOneAsText) {
-    m_files.replace(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
+    replace(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
 }
 
 void SeasonChange::writePostponedTable(const StoredTable &table) {
-    m_files.replace(u"CLASREP"_s, layout::formatStoredTable(table));
+    replace(u"CLASREP"_s, layout::formatStoredTable(table));
 }
 
 void SeasonChange::writeNumber(const QString &name, int value) {
-    m_files.replace(name, layout::formatNumbers({value}));
+    replace(name, layout::formatNumbers({value}));
 }
 
 void SeasonChange::writeNumbers(const QString &name, const QVector<int> &values) {
-    m_files.replace(name, layout::formatNumbers(values));
+    replace(name, layout::formatNumbers(values));
 }
 
 void SeasonChange::writeAdvancedMarks(const AdvancedMarks &marks) {
-    m_files.replace(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
+    replace(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
 }
 
 void SeasonChange::writePostponedList(const PostponedList &list) {
-    m_files.replace(u"REPORT"_s, layout::formatPostponedList(list));
+    replace(u"REPORT"_s, layout::formatPostponedList(list));
+}
+
+void SeasonChange::writePostponedSelection(const PostponedSelection &selection) {
+    replace(u"REPORTE"_s, layout::formatPostponedSelection(selection));
 }
 
 void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
@@ -37,7 +41,14 @@ void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
 }
 
 void SeasonChange::writeScorers(const QVector<ScorerRecord> &records) {
-    m_files.replace(layout::kScorerFileName, layout::formatScorers(records));
+    replace(layout::kScorerFileName, layout::formatScorers(records));
+}
+
+void SeasonChange::writeHandOverReset() {
+    writeNumber(u"AVANCE"_s, 0);
+    writeReturnCode({0});
+    writeInProgress(0);
+    writeShownFixtures({});
 }
 
 } // namespace golazium
