@@ -1,5 +1,5 @@
 #include "console/consoleparts.h"
-#include "scorers/scorerbook.h"
+#include "shared/scorerbook.h"
 #include "shell/contrast.h"
 #include "store/seasonchange.h"
 

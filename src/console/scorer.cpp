@@ -1,6 +1,6 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
-#include "scorers/scorerbook.h"
+#include "shared/scorerbook.h"
 #include "shell/contrast.h"
 
 using namespace Qt::StringLiterals;

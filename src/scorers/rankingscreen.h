@@ -2,7 +2,7 @@
 // totals by kind of the clubs; all clubs or one, the whole season so far or up to a match day.
 #pragma once
 
-#include "scorers/scorerbook.h"
+#include "shared/scorerbook.h"
 #include "shell/screen.h"
 
 namespace golazium {

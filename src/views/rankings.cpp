@@ -245,7 +245,7 @@ const LayoutTable &rankingsLayout() {
 } // namespace
 
 RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"GENERAL"_s, rankingsLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kRankings, rankingsLayout(), kWidth, kHeight),
       m_overall(m_controls, GridNames{}, kClubs),
       m_homeFigures(m_controls, homeAwayFigures(u"DOM"_s), kClubs),
       m_awayFigures(m_controls, homeAwayFigures(u"EXT"_s), kClubs),
@@ -449,7 +449,7 @@ void RankingsModel::menu() {
     const int r = returnCode();
     m_season.writeReturnCode({0});
     // A code other than 1, 2 or 3 (or no RETOUR at all) goes back to the console.
-    const QString target = r == 2 ? u"VOIR"_s : r == 3 ? u"MODIFIER"_s : u"DEMARRE"_s;
+    const QString target = r == 2 ? screens::kMatchDays : r == 3 ? screens::kCorrections : screens::kConsole;
     openScreen(target, Leave::Close);
     clickSound();
 }
@@ -463,7 +463,7 @@ void RankingsModel::scorers() {
 
 void RankingsModel::previousSeasons() {
     clickSound();
-    openScreen(u"CLASSE"_s, Leave::Close);
+    openScreen(screens::kArchivedTables, Leave::Close);
 }
 
 QString RankingsModel::accessibleName(const QString &name, int index) const {

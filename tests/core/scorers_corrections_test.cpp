@@ -1,7 +1,7 @@
 // The scorers kept in BUTEURS through the corrections of scores and the re-initialisations: each
 // drops or adds the records of the goals it changes, in the same change as its other files.
 #include "corrections/correctionsmodel.h"
-#include "corrections/reinit.h"
+#include "shared/reinit.h"
 #include "store/scorerfile.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"

@@ -1,7 +1,7 @@
 // BUTEURS: the record file of the scorers, and what the console's scorer entry and score board
 // write to it.
 #include "console/consolemodel.h"
-#include "scorers/scorerbook.h"
+#include "shared/scorerbook.h"
 #include "store/scorerfile.h"
 #include "support/fakeservices.h"
 #include "support/scriptedfilesystem.h"

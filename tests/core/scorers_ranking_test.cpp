@@ -2,7 +2,7 @@
 // shows it, opened from the console and from the general rankings.
 #include "console/consolemodel.h"
 #include "scorers/rankingscreen.h"
-#include "scorers/scorerbook.h"
+#include "shared/scorerbook.h"
 #include "store/seasonchange.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"

@@ -1,4 +1,4 @@
-#include "scorers/scorerbook.h"
+#include "shared/scorerbook.h"
 
 #include "store/seasonchange.h"
 

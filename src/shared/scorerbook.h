@@ -3,8 +3,8 @@
 #pragma once
 
 #include "store/layouts.h"
-#include "store/season.h"
 #include "store/scorerfile.h"
+#include "store/season.h"
 
 #include <QString>
 #include <QVector>
