@@ -77,6 +77,8 @@ public:
     void addGoal(int place);
     void removeGoal(int place);
     void changeScore(int place, int delta);
+    // A goal taken back takes its scorer's record with it, in the goal's own change.
+    void takeBack(int place);
     void backToMenu();
     void openHelp();
     void closeHelp();
@@ -107,6 +109,11 @@ public:
 private:
     void resetSlotColours(int slot);
     void close();
+    // The goal's scorer goes to BUTEURS as the entry closes: the chosen slot and kind, or not
+    // known (kind 0) on a cancel.
+    void keep(int kind);
+    // The goal-statistics panel: the chosen player's goals this season, by kind.
+    void showPlayerGoals(int slot);
     // A club file's values, decoded again only when its bytes change.
     const layout::TextValues &clubFile(const QString &name);
     ConsoleContext &context;

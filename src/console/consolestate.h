@@ -48,6 +48,7 @@ struct ConsoleState {
     int scorerSide = 0;               // 1 home, 2 away
     int chosenSlot = 1;               // 1..60
     int previousSlot = 0;             // 0 when none
+    int scorerFixture = 0;            // the fixture of the goal the entry is open for
     bool clubFilesDamageTold = false; // a damaged squad file is told once a run, not at every goal
 
     // The program is ending, by Quit or otherwise.

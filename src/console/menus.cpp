@@ -28,9 +28,7 @@ const QSet<QString> kBacks =
     console::nameSet({ids::RETSTATS, ids::RETOURAIDES, ids::RETCONFIG, ids::RETOURDIVERS, ids::RETMOD});
 
 // Modules that do not exist yet: one notice for all.
-const QSet<QString> kPlaceholders = console::nameSet({ids::ClassementDesButeurs,
-                                                      ids::LesButeurs,
-                                                      ids::Series,
+const QSet<QString> kPlaceholders = console::nameSet({ids::Series,
                                                       ids::Records,
                                                       ids::Palmares,
                                                       ids::dernieresSaisons,
@@ -65,7 +63,6 @@ const QSet<QString> kPlaceholders = console::nameSet({ids::ClassementDesButeurs,
                                                       ids::TransfersJokersArrets,
                                                       ids::Creation,
                                                       ids::InfosLisezMoi,
-                                                      ids::Classbuteurs,
                                                       ids::STATSBUTEUR,
                                                       ids::VEILLE,
                                                       ids::InfosIinfosButs,

@@ -223,6 +223,12 @@ bool PostponedListView::eraseCurrentDay() {
     PostponedList list = context.season.readPostponedList();
     if (list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == state.dayNumber; }) > 0)
         change.replace(u"REPORT"_s, layout::formatPostponedList(list));
+    // The day's scorers go with its goals.
+    if (context.store.exists(layout::kScorerFileName)) {
+        ScorerFile scorers = readScorers(context.store);
+        if (scorers.records.removeIf([&](const ScorerRecord &r) { return r.day == state.dayNumber; }) > 0)
+            change.writeScorers(scorers.records);
+    }
     if (!commitBeforeSelection(change))
         return false;
     context.state.advancedMode = false;

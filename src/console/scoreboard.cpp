@@ -1,6 +1,8 @@
 #include "console/consoleids.h"
 #include "console/consoleparts.h"
+#include "shared/scorerbook.h"
 #include "shell/contrast.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,12 +82,31 @@ void ScoreBoard::changeScore(int place, int delta) {
     }
     context.state.scorerSide = home ? 1 : 2;
 
-    parts.table.applyScore(place);
+    if (delta < 0)
+        takeBack(place);
+    else
+        parts.table.applyScore(place);
     // The sound lasts; the goal is on disk before it starts, so a crash meanwhile loses nothing.
     if (delta > 0 && g.butWav.checked)
         context.services.playSound(u"BUT"_s);
     if (delta > 0)
         parts.scorer.open(k);
+}
+
+void ScoreBoard::takeBack(int place) {
+    SeasonChange change(context.season);
+    const int side = place % 2 == 1 ? 1 : 2;
+    // A season without scorers known writes the goal alone, as it always did.
+    if (!scorers::stageTakeBack(change, context.store, context.state.dayNumber,
+                                ConsoleContext::fixtureOf(place), side)) {
+        parts.table.applyScore(place);
+        return;
+    }
+    parts.table.applyScore(place, &change);
+    const WriteResult r = change.commit();
+    context.state.tableUnsaved = !r.ok && !r.applied;
+    if (!r)
+        parts.table.reportWriteFailure(r);
 }
 
 void ScoreBoard::backToMenu() {

@@ -196,6 +196,9 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
     m_services.setBusyPointer(true);
     correction::Carried carried =
         correction::correctClosedDay(m_season, m_day, k, newHome, newAway, m_last, m_held);
+    if (carried.refusal.isEmpty())
+        correction::followScorers(m_season, carried.change, m_day.number, m_day.fixtures[k - 1], newHome,
+                                  newAway);
     const WriteResult written = carried.refusal.isEmpty() ? carried.change.commit() : WriteResult{};
     m_services.setBusyPointer(false);
     m_store.damage().clear();

@@ -230,10 +230,12 @@ void PostponedCorrectionModel::finish() {
     }
     const ScoreCorrection score{
         m_handover.homeClub, m_handover.awayClub, match->homeGoals, match->awayGoals, m_home, m_away};
+    const Fixture before = *match;
     match->homeGoals = m_home;
     match->awayGoals = m_away;
 
     SeasonChange change(m_store);
+    correction::followScorers(m_season, change, m_day, before, m_home, m_away);
     const StoredTable general{m_last, m_table.currentRows()};
     change.writeStandings(general);
     change.writePostponedTable(general);

@@ -9,6 +9,7 @@
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "scorers/rankingscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
 #include "views/championshipscreen.h"
@@ -47,6 +48,10 @@ const std::vector<Entry> &entries() {
         {kPostponedCorrection, &makeOf<PostponedCorrectionModel>},
         {kChampionshipEstimate, &makeOf<ChampionshipEstimateModel>, {u"EstimationChampionnat"_s}},
         {kPoolsEstimate, &makeOf<PoolsEstimateModel>, {u"EstimationLotoSportif"_s}},
+        {kScorers,
+         &makeOf<ScorerRankingModel>,
+         {u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Classbuteurs"_s},
+         H::Rankings},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "standings/standings.h"
 #include "store/latestatus.h"
+#include "store/scorerfile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +114,15 @@ Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixtur
     if (postponed.matchDay == last)
         out.change.writePostponedTable(stored(postponed));
     return out;
+}
+
+void followScorers(const Season &season, SeasonChange &change, int day, const Fixture &before, int newHome,
+                   int newAway) {
+    if (!season.store().exists(layout::kScorerFileName))
+        return;
+    ScorerFile file = readScorers(season.store());
+    if (followScore(file.records, day, before, newHome, newAway))
+        change.writeScorers(file.records);
 }
 
 } // namespace golazium::correction

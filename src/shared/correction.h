@@ -34,6 +34,10 @@ std::optional<int> enteredAt(int status);
 // a table or the club's row is missing.
 std::optional<bool> countsAnotherMatch(const Season &season, const MatchDay &day, const QString &club);
 
+// The scorers of a corrected score follow it into the change, in a season that keeps them (BUTEURS).
+void followScorers(const Season &season, SeasonChange &change, int day, const Fixture &before, int newHome,
+                   int newAway);
+
 // "Le classement de la journée n ° 7 est introuvable dans le fichier JOUR7. ..."
 QString missingTableText(int day);
 

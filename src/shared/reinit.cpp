@@ -1,6 +1,9 @@
 #include "shared/reinit.h"
 
 #include "store/latestatus.h"
+#include "store/scorerfile.h"
+
+#include <functional>
 
 #include <algorithm>
 
@@ -72,6 +75,19 @@ WriteResult commitChanged(const Season &season, const SeasonChange &change, cons
     return changed.commit();
 }
 
+// The scorers of the results thrown away go in the same change, in a season that keeps them;
+// the records as the change holds them already, when an earlier step of it dropped some.
+void dropScorers(const Season &season, SeasonChange &change,
+                 const std::function<bool(const ScorerRecord &)> &thrownAway) {
+    const QString name = layout::kScorerFileName;
+    if (!season.store().exists(name))
+        return;
+    const std::optional<QByteArray> staged = change.bytesOf(name);
+    ScorerFile file = staged ? layout::parseScorers(*staged, name, nullptr) : readScorers(season.store());
+    if (file.records.removeIf(thrownAway) > 0)
+        change.writeScorers(file.records);
+}
+
 } // namespace
 
 QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, SeasonChange &change, const ConsoleDay &day,
@@ -91,6 +107,7 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, SeasonChange &
     }
     change.writeStandings(StoredTable{last, table});
     change.writeMatchDay(clearedDay(day.current, day.dateLabel, day.places));
+    dropScorers(season, change, [&](const ScorerRecord &r) { return r.day == day.current; });
     change.writeHandOverReset();
     change.writeNumber(u"ACTUEL"_s, 0);
 
@@ -120,6 +137,7 @@ Restart RestartFromMatchDay(const Season &season, SeasonChange &change, int k, i
         r.places = placesOf(read);
         change.writeMatchDay(clearedDay(n, read.dateLabel, r.places));
     }
+    dropScorers(season, change, [&](const ScorerRecord &s) { return s.day >= k && s.day <= current; });
     if (k == 1)
         r.table = zeroRows(placesOf(season.readMatchDay(1, false)));
     change.writeStandings(StoredTable{k - 1, r.table});
@@ -146,6 +164,10 @@ PostponedList rebuildPostponedList(const Season &season, SeasonChange &change, i
                 // Entered once match day k - 1 had closed, it is first counted in the table of k,
                 // which the restart throws away: played again, from its score when postponed.
                 list.entries.append({n, 0, f.homeClub, later->homeGoals, f.awayClub, later->awayGoals});
+                // Its later result is thrown away, its scorers with it.
+                const int fixture = f.number;
+                dropScorers(season, change,
+                            [&](const ScorerRecord &r) { return r.day == n && r.fixture == fixture; });
                 f.status = 1;
                 f.homeGoals = later->homeGoals;
                 f.awayGoals = later->awayGoals;

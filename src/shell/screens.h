@@ -48,6 +48,7 @@ inline constexpr ScreenName kCorrections{u"MODIFIER"};
 inline constexpr ScreenName kPostponedCorrection{u"MODIFREP"};
 inline constexpr ScreenName kChampionshipEstimate{u"ESTIMATION"};
 inline constexpr ScreenName kPoolsEstimate{u"LOTOFOOT"};
+inline constexpr ScreenName kScorers{u"BUTEURS"};
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {

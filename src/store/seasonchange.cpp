@@ -40,6 +40,10 @@ void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
     writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
 }
 
+void SeasonChange::writeScorers(const QVector<ScorerRecord> &records) {
+    replace(layout::kScorerFileName, layout::formatScorers(records));
+}
+
 void SeasonChange::writeHandOverReset() {
     writeNumber(u"AVANCE"_s, 0);
     writeReturnCode({0});

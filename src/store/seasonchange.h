@@ -4,6 +4,7 @@
 #pragma once
 
 #include "store/filechange.h"
+#include "store/scorerfile.h"
 #include "store/season.h"
 
 #include <QByteArray>
@@ -43,6 +44,7 @@ public:
     void writeReturnCode(const QVector<int> &lines) { writeNumbers(QStringLiteral("RETOUR"), lines); }
     void writeInProgress(int value) { writeNumber(QStringLiteral("SUITE"), value); }
     void writeShownFixtures(const std::array<int, kFixtures> &flags);
+    void writeScorers(const QVector<ScorerRecord> &records); // BUTEURS
     // AVANCE, RETOUR and SUITE at 0, ENCOUR nine lines of 0: no screen hand-over pending.
     void writeHandOverReset();
 

@@ -72,7 +72,8 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route(id::IMP, [this](int) { print(); });
     route(id::MINIMISER, [this](int) { minimise(); });
     // Modules that do not exist.
-    route({id::ClassementsDesButeurs, id::Label2, id::Label4, id::Label3}, [this](int) { notice(); });
+    route(id::ClassementsDesButeurs, [this](int) { scorers(); });
+    route({id::Label2, id::Label4, id::Label3}, [this](int) { notice(); });
 }
 
 QString RankingsModel::normalTitle() const {
@@ -259,6 +260,13 @@ void RankingsModel::menu() {
     const QString target = r == 2 ? screens::kMatchDays : r == 3 ? screens::kCorrections : screens::kConsole;
     openScreen(target, Leave::Close);
     clickSound();
+}
+
+void RankingsModel::scorers() {
+    clickSound();
+    // Line 3 sends the scorers' ranking back here; the two lines of GENERAL stay for its return.
+    m_season.writeReturnCode({returnCode(), m_day, 4});
+    openScreen(u"BUTEURS"_s, Leave::Close);
 }
 
 void RankingsModel::previousSeasons() {

@@ -235,8 +235,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
                       init = {u"config"_s, u"INITIALISATION"_s}, misc = {u"DIVERS"_s}, modif = {u"Modif"_s},
                       readMe = {u"AIDE"_s, u"ChargeLisezMoi"_s}, board = {u"LANCEMENT"_s};
     const Case cases[] = {
-        {{}, u"ClassementDesButeurs"_s},
-        {stats, u"LesButeurs"_s},
         {stats, u"Séries"_s},
         {stats, u"Records"_s},
         {stats, u"Palmarès"_s},

@@ -233,10 +233,12 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
     EXPECT_TRUE(c(ids::NOMJOUEUR, 1).enabled);
 }
 
-TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndNothingOfItIsStored) {
+TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndOnlyItsScorerIsStored) {
     goal(kToulousePlace);
     const QByteArray day = season.bytes(u"JOUR1"_s), table = season.bytes(u"CLASSE"_s);
-    const QStringList files = season.files();
+    QStringList files = season.files();
+    files.append(u"BUTEURS"_s); // the scorer's record (scorers_file_test.cpp)
+    files.sort();
     console.click(ids::NOMJOUEUR.toString(), 40);
     console.click(ids::Options.toString(), 6);
     expectClosed();

@@ -290,8 +290,7 @@ TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn) {
 
 TEST_F(Rankings, UnbuiltModulesAnswerTheNotice) {
     open();
-    for (const ControlId name : {ids::rankings::ClassementsDesButeurs, ids::rankings::Label2,
-                                 ids::rankings::Label4, ids::rankings::Label3}) {
+    for (const ControlId name : {ids::rankings::Label2, ids::rankings::Label4, ids::rankings::Label3}) {
         services.clear();
         model->click(name.toString(), 0);
         ASSERT_EQ(services.messages.size(), 1) << name.toString().toStdString();

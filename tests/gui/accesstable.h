@@ -98,7 +98,7 @@ inline const QStringList &everyScreen() {
         QStringLiteral("INFOS"),     QStringLiteral("JOUEURS"),  QStringLiteral("GENERAL"),
         QStringLiteral("TABSCORES"), QStringLiteral("VOIR"),     QStringLiteral("CLASSE"),
         QStringLiteral("SCORES"),    QStringLiteral("EUROPE"),   QStringLiteral("ESTIMATION"),
-        QStringLiteral("LOTOFOOT")};
+        QStringLiteral("LOTOFOOT"),  QStringLiteral("BUTEURS")};
     return all;
 }
 
