@@ -341,7 +341,7 @@ QString ChampionshipEstimateModel::accessibleName(const QString &name, int index
     }
     if (ZONE == name || STATUT == name) {
         const int row = (index - 1) / kZones + 1, zone = (index - 1) % kZones;
-        const QString v = m_controls(name, index).caption;
+        const QString v = m_controls(ZONE == name ? ZONE : STATUT, index).caption;
         return clubOnRow(row) + u", "_s + estimates::zones()[zone].name + u" : "_s + v +
                (ZONE == name && !v.isEmpty() ? u" %"_s : QString());
     }
