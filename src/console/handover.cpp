@@ -25,6 +25,11 @@ const QHash<QString, Target> &targets() {
         {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
         {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
         {u"saisieserrones"_s, {u"MODIFIER"_s, Leave::Close}},
+        {u"réussites"_s, {u"REUSSITES"_s, Leave::Hide}},
+        {u"indices"_s, {u"INDICES"_s, Leave::Hide}},
+        {u"bilans"_s, {u"BILANS"_s, Leave::Hide}},
+        {u"Séries"_s, {u"SERIES"_s, Leave::Hide}},
+        {u"Records"_s, {u"RECORDS"_s, Leave::Hide}},
     };
     return all;
 }
@@ -56,6 +61,9 @@ bool HandOver::click(const QString &name) {
     } else if (screen == u"VOIR"_s) {
         if (context.state.launched)
             writeShownFixtures(told, false);
+    } else if (screen == u"REUSSITES"_s || screen == u"INDICES"_s || screen == u"BILANS"_s ||
+               screen == u"SERIES"_s || screen == u"RECORDS"_s) {
+        writeInProgress(told); // the statistics count a launched match day with its scores now
     } else if (screen == u"TABSCORES"_s) {
         writeInProgress(told);
         if (context.state.launched)

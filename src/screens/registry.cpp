@@ -9,6 +9,7 @@
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "stats/statsscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
 #include "views/matchdaybrowser.h"
@@ -40,10 +41,24 @@ const QHash<QString, Factory> &factories() {
     };
     return all;
 }
+
+// The statistics menu; SERIESGEN and RECORDSGEN are opened from GENERAL and go back to it.
+const QHash<QString, Factory> &statistics() {
+    static const QHash<QString, Factory> all = {
+        {u"REUSSITES"_s, &makeOf<RatesModel>},
+        {u"INDICES"_s, &makeOf<IndicesModel>},
+        {u"BILANS"_s, &makeOf<BalancesModel>},
+        {u"SERIES"_s, &makeOf<RunsModel>},
+        {u"SERIESGEN"_s, &makeOf<CurrentRunsModel>},
+        {u"RECORDS"_s, &makeOf<RecordsModel>},
+        {u"RECORDSGEN"_s, &makeOf<RankingsRecordsModel>},
+    };
+    return all;
+}
 } // namespace
 
 std::unique_ptr<Screen> make(const QString &name, const SeasonStore &store, DesktopServices &services) {
-    const Factory f = factories().value(name, nullptr);
+    const Factory f = factories().value(name, statistics().value(name, nullptr));
     return f ? f(store, services) : nullptr;
 }
 

@@ -264,7 +264,9 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route(u"IMP"_s, [this](int) { print(); });
     route(u"MINIMISER"_s, [this](int) { minimise(); });
     // Modules that do not exist.
-    route({u"ClassementsDesButeurs"_s, u"Label2"_s, u"Label4"_s, u"Label3"_s}, [this](int) { notice(); });
+    route({u"ClassementsDesButeurs"_s, u"Label4"_s}, [this](int) { notice(); });
+    route(u"Label2"_s, [this](int) { openScreen(u"SERIESGEN"_s, Leave::Hide); });
+    route(u"Label3"_s, [this](int) { openScreen(u"RECORDSGEN"_s, Leave::Hide); });
 }
 
 QString RankingsModel::normalTitle() const {

@@ -279,11 +279,26 @@ TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn) {
 
 TEST_F(Rankings, UnbuiltModulesAnswerTheNotice) {
     open();
-    for (const QString &name : {u"ClassementsDesButeurs"_s, u"Label2"_s, u"Label4"_s, u"Label3"_s}) {
+    for (const QString &name : {u"ClassementsDesButeurs"_s, u"Label4"_s}) {
         services.clear();
         model->click(name, 0);
         ASSERT_EQ(services.messages.size(), 1) << name.toStdString();
         EXPECT_EQ(services.messages[0].text, Screen::noticeText());
+    }
+}
+
+// The current runs and the records are the statistics screens, GENERAL kept for their return.
+TEST_F(Rankings, SeriesAndRecordsOpenTheirStatisticsScreens) {
+    open();
+    for (const auto &[name, target] :
+         {std::pair{u"Label2"_s, u"SERIESGEN"_s}, std::pair{u"Label3"_s, u"RECORDSGEN"_s}}) {
+        services.clear();
+        model->click(name, 0);
+        EXPECT_TRUE(services.messages.isEmpty()) << name.toStdString();
+        const std::optional<Navigation> n = model->takeNavigation();
+        ASSERT_TRUE(n) << name.toStdString();
+        EXPECT_EQ(n->target, target);
+        EXPECT_EQ(n->leave, Leave::Hide);
     }
 }
 
