@@ -437,7 +437,12 @@ void StatsModel::drawRecords() {
                       best && best->longest[k].length > 0 ? best->club + u" : "_s + runText(best->longest[k])
                                                           : u"-"_s});
     }
-    for (int r = 1; r <= lines.size() && r <= kClubs; ++r) {
+    for (int r = 1; r <= kClubs; ++r) {
+        const bool shown = r <= lines.size();
+        at(CLUB, r).visible = shown;
+        at(CASE, cell(r, 1)).visible = shown;
+        if (!shown)
+            continue;
         setRow(r, 0, u"  "_s + lines[r - 1].first);
         at(CASE, cell(r, 1)).caption = u"  "_s + lines[r - 1].second;
     }

@@ -5,6 +5,7 @@
 #include "stats/results.h"
 #include "stats/statsscreen.h"
 #include "support/fakeservices.h"
+#include "support/playedseason.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
 
@@ -228,6 +229,23 @@ TEST_F(StatsOnTheConsole, MenuGoesBackWhereTheScreenCameFrom) {
     // The current runs from GENERAL, the longest ones from the menu.
     EXPECT_EQ(screens[0].first->activeView(), 2);
     EXPECT_EQ(screens[1].first->activeView(), 1);
+}
+
+TEST_F(StatsOnTheConsole, ADamagedMatchDayFileIsToldOnceNamingIt) {
+    test::playMatchDays(season, 3);
+    ConsoleModel(season.store(), services).start(); // the console opens on match day 4
+    const QByteArray whole = season.bytes(u"JOUR2"_s);
+    season.write(u"JOUR2"_s, whole.left(whole.size() / 3));
+    services.clear();
+    RecordsModel records(season.store(), services);
+    records.open();
+    ASSERT_EQ(services.messages.size(), 1) << services.messageTexts().join(u'|').toStdString();
+    EXPECT_TRUE(services.messages[0].text.contains(u"JOUR2"_s));
+    EXPECT_EQ(records.lastDay(), 3) << "the other match days still count";
+    services.clear();
+    BalancesModel balances(season.store(), services);
+    balances.open();
+    EXPECT_TRUE(services.messages.isEmpty()) << "told once in the run";
 }
 
 // The real season, made and caught up by the season tool.
