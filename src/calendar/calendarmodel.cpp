@@ -24,7 +24,8 @@ const QString kNoDate = u"DATE ?"_s;
 } // namespace
 
 CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips) {
+    : Screen(store, services, screens::kCalendar, calendarLayout(), kCalendarWidthTwips,
+             kCalendarHeightTwips) {
     setClock(u"HORLOGE"_s);
     on(u"club"_s, [this](int i) { placeClub(i); });
     on(u"EQUIPE"_s, [this](int i) { takeOut(i); });
@@ -72,7 +73,7 @@ CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services
     on(u"RETOURMENU"_s, [this](int) {
         clickSound();
         if (save())
-            openScreen(u"DEMARRE"_s, Leave::Close);
+            openScreen(screens::kConsole, Leave::Close);
     });
 }
 
@@ -95,7 +96,7 @@ void CalendarModel::onOpen() {
     m_first = last + 1;
     if (m_first > kMatchDays) {
         // Every match day is played: nothing left to edit.
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
         return;
     }
     m_n = m_first;

@@ -105,7 +105,7 @@ const LayoutTable &InfosModel::layoutTable() {
 }
 
 InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
-    : ClubScreen(store, services, u"INFOS"_s, layoutTable(), kWidth, kHeight,
+    : ClubScreen(store, services, screens::kClubInfos, layoutTable(), kWidth, kHeight,
                  {u"SIEGES"_s, u"DATES"_s, u"STADES"_s, u"TELEPHON"_s, u"FAXS"_s, u"ENTRAINE"_s, u"EQUIPES"_s,
                   u"JOUEURS"_s, u"SYMBOLES"_s}) {
     setClock(u"HORLOGE"_s);
@@ -123,7 +123,7 @@ InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
     offTab({u"joueurnum"_s}); // a player is one stop: the number edits what the name does
     route(u"RETOURMENU"_s, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
     });
     route(u"MINIMISER"_s, [this](int) {
         clickSound();

@@ -61,7 +61,7 @@ const LayoutTable &PlayersModel::layoutTable() {
 }
 
 PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
-    : ClubScreen(store, services, u"JOUEURS"_s, layoutTable(), kWidth, kHeight,
+    : ClubScreen(store, services, screens::kPlayers, layoutTable(), kWidth, kHeight,
                  {u"ENTRAINE"_s, u"EQUIPES"_s, u"JOUEURS"_s, u"SYMBOLES"_s}) {
     // Only the background marks the chosen club here.
     setClubColours(colour::Yellow, colour::Teal, colour::Yellow, colour::Navy);
@@ -72,7 +72,7 @@ PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
     offTab({u"joueurnum"_s}); // a player is one stop: the number edits what the name does
     route(u"RETOURMENU"_s, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
     });
     route(u"MINIMISER"_s, [this](int) {
         clickSound();

@@ -1,14 +1,14 @@
 #include "console/consolemodel.h"
 
 #include "console/consolelayout.h"
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
 
 ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"DEMARRE"_s, consoleLayout(), kConsoleWidthTwips, kConsoleHeightTwips),
+    : Screen(store, services, screens::kConsole, consoleLayout(), kConsoleWidthTwips, kConsoleHeightTwips),
       m_context(store, services, m_controls, m_window), m_parts(m_context),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);

@@ -1,73 +1,57 @@
 #include "console/consoleparts.h"
+#include "shell/screens.h"
 #include "store/seasonchange.h"
-
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace {
-struct Target {
-    QString screen;
-    Leave leave;
-};
-
-const QHash<QString, Target> &targets() {
-    static const QHash<QString, Target> all = {
-        {u"class"_s, {u"GENERAL"_s, Leave::Hide}},
-        {u"CONSULTERCLASSEMENTS"_s, {u"GENERAL"_s, Leave::Hide}},
-        {u"Calendrier"_s, {u"VOIR"_s, Leave::Hide}},
-        {u"Tableau"_s, {u"TABSCORES"_s, Leave::Hide}},
-        {u"SCORES"_s, {u"TABSCORES"_s, Leave::Hide}}, // the score board's way to the grid
-        {u"INCIDENCES"_s, {u"EUROPE"_s, Leave::Hide}},
-        {u"INFOSCLUBS"_s, {u"INFOS"_s, Leave::Hide}},
-        {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
-        {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
-        {u"saisieserrones"_s, {u"MODIFIER"_s, Leave::Close}},
-        {u"réussites"_s, {u"REUSSITES"_s, Leave::Hide}},
-        {u"indices"_s, {u"INDICES"_s, Leave::Hide}},
-        {u"bilans"_s, {u"BILANS"_s, Leave::Hide}},
-        {u"Séries"_s, {u"SERIES"_s, Leave::Hide}},
-        {u"Records"_s, {u"RECORDS"_s, Leave::Hide}},
-    };
-    return all;
-}
-} // namespace
-
 bool HandOver::opensScreen(const QString &name) {
-    return targets().contains(name);
+    return screens::openedBy(name) != nullptr;
 }
 
 bool HandOver::click(const QString &name) {
-    const auto it = targets().constFind(name);
-    if (it == targets().cend() || !context.openScreen)
+    const screens::Entry *target = screens::openedBy(name);
+    if (!target || !context.openScreen)
         return false;
-    const QString &screen = it->screen;
-    if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
-        squadsWhileScorerOpen();
-        return true;
-    }
-    if (screen == u"SAISON"_s)
+    const QString screen = target->name;
+    using Kind = screens::HandOver;
+    switch (target->handOver) {
+    case Kind::Squads:
+        if (parts.scorer.isOpen()) {
+            squadsWhileScorerOpen();
+            return true;
+        }
+        break;
+    case Kind::Calendar:
         return openCalendar();
-    if (screen == u"MODIFIER"_s)
+    case Kind::Corrections:
         return openCorrections();
+    default:
+        break;
+    }
     context.click();
     // What the view is told travels in one change: a view never reads half of it.
     SeasonChange told(context.season);
-    if (screen == u"GENERAL"_s) {
+    switch (target->handOver) {
+    case Kind::Rankings:
         told.writeReturnCode({1, context.state.dayNumber});
         writeInProgress(told);
-    } else if (screen == u"VOIR"_s) {
+        break;
+    case Kind::MatchDays:
         if (context.state.launched)
             writeShownFixtures(told, false);
-    } else if (screen == u"REUSSITES"_s || screen == u"INDICES"_s || screen == u"BILANS"_s ||
-               screen == u"SERIES"_s || screen == u"RECORDS"_s) {
-        writeInProgress(told); // the statistics count a launched match day with its scores now
-    } else if (screen == u"TABSCORES"_s) {
+        break;
+    case Kind::ScoresGrid:
         writeInProgress(told);
         if (context.state.launched)
             writeShownFixtures(told, true);
+        break;
+    case Kind::Statistics:
+        writeInProgress(told);
+        break;
+    default:
+        break;
     }
     if (!told.isEmpty())
         if (const WriteResult r = told.commit(); !r) {
@@ -75,10 +59,7 @@ bool HandOver::click(const QString &name) {
             if (!r.applied)
                 return true;
         }
-    if (it->leave == Leave::Close)
-        closeConsole(screen);
-    else
-        context.openScreen(screen, Leave::Hide);
+    context.openScreen(screen, Leave::Hide);
     return true;
 }
 
@@ -97,7 +78,7 @@ bool HandOver::openCalendar() {
     // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
     SeasonChange change(context.season);
     change.writeStandings(StoredTable{context.state.storedDayNumber, context.table.currentRows()});
-    closeWith(change, u"SAISON"_s);
+    closeWith(change, screens::kCalendar);
     return true;
 }
 
@@ -111,7 +92,7 @@ bool HandOver::openCorrections() {
         const int last = context.state.seasonOver ? kMatchDays : c - 1;
         SeasonChange change(context.season);
         change.writeStandings(StoredTable{last, context.table.currentRows()});
-        closeWith(change, u"MODIFIER"_s);
+        closeWith(change, screens::kCorrections);
         return true;
     }
     const int k = c < 10 ? 1 : 0;
@@ -137,7 +118,7 @@ bool HandOver::openCorrections() {
         if (!out.written.applied)
             return true;
     }
-    closeAfterChange(u"MODIFIER"_s, out.written);
+    closeAfterChange(screens::kCorrections, out.written);
     return true;
 }
 
@@ -170,7 +151,7 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
 }
 
 void HandOver::openPostponedSelection() {
-    closeConsole(u"REPORTER"_s);
+    closeConsole(screens::kPostponedSelection);
 }
 
 void HandOver::closeConsole(const QString &target) {
@@ -198,7 +179,7 @@ void HandOver::closeAfterChange(const QString &target, const WriteResult &made) 
     // any screen reads the files: the console opens again instead. Only a directory's sync failed:
     // the files are in place.
     const bool pending = !made.ok && !made.directory;
-    context.openScreen(pending ? u"DEMARRE"_s : target, Leave::Close);
+    context.openScreen(pending ? QString(screens::kConsole) : target, Leave::Close);
 }
 
 } // namespace golazium

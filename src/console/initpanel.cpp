@@ -129,7 +129,7 @@ void InitPanel::carryOut(const std::function<ReinitOutcome(const QStringList &)>
     }
     // Made, or made and completed by the store's next write or start: the console starts
     // again from what the files now hold.
-    parts.handOver.closeAfterChange(u"DEMARRE"_s, out.written);
+    parts.handOver.closeAfterChange(screens::kConsole, out.written);
 }
 
 } // namespace golazium

@@ -1,4 +1,5 @@
 #include "console/consoleparts.h"
+#include "shell/screens.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,11 +76,6 @@ const QSet<QString> kPlaceholders = {u"ClassementDesButeurs"_s,
                                      u"CONTRES"_s,
                                      u"DIFFERENCE"_s};
 
-// Buttons that open another screen: while the scorer list is shown they set the return flag.
-const QSet<QString> kOpensScreen = {u"Calendrier"_s,           u"Tableau"_s, u"SCORES"_s,
-                                    u"CONSULTERCLASSEMENTS"_s, u"class"_s,   u"INFOSCLUBS"_s,
-                                    u"SaisieDesJoueurs"_s};
-
 } // namespace
 
 void Menus::placeholder() {
@@ -107,7 +103,7 @@ bool Menus::click(const QString &name, int index) {
     // The view never forwards a click on a disabled entry; neither does the model act on one.
     if (context.controls.contains(name, index) && !context.controls(name, index).enabled)
         return true;
-    if (kOpensScreen.contains(name))
+    if (const screens::Entry *opened = screens::openedBy(name); opened && opened->backToScorerList)
         parts.scorer.requestReturn();
     if (auto it = kOpens.constFind(name); it != kOpens.cend()) {
         context.click();
@@ -121,7 +117,8 @@ bool Menus::click(const QString &name, int index) {
     }
     if (parts.handOver.click(name))
         return true;
-    if (kPlaceholders.contains(name)) {
+    // An entry a registered screen has taken is no longer one.
+    if (kPlaceholders.contains(name) && !screens::openedBy(name)) {
         placeholder();
         return true;
     }

@@ -1,6 +1,6 @@
 #include "console/consoleparts.h"
 #include "console/markslayout.h"
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -176,7 +176,7 @@ bool PostponedListView::commitBeforeSelection(SeasonChange &change) {
     }
     // Made but left for the next start to complete: the console opens afresh on what it makes.
     if (r.applied)
-        parts.handOver.closeAfterChange(u"DEMARRE"_s, r);
+        parts.handOver.closeAfterChange(screens::kConsole, r);
     return false;
 }
 

@@ -1,7 +1,7 @@
 // The start-up's checks of the files it is about to write over: CLASSE against the match days,
 // the clubs of the match day against CLASSE, and what is kept and told before the first write.
 #include "console/consoleparts.h"
-#include "corrections/correction.h"
+#include "shared/correction.h"
 #include "standings/standings.h"
 #include "store/seasonchange.h"
 

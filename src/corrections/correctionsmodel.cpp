@@ -1,8 +1,8 @@
 #include "corrections/correctionsmodel.h"
 
-#include "views/matchdaylayout.h"
+#include "shared/matchdaylayout.h"
 
-#include "corrections/correction.h"
+#include "shared/correction.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ const LayoutTable &layoutOf() {
 } // namespace
 
 CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"MODIFIER"_s, layoutOf(), kWidth, kHeight),
+    : Screen(store, services, screens::kCorrections, layoutOf(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"jour"_s, [this](int i) {
@@ -172,7 +172,7 @@ void CorrectionsModel::handOver(int k) {
                          f.homeClub + u"  "_s + QString::number(f.homeGoals) + u"  -  "_s + f.awayClub +
                          u"  "_s + QString::number(f.awayGoals);
     if (box(32, text, Icon::Question, Buttons::OkCancel) == Answer::Ok) {
-        openScreen(u"MODIFREP"_s, Leave::Close);
+        openScreen(screens::kPostponedCorrection, Leave::Close);
         return;
     }
     m_store.remove(u"MODIFREP"_s);
@@ -221,14 +221,14 @@ void CorrectionsModel::classement() {
         tellWriteFailure(u"Le classement ne peut pas être ouvert."_s);
         return;
     }
-    openScreen(u"GENERAL"_s, Leave::Hide);
+    openScreen(screens::kRankings, Leave::Hide);
 }
 
 void CorrectionsModel::leave() {
     clickSound();
     if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
-    openScreen(u"DEMARRE"_s, Leave::Close);
+    openScreen(screens::kConsole, Leave::Close);
 }
 
 void CorrectionsModel::tellWriteFailure(const QString &consequence) {

@@ -1,6 +1,6 @@
 #include "corrections/modifrep.h"
 
-#include "corrections/correction.h"
+#include "shared/correction.h"
 #include "shell/datelabel.h"
 
 #include <algorithm>
@@ -129,7 +129,7 @@ void with(TableLine &line, int own, int opponent) {
 } // namespace
 
 PostponedCorrectionModel::PostponedCorrectionModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"MODIFREP"_s, layoutOf(), kWidth, kHeight),
+    : Screen(store, services, screens::kPostponedCorrection, layoutOf(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"EQUIPE"_s, [this](int p) { change(p, +1); });
@@ -203,7 +203,7 @@ void PostponedCorrectionModel::showTable() {
 void PostponedCorrectionModel::giveUp(const QString &text) {
     box(40, text, Icon::Exclamation);
     m_store.remove(u"MODIFREP"_s);
-    openScreen(u"MODIFIER"_s, Leave::Close);
+    openScreen(screens::kCorrections, Leave::Close);
 }
 
 void PostponedCorrectionModel::finish() {
@@ -293,7 +293,7 @@ void PostponedCorrectionModel::onTick() {
             u"\n"_s + QString(175, u' ') + line,
         Icon::Information);
     m_store.remove(u"MODIFREP"_s);
-    openScreen(u"MODIFIER"_s, Leave::Close);
+    openScreen(screens::kCorrections, Leave::Close);
 }
 
 void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {

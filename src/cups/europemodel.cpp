@@ -228,7 +228,7 @@ const LayoutTable &EuropeModel::layoutTable() {
 }
 
 EuropeModel::EuropeModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"EUROPE"_s, layoutTable(), kWidth, kHeight) {
+    : Screen(store, services, screens::kEurope, layoutTable(), kWidth, kHeight) {
     setHelpLine(u"Message"_s);
     for (const Competition &k : competitions()) {
         route(k.entry, [this, k](int) { openCompetition(k); });
@@ -258,7 +258,7 @@ EuropeModel::EuropeModel(const SeasonStore &store, DesktopServices &services)
     });
     route(u"RETOUR_MENU"_s, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Hide);
+        openScreen(screens::kConsole, Leave::Hide);
     });
 }
 

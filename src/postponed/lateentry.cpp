@@ -160,7 +160,7 @@ bool wellFormed(const PostponedSelection &s, const DamageLog &log) {
 } // namespace
 
 LateEntryModel::LateEntryModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"REPJOUR"_s, entryLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kLateEntry, entryLayout(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"EQUIPE"_s, [this](int j) { goal(j, +1); });
@@ -182,7 +182,7 @@ QString LateEntryModel::normalTitle() const {
 
 bool LateEntryModel::refuse(const QString &text) {
     box(40, text, Icon::Exclamation);
-    openScreen(u"DEMARRE"_s, Leave::Close);
+    openScreen(screens::kConsole, Leave::Close);
     return false;
 }
 
@@ -528,7 +528,7 @@ void LateEntryModel::onTick() {
     tellDay(m_toTell);
     m_dayShown = false;
     if (++m_toTell == int(m_matches.size()))
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
 }
 
 void LateEntryModel::showDay(int index) {

@@ -1,6 +1,6 @@
 #include "postponed/selection.h"
 
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/seasonchange.h"
@@ -104,7 +104,7 @@ const LayoutTable &selectionLayout() {
 } // namespace
 
 SelectionModel::SelectionModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"REPORTER"_s, selectionLayout(), kWidth, kHeight) {
+    : Screen(store, services, screens::kPostponedSelection, selectionLayout(), kWidth, kHeight) {
     setClock(u"HORLOGE"_s);
     route({u"REPORT"_s, u"MATCH"_s, u"VIDE"_s}, [this](int k) { flip(k); });
     route(u"FORCER"_s, [this](int) { force(); });
@@ -247,7 +247,7 @@ void SelectionModel::validate() {
     if (n == 0) {
         if (box(32, u"Sans sélections, il n' y a pas de mise à jour."_s, Icon::Question, Buttons::OkCancel) ==
             Answer::Ok)
-            openScreen(u"DEMARRE"_s, Leave::Close);
+            openScreen(screens::kConsole, Leave::Close);
         return;
     }
     const QString count = n == 1 ? u"1 match sélectionné"_s : QString::number(n) + u" matchs sélectionnés"_s;
@@ -281,7 +281,7 @@ void SelectionModel::validate() {
     // Made but left for the next start to complete (only the directory's sync failed otherwise):
     // the console's start completes it, then gives the selected matches back to the list, where
     // they can be selected again.
-    openScreen(r.ok || r.directory ? u"REPJOUR"_s : u"DEMARRE"_s, Leave::Close);
+    openScreen(r.ok || r.directory ? screens::kLateEntry : screens::kConsole, Leave::Close);
 }
 
 QString SelectionModel::accessibleName(const QString &name, int index) const {

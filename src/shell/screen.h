@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/controls.h"
+#include "shell/screens.h"
 #include "shell/services.h"
 #include "store/season.h"
 

@@ -449,18 +449,18 @@ void StatsModel::drawRecords() {
 }
 
 RatesModel::RatesModel(const SeasonStore &store, DesktopServices &services)
-    : StatsModel(store, services, StatsPage::Rates, u"REUSSITES"_s, u"DEMARRE"_s, 3) {}
+    : StatsModel(store, services, StatsPage::Rates, screens::kSuccessRates, screens::kConsole, 3) {}
 IndicesModel::IndicesModel(const SeasonStore &store, DesktopServices &services)
-    : StatsModel(store, services, StatsPage::Indices, u"INDICES"_s, u"DEMARRE"_s) {}
+    : StatsModel(store, services, StatsPage::Indices, screens::kIndices, screens::kConsole) {}
 BalancesModel::BalancesModel(const SeasonStore &store, DesktopServices &services)
-    : StatsModel(store, services, StatsPage::Balances, u"BILANS"_s, u"DEMARRE"_s) {}
+    : StatsModel(store, services, StatsPage::Balances, screens::kBalances, screens::kConsole) {}
 RunsModel::RunsModel(const SeasonStore &store, DesktopServices &services)
-    : StatsModel(store, services, StatsPage::Runs, u"SERIES"_s, u"DEMARRE"_s, 2) {}
+    : StatsModel(store, services, StatsPage::Runs, screens::kRuns, screens::kConsole, 2) {}
 CurrentRunsModel::CurrentRunsModel(const SeasonStore &store, DesktopServices &services)
-    : StatsModel(store, services, StatsPage::Runs, u"SERIESGEN"_s, u"GENERAL"_s, 1) {}
+    : StatsModel(store, services, StatsPage::Runs, screens::kCurrentRuns, screens::kRankings, 1) {}
 RecordsModel::RecordsModel(const SeasonStore &store, DesktopServices &services)
-    : StatsModel(store, services, StatsPage::Records, u"RECORDS"_s, u"DEMARRE"_s) {}
+    : StatsModel(store, services, StatsPage::Records, screens::kRecords, screens::kConsole) {}
 RankingsRecordsModel::RankingsRecordsModel(const SeasonStore &store, DesktopServices &services)
-    : StatsModel(store, services, StatsPage::Records, u"RECORDSGEN"_s, u"GENERAL"_s) {}
+    : StatsModel(store, services, StatsPage::Records, screens::kRankingsRecords, screens::kRankings) {}
 
 } // namespace golazium

@@ -1,8 +1,8 @@
 #include "views/archivedscores.h"
 
+#include "shared/crosstable.h"
 #include "shell/datelabel.h"
 #include "store/seasonyears.h"
-#include "views/crosstable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,11 +72,11 @@ int cellGoals(const QString &text) {
 } // namespace
 
 ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
+    : Screen(store, services, screens::kArchivedScores, layoutOf(), kWidth, kHeight), m_damage(store) {
     setClock(u"HORLOGE"_s);
     route(u"MENU"_s, [this](int) {
         clickSound();
-        openScreen(u"TABSCORES"_s, Leave::Close);
+        openScreen(screens::kScoresGrid, Leave::Close);
     });
     route(u"HAUT"_s, [this](int) {
         clickSound();

@@ -74,14 +74,14 @@ const LayoutTable &archivedLayout() {
 } // namespace
 
 ArchivedTablesModel::ArchivedTablesModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"CLASSE"_s, archivedLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kArchivedTables, archivedLayout(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kArchiveClubs) {
     setClock(u"HORLOGE"_s);
     route(u"HAUT"_s, [this](int) { haut(); });
     route(u"BAS"_s, [this](int) { bas(); });
     route(u"CLA"_s, [this](int) { load(panelEndYear() - 1); });
     route(u"IMP"_s, [this](int) { print(); });
-    route(u"MENU"_s, [this](int) { openScreen(u"GENERAL"_s, Leave::Close); });
+    route(u"MENU"_s, [this](int) { openScreen(screens::kRankings, Leave::Close); });
     route(u"MINIMISER"_s, [this](int) { minimise(); });
 }
 

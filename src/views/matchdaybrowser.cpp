@@ -1,9 +1,9 @@
 #include "views/matchdaybrowser.h"
 
-#include "views/matchdaylayout.h"
+#include "shared/matchdaylayout.h"
 
-#include "views/crosstable.h"
-#include "views/seasonend.h"
+#include "shared/crosstable.h"
+#include "shared/seasonend.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ const LayoutTable &layoutOf() {
 } // namespace
 
 MatchDayBrowserModel::MatchDayBrowserModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"VOIR"_s, layoutOf(), kWidth, kHeight), m_damage(store),
+    : Screen(store, services, screens::kMatchDays, layoutOf(), kWidth, kHeight), m_damage(store),
       m_grid(m_controls, tableNames(), kClubs) {
     setClock(u"HORLOGE"_s);
     route(u"jour"_s, [this](int i) {
@@ -55,11 +55,11 @@ MatchDayBrowserModel::MatchDayBrowserModel(const SeasonStore &store, DesktopServ
                 Icon::Exclamation);
             return;
         }
-        openScreen(u"GENERAL"_s, Leave::Hide);
+        openScreen(screens::kRankings, Leave::Hide);
     });
     route(u"MENU"_s, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
     });
     route(u"IMP"_s, [this](int) { print(); });
     route(u"MINIMISER"_s, [this](int) { minimise(); });

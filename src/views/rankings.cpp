@@ -245,7 +245,7 @@ const LayoutTable &rankingsLayout() {
 } // namespace
 
 RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"GENERAL"_s, rankingsLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kRankings, rankingsLayout(), kWidth, kHeight),
       m_overall(m_controls, GridNames{}, kClubs),
       m_homeFigures(m_controls, homeAwayFigures(u"DOM"_s), kClubs),
       m_awayFigures(m_controls, homeAwayFigures(u"EXT"_s), kClubs),
@@ -265,8 +265,8 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route(u"MINIMISER"_s, [this](int) { minimise(); });
     // Modules that do not exist.
     route({u"ClassementsDesButeurs"_s, u"Label4"_s}, [this](int) { notice(); });
-    route(u"Label2"_s, [this](int) { openScreen(u"SERIESGEN"_s, Leave::Hide); });
-    route(u"Label3"_s, [this](int) { openScreen(u"RECORDSGEN"_s, Leave::Hide); });
+    route(u"Label2"_s, [this](int) { openScreen(screens::kCurrentRuns, Leave::Hide); });
+    route(u"Label3"_s, [this](int) { openScreen(screens::kRankingsRecords, Leave::Hide); });
 }
 
 QString RankingsModel::normalTitle() const {
@@ -450,14 +450,14 @@ void RankingsModel::menu() {
     const int r = returnCode();
     m_season.writeReturnCode({0});
     // A code other than 1, 2 or 3 (or no RETOUR at all) goes back to the console.
-    const QString target = r == 2 ? u"VOIR"_s : r == 3 ? u"MODIFIER"_s : u"DEMARRE"_s;
+    const QString target = r == 2 ? screens::kMatchDays : r == 3 ? screens::kCorrections : screens::kConsole;
     openScreen(target, Leave::Close);
     clickSound();
 }
 
 void RankingsModel::previousSeasons() {
     clickSound();
-    openScreen(u"CLASSE"_s, Leave::Close);
+    openScreen(screens::kArchivedTables, Leave::Close);
 }
 
 QString RankingsModel::accessibleName(const QString &name, int index) const {

@@ -1,8 +1,8 @@
 #include "views/scoresgridmodel.h"
 
+#include "shared/crosstable.h"
+#include "shared/seasonend.h"
 #include "shell/datelabel.h"
-#include "views/crosstable.h"
-#include "views/seasonend.h"
 #include "views/viewdamage.h"
 
 #include <QHash>
@@ -67,15 +67,15 @@ QString daysText(int played) {
 } // namespace
 
 ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"TABSCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
+    : Screen(store, services, screens::kScoresGrid, layoutOf(), kWidth, kHeight), m_damage(store) {
     setClock(u"HORLOGE"_s);
     route(u"MENU"_s, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
     });
     route(u"Précédentes"_s, [this](int) {
         clickSound();
-        openScreen(u"SCORES"_s, Leave::Close);
+        openScreen(screens::kArchivedScores, Leave::Close);
     });
     route(u"IMP"_s, [this](int) { print(); });
     route(u"MINIMISER"_s, [this](int) { minimise(); });

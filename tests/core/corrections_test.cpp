@@ -4,7 +4,7 @@
 #include "console/consolemodel.h"
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
-#include "corrections/reinit.h"
+#include "shared/reinit.h"
 #include "standings/standings.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"

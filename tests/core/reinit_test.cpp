@@ -2,7 +2,7 @@
 // against reference folders: each folder holds every file the case rewrites as it must be
 // afterwards; every other file must be left byte for byte as it was. GOLAZIUM_WRITE_REFERENCE=1
 // writes the program's output into the folders: read the diff before committing it.
-#include "corrections/reinit.h"
+#include "shared/reinit.h"
 #include "support/lateentryroad.h"
 #include "support/postponedroad.h"
 #include "support/roads.h"

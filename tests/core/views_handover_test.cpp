@@ -1,9 +1,9 @@
 // What the console hands over to the views: the files it writes before the scores grid and the
 // match-day browser open, and what those views then show of the match day under way.
 #include "console/consolemodel.h"
+#include "shared/crosstable.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
 #include "views/scoresgridmodel.h"
 

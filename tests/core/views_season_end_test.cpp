@@ -1,11 +1,11 @@
 // Every view on a season whose last match day is closed: the 34 match days played through the
 // console, then the console started again on the finished season and each view opened from it.
 #include "console/consolemodel.h"
+#include "shared/crosstable.h"
 #include "support/fakeservices.h"
 #include "support/playedseason.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
-#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
 #include "views/rankings.h"
 #include "views/scoresgridmodel.h"

@@ -1,12 +1,12 @@
 // The scores grid, the archived score grids and the match-day browser, driven through their
 // models over a season with closed match days, a postponed match, matches entered later, a match
 // played in advance and a match day under way.
+#include "shared/crosstable.h"
 #include "store/layouts.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/viewsseason.h"
 #include "views/archivedscores.h"
-#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
 #include "views/scoresgridmodel.h"
 

@@ -1,10 +1,10 @@
 // The real 2023-24 season, made by the season tool and over: its scores grid and its match-day
 // browser show the last match day as played, on their real widgets.
+#include "shared/crosstable.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
 #include "ui/screenview.h"
-#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
 #include "views/scoresgridmodel.h"
 

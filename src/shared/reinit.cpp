@@ -1,4 +1,4 @@
-#include "corrections/reinit.h"
+#include "shared/reinit.h"
 
 #include "store/latestatus.h"
 

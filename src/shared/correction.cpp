@@ -1,4 +1,4 @@
-#include "corrections/correction.h"
+#include "shared/correction.h"
 
 #include "standings/standings.h"
 #include "store/latestatus.h"

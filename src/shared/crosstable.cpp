@@ -1,4 +1,4 @@
-#include "views/crosstable.h"
+#include "shared/crosstable.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 
 #include "store/latestatus.h"
 

@@ -1,8 +1,8 @@
-#include "views/matchdaylayout.h"
+#include "shared/matchdaylayout.h"
 
+#include "shared/crosstable.h"
 #include "shell/layoutbuilder.h"
 #include "standings/standingsgrid.h"
-#include "views/crosstable.h"
 
 using namespace Qt::StringLiterals;
 
