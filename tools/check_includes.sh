@@ -8,7 +8,8 @@ declare -A below=(
     [shell]="store"
     [standings]="shell store"
     [shared]="standings shell store"
-    [seasontool]="standings shell store"
+    [estimates]="standings shell store"
+    [seasontool]="estimates standings shell store"
 )
 lower="${!below[*]}"
 screens=""
@@ -18,7 +19,7 @@ for dir in */; do
     *" $dir "*) ;;
     *)
         screens+=" $dir"
-        below[$dir]="shared standings shell store"
+        below[$dir]="shared estimates standings shell store"
         ;;
     esac
 done

@@ -12,7 +12,9 @@
 #include "stats/statsscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
+#include "views/championshipscreen.h"
 #include "views/matchdaybrowser.h"
+#include "views/poolsscreen.h"
 #include "views/rankings.h"
 #include "views/scoresgridmodel.h"
 
@@ -44,6 +46,8 @@ const std::vector<Entry> &entries() {
         {kLateEntry, &makeOf<LateEntryModel>},
         {kCorrections, &makeOf<CorrectionsModel>, {u"saisieserrones"_s}, H::Corrections, false},
         {kPostponedCorrection, &makeOf<PostponedCorrectionModel>},
+        {kChampionshipEstimate, &makeOf<ChampionshipEstimateModel>, {u"EstimationChampionnat"_s}},
+        {kPoolsEstimate, &makeOf<PoolsEstimateModel>, {u"EstimationLotoSportif"_s}},
         {kSuccessRates, &makeOf<RatesModel>, {u"réussites"_s}, H::Statistics},
         {kIndices, &makeOf<IndicesModel>, {u"indices"_s}, H::Statistics},
         {kBalances, &makeOf<BalancesModel>, {u"bilans"_s}, H::Statistics},

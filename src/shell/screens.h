@@ -46,6 +46,8 @@ inline constexpr ScreenName kPostponedSelection{u"REPORTER"};
 inline constexpr ScreenName kLateEntry{u"REPJOUR"};
 inline constexpr ScreenName kCorrections{u"MODIFIER"};
 inline constexpr ScreenName kPostponedCorrection{u"MODIFREP"};
+inline constexpr ScreenName kChampionshipEstimate{u"ESTIMATION"};
+inline constexpr ScreenName kPoolsEstimate{u"LOTOFOOT"};
 inline constexpr ScreenName kSuccessRates{u"REUSSITES"};
 inline constexpr ScreenName kIndices{u"INDICES"};
 inline constexpr ScreenName kBalances{u"BILANS"};

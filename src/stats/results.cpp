@@ -1,7 +1,7 @@
 #include "stats/results.h"
 
-#include "standings/standings.h"
 #include "shared/seasonend.h"
+#include "standings/standings.h"
 
 #include <QHash>
 

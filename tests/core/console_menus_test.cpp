@@ -237,8 +237,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {stats, u"Palmarès"_s},
         {stats, u"dernièresSaisons"_s},
         {stats, u"StatsFavori"_s},
-        {stats, u"EstimationLotoSportif"_s},
-        {stats, u"EstimationChampionnat"_s},
         {stats, u"AideStats"_s},
         {stats, u"InfoStats"_s},
         {help, u"AIDESsurGOLAZIUM"_s},
