@@ -50,6 +50,9 @@ bool HandOver::click(const QString &name) {
         if (context.state.launched)
             writeShownFixtures(told, true);
         break;
+    case Kind::Statistics:
+        writeInProgress(told);
+        break;
     default:
         break;
     }

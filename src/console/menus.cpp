@@ -28,14 +28,9 @@ const QSet<QString> kBacks =
     console::nameSet({ids::RETSTATS, ids::RETOURAIDES, ids::RETCONFIG, ids::RETOURDIVERS, ids::RETMOD});
 
 // Modules that do not exist yet: one notice for all.
-const QSet<QString> kPlaceholders = console::nameSet({ids::Series,
-                                                      ids::Records,
-                                                      ids::Palmares,
+const QSet<QString> kPlaceholders = console::nameSet({ids::Palmares,
                                                       ids::dernieresSaisons,
                                                       ids::StatsFavori,
-                                                      ids::reussites,
-                                                      ids::bilans,
-                                                      ids::indices,
                                                       ids::AideStats,
                                                       ids::InfoStats,
                                                       ids::AIDESsurGOLAZIUM,

@@ -10,6 +10,7 @@
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
 #include "scorers/rankingscreen.h"
+#include "stats/statsscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
 #include "views/championshipscreen.h"
@@ -52,6 +53,13 @@ const std::vector<Entry> &entries() {
          &makeOf<ScorerRankingModel>,
          {u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Classbuteurs"_s},
          H::Rankings},
+        {kSuccessRates, &makeOf<RatesModel>, {u"réussites"_s}, H::Statistics},
+        {kIndices, &makeOf<IndicesModel>, {u"indices"_s}, H::Statistics},
+        {kBalances, &makeOf<BalancesModel>, {u"bilans"_s}, H::Statistics},
+        {kRuns, &makeOf<RunsModel>, {u"Séries"_s}, H::Statistics},
+        {kCurrentRuns, &makeOf<CurrentRunsModel>},
+        {kRecords, &makeOf<RecordsModel>, {u"Records"_s}, H::Statistics},
+        {kRankingsRecords, &makeOf<RankingsRecordsModel>},
     };
     return all;
 }

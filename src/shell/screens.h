@@ -49,6 +49,13 @@ inline constexpr ScreenName kPostponedCorrection{u"MODIFREP"};
 inline constexpr ScreenName kChampionshipEstimate{u"ESTIMATION"};
 inline constexpr ScreenName kPoolsEstimate{u"LOTOFOOT"};
 inline constexpr ScreenName kScorers{u"BUTEURS"};
+inline constexpr ScreenName kSuccessRates{u"REUSSITES"};
+inline constexpr ScreenName kIndices{u"INDICES"};
+inline constexpr ScreenName kBalances{u"BILANS"};
+inline constexpr ScreenName kRuns{u"SERIES"};
+inline constexpr ScreenName kCurrentRuns{u"SERIESGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kRecords{u"RECORDS"};
+inline constexpr ScreenName kRankingsRecords{u"RECORDSGEN"}; // from GENERAL, back to it
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {
@@ -59,6 +66,7 @@ enum class HandOver {
     Squads,      // refused while the scorer entry is open
     Calendar,    // refused while a match day is entered; the console closes
     Corrections, // only between two match days (one under way is cancelled); the console closes
+    Statistics,  // SUITE: a match day under way counts with its scores now
 };
 
 using Maker = std::unique_ptr<Screen> (*)(const SeasonStore &, DesktopServices &);

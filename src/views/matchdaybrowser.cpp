@@ -6,7 +6,7 @@
 #include "shared/crosstable.h"
 #include "views/matchdaybrowserids.h"
 #include "shared/matchdayids.h"
-#include "views/seasonend.h"
+#include "shared/seasonend.h"
 
 #include <algorithm>
 

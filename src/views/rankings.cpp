@@ -73,7 +73,9 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route(id::MINIMISER, [this](int) { minimise(); });
     // Modules that do not exist.
     route(id::ClassementsDesButeurs, [this](int) { scorers(); });
-    route({id::Label2, id::Label4, id::Label3}, [this](int) { notice(); });
+    route(id::Label4, [this](int) { notice(); });
+    route(id::Label2, [this](int) { openScreen(screens::kCurrentRuns, Leave::Hide); });
+    route(id::Label3, [this](int) { openScreen(screens::kRankingsRecords, Leave::Hide); });
 }
 
 QString RankingsModel::normalTitle() const {

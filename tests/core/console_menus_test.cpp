@@ -235,14 +235,9 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
                       init = {u"config"_s, u"INITIALISATION"_s}, misc = {u"DIVERS"_s}, modif = {u"Modif"_s},
                       readMe = {u"AIDE"_s, u"ChargeLisezMoi"_s}, board = {u"LANCEMENT"_s};
     const Case cases[] = {
-        {stats, u"Séries"_s},
-        {stats, u"Records"_s},
         {stats, u"Palmarès"_s},
         {stats, u"dernièresSaisons"_s},
         {stats, u"StatsFavori"_s},
-        {stats, u"réussites"_s},
-        {stats, u"bilans"_s},
-        {stats, u"indices"_s},
         {stats, u"AideStats"_s},
         {stats, u"InfoStats"_s},
         {help, u"AIDESsurGOLAZIUM"_s},

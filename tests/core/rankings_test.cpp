@@ -290,11 +290,26 @@ TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn) {
 
 TEST_F(Rankings, UnbuiltModulesAnswerTheNotice) {
     open();
-    for (const ControlId name : {ids::rankings::Label2, ids::rankings::Label4, ids::rankings::Label3}) {
+    for (const ControlId name : {ids::rankings::Label4}) {
         services.clear();
         model->click(name.toString(), 0);
         ASSERT_EQ(services.messages.size(), 1) << name.toString().toStdString();
         EXPECT_EQ(services.messages[0].text, Screen::noticeText());
+    }
+}
+
+// The current runs and the records are the statistics screens, GENERAL kept for their return.
+TEST_F(Rankings, SeriesAndRecordsOpenTheirStatisticsScreens) {
+    open();
+    for (const auto &[name, target] :
+         {std::pair{u"Label2"_s, u"SERIESGEN"_s}, std::pair{u"Label3"_s, u"RECORDSGEN"_s}}) {
+        services.clear();
+        model->click(name, 0);
+        EXPECT_TRUE(services.messages.isEmpty()) << name.toStdString();
+        const std::optional<Navigation> n = model->takeNavigation();
+        ASSERT_TRUE(n) << name.toStdString();
+        EXPECT_EQ(n->target, target);
+        EXPECT_EQ(n->leave, Leave::Hide);
     }
 }
 

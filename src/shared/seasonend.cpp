@@ -1,4 +1,4 @@
-#include "views/seasonend.h"
+#include "shared/seasonend.h"
 
 using namespace Qt::StringLiterals;
 
