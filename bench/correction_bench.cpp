@@ -3,12 +3,12 @@
 // the end of a postponed match's entry, a partial re-initialisation from match day 33.
 #include "console/consolemodel.h"
 #include "corrections/correctionsmodel.h"
-#include "shared/reinit.h"
 #include "playedseason.h"
 #include "postponed/lateentry.h"
-#include "shared/postponedrules.h"
 #include "postponed/selection.h"
 #include "seasoncopy.h"
+#include "shared/postponedrules.h"
+#include "shared/reinit.h"
 #include "silentservices.h"
 #include "store/seasonchange.h"
 

@@ -1,7 +1,7 @@
 // The scorers' ranking of a full season (34 match days, ~900 goals) built from its files, against
 // the floor of reading the same files and splitting them into records.
-#include "shared/scorerbook.h"
 #include "seasoncopy.h"
+#include "shared/scorerbook.h"
 #include "store/seasonchange.h"
 
 #include <QTemporaryDir>

@@ -27,7 +27,8 @@ const QString kNoDate = u"DATE ?"_s;
 } // namespace
 
 CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, screens::kCalendar, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips) {
+    : Screen(store, services, screens::kCalendar, calendarLayout(), kCalendarWidthTwips,
+             kCalendarHeightTwips) {
     setClock(id::HORLOGE);
     on(id::club, [this](int i) { placeClub(i); });
     on(id::EQUIPE, [this](int i) { takeOut(i); });

@@ -2,10 +2,10 @@
 
 #include "shared/matchdaylayout.h"
 
-#include "shared/correction.h"
 #include "corrections/correctionsids.h"
-#include "standings/standingsids.h"
+#include "shared/correction.h"
 #include "shared/matchdayids.h"
+#include "standings/standingsids.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "corrections/modifrep.h"
 
-#include "shared/correction.h"
 #include "corrections/modifrepids.h"
+#include "shared/correction.h"
 #include "shell/datelabel.h"
 
 #include <algorithm>

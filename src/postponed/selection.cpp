@@ -1,7 +1,7 @@
 #include "postponed/selection.h"
 
-#include "shared/postponedrules.h"
 #include "postponed/selectionids.h"
+#include "shared/postponedrules.h"
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/seasonchange.h"

@@ -1,10 +1,9 @@
 #include "shared/matchdaylayout.h"
 
 #include "shared/crosstable.h"
+#include "shared/matchdayids.h"
 #include "shell/layoutbuilder.h"
 #include "standings/standingsgrid.h"
-#include "shared/crosstable.h"
-#include "shared/matchdayids.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,10 @@
 #include "views/archivedscores.h"
 
 #include "shared/crosstable.h"
+#include "shared/crosstableids.h"
 #include "shell/datelabel.h"
 #include "store/seasonyears.h"
 #include "views/archivedscoresids.h"
-#include "shared/crosstable.h"
-#include "shared/crosstableids.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,11 +2,11 @@
 
 #include "shared/matchdaylayout.h"
 
-#include "standings/standingsids.h"
 #include "shared/crosstable.h"
-#include "views/matchdaybrowserids.h"
 #include "shared/matchdayids.h"
 #include "shared/seasonend.h"
+#include "standings/standingsids.h"
+#include "views/matchdaybrowserids.h"
 
 #include <algorithm>
 

@@ -1,12 +1,10 @@
 #include "views/scoresgridmodel.h"
 
 #include "shared/crosstable.h"
+#include "shared/crosstableids.h"
 #include "shared/seasonend.h"
 #include "shell/datelabel.h"
-#include "shared/crosstable.h"
-#include "shared/crosstableids.h"
 #include "views/scoresgridids.h"
-#include "shared/seasonend.h"
 #include "views/viewdamage.h"
 
 #include <QHash>

@@ -6,13 +6,13 @@
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "corrections/modifrepids.h"
+#include "shared/matchdayids.h"
 #include "shared/reinit.h"
 #include "standings/standings.h"
 #include "standings/standingsids.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
 #include "support/scriptedfilesystem.h"
-#include "shared/matchdayids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The estimate screens' models: opened from the console, the edges of a season (nothing played,
 // everything played, a damaged day), the result kept while the results hold, a cancelled run.
 #include "console/consolemodel.h"
-#include "views/championshipscreen.h"
-#include "views/poolsscreen.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
+#include "views/championshipscreen.h"
+#include "views/poolsscreen.h"
 
 #include <gtest/gtest.h>
 

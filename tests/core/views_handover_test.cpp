@@ -2,12 +2,11 @@
 // match-day browser open, and what those views then show of the match day under way.
 #include "console/consolemodel.h"
 #include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "shared/crosstable.h"
-#include "shared/crosstableids.h"
 #include "views/matchdaybrowser.h"
-#include "shared/matchdayids.h"
 #include "views/scoresgridids.h"
 #include "views/scoresgridmodel.h"
 

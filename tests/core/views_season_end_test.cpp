@@ -1,6 +1,9 @@
 // Every view on a season whose last match day is closed: the 34 match days played through the
 // console, then the console started again on the finished season and each view opened from it.
 #include "console/consolemodel.h"
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
 #include "standings/standingsids.h"
 #include "support/fakeservices.h"
 #include "support/playedseason.h"
@@ -8,10 +11,7 @@
 #include "views/archivedscoresids.h"
 #include "views/archivedtables.h"
 #include "views/archivedtablesids.h"
-#include "shared/crosstable.h"
-#include "shared/crosstableids.h"
 #include "views/matchdaybrowser.h"
-#include "shared/matchdayids.h"
 #include "views/rankings.h"
 #include "views/rankingsids.h"
 #include "views/scoresgridids.h"

@@ -1,6 +1,9 @@
 // The scores grid, the archived score grids and the match-day browser, driven through their
 // models over a season with closed match days, a postponed match, matches entered later, a match
 // played in advance and a match day under way.
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
 #include "standings/standingsids.h"
 #include "store/layouts.h"
 #include "support/fakeservices.h"
@@ -8,10 +11,7 @@
 #include "support/viewsseason.h"
 #include "views/archivedscores.h"
 #include "views/archivedscoresids.h"
-#include "shared/crosstable.h"
-#include "shared/crosstableids.h"
 #include "views/matchdaybrowser.h"
-#include "shared/matchdayids.h"
 #include "views/scoresgridids.h"
 #include "views/scoresgridmodel.h"
 

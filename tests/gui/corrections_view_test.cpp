@@ -2,13 +2,13 @@
 // road from the console through MODIFIER and GENERAL and back on the real navigator.
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
+#include "shared/matchdayids.h"
 #include "standings/standingsids.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
 #include "ui/navigator.h"
 #include "ui/platform/qtservices.h"
 #include "ui/screenview.h"
-#include "shared/matchdayids.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -2,14 +2,14 @@
 // and back; screenshots when GOLAZIUM_SCREENSHOTS names a folder.
 #include "accesstable.h"
 #include "console/consolemodel.h"
-#include "views/championshipscreen.h"
-#include "views/poolsscreen.h"
 #include "support/fakeservices.h"
 #include "support/playedseason.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
 #include "ui/navigator.h"
 #include "ui/screenview.h"
+#include "views/championshipscreen.h"
+#include "views/poolsscreen.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,14 +1,13 @@
 // The real 2023-24 season, made by the season tool and over: its scores grid and its match-day
 // browser show the last match day as played, on their real widgets.
 #include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
 #include "ui/screenview.h"
-#include "shared/crosstable.h"
-#include "shared/crosstableids.h"
 #include "views/matchdaybrowser.h"
-#include "shared/matchdayids.h"
 #include "views/scoresgridids.h"
 #include "views/scoresgridmodel.h"
 
