@@ -28,7 +28,7 @@ struct ClosedSeason {
             for (Fixture &f : day.fixtures) {
                 f.homeGoals = (n + 2 * f.number) % 4;
                 f.awayGoals = (3 * n + f.number) % 3;
-                f.status = 0;
+                f.status = FixtureStatus::Ordinary;
                 for (StandingsRow &r : table) {
                     if (r.club == f.homeClub)
                         standings::addResult(r, f.homeGoals, f.awayGoals);

@@ -147,7 +147,8 @@ void LaunchQuit::launch() {
     if (!state.openedOnAdvanced) {
         const bool anyAdvanced =
             std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &m) {
-                return m.advanced || m.advancedLocked || m.advancedActive || m.storedStatus == 4;
+                return m.advanced || m.advancedLocked || m.advancedActive ||
+                       m.storedStatus == FixtureStatus::Advanced;
             });
         for (int k = 1; k <= kFixtures; ++k) {
             const FixtureMarks &m = state.marks[k - 1];
@@ -158,7 +159,7 @@ void LaunchQuit::launch() {
                         controls(u"BUT", p).visible = false;
                     }
             } else if (!m.postponed && !m.advanced && !m.advancedLocked && !m.advancedActive &&
-                       m.storedStatus == 0) {
+                       m.storedStatus == FixtureStatus::Ordinary) {
                 controls(u"PASJOUER", k).visible = false;
                 for (int p : {2 * k - 1, 2 * k}) {
                     controls(u"BUT", p).visible = true;

@@ -93,7 +93,8 @@ void MarksPanels::openPostponed() {
     refreshListState();
     context.controls(u"REPORTE").visible = true;
     for (int k = 1; k <= kFixtures; ++k)
-        if (context.state.marks[k - 1].storedStatus == 1 && !context.controls(u"REPORT", k).checked)
+        if (context.state.marks[k - 1].storedStatus == FixtureStatus::Postponed &&
+            !context.controls(u"REPORT", k).checked)
             setPostponed(k, true, false);
     countPostponed();
 }
@@ -147,14 +148,14 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
 
     // The kind a postponement of this fixture receives.
     const auto untickedKind = [&] {
-        if (!state.launched || m.storedStatus == 1) {
-            m.storedStatus = 0;
-            m.postponementKind = 2;
+        if (!state.launched || m.storedStatus == FixtureStatus::Postponed) {
+            m.storedStatus = FixtureStatus::Ordinary;
+            m.postponementKind = PostponementKind::DuringPlayAfterUnmark;
         }
     };
     if ((ticked && !m.advanced && context.season.readAdvancedMarks().matchDay != 0) ||
         (!state.launched && ticked))
-        m.postponementKind = 1;
+        m.postponementKind = PostponementKind::BeforeLaunch;
     else if (!ticked)
         untickedKind();
 
@@ -162,7 +163,7 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
     // The list as this change leaves it, when it writes one: the file is written with the rest.
     std::optional<PostponedList> listAfter;
     const int hi = context.table.indexOf(home), ai = context.table.indexOf(away);
-    if ((!ticked || m.storedStatus != 1) && hi >= 0 && ai >= 0) {
+    if ((!ticked || m.storedStatus != FixtureStatus::Postponed) && hi >= 0 && ai >= 0) {
         PostponedList list = context.season.readPostponedList();
         if (ticked && list.entries.size() >= kPostponedCapacity) {
             // The list is full: the tick is withdrawn at once and the fixture stays as it was.
@@ -294,7 +295,7 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
     m.advanced = ticked;
     state.lastTouched = i;
     if (!ticked) {
-        m.storedStatus = 0;
+        m.storedStatus = FixtureStatus::Ordinary;
         controls(u"AVADOM2").caption.clear();
         controls(u"AVAEXT2").caption.clear();
     } else if (byUser && controls(u"MATCHS_AVANCER").visible) {
@@ -385,8 +386,8 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
                 for (int k = 1; k <= kFixtures; ++k)
                     if (controls(u"EQUIPE", 2 * k - 1).caption == e.homeClub &&
                         controls(u"REPORT", k).checked && !controls(u"AVANCE", k).checked &&
-                        state.marks[k - 1].advancedLocked == 0 && e.kind != 1) {
-                        e.kind = 1;
+                        state.marks[k - 1].advancedLocked == 0 && e.kind != PostponementKind::BeforeLaunch) {
+                        e.kind = PostponementKind::BeforeLaunch;
                         changed = true;
                     }
             }

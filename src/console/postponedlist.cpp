@@ -58,7 +58,8 @@ void PostponedListView::show() {
         away.caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
         // A match postponed before it began has no score to show.
-        const bool notBegun = e.kind == 1 && e.homeGoals == 0 && e.awayGoals == 0;
+        const bool notBegun =
+            e.kind == PostponementKind::BeforeLaunch && e.homeGoals == 0 && e.awayGoals == 0;
         slash.visible = slash.enabled = notBegun;
         home.visible = home.enabled = !notBegun;
         away.visible = away.enabled = !notBegun;
@@ -208,7 +209,7 @@ bool PostponedListView::eraseCurrentDay() {
     day.dateLabel = state.dateLabel;
     for (Fixture &f : day.fixtures) {
         f.homeGoals = f.awayGoals = 0;
-        f.status = 0;
+        f.status = FixtureStatus::Ordinary;
     }
     day.table.reset();
 
@@ -244,12 +245,14 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
             continue;
         const MatchDay day = context.season.readMatchDay(m.matchDay, false);
         const bool waiting = std::any_of(day.fixtures.cbegin(), day.fixtures.cend(), [&](const Fixture &f) {
-            return f.homeClub == m.homeClub && f.awayClub == m.awayClub && f.kind() == 1;
+            return f.homeClub == m.homeClub && f.awayClub == m.awayClub && f.kind() == FixtureKind::Postponed;
         });
         if (!waiting)
             continue;
-        list.entries.append(PostponedEntry{m.matchDay, m.homeGoals + m.awayGoals == 0 ? 1 : 0, m.homeClub,
-                                           m.homeGoals, m.awayClub, m.awayGoals});
+        list.entries.append(PostponedEntry{m.matchDay,
+                                           m.homeGoals + m.awayGoals == 0 ? PostponementKind::BeforeLaunch
+                                                                          : PostponementKind::DuringPlay,
+                                           m.homeClub, m.homeGoals, m.awayClub, m.awayGoals});
         ++back;
     }
     FileChange change(context.store);

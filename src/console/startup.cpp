@@ -80,7 +80,7 @@ void StartUp::run() {
     for (int k = 1; k <= kFixtures; ++k) {
         FixtureMarks &m = state.marks[k - 1];
         m.advancedLocked = 0;
-        m.storedStatus = 0;
+        m.storedStatus = FixtureStatus::Ordinary;
         m.postponed = m.advanced = false;
         controls(u"REPORT", k).checked = false;
         controls(u"AVANCE", k).checked = false;
@@ -118,10 +118,10 @@ void StartUp::run() {
         state.totalGoals += day.goalsAt(p);
     }
     for (int k = 1; k <= kFixtures; ++k) {
-        const int kind = day.fixtures[k - 1].kind();
+        const FixtureKind kind = day.fixtures[k - 1].kind();
         FixtureMarks &m = state.marks[k - 1];
-        if (kind == 1) {
-            m.storedStatus = 1;
+        if (kind == FixtureKind::Postponed) {
+            m.storedStatus = FixtureStatus::Postponed;
             controls(u"AVANCE", k).enabled = false;
             controls(u"AVAMATCH", k).enabled = false;
             controls(u"REMIS", k).visible = true;
@@ -129,9 +129,9 @@ void StartUp::run() {
                 controls(u"EQUIPE", p).enabled = false;
                 controls(u"BUT", p).visible = false;
             }
-        } else if (kind == 4) {
-            m.storedStatus = 4;
-        } else if (kind != 0) {
+        } else if (kind == FixtureKind::Advanced) {
+            m.storedStatus = FixtureStatus::Advanced;
+        } else if (kind != FixtureKind::Ordinary) {
             for (int p : {2 * k - 1, 2 * k}) {
                 controls(u"BUT", p).fore = colour::White;
                 controls(u"BUT", p).back = colour::Black;
@@ -139,7 +139,7 @@ void StartUp::run() {
         }
     }
     for (int k = 1; k <= kFixtures; ++k)
-        if (state.marks[k - 1].storedStatus == 1 && !controls(u"AVANCE", k).enabled &&
+        if (state.marks[k - 1].storedStatus == FixtureStatus::Postponed && !controls(u"AVANCE", k).enabled &&
             !controls(u"AVAMATCH", k).enabled) {
             state.marks[k - 1].postponed = true;
             controls(u"REPORT", k).checked = true;
@@ -179,8 +179,9 @@ void StartUp::run() {
     parts.table.colour();
     refreshTitle();
 
-    const bool anyAdvancedStored = std::any_of(state.marks.cbegin(), state.marks.cend(),
-                                               [](const FixtureMarks &m) { return m.storedStatus == 4; });
+    const bool anyAdvancedStored =
+        std::any_of(state.marks.cbegin(), state.marks.cend(),
+                    [](const FixtureMarks &m) { return m.storedStatus == FixtureStatus::Advanced; });
     if (!anyAdvancedStored) {
         launchCaption = u"Lancement de la journée n° "_s;
     } else if (launchCaption != u"Lancement de la journée n° "_s) {

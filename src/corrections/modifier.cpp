@@ -101,37 +101,39 @@ void CorrectionsModel::showFixtures() {
     c(u"dates"_s).caption = m_day.dateLabel;
     for (const Fixture &f : m_day.fixtures) {
         const int k = f.number;
-        const int kind = f.kind();
+        const FixtureKind kind = f.kind();
+        const bool postponedHere = kind == FixtureKind::Postponed;
         Rgb fore = colour::Black;
         Rgb back = colour::Orange;
         Rgb star = colour::Magenta;
-        if (kind == 2) {
+        if (kind == FixtureKind::EnteredAfterLaterDay) {
             fore = star = colour::DarkOrange;
             back = colour::Black;
-        } else if (kind == 3) {
+        } else if (kind == FixtureKind::EnteredAfterOwnDay) {
             fore = star = colour::White;
             back = colour::Black;
-        } else if (kind != 0 && kind != 1) {
+        } else if (kind != FixtureKind::Ordinary && !postponedHere) {
             fore = star = colour::Blue;
             back = colour::Black;
         }
         for (int place : {2 * k - 1, 2 * k}) {
             Control &club = c(u"EQUIPE"_s, place);
             club.caption = m_day.clubAt(place);
-            club.enabled = kind != 1;
+            club.enabled = !postponedHere;
             Control &goals = c(u"BUT"_s, place);
             goals.caption = QString::number(m_day.goalsAt(place));
             goals.fore = fore;
             goals.back = back;
-            goals.visible = kind != 1;
-            goals.enabled = kind != 1;
+            goals.visible = !postponedHere;
+            goals.enabled = !postponedHere;
         }
-        c(u"REMIS"_s, k).visible = kind == 1;
+        c(u"REMIS"_s, k).visible = postponedHere;
         c(u"PASJOUER"_s, k).visible = false;
-        c(u"PASJOUER"_s, k).fore = kind > 4 || kind < 0 ? colour::Blue : colour::Black;
+        // A first digit with no name.
+        c(u"PASJOUER"_s, k).fore = kind > FixtureKind::Advanced ? colour::Blue : colour::Black;
         c(u"ETOILE"_s, k).fore = star;
-        c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
-        if (kind != 1)
+        c(u"ETOILE"_s, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
+        if (!postponedHere)
             m_goals += f.homeGoals + f.awayGoals;
     }
     c(u"BUTS"_s).caption = QString::number(m_goals);
@@ -142,7 +144,7 @@ void CorrectionsModel::change(int place, int delta) {
         return;
     const int k = (place + 1) / 2;
     const Fixture &f = m_day.fixtures[k - 1];
-    if (f.kind() == 1)
+    if (f.kind() == FixtureKind::Postponed)
         return;
     const bool home = place % 2 == 1;
     const int goals = (home ? f.homeGoals : f.awayGoals) + delta;
@@ -157,7 +159,7 @@ void CorrectionsModel::change(int place, int delta) {
         tellWriteFailure(kNotCorrected);
         return;
     }
-    if (f.kind() == 2) {
+    if (f.kind() == FixtureKind::EnteredAfterLaterDay) {
         handOver(k);
         return;
     }

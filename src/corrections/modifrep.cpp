@@ -219,7 +219,7 @@ void PostponedCorrectionModel::finish() {
             match = &f;
     const std::optional<int> entered = match ? correction::enteredAt(match->status) : std::nullopt;
     const QString file = layout::matchDayFileName(m_day);
-    if (!match || match->kind() != 2 || !entered || *entered > m_last) {
+    if (!match || match->kind() != FixtureKind::EnteredAfterLaterDay || !entered || *entered > m_last) {
         giveUp(u"Le match "_s + m_handover.homeClub + u" - "_s + m_handover.awayClub +
                u" n'est plus un match reporté joué depuis dans le fichier "_s + file + u"."_s +
                QString(20, u' ') + u"La correction n'est pas faite : aucun fichier n'a été modifié."_s);
@@ -309,12 +309,14 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
     int total = 0;
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
-        const int kind = f.kind();
-        const Rgb fore = kind == 2   ? colour::DarkOrange
-                         : kind == 3 ? colour::White
-                         : kind == 4 ? colour::Blue
-                                     : colour::Black;
-        const bool onBlack = kind >= 2 && kind <= 4;
+        const FixtureKind kind = f.kind();
+        const bool postponedHere = kind == FixtureKind::Postponed;
+        const Rgb fore = kind == FixtureKind::EnteredAfterLaterDay ? colour::DarkOrange
+                         : kind == FixtureKind::EnteredAfterOwnDay ? colour::White
+                         : kind == FixtureKind::Advanced           ? colour::Blue
+                                                                   : colour::Black;
+        const bool onBlack = kind == FixtureKind::EnteredAfterLaterDay ||
+                             kind == FixtureKind::EnteredAfterOwnDay || kind == FixtureKind::Advanced;
         c(u"JOUR"_s, k).caption = QString::number(day.number);
         c(u"JOUR"_s, k).visible = true;
         for (int place : {2 * k - 1, 2 * k}) {
@@ -322,14 +324,14 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
             c(u"EQUIPE"_s, place).visible = true;
             Control &goals = c(u"BUT"_s, place);
             goals.caption = QString::number(day.goalsAt(place));
-            goals.visible = kind != 1;
+            goals.visible = !postponedHere;
             goals.fore = fore;
             goals.back = onBlack ? colour::Black : colour::Orange;
         }
-        c(u"REMIS"_s, k).visible = kind == 1;
-        c(u"ETOILE"_s, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
+        c(u"REMIS"_s, k).visible = postponedHere;
+        c(u"ETOILE"_s, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
         c(u"ETOILE"_s, k).fore = onBlack ? fore : colour::Purple;
-        if (kind != 1)
+        if (!postponedHere)
             total += f.homeGoals + f.awayGoals;
     }
     c(u"BUTS"_s).caption = QString::number(total);

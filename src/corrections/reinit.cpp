@@ -114,13 +114,15 @@ PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, i
         MatchDay day = season.readMatchDay(n);
         bool reopened = false;
         for (Fixture &f : day.fixtures) {
-            if (f.status == 1) {
-                list.entries.append({n, 1, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
+            if (f.status == FixtureStatus::Postponed) {
+                list.entries.append(
+                    {n, PostponementKind::BeforeLaunch, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
             } else if (const auto later = latestatus::decode(f.status); later && later->closedDay >= k - 1) {
                 // Entered once match day k - 1 had closed, it is first counted in the table of k,
                 // which the restart throws away: played again, from its score when postponed.
-                list.entries.append({n, 0, f.homeClub, later->homeGoals, f.awayClub, later->awayGoals});
-                f.status = 1;
+                list.entries.append({n, PostponementKind::DuringPlay, f.homeClub, later->homeGoals,
+                                     f.awayClub, later->awayGoals});
+                f.status = FixtureStatus::Postponed;
                 f.homeGoals = later->homeGoals;
                 f.awayGoals = later->awayGoals;
                 reopened = true;

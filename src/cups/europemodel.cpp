@@ -348,10 +348,10 @@ void EuropeModel::readIntertoto() {
         Control &qualify = c(u"QUALIFIER"_s, k);
         Control &eliminate = c(u"ELIMINER"_s, k);
         c(u"TOTOS"_s, k).caption = e.club;
-        qualify.checked = e.state == 1;
-        eliminate.checked = e.state == 2;
+        qualify.checked = e.state == IntertotoState::Qualified;
+        eliminate.checked = e.state == IntertotoState::Eliminated;
         // A decided row is locked; a row without a club has nothing to decide.
-        const bool open = e.state != 1 && e.state != 2 && !e.club.trimmed().isEmpty();
+        const bool open = !qualify.checked && !eliminate.checked && !e.club.trimmed().isEmpty();
         qualify.enabled = open;
         eliminate.enabled = open;
     }
@@ -438,7 +438,9 @@ QByteArray EuropeModel::intertotoBytes() const {
     for (int k = 1; k <= kTotoRows; ++k) {
         IntertotoEntry e;
         e.club = c(u"TOTOS"_s, k).caption;
-        e.state = c(u"QUALIFIER"_s, k).checked ? 1 : c(u"ELIMINER"_s, k).checked ? 2 : 0;
+        e.state = c(u"QUALIFIER"_s, k).checked  ? IntertotoState::Qualified
+                  : c(u"ELIMINER"_s, k).checked ? IntertotoState::Eliminated
+                                                : IntertotoState::Undecided;
         entries.append(e);
     }
     return layout::formatIntertoto(entries);

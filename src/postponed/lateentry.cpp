@@ -314,7 +314,8 @@ void LateEntryModel::flipRepostponed(int k) {
     PostponedList list = m_season.readPostponedList();
     if (!m.repostponed) {
         // The match came out of the list when it was selected: no capacity to check.
-        list.entries.append(PostponedEntry{m.matchDay, 0, m.homeClub, m.homeGoals, m.awayClub, m.awayGoals});
+        list.entries.append(PostponedEntry{m.matchDay, PostponementKind::DuringPlay, m.homeClub, m.homeGoals,
+                                           m.awayClub, m.awayGoals});
     } else {
         const auto it = std::find_if(list.entries.begin(), list.entries.end(), [&m](const PostponedEntry &e) {
             return e.matchDay == m.matchDay && e.homeClub == m.homeClub;
@@ -393,7 +394,7 @@ void LateEntryModel::showList() {
         c(u"MARQUE"_s, 2 * k - 1).caption = QString::number(e.homeGoals);
         c(u"MARQUE"_s, 2 * k).caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
-        const bool slash = e.kind != 0;
+        const bool slash = e.kind != PostponementKind::DuringPlay;
         c(u"MARQUE"_s, 2 * k - 1).visible = !slash;
         c(u"MARQUE"_s, 2 * k).visible = !slash;
         c(u"joupas"_s, k).visible = slash;
@@ -454,7 +455,7 @@ QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) cons
                     continue;
                 Fixture &f = day.fixtures[i];
                 f.status = m.repostponed
-                               ? 1
+                               ? FixtureStatus::Postponed
                                : postponed::lateStatus(d, m_last, held[i].homeGoals, held[i].awayGoals);
                 f.homeGoals = m.homeGoals;
                 f.awayGoals = m.awayGoals;
@@ -540,16 +541,16 @@ void LateEntryModel::showDay(int index) {
     for (int k = 1; k <= kFixtures; ++k) {
         const Fixture &f = day.fixtures[k - 1];
         c(u"JOUR"_s, k).visible = false;
-        const bool postponedAgain = f.kind() == 1;
+        const bool postponedAgain = f.kind() == FixtureKind::Postponed;
         Rgb fore = colour::Black, back = colour::Orange;
         switch (f.kind()) {
-        case 2:
+        case FixtureKind::EnteredAfterLaterDay:
             fore = colour::DarkOrange, back = colour::Black;
             break;
-        case 3:
+        case FixtureKind::EnteredAfterOwnDay:
             fore = colour::White, back = colour::Black;
             break;
-        case 4:
+        case FixtureKind::Advanced:
             fore = colour::Blue, back = colour::Black;
             break;
         default:

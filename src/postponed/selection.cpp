@@ -165,7 +165,7 @@ void SelectionModel::load() {
         c(u"BUT"_s, 2 * k).caption = QString::number(e.awayGoals);
         const bool star = e.awayGoals > e.homeGoals;
         // "/" in place of a score that is still 0 - 0 of a match postponed before it began.
-        const bool slash = e.kind != 0 && e.homeGoals + e.awayGoals == 0;
+        const bool slash = e.kind != PostponementKind::DuringPlay && e.homeGoals + e.awayGoals == 0;
         c(u"ETOILE"_s, k).visible = star;
         c(u"joupas"_s, k).visible = slash;
         c(u"BUT"_s, 2 * k - 1).visible = !slash;

@@ -238,7 +238,7 @@ bool ExistingSeason::played(int number) const {
     if (number <= standings.matchDay || number == advancedDay)
         return true;
     for (const Fixture &f : days[number - 1].fixtures)
-        if (f.status != 0 || f.homeGoals != 0 || f.awayGoals != 0)
+        if (f.status != FixtureStatus::Ordinary || f.homeGoals != 0 || f.awayGoals != 0)
             return true;
     return false;
 }

@@ -132,16 +132,20 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
             if (known)
                 m_goals += day.goalsAt(place);
         }
-        const int kind = m_damage.readable(file, matchdaylines::status(k)) ? f.kind() : 0;
-        if (kind == 1) {
+        const FixtureKind kind =
+            m_damage.readable(file, matchdaylines::status(k)) ? f.kind() : FixtureKind::Ordinary;
+        if (kind == FixtureKind::Postponed) {
             c(u"REMIS"_s, k).visible = true;
             hideScore(k, true);
             if (goalsKnown)
                 m_goals -= f.homeGoals + f.awayGoals;
             continue;
         }
-        if (kind >= 2 && kind <= 4) {
-            const Rgb fore = kind == 2 ? colour::DarkOrange : kind == 3 ? colour::White : colour::Blue;
+        if (kind == FixtureKind::EnteredAfterLaterDay || kind == FixtureKind::EnteredAfterOwnDay ||
+            kind == FixtureKind::Advanced) {
+            const Rgb fore = kind == FixtureKind::EnteredAfterLaterDay ? colour::DarkOrange
+                             : kind == FixtureKind::EnteredAfterOwnDay ? colour::White
+                                                                       : colour::Blue;
             for (int place : {2 * k - 1, 2 * k}) {
                 c(u"BUT"_s, place).fore = fore;
                 c(u"BUT"_s, place).back = colour::Black;

@@ -386,7 +386,7 @@ void RankingsModel::computeHomeAway(const QVector<StandingsRow> &overall) {
     for (int m = 1; m <= j; ++m) {
         const MatchDay day = m_season.readMatchDay(m, false);
         for (const Fixture &f : day.fixtures) {
-            if (f.status == 1)
+            if (f.status == FixtureStatus::Postponed)
                 continue; // a postponed match does not count
             if (StandingsRow *h = rowOf(m_homeRows, f.homeClub))
                 standings::addResult(*h, f.homeGoals, f.awayGoals);

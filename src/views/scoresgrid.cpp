@@ -148,8 +148,8 @@ void ScoresGridModel::load() {
                 continue;
             }
             Control &cell = c(u"SCORE"_s, scoregrid::cellIndex(r, x));
-            const int kind = f.kind();
-            if (kind == 1) {
+            const FixtureKind kind = f.kind();
+            if (kind == FixtureKind::Postponed) {
                 cell.caption = u"REMIS"_s;
                 cell.fore = colour::Red;
                 m_goals -= f.homeGoals + f.awayGoals;
@@ -159,13 +159,13 @@ void ScoresGridModel::load() {
             if (m != current || seasonOver || (k <= shown.size() && shown[k - 1] == 1))
                 cell.caption = QString::number(f.homeGoals) + u" - "_s + QString::number(f.awayGoals);
             switch (kind) {
-            case 2:
+            case FixtureKind::EnteredAfterLaterDay:
                 cell.fore = colour::Red;
                 break;
-            case 3:
+            case FixtureKind::EnteredAfterOwnDay:
                 cell.fore = colour::White;
                 break;
-            case 4:
+            case FixtureKind::Advanced:
                 cell.fore = colour::Blue;
                 break;
             default:

@@ -19,7 +19,7 @@ bool lastMatchDayClosed(const Season &season) {
     int played = 0;
     for (int d = 1; d <= kMatchDays; ++d)
         for (const Fixture &f : season.readMatchDay(d, false).fixtures)
-            played += f.kind() != 1 ? 2 : 0;
+            played += f.kind() != FixtureKind::Postponed ? 2 : 0;
     damage.clear();
     for (const Damage &d : before)
         damage.add(d.file, d.line, d.what);

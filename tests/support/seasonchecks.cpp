@@ -169,7 +169,7 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape) {
         }
         if (shape.atItsStart) {
             for (const Fixture &f : day.fixtures)
-                EXPECT_TRUE(f.homeGoals == 0 && f.awayGoals == 0 && f.status == 0);
+                EXPECT_TRUE(f.homeGoals == 0 && f.awayGoals == 0 && f.status == FixtureStatus::Ordinary);
             ASSERT_TRUE(day.table.has_value());
             ASSERT_EQ(day.table->size(), kClubs);
             for (int place = 1; place <= kClubs; ++place)
