@@ -2,6 +2,7 @@
 
 #include "calendar/calendarlayout.h"
 #include "corrections/commandfiles.h"
+#include "store/filenames.h"
 
 #include <algorithm>
 
@@ -87,7 +88,7 @@ void CalendarModel::on(const QString &name, std::function<void(int)> handler) {
 
 QString CalendarModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                        SAISIES DU CALENDRIER DE LA "_s +
-           m_season.readText(u"SAISON"_s);
+           m_season.readText(file::SAISON);
 }
 
 void CalendarModel::onOpen() {
@@ -99,7 +100,7 @@ void CalendarModel::onOpen() {
         return;
     }
     m_n = m_first;
-    m_seasonLabel = m_season.readText(u"SAISON"_s);
+    m_seasonLabel = m_season.readText(file::SAISON);
     m_years = seasonYears(m_seasonLabel);
     c(u"jourdate"_s).caption = dateLabel(m_services.now().date());
     refreshTitle();
@@ -107,7 +108,7 @@ void CalendarModel::onOpen() {
     c(u"FIN"_s).caption = QString::number(m_years.end);
     c(u"JOURS"_s, 244).visible = m_years.end % 4 == 0;
 
-    QStringList clubs = m_season.readClubFile(u"EQUIPES"_s, kClubs);
+    QStringList clubs = m_season.readClubFile(file::EQUIPES, kClubs);
     std::stable_sort(clubs.begin(), clubs.end(),
                      [](const QString &a, const QString &b) { return sortKey(a) < sortKey(b); });
     m_palette = clubs;

@@ -1,6 +1,7 @@
 #include "clubs/playersmodel.h"
 
 #include "shell/layoutbuilder.h"
+#include "store/filenames.h"
 #include "store/types.h"
 
 using namespace Qt::StringLiterals;
@@ -62,7 +63,7 @@ const LayoutTable &PlayersModel::layoutTable() {
 
 PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
     : ClubScreen(store, services, u"JOUEURS"_s, layoutTable(), kWidth, kHeight,
-                 {u"ENTRAINE"_s, u"EQUIPES"_s, u"JOUEURS"_s, u"SYMBOLES"_s}) {
+                 {file::ENTRAINE, file::EQUIPES, file::JOUEURS, file::SYMBOLES}) {
     // Only the background marks the chosen club here.
     setClubColours(colour::Yellow, colour::Teal, colour::Yellow, colour::Navy);
     route(u"club"_s, [this](int i) { selectClub(i); });
@@ -87,7 +88,7 @@ void PlayersModel::onOpen() {
 }
 
 QString PlayersModel::normalTitle() const {
-    return u"  "_s + editionTitle() + u"  SAISIES DES JOUEURS DE LA "_s + m_season.readText(u"SAISON"_s);
+    return u"  "_s + editionTitle() + u"  SAISIES DES JOUEURS DE LA "_s + m_season.readText(file::SAISON);
 }
 
 void PlayersModel::showClub() {

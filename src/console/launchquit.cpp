@@ -1,4 +1,5 @@
 #include "console/consoleparts.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -321,7 +322,7 @@ LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change) {
     const QuitBox box = composeQuit();
     context.state.resumeFlag = box.resumeFlag;
     if (box.endsSeason)
-        change.writeNumber(u"BUTWAV"_s, 0);
+        change.writeNumber(file::BUTWAV, 0);
     if (box.resets)
         resetHandOverFiles(change);
     return box;
@@ -336,7 +337,7 @@ void LaunchQuit::quit() {
     const Answer answer = context.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
     // An end carried out during the box has settled the files already.
     const bool settles = answer == Answer::Ok && !state.programEnds;
-    change.writeNumber(u"ACTUEL"_s, state.resumeFlag);
+    change.writeNumber(file::ACTUEL, state.resumeFlag);
     if (settles)
         settleAsOk(box, change);
     const WriteResult r = change.commit();
@@ -366,7 +367,7 @@ void LaunchQuit::endWithoutQuit() {
         // When a write fails the marker stays, and the next start settles the day from it.
         SeasonChange change(context.season);
         const QuitBox box = prepareEnd(change);
-        change.writeNumber(u"ACTUEL"_s, state.resumeFlag);
+        change.writeNumber(file::ACTUEL, state.resumeFlag);
         settleAsOk(box, change);
         change.commit();
     }
@@ -374,7 +375,7 @@ void LaunchQuit::endWithoutQuit() {
 }
 
 QString LaunchQuit::runMarkerName() {
-    return u"SESSION"_s;
+    return file::SESSION;
 }
 
 LaunchQuit::RunProgress LaunchQuit::progressNow() const {
@@ -435,16 +436,16 @@ QString LaunchQuit::settleInterruptedRun(WriteResult *written) {
             if (marker.progress == RunProgress::AdvancedOnly &&
                 context.season.readAdvancedMarks().matchDay == day) {
                 // The advanced matches entered are kept; the rest of the day waits, as after their quit.
-                change.writeNumber(u"ACTUEL"_s, 1);
+                change.writeNumber(file::ACTUEL, 1);
                 notice +=
                     blanks(40) + u"Les scores des matchs avancés saisis sont conservés."_s + blanks(30) +
                     u"Les autres matchs de cette journée pourront être saisis lors d'un prochain lancement."_s;
             } else {
                 // The goals are kept: the day counts as played, as after its quit.
                 if (day == kMatchDays)
-                    change.writeNumber(u"BUTWAV"_s, 0);
+                    change.writeNumber(file::BUTWAV, 0);
                 resetHandOverFiles(change);
-                change.writeNumber(u"ACTUEL"_s, 0);
+                change.writeNumber(file::ACTUEL, 0);
                 clearScreenHandOver(change);
                 notice += blanks(40) + u"Les scores saisis sont conservés : la journée n ° "_s + dayText +
                           u" est terminée."_s + blanks(40) +

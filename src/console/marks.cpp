@@ -1,6 +1,7 @@
 #include "console/consoleparts.h"
 #include "console/consolesnapshot.h"
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 #include <optional>
@@ -101,7 +102,7 @@ void MarksPanels::openPostponed() {
 
 bool MarksPanels::commitMark(SeasonChange &change, const ConsoleSnapshot &before) {
     parts.launchQuit.stageProgress(change);
-    const bool withTable = change.names().contains(u"CLASSE"_s);
+    const bool withTable = change.names().contains(file::CLASSE);
     const WriteResult r = change.commit();
     if (!r && !r.applied) {
         // Not made: every file is as it was, so the mark is too, on screen and in memory.
@@ -470,7 +471,7 @@ void MarksPanels::settleBeforeValues() {
 
 void MarksPanels::resumeUnplayedSelection() {
     ConsoleState &state = context.state;
-    if (!state.openedOnAdvanced || state.seasonOver || context.season.readNumber(u"ACTUEL"_s) != 0)
+    if (!state.openedOnAdvanced || state.seasonOver || context.season.readNumber(file::ACTUEL) != 0)
         return;
     QVector<int> selected;
     for (int k = 1; k <= kFixtures; ++k)

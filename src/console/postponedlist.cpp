@@ -2,6 +2,7 @@
 #include "console/markslayout.h"
 #include "postponed/rules.h"
 #include "store/filechange.h"
+#include "store/filenames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,8 +153,8 @@ void PostponedListView::update() {
             return;
     } else {
         FileChange change(context.store);
-        change.replace(u"CLASSE"_s, layout::formatStoredTable(
-                                        StoredTable{state.dayNumber - 1, context.table.currentRows()}));
+        change.replace(file::CLASSE, layout::formatStoredTable(
+                                         StoredTable{state.dayNumber - 1, context.table.currentRows()}));
         if (!commitBeforeSelection(change))
             return;
     }
@@ -215,12 +216,12 @@ bool PostponedListView::eraseCurrentDay() {
 
     // CLASSE, the day, AVANCE and REPORT are one change: a day half erased would count again.
     FileChange change(context.store);
-    change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{previous, rows}));
+    change.replace(file::CLASSE, layout::formatStoredTable(StoredTable{previous, rows}));
     change.replace(layout::matchDayFileName(state.dayNumber), layout::formatMatchDay(day, FigureForm::Bare));
-    change.replace(u"AVANCE"_s, layout::formatAdvancedMarks(AdvancedMarks{}));
+    change.replace(file::AVANCE, layout::formatAdvancedMarks(AdvancedMarks{}));
     PostponedList list = context.season.readPostponedList();
     if (list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == state.dayNumber; }) > 0)
-        change.replace(u"REPORT"_s, layout::formatPostponedList(list));
+        change.replace(file::REPORT, layout::formatPostponedList(list));
     if (!commitBeforeSelection(change))
         return false;
     context.state.advancedMode = false;
@@ -229,7 +230,7 @@ bool PostponedListView::eraseCurrentDay() {
 
 QString PostponedListView::restoreLeftSelection(WriteResult *written) {
     *written = {};
-    if (!context.store.exists(u"REPORTE"_s))
+    if (!context.store.exists(file::REPORTE))
         return {};
     // Its matches are still postponed in their match-day files and in no list but this one. The
     // kind is not handed over: a match without goals shows "/" again, one stopped its score.
@@ -258,9 +259,9 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
     FileChange change(context.store);
     if (back > 0) {
         postponed::sortByMatchDay(list.entries);
-        change.replace(u"REPORT"_s, layout::formatPostponedList(list));
+        change.replace(file::REPORT, layout::formatPostponedList(list));
     }
-    change.remove(u"REPORTE"_s);
+    change.remove(file::REPORTE);
     *written = change.commit();
     if ((!written->ok && !written->applied) || back == 0)
         return {};

@@ -1,6 +1,7 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
 #include "shell/contrast.h"
+#include "store/filenames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +82,7 @@ void ScorerEntry::open(int fixture) {
     context.state.scorerReturnRequested = false;
 
     DamageLog *damage = &context.store.damage();
-    const QStringList clubs = clubFile(u"EQUIPES"_s).slices({0}, kClubs, damage).value(0);
+    const QStringList clubs = clubFile(file::EQUIPES).slices({0}, kClubs, damage).value(0);
     const QString homeClub = g.equipe[2 * fixture - 1].caption;
     const QString awayClub = g.equipe[2 * fixture].caption;
     const qsizetype index[2] = {clubs.indexOf(homeClub), clubs.indexOf(awayClub)};
@@ -91,8 +92,8 @@ void ScorerEntry::open(int fixture) {
         squadStarts.append(club >= 0 ? int(club) * kPlayersPerClub : 0);
         coachLines.append(club >= 0 ? int(club) : 0);
     }
-    const QVector<QStringList> squads = clubFile(u"JOUEURS"_s).slices(squadStarts, kPlayersPerClub, damage);
-    const QVector<QStringList> coaches = clubFile(u"ENTRAINE"_s).slices(coachLines, 1, damage);
+    const QVector<QStringList> squads = clubFile(file::JOUEURS).slices(squadStarts, kPlayersPerClub, damage);
+    const QVector<QStringList> coaches = clubFile(file::ENTRAINE).slices(coachLines, 1, damage);
     QStringList missing;
     for (int side = 1; side <= 2; ++side) {
         const qsizetype club = index[side - 1];

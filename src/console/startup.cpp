@@ -1,6 +1,7 @@
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
 #include "store/filechange.h"
+#include "store/filenames.h"
 
 #include <QTime>
 
@@ -45,14 +46,14 @@ void StartUp::run() {
     if (!restored)
         interruptedNotice += QString(40, u' ') + writeFailureText(restored);
 
-    state.editionTitle = context.season.readText(u"VERSION"_s);
+    state.editionTitle = context.season.readText(file::VERSION);
     controls(u"GOLAZIUM").caption = state.editionTitle;
     state.startNotes.clear();
     if (!checkStoredTable())
         return;
 
     // The box as the file has it; the file is written again with the first save.
-    const int goalSound = context.season.readNumber(u"BUTWAV"_s);
+    const int goalSound = context.season.readNumber(file::BUTWAV);
     controls(u"BUTWAV").checked = goalSound == 1;
 
     const AdvancedMarks advanced = context.season.readAdvancedMarks();
@@ -169,8 +170,9 @@ void StartUp::run() {
 
     checkClubLists();
     // The user hears of the damaged files, and of what was kept aside, before the first save.
-    context.store.keepDamaged({layout::matchDayFileName(state.dayNumber), u"CLASSE"_s, u"AVANCE"_s,
-                               u"CLASREP"_s, u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
+    context.store.keepDamaged({layout::matchDayFileName(state.dayNumber), file::CLASSE, file::AVANCE,
+                               file::CLASREP, file::ACTUEL, file::BUTWAV, file::RETOUR, file::SUITE,
+                               file::ENCOUR});
     reportDamage();
 
     // The table as the first save will store it; the files are written once it is on screen.
@@ -185,7 +187,7 @@ void StartUp::run() {
     if (!anyAdvancedStored) {
         launchCaption = u"Lancement de la journée n° "_s;
     } else if (launchCaption != u"Lancement de la journée n° "_s) {
-        if (context.season.readNumber(u"ACTUEL"_s) == 0)
+        if (context.season.readNumber(file::ACTUEL) == 0)
             launchCaption = u"Lancement de la journée n° "_s;
     }
     controls(u"LANCEMENT").caption = launchCaption;
@@ -263,7 +265,7 @@ void StartUp::reportDamage() {
 }
 
 QString StartUp::normalTitle() const {
-    const QString label = context.season.readText(u"SAISON"_s);
+    const QString label = context.season.readText(file::SAISON);
     return u"   CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DIVISION  I                      "_s + label +
            QString(30, u' ') + u"MATCHS  "_s + (context.state.dayNumber < 18 ? u"ALLER "_s : u"RETOUR"_s);
 }

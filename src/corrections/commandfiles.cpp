@@ -1,10 +1,9 @@
 #include "corrections/commandfiles.h"
 
 #include "store/filechange.h"
+#include "store/filenames.h"
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
 
 namespace golazium {
 
@@ -31,10 +30,10 @@ void CommandFiles::putMatchDay(const MatchDay &day, FigureForm figures) {
 }
 
 void CommandFiles::putHandOverReset() {
-    putNumber(u"AVANCE"_s, 0);
-    putNumber(u"RETOUR"_s, 0);
-    putNumber(u"SUITE"_s, 0);
-    putNumbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
+    putNumber(file::AVANCE, 0);
+    putNumber(file::RETOUR, 0);
+    putNumber(file::SUITE, 0);
+    putNumbers(file::ENCOUR, QVector<int>(kFixtures, 0));
 }
 
 bool CommandFiles::contains(const QString &name) const {

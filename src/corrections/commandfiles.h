@@ -1,6 +1,7 @@
 // The files one command rewrites, gathered in memory and written together at its end.
 #pragma once
 
+#include "store/filenames.h"
 #include "store/layouts.h"
 
 #include <QByteArray>
@@ -20,15 +21,9 @@ public:
         put(name, layout::formatNumbers(values));
     }
     void putMatchDay(const MatchDay &day, FigureForm figures = FigureForm::Bare);
-    void putStandings(const StoredTable &table) {
-        put(QStringLiteral("CLASSE"), layout::formatStoredTable(table));
-    }
-    void putPostponedTable(const StoredTable &table) {
-        put(QStringLiteral("CLASREP"), layout::formatStoredTable(table));
-    }
-    void putPostponedList(const PostponedList &list) {
-        put(QStringLiteral("REPORT"), layout::formatPostponedList(list));
-    }
+    void putStandings(const StoredTable &table) { put(file::CLASSE, layout::formatStoredTable(table)); }
+    void putPostponedTable(const StoredTable &table) { put(file::CLASREP, layout::formatStoredTable(table)); }
+    void putPostponedList(const PostponedList &list) { put(file::REPORT, layout::formatPostponedList(list)); }
     // RETOUR, SUITE and AVANCE at 0, ENCOUR nine lines of 0: no screen hand-over pending.
     void putHandOverReset();
     // The file goes in the same change (a later put brings it back).

@@ -1,5 +1,6 @@
 #include "corrections/modifier.h"
 
+#include "store/filenames.h"
 #include "views/matchdaylayout.h"
 
 #include "corrections/correction.h"
@@ -65,7 +66,7 @@ void CorrectionsModel::onShowAgain() {
 QString CorrectionsModel::normalTitle() const {
     const int n = m_day.number;
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s +
-           m_season.readText(u"SAISON"_s) + u"               JOURNEE N ° "_s + QString::number(n) +
+           m_season.readText(file::SAISON) + u"               JOURNEE N ° "_s + QString::number(n) +
            u"      MATCHS  "_s + (n <= 17 ? u"ALLER "_s : u"RETOUR"_s);
 }
 
@@ -164,7 +165,7 @@ void CorrectionsModel::change(int place, int delta) {
         return;
     }
     apply(k, home ? goals : f.homeGoals, home ? f.awayGoals : goals);
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(file::MODIFREP);
 }
 
 void CorrectionsModel::handOver(int k) {
@@ -177,7 +178,7 @@ void CorrectionsModel::handOver(int k) {
         openScreen(u"MODIFREP"_s, Leave::Close);
         return;
     }
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(file::MODIFREP);
 }
 
 void CorrectionsModel::apply(int k, int newHome, int newAway) {

@@ -2,6 +2,7 @@
 
 #include "corrections/correction.h"
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 
 #include <algorithm>
 
@@ -139,13 +140,13 @@ PostponedCorrectionModel::PostponedCorrectionModel(const SeasonStore &store, Des
 
 QString PostponedCorrectionModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                          "_s +
-           m_season.readText(u"SAISON"_s) + u"                    SAISIES DES MATCHS REPORTES"_s;
+           m_season.readText(file::SAISON) + u"                    SAISIES DES MATCHS REPORTES"_s;
 }
 
 void PostponedCorrectionModel::onOpen() {
     const StoredTable stored = m_season.readStandings();
     m_last = std::clamp(stored.matchDay, 1, kMatchDays);
-    const bool handedOver = m_store.exists(u"MODIFREP"_s);
+    const bool handedOver = m_store.exists(file::MODIFREP);
     m_handover = m_season.readCorrectionHandover();
     m_store.damage().clear();
     bool ok = false;
@@ -202,7 +203,7 @@ void PostponedCorrectionModel::showTable() {
 
 void PostponedCorrectionModel::giveUp(const QString &text) {
     box(40, text, Icon::Exclamation);
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(file::MODIFREP);
     openScreen(u"MODIFIER"_s, Leave::Close);
 }
 
@@ -295,7 +296,7 @@ void PostponedCorrectionModel::onTick() {
             QString(9, u' ') + u"Le classement de cette journée ne tiens pas compte de ce match."_s +
             u"\n"_s + QString(175, u' ') + line,
         Icon::Information);
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(file::MODIFREP);
     openScreen(u"MODIFIER"_s, Leave::Close);
 }
 

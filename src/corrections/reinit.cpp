@@ -1,5 +1,6 @@
 #include "corrections/reinit.h"
 
+#include "store/filenames.h"
 #include "store/latestatus.h"
 
 using namespace Qt::StringLiterals;
@@ -73,7 +74,7 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &
     change.putStandings(StoredTable{last, table});
     change.putMatchDay(clearedDay(day.current, day.dateLabel, day.places));
     change.putHandOverReset();
-    change.putNumber(u"ACTUEL"_s, 0);
+    change.putNumber(file::ACTUEL, 0);
 
     PostponedList list = season.readPostponedList();
     const auto removed =
@@ -144,7 +145,7 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     if (!out.refusal.isEmpty())
         return out;
     change.putPostponedList({});
-    change.putNumber(u"ACTUEL"_s, 0);
+    change.putNumber(file::ACTUEL, 0);
     change.putPostponedTable(StoredTable{0, zeroRows(r.places)});
     for (const QString &name : removedWith)
         change.remove(name);
@@ -171,7 +172,7 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     }
     change.putPostponedList(list);
     change.putHandOverReset();
-    change.putNumber(u"ACTUEL"_s, 0);
+    change.putNumber(file::ACTUEL, 0);
     // A table kept from before the restart could hold results it reopened: the one left for a
     // later cancellation is the table the season restarts from.
     change.putPostponedTable(StoredTable{k - 1, r.table});

@@ -3,6 +3,7 @@
 #include "cups/europetexts.h"
 #include "shell/layoutbuilder.h"
 #include "store/filechange.h"
+#include "store/filenames.h"
 #include "store/layouts.h"
 
 using namespace Qt::StringLiterals;
@@ -286,9 +287,9 @@ void EuropeModel::openCompetition(const Competition &k) {
     else if (k.panel == u"califintertoto"_s)
         readIntertoto();
     else if (k.panel == u"coupefrance"_s)
-        readSingle(u"COUPEFRA"_s, u"COFRANCE"_s);
+        readSingle(file::COUPEFRA, u"COFRANCE"_s);
     else
-        readSingle(u"COUPELIG"_s, u"COLIGUE"_s);
+        readSingle(file::COUPELIG, u"COLIGUE"_s);
     c(k.panel).visible = true;
     c(u"COMPETITION"_s).visible = false;
     tellDamage();
@@ -297,7 +298,7 @@ void EuropeModel::openCompetition(const Competition &k) {
 void EuropeModel::leaveCompetition(const Competition &k) {
     clickSound();
     if (k.panel == u"califintertoto"_s && !writeIntertoto())
-        tellWriteFailure(u"TOTO"_s);
+        tellWriteFailure(file::TOTO);
     c(k.panel).visible = false;
     c(k.info).visible = true;
     if (!k.text.isEmpty())
@@ -309,14 +310,14 @@ void EuropeModel::leaveCompetition(const Competition &k) {
 }
 
 void EuropeModel::readChampions() {
-    const QStringList names = m_season.readClubFile(u"C1"_s, 2);
+    const QStringList names = m_season.readClubFile(file::C1, 2);
     for (int i = 1; i <= 2; ++i)
         c(u"COCHAMPION"_s, i).caption = names.value(i - 1);
 }
 
 void EuropeModel::readCupWinners() {
-    const QStringList names = layout::parseCountedNames(m_store.readBytes(u"C2"_s).value_or(QByteArray()), 2,
-                                                        u"C2"_s, &m_store.damage());
+    const QStringList names = layout::parseCountedNames(m_store.readBytes(file::C2).value_or(QByteArray()), 2,
+                                                        file::C2, &m_store.damage());
     for (int i = 1; i <= 2; ++i) {
         c(u"COCOUPE"_s, i).caption = names.value(i - 1);
         c(u"COCOUPE"_s, i).visible = i <= names.size();
@@ -325,7 +326,7 @@ void EuropeModel::readCupWinners() {
 }
 
 QStringList EuropeModel::readUefaNames() {
-    return layout::parseCountedNames(m_store.readBytes(u"C3"_s).value_or(QByteArray()), kUefaRows, u"C3"_s,
+    return layout::parseCountedNames(m_store.readBytes(file::C3).value_or(QByteArray()), kUefaRows, file::C3,
                                      &m_store.damage());
 }
 
@@ -342,7 +343,7 @@ void EuropeModel::readSingle(const QString &file, const QString &row) {
 void EuropeModel::readIntertoto() {
     m_reading = true;
     const QVector<IntertotoEntry> entries = layout::parseIntertoto(
-        m_store.readBytes(u"TOTO"_s).value_or(QByteArray()), u"TOTO"_s, &m_store.damage());
+        m_store.readBytes(file::TOTO).value_or(QByteArray()), file::TOTO, &m_store.damage());
     for (int k = 1; k <= kTotoRows; ++k) {
         const IntertotoEntry e = entries.value(k - 1);
         Control &qualify = c(u"QUALIFIER"_s, k);
@@ -411,9 +412,9 @@ void EuropeModel::decide(int row, bool qualified) {
     FileChange change(m_store);
     if (qualified) {
         uefa.append(club);
-        change.replace(u"C3"_s, layout::formatCountedNames(uefa));
+        change.replace(file::C3, layout::formatCountedNames(uefa));
     }
-    change.replace(u"TOTO"_s, intertotoBytes());
+    change.replace(file::TOTO, intertotoBytes());
     if (const WriteResult r = change.commit(); !r) {
         say(40, writeFailureText(r), Icon::Exclamation);
         if (!r.applied) {
@@ -447,7 +448,7 @@ QByteArray EuropeModel::intertotoBytes() const {
 }
 
 bool EuropeModel::writeIntertoto() {
-    return bool(m_store.writeBytes(u"TOTO"_s, intertotoBytes()));
+    return bool(m_store.writeBytes(file::TOTO, intertotoBytes()));
 }
 
 void EuropeModel::tellDamage() {

@@ -3,6 +3,7 @@
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/filechange.h"
+#include "store/filenames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -177,7 +178,7 @@ LateEntryModel::LateEntryModel(const SeasonStore &store, DesktopServices &servic
 
 QString LateEntryModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(26, u' ') +
-           m_season.readText(u"SAISON"_s) + QString(20, u' ') + u"SAISIES DES MATCHS REPORTES"_s;
+           m_season.readText(file::SAISON) + QString(20, u' ') + u"SAISIES DES MATCHS REPORTES"_s;
 }
 
 bool LateEntryModel::refuse(const QString &text) {
@@ -197,10 +198,10 @@ void LateEntryModel::onOpen() {
     m_last = std::min(stored.matchDay, kMatchDays);
     PostponedSelection selection;
     DamageLog selectionDamage;
-    const bool present = m_store.exists(u"REPORTE"_s);
+    const bool present = m_store.exists(file::REPORTE);
     if (present)
-        selection = layout::parsePostponedSelection(m_store.readBytes(u"REPORTE"_s).value_or(QByteArray()),
-                                                    u"REPORTE"_s, &selectionDamage);
+        selection = layout::parsePostponedSelection(m_store.readBytes(file::REPORTE).value_or(QByteArray()),
+                                                    file::REPORTE, &selectionDamage);
     if (!present) {
         refuse(
             u"Aucun match reporté n'a été sélectionné pour la saisie.   Choisissez d'abord les matchs joués "
@@ -429,7 +430,7 @@ void LateEntryModel::leaveList() {
 QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) const {
     const StoredTable general{m_last, m_table.currentRows()};
     const QByteArray table = layout::formatStoredTable(general);
-    QVector<postponed::FileBytes> files = {{u"CLASSE"_s, table}, {u"CLASREP"_s, table}};
+    QVector<postponed::FileBytes> files = {{file::CLASSE, table}, {file::CLASREP, table}};
 
     // Each match-day file once: every status comes from the score the file held before this
     // finish, however many selected matches share the match day.
@@ -496,7 +497,7 @@ void LateEntryModel::finish() {
     }
     // CLASSE, CLASREP, the match-day files and the removal of the hand-over are one change: all
     // of them new, or none.
-    const WriteResult r = postponed::writeChange(m_store, files, {u"REPORTE"_s});
+    const WriteResult r = postponed::writeChange(m_store, files, {file::REPORTE});
     if (!r.ok && !r.applied) {
         stay(u"La mise à jour n'a pas pu être enregistrée ("_s + r.file + u" : "_s + r.error +
              u").   Les fichiers sont restés tels qu'ils étaient."_s);

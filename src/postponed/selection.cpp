@@ -4,6 +4,7 @@
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "store/filechange.h"
+#include "store/filenames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -115,7 +116,7 @@ SelectionModel::SelectionModel(const SeasonStore &store, DesktopServices &servic
 
 QString SelectionModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION      "_s +
-           m_season.readText(u"SAISON"_s) + u"    SAISIES DES MATCHS REPORTES "_s;
+           m_season.readText(file::SAISON) + u"    SAISIES DES MATCHS REPORTES "_s;
 }
 
 void SelectionModel::onOpen() {
@@ -266,8 +267,8 @@ void SelectionModel::validate() {
             rest.entries.append(e);
     }
     const WriteResult r =
-        postponed::writeChange(m_store, {{u"REPORTE"_s, layout::formatPostponedSelection(selection)},
-                                         {u"REPORT"_s, layout::formatPostponedList(rest)}});
+        postponed::writeChange(m_store, {{file::REPORTE, layout::formatPostponedSelection(selection)},
+                                         {file::REPORT, layout::formatPostponedList(rest)}});
     if (!r.ok && !r.applied) {
         box(40,
             u"La sélection n'a pas pu être enregistrée ("_s + r.file + u" : "_s + r.error +

@@ -1,6 +1,6 @@
 #include "store/seasonchange.h"
 
-using namespace Qt::StringLiterals;
+#include "store/filenames.h"
 
 namespace golazium {
 
@@ -9,11 +9,11 @@ void SeasonChange::writeMatchDay(const MatchDay &day, FigureForm figures) {
 }
 
 void SeasonChange::writeStandings(const StoredTable &table, bool lineOneAsText) {
-    m_files.replace(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
+    m_files.replace(file::CLASSE, layout::formatStoredTable(table, lineOneAsText));
 }
 
 void SeasonChange::writePostponedTable(const StoredTable &table) {
-    m_files.replace(u"CLASREP"_s, layout::formatStoredTable(table));
+    m_files.replace(file::CLASREP, layout::formatStoredTable(table));
 }
 
 void SeasonChange::writeNumber(const QString &name, int value) {
@@ -25,15 +25,15 @@ void SeasonChange::writeNumbers(const QString &name, const QVector<int> &values)
 }
 
 void SeasonChange::writeAdvancedMarks(const AdvancedMarks &marks) {
-    m_files.replace(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
+    m_files.replace(file::AVANCE, layout::formatAdvancedMarks(marks));
 }
 
 void SeasonChange::writePostponedList(const PostponedList &list) {
-    m_files.replace(u"REPORT"_s, layout::formatPostponedList(list));
+    m_files.replace(file::REPORT, layout::formatPostponedList(list));
 }
 
 void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
-    writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
+    writeNumbers(file::ENCOUR, QVector<int>(flags.begin(), flags.end()));
 }
 
 } // namespace golazium

@@ -1,6 +1,7 @@
 #include "views/archivedscores.h"
 
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 #include "store/seasonyears.h"
 #include "views/scoregrid.h"
 
@@ -101,13 +102,13 @@ ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServic
 void ArchivedScoresModel::onOpen() {
     m_damage.forgetOthers();
     c(u"JOURDATE"_s).caption = dateLabel(m_services.now().date());
-    const QString label = m_season.readText(u"SAISON"_s);
+    const QString label = m_season.readText(file::SAISON);
     const SeasonYears current = seasonYears(label);
     int end = current.end - 1;
     if (current.end == 0) {
         // Without the current season, the earliest one is shown.
-        if (m_damage.firstBadLine(u"SAISON"_s) == ViewDamage::kWhole)
-            m_damage.note(u"SAISON"_s, 1, u"saison illisible"_s);
+        if (m_damage.firstBadLine(file::SAISON) == ViewDamage::kWhole)
+            m_damage.note(file::SAISON, 1, u"saison illisible"_s);
         end = kFirstEnd;
     }
     // The panel names the season shown, as on the final tables.
@@ -123,7 +124,7 @@ void ArchivedScoresModel::setPanel(int endYear) {
 
 void ArchivedScoresModel::load(int endYear) {
     const int start = endYear - 1;
-    const QString file = layout::archiveFileName(u"SCO"_s, start % 100, endYear % 100);
+    const QString file = layout::archiveFileName(file::SCO, start % 100, endYear % 100);
     const ScoreArchive archive = m_season.readScoreArchive(file);
     const int firstBad = m_damage.firstBadLine(file);
     for (int i = 1; i <= kArchiveClubs; ++i) {

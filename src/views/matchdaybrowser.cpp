@@ -1,5 +1,6 @@
 #include "views/matchdaybrowser.h"
 
+#include "store/filenames.h"
 #include "views/matchdaylayout.h"
 
 #include "views/scoregrid.h"
@@ -111,7 +112,7 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
         m_day == m_current && !(m_current == kMatchDays && lastMatchDayClosed(m_season));
     QVector<int> shownFlags;
     if (waitsForConsole)
-        shownFlags = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
+        shownFlags = m_season.readNumbers(file::ENCOUR, kFixtures);
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
         bool goalsKnown = true;
@@ -170,7 +171,7 @@ QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const Q
         // A match day still to come: the table as it stands now.
         const StoredTable stored = m_season.readStandings();
         for (int r = 1; r <= stored.rows.size(); ++r)
-            if (m_damage.readable(u"CLASSE"_s, 1 + 9 * r))
+            if (m_damage.readable(file::CLASSE, 1 + 9 * r))
                 rows.append(stored.rows[r - 1]);
         return rows;
     }
@@ -187,7 +188,7 @@ QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const Q
 
 QString MatchDayBrowserModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(4, u' ') +
-           m_season.readText(u"SAISON"_s) + u"               JOURNEE N ° "_s + QString::number(m_shown) +
+           m_season.readText(file::SAISON) + u"               JOURNEE N ° "_s + QString::number(m_shown) +
            u"      MATCHS  "_s + (m_shown < 18 ? u"ALLER "_s : u"RETOUR"_s);
 }
 

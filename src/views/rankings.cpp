@@ -1,6 +1,7 @@
 #include "views/rankings.h"
 
 #include "shell/layoutbuilder.h"
+#include "store/filenames.h"
 
 #include <QDate>
 #include <QHash>
@@ -269,21 +270,21 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
 
 QString RankingsModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(50, u' ') +
-           m_season.readText(u"SAISON"_s);
+           m_season.readText(file::SAISON);
 }
 
 int RankingsModel::returnCode() const {
-    const QVector<int> lines = m_season.readNumbers(u"RETOUR"_s, 1);
+    const QVector<int> lines = m_season.readNumbers(file::RETOUR, 1);
     return lines.value(0);
 }
 
 int RankingsModel::dayFromReturn() const {
-    return m_season.readNumbers(u"RETOUR"_s, 2).value(1);
+    return m_season.readNumbers(file::RETOUR, 2).value(1);
 }
 
 void RankingsModel::onOpen() {
     // The match day to show, and the last one available.
-    m_suite = m_season.readNumber(u"SUITE"_s);
+    m_suite = m_season.readNumber(file::SUITE);
     const int r = returnCode();
     const int stored = m_season.readStandingsDay();
     // From the score corrections CLASSE holds the last closed match day, not the console's.

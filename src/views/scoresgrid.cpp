@@ -1,6 +1,7 @@
 #include "views/scoresgrid.h"
 
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 #include "views/scoregrid.h"
 #include "views/seasonend.h"
 #include "views/viewdamage.h"
@@ -87,7 +88,7 @@ QString ScoresGridModel::accessibleName(const QString &name, int index) const {
 
 QString ScoresGridModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(25, u' ') +
-           u"TABLEAU DES SCORES"_s + QString(26, u' ') + m_season.readText(u"SAISON"_s);
+           u"TABLEAU DES SCORES"_s + QString(26, u' ') + m_season.readText(file::SAISON);
 }
 
 void ScoresGridModel::onOpen() {
@@ -97,7 +98,7 @@ void ScoresGridModel::onOpen() {
 }
 
 void ScoresGridModel::load() {
-    const QString clubsFile = u"EQUIPES"_s;
+    const QString clubsFile = file::EQUIPES;
     const QStringList clubs = m_season.readClubFile(clubsFile, kClubs);
     const bool clubsWhole = m_damage.firstBadLine(clubsFile) == ViewDamage::kWhole;
     QHash<QString, int> indexOf;
@@ -120,8 +121,8 @@ void ScoresGridModel::load() {
             }
     }
 
-    const QVector<int> shown = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
-    const int inProgress = m_season.readNumber(u"SUITE"_s);
+    const QVector<int> shown = m_season.readNumbers(file::ENCOUR, kFixtures);
+    const int inProgress = m_season.readNumber(file::SUITE);
     const int current = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
     // After the last match day nothing waits for the console: day 34 is shown as played.
     const bool seasonOver = lastMatchDayClosed(m_season);

@@ -1,11 +1,11 @@
 #include "views/seasonend.h"
 
-using namespace Qt::StringLiterals;
+#include "store/filenames.h"
 
 namespace golazium {
 
 bool lastMatchDayClosed(const Season &season) {
-    if (season.readStandingsDay() < kMatchDays || season.readNumber(u"SUITE"_s) != 0 ||
+    if (season.readStandingsDay() < kMatchDays || season.readNumber(file::SUITE) != 0 ||
         season.readAdvancedMarks().matchDay != 0)
         return false;
     // The console saves CLASSE under the day it opens on, so 34 is also what it leaves while day 34
