@@ -1,7 +1,7 @@
 // One goal corrected on match day 1 with 33 closed match days after it, against the floor of
 // writing the same bytes to the same files as one change.
 #include "corrections/commandfiles.h"
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
 #include "standings/standings.h"

@@ -2,7 +2,7 @@
 #include "console/consolemodel.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -4,6 +4,7 @@
 #include "store/filenames.h"
 
 #include "store/layouts.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 
 #include <QCoreApplication>

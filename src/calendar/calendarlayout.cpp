@@ -1,6 +1,6 @@
 #include "calendar/calendarlayout.h"
 
-#include "calendar/datelabel.h"
+#include "calendar/daygrid.h"
 #include "shell/layoutbuilder.h"
 #include "store/types.h"
 

@@ -2,7 +2,7 @@
 // edited on screen and written to the match-day files when a complete match day is left.
 #pragma once
 
-#include "calendar/datelabel.h"
+#include "calendar/daygrid.h"
 #include "shell/array1.h"
 #include "shell/screen.h"
 #include "store/seasonyears.h"

@@ -5,7 +5,7 @@
 #include "shell/screen.h"
 #include "shell/services.h"
 #include "standings/standings.h"
-#include "store/layouts.h"
+#include "store/season.h"
 
 #include <QString>
 

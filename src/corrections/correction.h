@@ -3,6 +3,7 @@
 #pragma once
 
 #include "corrections/commandfiles.h"
+#include "store/season.h"
 
 #include <optional>
 

@@ -4,6 +4,7 @@
 
 #include "corrections/commandfiles.h"
 #include "shell/array1.h"
+#include "store/season.h"
 
 namespace golazium {
 

@@ -4,7 +4,7 @@
 #include "clubs/infosmodel.h"
 #include "clubs/playersmodel.h"
 #include "console/consolemodel.h"
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
@@ -13,7 +13,7 @@
 #include "views/archivedtables.h"
 #include "views/matchdaybrowser.h"
 #include "views/rankings.h"
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include <QHash>
 

@@ -5,6 +5,7 @@
 #include "store/filenames.h"
 #include "store/layouts.h"
 #include "store/record.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "shell/controls.h"
 #include "shell/services.h"
-#include "store/layouts.h"
+#include "store/season.h"
 
 #include <QHash>
 #include <QSet>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "store/filechange.h"
-#include "store/layouts.h"
+#include "store/season.h"
 
 namespace golazium {
 

@@ -4,10 +4,10 @@
 #include "store/filenames.h"
 
 #include "console/consolemodel.h"
-#include "store/layouts.h"
-#include "ui/binder.h"
+#include "store/season.h"
 #include "ui/navigator.h"
 #include "ui/platform/qtservices.h"
+#include "ui/screenview.h"
 
 #include <QApplication>
 #include <QDir>

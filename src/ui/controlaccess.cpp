@@ -1,6 +1,6 @@
 #include "ui/controlaccess.h"
 
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

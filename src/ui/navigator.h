@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/screen.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QObject>
 #include <map>

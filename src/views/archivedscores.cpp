@@ -3,7 +3,7 @@
 #include "shell/datelabel.h"
 #include "store/filenames.h"
 #include "store/seasonyears.h"
-#include "views/scoregrid.h"
+#include "views/crosstable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +13,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr int kRightX = scoregrid::rightEdge(kArchiveClubs) + 60;
+constexpr int kRightX = crosstable::rightEdge(kArchiveClubs) + 60;
 constexpr int kRightW = ArchivedScoresModel::kWidth - kRightX - 15;
 
 QString seasonCaption(int endYear) {
@@ -23,11 +23,11 @@ QString seasonCaption(int endYear) {
 const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
-        scoregrid::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
-        scoregrid::declareDate(b);
-        scoregrid::declare(b, kArchiveClubs);
+        crosstable::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
+        crosstable::declareDate(b);
+        crosstable::declare(b, kArchiveClubs);
 
-        int y = scoregrid::kTop;
+        int y = crosstable::kTop;
         auto add = [&](const QString &name, K kind, int h, const QString &caption = {}) -> LayoutEntry & {
             LayoutEntry &e = b.add(name, 0, kind, {}, kRightX, y, kRightW, h, caption);
             y += h + 45;
@@ -132,7 +132,7 @@ void ArchivedScoresModel::load(int endYear) {
         c(u"club"_s, i).caption = name;
         c(u"EQUIPE"_s, i).caption = name;
     }
-    scoregrid::reset(m_controls, kArchiveClubs, {});
+    crosstable::reset(m_controls, kArchiveClubs, {});
     m_goals = 0;
     for (int i = 1; i <= kArchiveClubs * kArchiveClubs; ++i) {
         const int line = kArchiveClubs + i;
@@ -146,7 +146,7 @@ void ArchivedScoresModel::load(int endYear) {
 }
 
 QString ArchivedScoresModel::accessibleName(const QString &name, int index) const {
-    return scoregrid::accessibleName(m_controls, kArchiveClubs, name, index);
+    return crosstable::accessibleName(m_controls, kArchiveClubs, name, index);
 }
 
 QString ArchivedScoresModel::normalTitle() const {

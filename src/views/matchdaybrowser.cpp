@@ -3,7 +3,7 @@
 #include "store/filenames.h"
 #include "views/matchdaylayout.h"
 
-#include "views/scoregrid.h"
+#include "views/crosstable.h"
 #include "views/seasonend.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "shell/layoutbuilder.h"
 #include "standings/standingsgrid.h"
-#include "views/scoregrid.h"
+#include "views/crosstable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +30,7 @@ constexpr int kDayW = 315, kDayPitch = 345, kDayH = 285;
 
 LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     LayoutBuilder b;
-    scoregrid::declareBackground(b, style.widthTwips, style.heightTwips);
+    crosstable::declareBackground(b, style.widthTwips, style.heightTwips);
 
     // ---- the match day ----
     auto &word = b.add(u"JOURNEES"_s, 0, K::Label, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s);

@@ -1,7 +1,7 @@
 // Whether the season's last match day is over, as the views read it from the season's files.
 #pragma once
 
-#include "store/layouts.h"
+#include "store/season.h"
 
 namespace golazium {
 

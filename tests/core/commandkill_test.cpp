@@ -2,7 +2,7 @@
 // start's recovery every file of the change is as before the command or every one as after it.
 #include "console/consolemodel.h"
 #include "console/consoleparts.h"
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "corrections/reinit.h"
 #include "postponed/lateentry.h"

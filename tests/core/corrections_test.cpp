@@ -2,7 +2,7 @@
 // MODIFREP's correction of a postponed match played later, the console entry, and the invariant
 // that every stored table equals the table computed from the fixtures after any corrections.
 #include "console/consolemodel.h"
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "corrections/reinit.h"
 #include "standings/standings.h"

@@ -1,4 +1,4 @@
-#include "calendar/datelabel.h"
+#include "calendar/daygrid.h"
 #include "seasontool/seasonfiles.h"
 #include "shell/datelabel.h"
 

@@ -5,7 +5,7 @@
 #include "postponed/selection.h"
 #include "seasontool/clubnames.h"
 #include "seasontool/footballtxt.h"
-#include "store/layouts.h"
+#include "store/season.h"
 #include "support/fakeservices.h"
 #include "support/seasonchecks.h"
 #include "support/seasonfixture.h"

@@ -1,6 +1,7 @@
 // What every writer puts on disk, byte for byte: a round trip cannot tell a number from a text
 // once the reader has trimmed the blanks, but the other screens reading these files can.
 #include "store/layouts.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 #include "support/seasonfixture.h"
 

@@ -2,7 +2,7 @@
 // carried into every export; a season without them exports its match days' dates, all day.
 #include "seasontool/footballtxt.h"
 #include "seasontool/seasonfiles.h"
-#include "store/layouts.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 #include "support/seasonchecks.h"
 #include "support/seasontoolrun.h"

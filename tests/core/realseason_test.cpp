@@ -6,7 +6,7 @@
 #include "console/consolemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
-#include "store/layouts.h"
+#include "store/season.h"
 #include "support/consolemarks.h"
 #include "support/fakeservices.h"
 #include "support/seasonchecks.h"

@@ -5,6 +5,7 @@
 #include "seasontool/exporter.h"
 #include "seasontool/seasonfiles.h"
 #include "store/layouts.h"
+#include "store/season.h"
 #include "support/fakeservices.h"
 #include "support/scriptedfilesystem.h"
 #include "support/seasonchecks.h"

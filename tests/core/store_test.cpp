@@ -1,4 +1,5 @@
 #include "store/layouts.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 #include "support/seasonfixture.h"
 #include "support/unprivileged.h"

@@ -3,9 +3,9 @@
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
+#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
-#include "views/scoregrid.h"
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST_F(ViewsHandOver, DuringTheLaunchTheViewsShowTheScoresTheConsoleLetsThrough)
         EXPECT_EQ(shownFlags(), QVector<int>(kFixtures, 1));
         ScoresGridModel grid(season.store(), services);
         grid.open();
-        EXPECT_EQ(grid.controls()(u"SCORE", scoregrid::cellIndex(12, 8)).caption,
+        EXPECT_EQ(grid.controls()(u"SCORE", crosstable::cellIndex(12, 8)).caption,
                   u"1 - 0"_s); // MONACO - LENS
         EXPECT_EQ(grid.controls()(u"JOUR").caption, u"1 Journée"_s);
         EXPECT_EQ(grid.goalTotal(), 1);

@@ -5,10 +5,10 @@
 #include "support/playedseason.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
+#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
 #include "views/rankings.h"
-#include "views/scoregrid.h"
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ TEST_F(SeasonOver, TheScoresGridShowsTheLastDayAndCountsIt) {
     for (const Fixture &f : last.fixtures) {
         const auto goals = test::sampleScore(kMatchDays, f.number);
         const int cell =
-            scoregrid::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
+            crosstable::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
         EXPECT_EQ(grid->controls()(u"SCORE", cell).caption,
                   QString::number(goals[0]) + u" - "_s + QString::number(goals[1]))
             << f.homeClub.toStdString() << " - " << f.awayClub.toStdString();
@@ -84,7 +84,7 @@ TEST_F(SeasonOver, TheScoresGridShowsTheLastDayAndCountsIt) {
             total += test::sampleScore(d, k)[0] + test::sampleScore(d, k)[1];
     for (int r = 1; r <= kClubs; ++r)
         for (int x = 1; x <= kClubs; ++x)
-            shown += grid->controls()(u"SCORE", scoregrid::cellIndex(r, x)).caption.contains(u" - "_s);
+            shown += grid->controls()(u"SCORE", crosstable::cellIndex(r, x)).caption.contains(u" - "_s);
     EXPECT_EQ(shown, kClubs * (kClubs - 1)) << "every match of the season, none left as \"/\"";
     EXPECT_EQ(grid->goalTotal(), total);
     EXPECT_TRUE(services.messages.isEmpty());
@@ -156,7 +156,7 @@ TEST_F(SeasonOver, TheLastDayWaitingForItsLaunchIsNotShownAsPlayed) {
     const QStringList clubs = s.readClubFile(u"EQUIPES"_s, kClubs);
     for (const Fixture &f : last.fixtures) {
         const int cell =
-            scoregrid::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
+            crosstable::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
         EXPECT_EQ(grid.controls()(u"SCORE", cell).caption, u"/"_s) << f.homeClub.toStdString();
     }
     MatchDayBrowserModel browser(season.store(), services);

@@ -6,9 +6,9 @@
 #include "support/seasonfixture.h"
 #include "support/viewsseason.h"
 #include "views/archivedscores.h"
+#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
-#include "views/scoregrid.h"
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include <QFile>
 
@@ -66,8 +66,8 @@ protected:
         return *model;
     }
     Control &c(QStringView name, int index = 0) { return model->controls()(name, index); }
-    QString cell(int row, int column) { return c(u"SCORE", scoregrid::cellIndex(row, column)).caption; }
-    Control &cellControl(int row, int column) { return c(u"SCORE", scoregrid::cellIndex(row, column)); }
+    QString cell(int row, int column) { return c(u"SCORE", crosstable::cellIndex(row, column)).caption; }
+    Control &cellControl(int row, int column) { return c(u"SCORE", crosstable::cellIndex(row, column)); }
     void click(const QString &name, int index = 0) { model->click(name, index); }
     void write(const QString &name, const QByteArray &bytes) { season.write(name, bytes); }
     // A file cut after its first lines.
@@ -125,7 +125,7 @@ TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay)
     EXPECT_EQ(postponed, 1);
     EXPECT_EQ(c(u"club", MONACO).caption, u"MONACO"_s);
     EXPECT_EQ(c(u"EQUIPE", TOULOUSE).caption, u"TOULOUSE"_s);
-    EXPECT_EQ(model->accessibleName(u"SCORE"_s, scoregrid::cellIndex(MONACO, LENS)),
+    EXPECT_EQ(model->accessibleName(u"SCORE"_s, crosstable::cellIndex(MONACO, LENS)),
               u"MONACO - LENS : 2 - 1"_s);
     EXPECT_EQ(c(u"EQUIPE", 2).back, colour::Salmon);
     EXPECT_EQ(c(u"club", 2).back, colour::Teal);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "shell/controls.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QAccessible>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "shell/screen.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 #include "calendar/calendarmodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QAbstractButton>
 #include <QDir>

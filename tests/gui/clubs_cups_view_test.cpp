@@ -5,7 +5,7 @@
 #include "cups/europemodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

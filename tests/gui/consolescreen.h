@@ -4,7 +4,7 @@
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The score corrections on their real widgets: every text fits, clicks reach the models, and the
 // road from the console through MODIFIER and GENERAL and back on the real navigator.
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
-#include "ui/binder.h"
 #include "ui/navigator.h"
 #include "ui/platform/qtservices.h"
+#include "ui/screenview.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

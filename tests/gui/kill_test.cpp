@@ -5,8 +5,8 @@
 #include "shell/windowconventions.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "ui/binder.h"
 #include "ui/platform/xrandrdisplay.h"
+#include "ui/screenview.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

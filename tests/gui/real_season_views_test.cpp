@@ -3,10 +3,10 @@
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
+#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
-#include "views/scoregrid.h"
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -69,11 +69,11 @@ TEST_F(RealSeasonOver, TheScoresGridShowsEveryMatchOfTheSeason) {
     ASSERT_GT(homeRow, 0);
     ASSERT_GT(awayColumn, 0);
     // The last match of the season, played on match day 34.
-    EXPECT_EQ(shown(view, u"SCORE"_s, scoregrid::cellIndex(homeRow, awayColumn)), "1 - 2");
+    EXPECT_EQ(shown(view, u"SCORE"_s, crosstable::cellIndex(homeRow, awayColumn)), "1 - 2");
     for (int r = 1; r <= 18; ++r)
         for (int x = 1; x <= 18; ++x)
             if (r != x) {
-                EXPECT_NE(shown(view, u"SCORE"_s, scoregrid::cellIndex(r, x)), "/") << r << " " << x;
+                EXPECT_NE(shown(view, u"SCORE"_s, crosstable::cellIndex(r, x)), "/") << r << " " << x;
             }
     snapshot(model, view, u"views-tabscores-2023-24.png"_s);
 }

@@ -4,7 +4,7 @@
 #include "support/seasonchecks.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include <QAbstractButton>
 #include <QDir>

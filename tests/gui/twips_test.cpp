@@ -1,6 +1,6 @@
 // Layouts are in twips, widgets in pixels: 15 twips to the pixel, rounded to the nearest pixel, so
 // that controls laid edge to edge in twips stay edge to edge on screen.
-#include "ui/binder.h"
+#include "ui/screenview.h"
 
 #include "support/fakeservices.h"
 

@@ -6,7 +6,7 @@
 #include "ui/navigator.h"
 #include "ui/platform/qtservices.h"
 #include "views/matchdaybrowser.h"
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

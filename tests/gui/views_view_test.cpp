@@ -3,10 +3,10 @@
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/viewsseason.h"
-#include "ui/binder.h"
+#include "ui/screenview.h"
 #include "views/archivedscores.h"
 #include "views/matchdaybrowser.h"
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -3,7 +3,7 @@
 // start does: every file parses with its layout, CLASSE agrees with its match day's table, no
 // acknowledged goal is lost, and the next start opens on the match day it should.
 // GOLAZIUM_KILLS sets the number of kills (300 by default) for longer runs.
-#include "store/layouts.h"
+#include "store/season.h"
 #include "support/seasonfixture.h"
 
 #include <gtest/gtest.h>

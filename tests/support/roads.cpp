@@ -1,10 +1,10 @@
 #include "support/roads.h"
 
 #include "calendar/calendarmodel.h"
-#include "calendar/datelabel.h"
+#include "calendar/daygrid.h"
 #include "clubs/infosmodel.h"
 #include "console/consolemodel.h"
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "corrections/reinit.h"
 #include "cups/europemodel.h"

@@ -1,7 +1,7 @@
 // A season directory of its own for each test: empty, or a copy of the shipped season.
 #pragma once
 
-#include "store/layouts.h"
+#include "store/season.h"
 #include "store/seasonstore.h"
 
 #include <QByteArray>

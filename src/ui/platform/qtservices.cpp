@@ -2,7 +2,7 @@
 
 #include "shell/messagelayout.h"
 #include "store/filenames.h"
-#include "store/layouts.h"
+#include "store/season.h"
 #include "ui/platform/soundserver.h"
 #include "ui/platform/wavheader.h"
 #include "ui/platform/windowimage.h"

@@ -1,8 +1,8 @@
-#include "views/scoresgrid.h"
+#include "views/scoresgridmodel.h"
 
 #include "shell/datelabel.h"
 #include "store/filenames.h"
-#include "views/scoregrid.h"
+#include "views/crosstable.h"
 #include "views/seasonend.h"
 #include "views/viewdamage.h"
 
@@ -16,17 +16,17 @@ namespace {
 
 using K = ControlKind;
 
-constexpr int kRightX = scoregrid::rightEdge(kClubs) + 60;
+constexpr int kRightX = crosstable::rightEdge(kClubs) + 60;
 constexpr int kRightW = ScoresGridModel::kWidth - kRightX - 15;
 
 const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
-        scoregrid::declareBackground(b, ScoresGridModel::kWidth, ScoresGridModel::kHeight);
-        scoregrid::declareDate(b);
-        scoregrid::declare(b, kClubs);
+        crosstable::declareBackground(b, ScoresGridModel::kWidth, ScoresGridModel::kHeight);
+        crosstable::declareDate(b);
+        crosstable::declare(b, kClubs);
 
-        int y = scoregrid::kTop;
+        int y = crosstable::kTop;
         auto button = [&](const QString &name, const QString &action) {
             b.add(name, 0, K::Picture, {}, kRightX, y, kRightW, 420).action = action;
             y += 480;
@@ -83,7 +83,7 @@ ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &serv
 }
 
 QString ScoresGridModel::accessibleName(const QString &name, int index) const {
-    return scoregrid::accessibleName(m_controls, kClubs, name, index);
+    return crosstable::accessibleName(m_controls, kClubs, name, index);
 }
 
 QString ScoresGridModel::normalTitle() const {
@@ -109,15 +109,15 @@ void ScoresGridModel::load() {
         if (known && !indexOf.contains(clubs[i - 1]))
             indexOf.insert(clubs[i - 1], i);
     }
-    scoregrid::reset(m_controls, kClubs, u"/"_s);
+    crosstable::reset(m_controls, kClubs, u"/"_s);
     // The cells of a club the directory does not name cannot be known.
     for (int i = 1; i <= kClubs; ++i) {
         if (c(u"club"_s, i).caption != unreadable())
             continue;
         for (int j = 1; j <= kClubs; ++j)
             if (i != j) {
-                c(u"SCORE"_s, scoregrid::cellIndex(i, j)).caption = unreadable();
-                c(u"SCORE"_s, scoregrid::cellIndex(j, i)).caption = unreadable();
+                c(u"SCORE"_s, crosstable::cellIndex(i, j)).caption = unreadable();
+                c(u"SCORE"_s, crosstable::cellIndex(j, i)).caption = unreadable();
             }
     }
 
@@ -148,7 +148,7 @@ void ScoresGridModel::load() {
                     m_damage.note(file, r == 0 ? homeLine : awayLine, u"club inconnu"_s);
                 continue;
             }
-            Control &cell = c(u"SCORE"_s, scoregrid::cellIndex(r, x));
+            Control &cell = c(u"SCORE"_s, crosstable::cellIndex(r, x));
             const FixtureKind kind = f.kind();
             if (kind == FixtureKind::Postponed) {
                 cell.caption = u"REMIS"_s;

@@ -3,7 +3,7 @@
 
 #include "shell/layoutbuilder.h"
 
-namespace golazium::scoregrid {
+namespace golazium::crosstable {
 
 // Cells are numbered 20 to a row whatever the number of clubs; rows are `club`, columns `EQUIPE`.
 inline constexpr int kStride = 20;
@@ -39,4 +39,4 @@ QString accessibleName(const ControlTable &controls, int clubs, const QString &n
 // the colour of its column.
 void reset(ControlTable &controls, int clubs, const QString &other);
 
-} // namespace golazium::scoregrid
+} // namespace golazium::crosstable

@@ -1,4 +1,4 @@
-#include "calendar/datelabel.h"
+#include "calendar/daygrid.h"
 
 #include <QVector>
 

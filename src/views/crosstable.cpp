@@ -1,8 +1,8 @@
-#include "views/scoregrid.h"
+#include "views/crosstable.h"
 
 using namespace Qt::StringLiterals;
 
-namespace golazium::scoregrid {
+namespace golazium::crosstable {
 
 namespace {
 const QString kNarrow = u"DejaVu Sans Condensed"_s;
@@ -77,4 +77,4 @@ void reset(ControlTable &controls, int clubs, const QString &other) {
         }
 }
 
-} // namespace golazium::scoregrid
+} // namespace golazium::crosstable

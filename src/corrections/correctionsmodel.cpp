@@ -1,4 +1,4 @@
-#include "corrections/modifier.h"
+#include "corrections/correctionsmodel.h"
 
 #include "store/filenames.h"
 #include "views/matchdaylayout.h"
