@@ -1,10 +1,10 @@
 // One goal corrected on match day 1 with 33 closed match days after it, against the floor of
 // writing the same bytes to the same files as one change.
-#include "corrections/commandfiles.h"
 #include "corrections/correctionsmodel.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
 #include "standings/standings.h"
+#include "store/seasonchange.h"
 
 #include <QTemporaryDir>
 
@@ -65,12 +65,13 @@ BENCHMARK(BM_CorrectionCycle)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 void BM_CorrectionFloor(benchmark::State &state) {
     ClosedSeason season;
     season.model.click(u"EQUIPE"_s, 1);
-    CommandFiles change;
+    SeasonChange change(season.store);
     for (int n = 1; n <= kMatchDays; ++n)
-        change.put(layout::matchDayFileName(n), season.store.readBytes(layout::matchDayFileName(n)).value());
-    change.put(u"CLASSE"_s, season.store.readBytes(u"CLASSE"_s).value());
+        change.replace(layout::matchDayFileName(n),
+                       season.store.readBytes(layout::matchDayFileName(n)).value());
+    change.replace(u"CLASSE"_s, season.store.readBytes(u"CLASSE"_s).value());
     for (auto _ : state)
-        change.commit(season.store);
+        change.commit();
 }
 BENCHMARK(BM_CorrectionFloor)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

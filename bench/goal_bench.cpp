@@ -2,7 +2,7 @@
 #include "console/consolemodel.h"
 #include "seasoncopy.h"
 #include "silentservices.h"
-#include "store/filechange.h"
+#include "store/seasonchange.h"
 
 #include <QTemporaryDir>
 
@@ -39,7 +39,7 @@ struct GoalFiles : LaunchedDay {
         table = store.readBytes(u"CLASSE"_s).value_or(QByteArray());
     }
     void asOneChange(benchmark::State &state) {
-        FileChange change(store);
+        SeasonChange change(store);
         change.replace(u"JOUR1"_s, matchDay);
         change.replace(u"CLASSE"_s, table);
         if (!change.commit())

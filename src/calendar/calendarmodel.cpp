@@ -1,8 +1,8 @@
 #include "calendar/calendarmodel.h"
 
 #include "calendar/calendarlayout.h"
-#include "corrections/commandfiles.h"
 #include "store/filenames.h"
+#include "store/seasonchange.h"
 
 #include <algorithm>
 
@@ -227,14 +227,14 @@ void CalendarModel::writeShownDay() {
         rows.append(row);
     }
     day.table = rows;
-    CommandFiles change;
-    change.putMatchDay(day, FigureForm::Number);
+    SeasonChange change(m_store);
+    change.writeMatchDay(day, FigureForm::Number);
     if (m_n == 1) {
         // JOURINIT is the season before match day 1: the same content.
         day.number = 0;
-        change.putMatchDay(day, FigureForm::Number);
+        change.writeMatchDay(day, FigureForm::Number);
     }
-    const WriteResult r = change.commit(m_store);
+    const WriteResult r = change.commit();
     m_writeFailed = !r;
     if (!r)
         box(40, u"L'enregistrement a échoué ("_s + r.error + u").   Le fichier précédent est conservé."_s,

@@ -13,7 +13,6 @@ namespace golazium {
 class ConsoleParts;
 class ConsoleSnapshot;
 class SeasonChange;
-class FileChange;
 
 // The live league table on screen: shown, sorted, saved, coloured.
 class LiveTable {
@@ -168,7 +167,7 @@ public:
 private:
     RunProgress progressNow() const;
     bool someAdvancedOpen() const;
-    void resetHandOverFiles(SeasonChange &change);
+    void resetClosedDayFiles(SeasonChange &change);
     void clearScreenHandOver(SeasonChange &change);
     void settleAsOk(const QuitBox &box, SeasonChange &change);
     void restoreScreenSize();
@@ -339,7 +338,7 @@ private:
     bool eraseCurrentDay();
     // The files written before the console closes for the selection, with the run's marker
     // removed, as one change; false when the update must not go on (the user has been told).
-    bool commitBeforeSelection(FileChange &change);
+    bool commitBeforeSelection(SeasonChange &change);
     ConsoleContext &context;
     ConsoleParts &parts;
     QString m_returnPanel; // the panel the list replaced

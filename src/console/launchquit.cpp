@@ -277,13 +277,10 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit() {
     return box;
 }
 
-// The files a closed match day no longer needs: advanced marks, postponed table, hand-overs.
-void LaunchQuit::resetHandOverFiles(SeasonChange &change) {
-    change.writeAdvancedMarks(AdvancedMarks{});
+// The files a closed match day no longer needs: the hand-overs, and the postponed table.
+void LaunchQuit::resetClosedDayFiles(SeasonChange &change) {
+    change.writeHandOverReset();
     change.writePostponedTable(StoredTable{});
-    change.writeReturnCode({0});
-    change.writeInProgress(0);
-    change.writeShownFixtures({});
 }
 
 // What the views are told once the console moves on to the next match day.
@@ -324,7 +321,7 @@ LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change) {
     if (box.endsSeason)
         change.writeNumber(file::BUTWAV, 0);
     if (box.resets)
-        resetHandOverFiles(change);
+        resetClosedDayFiles(change);
     return box;
 }
 
@@ -444,7 +441,7 @@ QString LaunchQuit::settleInterruptedRun(WriteResult *written) {
                 // The goals are kept: the day counts as played, as after its quit.
                 if (day == kMatchDays)
                     change.writeNumber(file::BUTWAV, 0);
-                resetHandOverFiles(change);
+                resetClosedDayFiles(change);
                 change.writeNumber(file::ACTUEL, 0);
                 clearScreenHandOver(change);
                 notice += blanks(40) + u"Les scores saisis sont conservés : la journée n ° "_s + dayText +

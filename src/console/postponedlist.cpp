@@ -1,8 +1,8 @@
 #include "console/consoleparts.h"
 #include "console/markslayout.h"
 #include "postponed/rules.h"
-#include "store/filechange.h"
 #include "store/filenames.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,7 +152,7 @@ void PostponedListView::update() {
         if (!eraseCurrentDay())
             return;
     } else {
-        FileChange change(context.store);
+        SeasonChange change(context.store);
         change.replace(file::CLASSE, layout::formatStoredTable(
                                          StoredTable{state.dayNumber - 1, context.table.currentRows()}));
         if (!commitBeforeSelection(change))
@@ -162,7 +162,7 @@ void PostponedListView::update() {
     parts.handOver.openPostponedSelection();
 }
 
-bool PostponedListView::commitBeforeSelection(FileChange &change) {
+bool PostponedListView::commitBeforeSelection(SeasonChange &change) {
     // The console closes for the selection: no run of it is left in progress, in the same change.
     change.remove(LaunchQuit::runMarkerName());
     const WriteResult r = change.commit();
@@ -215,7 +215,7 @@ bool PostponedListView::eraseCurrentDay() {
     day.table.reset();
 
     // CLASSE, the day, AVANCE and REPORT are one change: a day half erased would count again.
-    FileChange change(context.store);
+    SeasonChange change(context.store);
     change.replace(file::CLASSE, layout::formatStoredTable(StoredTable{previous, rows}));
     change.replace(layout::matchDayFileName(state.dayNumber), layout::formatMatchDay(day, FigureForm::Bare));
     change.replace(file::AVANCE, layout::formatAdvancedMarks(AdvancedMarks{}));
@@ -256,7 +256,7 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
                                            m.homeClub, m.homeGoals, m.awayClub, m.awayGoals});
         ++back;
     }
-    FileChange change(context.store);
+    SeasonChange change(context.store);
     if (back > 0) {
         postponed::sortByMatchDay(list.entries);
         change.replace(file::REPORT, layout::formatPostponedList(list));

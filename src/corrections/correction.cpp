@@ -72,13 +72,13 @@ QString missingTableText(int day) {
 
 Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixture, int newHome, int newAway,
                          int last) {
-    Carried out;
+    Carried out{SeasonChange(season), {}, {}};
     const Fixture &f = shown.fixtures[fixture - 1];
     const ScoreCorrection score{f.homeClub, f.awayClub, f.homeGoals, f.awayGoals, newHome, newAway};
 
     auto refuse = [&](int day) {
         out.refusal = missingTableText(day);
-        out.change = {};
+        out.change = SeasonChange(season);
         return out;
     };
 
@@ -87,14 +87,14 @@ Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixtur
     out.day.fixtures[fixture - 1].awayGoals = newAway;
     if (!wholeTable(out.day.table) || !carry(*out.day.table, score))
         return refuse(shown.number);
-    out.change.putMatchDay(out.day);
+    out.change.writeMatchDay(out.day);
 
     QVector<StandingsRow> lastTable = *out.day.table;
     for (int j = shown.number + 1; j <= last; ++j) {
         MatchDay later = season.readMatchDay(j);
         if (!wholeTable(later.table) || !carry(*later.table, score))
             return refuse(j);
-        out.change.putMatchDay(later);
+        out.change.writeMatchDay(later);
         lastTable = *later.table;
     }
 
@@ -106,10 +106,10 @@ Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixtur
             return StoredTable{last, rows};
         return StoredTable{last, lastTable};
     };
-    out.change.putStandings(stored(season.readStandings()));
+    out.change.writeStandings(stored(season.readStandings()));
     const StoredTable postponed = season.readPostponedTable();
     if (postponed.matchDay == last)
-        out.change.putPostponedTable(stored(postponed));
+        out.change.writePostponedTable(stored(postponed));
     return out;
 }
 

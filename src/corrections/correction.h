@@ -2,8 +2,8 @@
 // that count it, gathered as one change of all their files.
 #pragma once
 
-#include "corrections/commandfiles.h"
 #include "store/season.h"
+#include "store/seasonchange.h"
 
 #include <optional>
 
@@ -41,7 +41,7 @@ QString missingTableText(int day);
 // (a later cancellation restores it: it must not lose the correction). Empty with a refusal when
 // a table to carry it into lacks one of the clubs.
 struct Carried {
-    CommandFiles change;
+    SeasonChange change;
     MatchDay day; // match day n as written
     QString refusal;
 };

@@ -198,9 +198,7 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
     }
     m_services.setBusyPointer(true);
     correction::Carried carried = correction::correctClosedDay(m_season, shown, k, newHome, newAway, m_last);
-    QStringList notRestored;
-    const WriteResult written =
-        carried.refusal.isEmpty() ? carried.change.commit(m_store, &notRestored) : WriteResult{};
+    const WriteResult written = carried.refusal.isEmpty() ? carried.change.commit() : WriteResult{};
     m_services.setBusyPointer(false);
     m_store.damage().clear();
     if (!carried.refusal.isEmpty()) {
@@ -208,7 +206,7 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         return;
     }
     if (!written && !written.applied) {
-        tellWriteFailure(kNotCorrected, notRestored);
+        tellWriteFailure(kNotCorrected);
         return;
     }
     // The match day as written, or as the store completes it: shown without reading it back, and
@@ -217,7 +215,7 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
     showFixtures();
     m_grid.showAndColour(*m_day.table, m_day.number);
     if (!written)
-        box(40, commandfiles::madeLaterText(written, u"La correction est faite."_s), Icon::Exclamation);
+        box(40, madeLaterText(written, u"La correction est faite."_s), Icon::Exclamation);
 }
 
 void CorrectionsModel::classement() {
@@ -236,13 +234,11 @@ void CorrectionsModel::leave() {
     openScreen(u"DEMARRE"_s, Leave::Close);
 }
 
-void CorrectionsModel::tellWriteFailure(const QString &consequence, const QStringList &notRestored) {
-    QString text = u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
-    if (notRestored.isEmpty())
-        text += consequence;
-    else
-        text += u"Ces fichiers n'ont pas pu être remis en l'état : "_s + notRestored.join(u", "_s) + u"."_s;
-    box(40, text, Icon::Exclamation);
+void CorrectionsModel::tellWriteFailure(const QString &consequence) {
+    box(40,
+        u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ') +
+            consequence,
+        Icon::Exclamation);
 }
 
 QString CorrectionsModel::accessibleName(const QString &name, int index) const {

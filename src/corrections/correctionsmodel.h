@@ -32,7 +32,7 @@ private:
     void classement();
     void leave();
     // The failed write told; what it means for the user follows.
-    void tellWriteFailure(const QString &consequence, const QStringList &notRestored = {});
+    void tellWriteFailure(const QString &consequence);
 
     StandingsGrid m_grid;
     MatchDay m_day;

@@ -231,14 +231,14 @@ void PostponedCorrectionModel::finish() {
     match->homeGoals = m_home;
     match->awayGoals = m_away;
 
-    CommandFiles change;
+    SeasonChange change(m_store);
     const StoredTable general{m_last, m_table.currentRows()};
-    change.putStandings(general);
-    change.putPostponedTable(general);
-    change.putMatchDay(own);
+    change.writeStandings(general);
+    change.writePostponedTable(general);
+    change.writeMatchDay(own);
     MatchDay last = m_season.readMatchDay(m_last);
     last.table = general.rows;
-    change.putMatchDay(last);
+    change.writeMatchDay(last);
     m_services.setBusyPointer(true);
     QString refusal;
     for (int j = *entered; j < m_last && refusal.isEmpty(); ++j) {
@@ -250,10 +250,9 @@ void PostponedCorrectionModel::finish() {
         if (!later.table || later.table->size() != kClubs || !correction::carry(*later.table, score))
             refusal = correction::missingTableText(j);
         else
-            change.putMatchDay(later);
+            change.writeMatchDay(later);
     }
-    QStringList notRestored;
-    const WriteResult written = refusal.isEmpty() ? change.commit(m_store, &notRestored) : WriteResult{};
+    const WriteResult written = refusal.isEmpty() ? change.commit() : WriteResult{};
     m_services.setBusyPointer(false);
     m_store.damage().clear();
     if (!refusal.isEmpty()) {
@@ -261,17 +260,15 @@ void PostponedCorrectionModel::finish() {
         return;
     }
     if (!written && !written.applied) {
-        QString text =
-            u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ');
-        text += notRestored.isEmpty() ? u"La correction n'est pas faite : aucun fichier n'a été modifié."_s
-                                      : u"Ces fichiers n'ont pas pu être remis en l'état : "_s +
-                                            notRestored.join(u", "_s) + u"."_s;
-        box(40, text, Icon::Exclamation);
+        box(40,
+            u"L'enregistrement a échoué ("_s + m_store.lastWriteError() + u")."_s + QString(20, u' ') +
+                u"La correction n'est pas faite : aucun fichier n'a été modifié."_s,
+            Icon::Exclamation);
         return;
     }
     // Made, or made once the store completes it: the match day is shown, and its box comes on
     // the next tick, once the screen shows it.
-    m_madeLater = written ? QString() : commandfiles::madeLaterText(written, u"La correction est faite."_s);
+    m_madeLater = written ? QString() : madeLaterText(written, u"La correction est faite."_s);
     c(u"QUITTER"_s).visible = false;
     c(u"JOURNEES"_s).visible = false;
     showMatchDay(own);

@@ -56,7 +56,7 @@ std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day) {
 
 } // namespace
 
-QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &change, const ConsoleDay &day,
+QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, SeasonChange &change, const ConsoleDay &day,
                                             QString *refusal) {
     const int last = day.current - 1;
     // Postponed matches entered since L closed are in CLASREP's table, not in JOURL's.
@@ -71,20 +71,20 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &
             *refusal = noTableRefusal(last);
         return {};
     }
-    change.putStandings(StoredTable{last, table});
-    change.putMatchDay(clearedDay(day.current, day.dateLabel, day.places));
-    change.putHandOverReset();
-    change.putNumber(file::ACTUEL, 0);
+    change.writeStandings(StoredTable{last, table});
+    change.writeMatchDay(clearedDay(day.current, day.dateLabel, day.places));
+    change.writeHandOverReset();
+    change.writeNumber(file::ACTUEL, 0);
 
     PostponedList list = season.readPostponedList();
     const auto removed =
         list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == day.current; });
     if (removed > 0)
-        change.putPostponedList(list);
+        change.writePostponedList(list);
     return table;
 }
 
-Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, int current,
+Restart RestartFromMatchDay(const Season &season, SeasonChange &change, int k, int current,
                             QString *refusal) {
     Restart r;
     // The table is looked for first: a restart that cannot write CLASSE writes nothing.
@@ -100,16 +100,16 @@ Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, i
     for (int n = k; n <= current; ++n) {
         const MatchDay read = season.readMatchDay(n, false);
         r.places = placesOf(read);
-        change.putMatchDay(clearedDay(n, read.dateLabel, r.places));
+        change.writeMatchDay(clearedDay(n, read.dateLabel, r.places));
     }
     if (k == 1)
         r.table = zeroRows(placesOf(season.readMatchDay(1, false)));
-    change.putStandings(StoredTable{k - 1, r.table});
-    change.putHandOverReset();
+    change.writeStandings(StoredTable{k - 1, r.table});
+    change.writeHandOverReset();
     return r;
 }
 
-PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, int k) {
+PostponedList rebuildPostponedList(const Season &season, SeasonChange &change, int k) {
     PostponedList list;
     for (int n = 1; n < k; ++n) {
         MatchDay day = season.readMatchDay(n);
@@ -130,7 +130,7 @@ PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, i
             }
         }
         if (reopened)
-            change.putMatchDay(day);
+            change.writeMatchDay(day);
     }
     return list;
 }
@@ -140,16 +140,16 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     if (day.current == 1)
         return cancelMatchDay(season, day, removedWith);
     ReinitOutcome out;
-    CommandFiles change;
+    SeasonChange change(season);
     const Restart r = RestartFromMatchDay(season, change, 1, day.current, &out.refusal);
     if (!out.refusal.isEmpty())
         return out;
-    change.putPostponedList({});
-    change.putNumber(file::ACTUEL, 0);
-    change.putPostponedTable(StoredTable{0, zeroRows(r.places)});
+    change.writePostponedList({});
+    change.writeNumber(file::ACTUEL, 0);
+    change.writePostponedTable(StoredTable{0, zeroRows(r.places)});
     for (const QString &name : removedWith)
         change.remove(name);
-    out.written = change.commit(season.store());
+    out.written = change.commit();
     return out;
 }
 
@@ -158,7 +158,7 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     if (k == day.current)
         return cancelMatchDay(season, day, removedWith);
     ReinitOutcome out;
-    CommandFiles change;
+    SeasonChange change(season);
     const Restart r = RestartFromMatchDay(season, change, k, day.current, &out.refusal);
     if (!out.refusal.isEmpty())
         return out;
@@ -170,27 +170,27 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
                       u"Aucun fichier n'a été modifié."_s;
         return out;
     }
-    change.putPostponedList(list);
-    change.putHandOverReset();
-    change.putNumber(file::ACTUEL, 0);
+    change.writePostponedList(list);
+    change.writeHandOverReset();
+    change.writeNumber(file::ACTUEL, 0);
     // A table kept from before the restart could hold results it reopened: the one left for a
     // later cancellation is the table the season restarts from.
-    change.putPostponedTable(StoredTable{k - 1, r.table});
+    change.writePostponedTable(StoredTable{k - 1, r.table});
     for (const QString &name : removedWith)
         change.remove(name);
-    out.written = change.commit(season.store());
+    out.written = change.commit();
     return out;
 }
 
 ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const QStringList &removedWith) {
     ReinitOutcome out;
-    CommandFiles change;
+    SeasonChange change(season);
     CancelCurrentMatchDay(season, change, day, &out.refusal);
     if (!out.refusal.isEmpty())
         return out;
     for (const QString &name : removedWith)
         change.remove(name);
-    out.written = change.commit(season.store());
+    out.written = change.commit();
     return out;
 }
 

@@ -2,9 +2,9 @@
 // restarting the season from a match day, and the three re-initialisation commands built on them.
 #pragma once
 
-#include "corrections/commandfiles.h"
 #include "shell/array1.h"
 #include "store/season.h"
+#include "store/seasonchange.h"
 
 namespace golazium {
 
@@ -25,7 +25,7 @@ struct ReinitOutcome {
 
 // Adds to the change what cancelling match day c rewrites (last closed day L = c - 1).
 // The table after L, as the console takes it; empty with a refusal when no table can be found.
-QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, CommandFiles &change, const ConsoleDay &day,
+QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, SeasonChange &change, const ConsoleDay &day,
                                             QString *refusal);
 
 // Adds to the change what restarting at match day k (1..c) rewrites. The places of match day c
@@ -34,7 +34,7 @@ struct Restart {
     Array1<QString, kClubs> places;
     QVector<StandingsRow> table;
 };
-Restart RestartFromMatchDay(const Season &season, CommandFiles &change, int k, int current, QString *refusal);
+Restart RestartFromMatchDay(const Season &season, SeasonChange &change, int k, int current, QString *refusal);
 
 // The commands, each one change of all its files. removedWith: files the caller's own step
 // removes, in that same change (the console's run marker, as it closes on the command).
@@ -49,6 +49,6 @@ ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day,
 // The list of postponed matches after a restart at k: the postponed fixtures of match days 1 to
 // k - 1, and those whose result was entered at k or later, reopened. The match-day files that
 // reopening changes are added to the change.
-PostponedList rebuildPostponedList(const Season &season, CommandFiles &change, int k);
+PostponedList rebuildPostponedList(const Season &season, SeasonChange &change, int k);
 
 } // namespace golazium

@@ -2,9 +2,9 @@
 
 #include "cups/europetexts.h"
 #include "shell/layoutbuilder.h"
-#include "store/filechange.h"
 #include "store/filenames.h"
 #include "store/layouts.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -409,7 +409,7 @@ void EuropeModel::decide(int row, bool qualified) {
     }
     // C3 and TOTO change together: a run cut short between the two would leave the club in C3
     // and its row open to a second qualification.
-    FileChange change(m_store);
+    SeasonChange change(m_store);
     if (qualified) {
         uefa.append(club);
         change.replace(file::C3, layout::formatCountedNames(uefa));

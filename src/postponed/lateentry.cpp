@@ -2,8 +2,8 @@
 
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
-#include "store/filechange.h"
 #include "store/filenames.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -427,10 +427,11 @@ void LateEntryModel::leaveList() {
     c(u"MINIMISER"_s).visible = true;
 }
 
-QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) const {
+SeasonChange LateEntryModel::finishChange(QString *missing) const {
     const StoredTable general{m_last, m_table.currentRows()};
-    const QByteArray table = layout::formatStoredTable(general);
-    QVector<postponed::FileBytes> files = {{file::CLASSE, table}, {file::CLASREP, table}};
+    SeasonChange change(m_store);
+    change.writeStandings(general);
+    change.writePostponedTable(general);
 
     // Each match-day file once: every status comes from the score the file held before this
     // finish, however many selected matches share the match day.
@@ -444,7 +445,7 @@ QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) cons
         if (!bytes) {
             if (missing)
                 *missing = name;
-            return {};
+            return SeasonChange(m_store);
         }
         MatchDay day = layout::parseMatchDay(*bytes, d, name, nullptr, false);
         const std::array<Fixture, kFixtures> held = day.fixtures;
@@ -470,9 +471,10 @@ QVector<postponed::FileBytes> LateEntryModel::finishFiles(QString *missing) cons
             // The table of an older match day stays as it was stored, byte for byte.
             out = layout::formatMatchDay(day, FigureForm::Bare) + postponed::tailFromLine(*bytes, 47);
         }
-        files.append({name, out});
+        change.replace(name, out);
     }
-    return files;
+    change.remove(file::REPORTE);
+    return change;
 }
 
 void LateEntryModel::finish() {
@@ -489,7 +491,7 @@ void LateEntryModel::finish() {
         c(u"QUITTER"_s).visible = true;
     };
     QString missing;
-    const QVector<postponed::FileBytes> files = finishFiles(&missing);
+    SeasonChange change = finishChange(&missing);
     if (!missing.isEmpty()) {
         stay(u"Le fichier "_s + missing +
              u" est absent.   La mise à jour est impossible : rien n'a été modifié."_s);
@@ -497,7 +499,7 @@ void LateEntryModel::finish() {
     }
     // CLASSE, CLASREP, the match-day files and the removal of the hand-over are one change: all
     // of them new, or none.
-    const WriteResult r = postponed::writeChange(m_store, files, {file::REPORTE});
+    const WriteResult r = change.commit();
     if (!r.ok && !r.applied) {
         stay(u"La mise à jour n'a pas pu être enregistrée ("_s + r.file + u" : "_s + r.error +
              u").   Les fichiers sont restés tels qu'ils étaient."_s);
@@ -507,8 +509,9 @@ void LateEntryModel::finish() {
     if (!r.ok)
         box(40, u"La mise à jour est faite.   "_s + writeFailureText(r), Icon::Exclamation);
     m_written.clear();
-    for (const postponed::FileBytes &f : files)
-        m_written.insert(f.name, f.bytes);
+    for (const QString &name : change.names())
+        if (const std::optional<QByteArray> bytes = change.bytesOf(name))
+            m_written.insert(name, *bytes);
     c(u"NOUVEAUREPORT"_s).visible = false;
     c(u"VOIRLISTE"_s).visible = false;
     m_finishing = true;

@@ -7,6 +7,7 @@
 #include "postponed/rules.h"
 #include "shell/screen.h"
 #include "standings/standingsgrid.h"
+#include "store/seasonchange.h"
 
 #include <QMap>
 
@@ -30,8 +31,9 @@ public:
     int lastDone() const { return m_last; }
     const QVector<LateMatch> &matches() const { return m_matches; }
     const StandingsTable &table() const { return m_table; }
-    // Every file the finish writes, in the order it writes them (the one change of the finish).
-    QVector<postponed::FileBytes> finishFiles(QString *missing = nullptr) const;
+    // The one change of the finish: every file it writes, in the order it writes them, and the
+    // hand-over's removal. Empty when a match-day file is missing (named in missing).
+    SeasonChange finishChange(QString *missing = nullptr) const;
 
     QString accessibleName(const QString &name, int index) const override;
 

@@ -1,6 +1,5 @@
 #include "postponed/rules.h"
 
-#include "store/filechange.h"
 #include "store/latestatus.h"
 
 #include "standings/standings.h"
@@ -99,16 +98,6 @@ QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows) 
         colours.append(c);
     }
     return colours;
-}
-
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files,
-                        const QStringList &removed) {
-    FileChange change(store);
-    for (const FileBytes &f : files)
-        change.replace(f.name, f.bytes);
-    for (const QString &name : removed)
-        change.remove(name);
-    return change.commit();
 }
 
 QByteArray tailFromLine(const QByteArray &bytes, int line) {

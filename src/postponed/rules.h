@@ -42,18 +42,6 @@ struct SmallTableColours {
 };
 QVector<SmallTableColours> smallTableColours(const QVector<StandingsRow> &rows);
 
-// A whole file of a change.
-struct FileBytes {
-    QString name;
-    QByteArray bytes;
-    friend bool operator==(const FileBytes &, const FileBytes &) = default;
-};
-
-// Writes every file and removes every file of `removed` as one change of the store: every file
-// old or every file new, whatever instant a failure or a kill comes.
-WriteResult writeChange(const SeasonStore &store, const QVector<FileBytes> &files,
-                        const QStringList &removed = {});
-
 // The bytes of a record file from line `line` (1-based) on; empty when it has fewer lines.
 QByteArray tailFromLine(const QByteArray &bytes, int line);
 

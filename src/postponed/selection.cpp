@@ -3,8 +3,8 @@
 #include "postponed/rules.h"
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
-#include "store/filechange.h"
 #include "store/filenames.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -266,9 +266,10 @@ void SelectionModel::validate() {
         else
             rest.entries.append(e);
     }
-    const WriteResult r =
-        postponed::writeChange(m_store, {{file::REPORTE, layout::formatPostponedSelection(selection)},
-                                         {file::REPORT, layout::formatPostponedList(rest)}});
+    SeasonChange change(m_store);
+    change.writePostponedSelection(selection);
+    change.writePostponedList(rest);
+    const WriteResult r = change.commit();
     if (!r.ok && !r.applied) {
         box(40,
             u"La sélection n'a pas pu être enregistrée ("_s + r.file + u" : "_s + r.error +

@@ -1,11 +1,11 @@
 #include "seasontool/seasonfiles.h"
 
 #include "shell/datelabel.h"
-#include "store/filechange.h"
 #include "store/filenames.h"
 #include "store/layouts.h"
 #include "store/record.h"
 #include "store/season.h"
+#include "store/seasonchange.h"
 #include "store/seasonstore.h"
 
 #include <QDir>
@@ -285,7 +285,7 @@ void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &fi
     // next import) completes one cut short after it and throws away one cut short before.
     SeasonStore store(QFileInfo(dir).canonicalFilePath());
     store.setFileSystem(fs);
-    FileChange change(store);
+    SeasonChange change(store);
     QStringList names = files.keys();
     names.sort();
     for (const QString &name : std::as_const(names))

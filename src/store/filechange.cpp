@@ -1,5 +1,7 @@
 #include "store/filechange.h"
 
+#include "store/seasonchange.h"
+
 #include "store/filesystem.h"
 #include "store/record.h"
 
@@ -264,6 +266,10 @@ QString systemReason(int error) {
     }
 }
 
+QString madeLaterText(const WriteResult &result, const QString &consequence) {
+    return writeFailureText(result) + QString(20, u' ') + consequence;
+}
+
 QString writeFailureText(const WriteResult &r) {
     if (r.directory && r.applied)
         return u"Le dossier des données "_s + r.file + u" n'a pas pu être synchronisé : "_s + r.error +
@@ -278,7 +284,7 @@ QString writeFailureText(const WriteResult &r) {
            u".   Aucun fichier n'a été modifié : les fichiers précédents sont conservés."_s;
 }
 
-void FileChange::replace(const QString &name, const QByteArray &bytes, Naming naming) {
+void SeasonChange::replace(const QString &name, const QByteArray &bytes, Naming naming) {
     const QString canonical = naming == Naming::Record ? SeasonStore::canonicalName(name) : name;
     for (Entry &e : m_entries)
         if (e.name == canonical) {
@@ -288,7 +294,7 @@ void FileChange::replace(const QString &name, const QByteArray &bytes, Naming na
     m_entries.append(Entry{canonical, bytes, false, {}, naming == Naming::Exact});
 }
 
-void FileChange::remove(const QString &name) {
+void SeasonChange::remove(const QString &name) {
     const QString canonical = SeasonStore::canonicalName(name);
     for (Entry &e : m_entries)
         if (e.name == canonical) {
@@ -298,28 +304,36 @@ void FileChange::remove(const QString &name) {
     m_entries.append(Entry{canonical, {}, true, {}, false});
 }
 
-QStringList FileChange::names() const {
+QStringList SeasonChange::names() const {
     QStringList out;
     for (const Entry &e : m_entries)
         out.append(e.name);
     return out;
 }
 
-WriteResult FileChange::commit() {
+std::optional<QByteArray> SeasonChange::bytesOf(const QString &name) const {
+    const QString canonical = SeasonStore::canonicalName(name);
+    for (const Entry &e : m_entries)
+        if (e.name == canonical && !e.removal)
+            return e.bytes;
+    return std::nullopt;
+}
+
+WriteResult SeasonChange::commit() {
     if (m_entries.isEmpty())
         return {};
-    FileSystem &fs = m_store.fileSystem();
-    const QString dir = m_store.directory();
+    FileSystem &fs = m_store->fileSystem();
+    const QString dir = m_store->directory();
     const QByteArray dirPath = QFile::encodeName(dir);
     const auto pathIn = [&](const QByteArray &fileName) { return dirPath + '/' + fileName; };
     const auto remember = [&](const WriteResult &r) {
-        m_store.m_lastError = r.file + u" : "_s + r.error;
+        m_store->m_lastError = r.file + u" : "_s + r.error;
         return r;
     };
 
     // An earlier change left half made is completed first; while it cannot be, this one is not made.
-    if (m_store.m_intentLeft) {
-        WriteResult r = m_store.completeIntent();
+    if (m_store->m_intentLeft) {
+        WriteResult r = m_store->completeIntent();
         if (!r) {
             r.applied = false;
             return remember(r);
@@ -330,23 +344,23 @@ WriteResult FileChange::commit() {
     QVector<Entry> entries = m_entries;
     QVector<SeasonStore::KeptCopy> copies;
     for (const Entry &e : m_entries) {
-        if (!m_store.m_damage.wasNoted(e.name) || m_store.m_kept.contains(e.name))
+        if (!m_store->m_damage.wasNoted(e.name) || m_store->m_kept.contains(e.name))
             continue;
-        if (const auto kept = copyOfDamaged(m_store, e.name)) {
+        if (const auto kept = copyOfDamaged(*m_store, e.name)) {
             entries.append(Entry{kept->first, kept->second, false, {}, false});
             copies.append({e.name, kept->first});
-        } else if (unreadableFile(m_store, e.name)) {
+        } else if (unreadableFile(*m_store, e.name)) {
             // Renamed aside before anything takes its place.
-            const QString copy = copyNameFor(m_store, e.name);
+            const QString copy = copyNameFor(*m_store, e.name);
             entries.prepend(Entry{copy, {}, false, e.name});
             copies.append({e.name, copy});
         }
     }
     const auto keptNow = [&] {
         for (const Entry &e : m_entries)
-            if (m_store.m_damage.wasNoted(e.name) && !m_store.m_kept.contains(e.name))
-                m_store.m_kept.append(e.name);
-        m_store.m_newCopies += copies;
+            if (m_store->m_damage.wasNoted(e.name) && !m_store->m_kept.contains(e.name))
+                m_store->m_kept.append(e.name);
+        m_store->m_newCopies += copies;
     };
 
     const int dfd = fs.open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -360,9 +374,9 @@ WriteResult FileChange::commit() {
         IntentEntry p;
         p.removal = e.removal;
         p.moveAside = !e.movedFrom.isEmpty();
-        p.target = QFile::encodeName(e.exact ? e.name : QFileInfo(m_store.pathOf(e.name)).fileName());
+        p.target = QFile::encodeName(e.exact ? e.name : QFileInfo(m_store->pathOf(e.name)).fileName());
         if (p.moveAside)
-            p.staged = QFile::encodeName(QFileInfo(m_store.pathOf(e.movedFrom)).fileName());
+            p.staged = QFile::encodeName(QFileInfo(m_store->pathOf(e.movedFrom)).fileName());
         else if (!e.removal)
             p.staged = p.target + '.' + tag + kTemporarySuffix;
         planned.append(p);
@@ -451,7 +465,7 @@ WriteResult FileChange::commit() {
             const QByteArray from = k == 0 ? made : pathIn(planned[k].staged);
             if (fs.rename(from.constData(), pathIn(planned[k].target).constData()) != 0) {
                 const int err = errno;
-                m_store.m_intentLeft = true;
+                m_store->m_intentLeft = true;
                 fs.close(dfd);
                 keptNow();
                 return remember(failure(entries[k].name, err, true));
@@ -489,7 +503,7 @@ WriteResult FileChange::commit() {
                 fs.close(dfd);
                 return remember(failure(entries[i].name, err));
             }
-            m_store.m_intentLeft = true;
+            m_store->m_intentLeft = true;
             fs.close(dfd);
             keptNow();
             return remember(failure(entries[i].name, err, true));
@@ -500,12 +514,12 @@ WriteResult FileChange::commit() {
         const int err = errno;
         fs.close(dfd);
         if (record)
-            m_store.m_intentLeft = true;
+            m_store->m_intentLeft = true;
         return remember(failure(dir, err, true, true));
     }
     fs.close(dfd);
     if (record && fs.unlink(intentPath.constData()) != 0)
-        m_store.m_intentLeft = true; // the files are new and durable; the intent goes next time
+        m_store->m_intentLeft = true; // the files are new and durable; the intent goes next time
     return {};
 }
 
@@ -633,7 +647,7 @@ WriteResult SeasonStore::completeIntent() const {
 }
 
 WriteResult SeasonStore::keepDamaged(const QStringList &names) const {
-    FileChange change(*this);
+    SeasonChange change(*this);
     QVector<KeptCopy> copies;
     QStringList keeping;
     QStringList linked;

@@ -5,35 +5,46 @@
 namespace golazium {
 
 void SeasonChange::writeMatchDay(const MatchDay &day, FigureForm figures) {
-    m_files.replace(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
+    replace(layout::matchDayFileName(day.number), layout::formatMatchDay(day, figures));
 }
 
 void SeasonChange::writeStandings(const StoredTable &table, bool lineOneAsText) {
-    m_files.replace(file::CLASSE, layout::formatStoredTable(table, lineOneAsText));
+    replace(file::CLASSE, layout::formatStoredTable(table, lineOneAsText));
 }
 
 void SeasonChange::writePostponedTable(const StoredTable &table) {
-    m_files.replace(file::CLASREP, layout::formatStoredTable(table));
+    replace(file::CLASREP, layout::formatStoredTable(table));
 }
 
 void SeasonChange::writeNumber(const QString &name, int value) {
-    m_files.replace(name, layout::formatNumbers({value}));
+    replace(name, layout::formatNumbers({value}));
 }
 
 void SeasonChange::writeNumbers(const QString &name, const QVector<int> &values) {
-    m_files.replace(name, layout::formatNumbers(values));
+    replace(name, layout::formatNumbers(values));
 }
 
 void SeasonChange::writeAdvancedMarks(const AdvancedMarks &marks) {
-    m_files.replace(file::AVANCE, layout::formatAdvancedMarks(marks));
+    replace(file::AVANCE, layout::formatAdvancedMarks(marks));
 }
 
 void SeasonChange::writePostponedList(const PostponedList &list) {
-    m_files.replace(file::REPORT, layout::formatPostponedList(list));
+    replace(file::REPORT, layout::formatPostponedList(list));
+}
+
+void SeasonChange::writePostponedSelection(const PostponedSelection &selection) {
+    replace(file::REPORTE, layout::formatPostponedSelection(selection));
 }
 
 void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
     writeNumbers(file::ENCOUR, QVector<int>(flags.begin(), flags.end()));
+}
+
+void SeasonChange::writeHandOverReset() {
+    writeNumber(file::AVANCE, 0);
+    writeReturnCode({0});
+    writeInProgress(0);
+    writeShownFixtures({});
 }
 
 } // namespace golazium

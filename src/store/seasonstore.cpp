@@ -1,7 +1,7 @@
 #include "store/seasonstore.h"
 
-#include "store/filechange.h"
 #include "store/filesystem.h"
+#include "store/seasonchange.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +16,8 @@ namespace golazium {
 
 WriteResult atomicReplace(const QString &dir, const QString &name, const QByteArray &bytes) {
     const SeasonStore store(dir);
-    FileChange change(store);
-    change.replace(name, bytes, FileChange::Naming::Exact);
+    SeasonChange change(store);
+    change.replace(name, bytes, SeasonChange::Naming::Exact);
     return change.commit();
 }
 
@@ -80,7 +80,7 @@ RecordReader SeasonStore::reader(const QString &name) const {
 }
 
 WriteResult SeasonStore::writeBytes(const QString &name, const QByteArray &bytes) const {
-    FileChange change(*this);
+    SeasonChange change(*this);
     change.replace(name, bytes);
     return change.commit();
 }
@@ -88,7 +88,7 @@ WriteResult SeasonStore::writeBytes(const QString &name, const QByteArray &bytes
 bool SeasonStore::remove(const QString &name) const {
     if (!QFileInfo::exists(pathOf(name)))
         return true;
-    FileChange change(*this);
+    SeasonChange change(*this);
     change.remove(name);
     return change.commit().ok;
 }

@@ -76,7 +76,7 @@ public:
     const QString &lastWriteError() const { return m_lastError; }
 
 private:
-    friend class FileChange;
+    friend class SeasonChange;
     WriteResult completeIntent() const;
 
     QString m_dir;

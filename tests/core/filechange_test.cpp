@@ -1,6 +1,6 @@
 // One change of several files: at whatever call a kill or a failure comes, the set is old, or new
 // once the next start (or the next change) has completed it; never some files old and some new.
-#include "store/filechange.h"
+#include "store/seasonchange.h"
 #include "store/seasonstore.h"
 #include "support/scriptedfilesystem.h"
 #include "support/seasonchecks.h"
@@ -79,7 +79,7 @@ Files expectedAfter(const Shape &shape) {
 }
 
 WriteResult commitTheChange(const SeasonStore &store, const Shape &shape) {
-    FileChange change(store);
+    SeasonChange change(store);
     for (const QString &name : shape.written)
         change.replace(name, kNew[name.toUpper()]);
     if (shape.removesSession)
@@ -96,9 +96,9 @@ QStringList callsOfTheChange(const Shape &shape) {
     return counter.log;
 }
 
-class FileChangeShape : public ::testing::TestWithParam<Shape> {};
+class SeasonChangeShape : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(FileChangeShape, IsMadeAsOneAndLeavesNothingBehind) {
+TEST_P(SeasonChangeShape, IsMadeAsOneAndLeavesNothingBehind) {
     TempSeason season;
     prepare(season);
     const WriteResult r = commitTheChange(season.store(), GetParam());
@@ -106,7 +106,7 @@ TEST_P(FileChangeShape, IsMadeAsOneAndLeavesNothingBehind) {
     EXPECT_EQ(contentOf(season), expectedAfter(GetParam()));
 }
 
-TEST_P(FileChangeShape, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart) {
+TEST_P(SeasonChangeShape, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart) {
     const Files after = expectedAfter(GetParam());
     const int total = int(callsOfTheChange(GetParam()).size());
     ASSERT_GT(total, 10);
@@ -129,16 +129,16 @@ TEST_P(FileChangeShape, AKillAtAnyCallLeavesTheSetOldOrNewAfterTheNextStart) {
     EXPECT_GT(made, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, FileChangeShape, ::testing::ValuesIn(kShapes),
+INSTANTIATE_TEST_SUITE_P(Store, SeasonChangeShape, ::testing::ValuesIn(kShapes),
                          [](const auto &param) { return std::string(param.param.name); });
 
-TEST(FileChange, AnEmptyChangeWritesNothingAndANameGivenTwiceKeepsItsLastContent) {
+TEST(SeasonChange, AnEmptyChangeWritesNothingAndANameGivenTwiceKeepsItsLastContent) {
     TempSeason season;
     prepare(season);
-    FileChange nothing(season.store());
+    SeasonChange nothing(season.store());
     EXPECT_TRUE(nothing.commit());
     EXPECT_EQ(contentOf(season), kOld);
-    FileChange twice(season.store());
+    SeasonChange twice(season.store());
     twice.replace(u"ACTUEL"_s, " 1 \r\n");
     twice.replace(u"actuel"_s, " 2 \r\n");
     EXPECT_EQ(twice.names(), QStringList{u"ACTUEL"_s});
@@ -146,8 +146,29 @@ TEST(FileChange, AnEmptyChangeWritesNothingAndANameGivenTwiceKeepsItsLastContent
     EXPECT_EQ(season.bytes(u"ACTUEL"_s), QByteArray(" 2 \r\n"));
 }
 
+TEST(SeasonChange, ALaterWriteReplacesTheEarlierInPlaceAndALaterWriteBringsARemovedFileBack) {
+    TempSeason season;
+    prepare(season);
+    SeasonChange change(season.store());
+    change.writeNumber(u"REPORT"_s, 3);
+    change.writeNumber(u"ACTUEL"_s, 1);
+    change.writeNumber(u"report"_s, 0);
+    change.remove(u"SESSION"_s);
+    EXPECT_EQ(change.names(), QStringList({u"REPORT"_s, u"ACTUEL"_s, u"SESSION"_s}));
+    EXPECT_EQ(change.bytesOf(u"REPORT"_s), layout::formatNumbers({0}));
+    EXPECT_EQ(change.bytesOf(u"SESSION"_s), std::nullopt);
+    change.replace(u"SESSION"_s, " 5 \r\n");
+    EXPECT_EQ(change.names(), QStringList({u"REPORT"_s, u"ACTUEL"_s, u"SESSION"_s}));
+    change.remove(u"JOUR4"_s);
+    ASSERT_TRUE(change.commit());
+    EXPECT_EQ(season.bytes(u"REPORT"_s), layout::formatNumbers({0}));
+    EXPECT_EQ(season.bytes(u"ACTUEL"_s), layout::formatNumbers({1}));
+    EXPECT_EQ(season.bytes(u"SESSION"_s), QByteArray(" 5 \r\n"));
+    EXPECT_FALSE(season.exists(u"JOUR4"_s));
+}
+
 // What a goal's change costs: each file synced once, the directory once, and no record written.
-TEST(FileChange, NewFilesOnlySyncEachFileAndTheDirectoryOnceAndWriteNoRecord) {
+TEST(SeasonChange, NewFilesOnlySyncEachFileAndTheDirectoryOnceAndWriteNoRecord) {
     const QStringList log = callsOfTheChange(kShapes[1]);
     const auto count = [&](const QString &prefix) {
         return std::count_if(log.cbegin(), log.cend(),
@@ -169,9 +190,9 @@ void PrintTo(const FailureMode &mode, std::ostream *os) {
     *os << mode.name;
 }
 
-class FileChangeFailure : public ::testing::TestWithParam<std::tuple<FailureMode, Shape>> {};
+class SeasonChangeFailure : public ::testing::TestWithParam<std::tuple<FailureMode, Shape>> {};
 
-TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade) {
+TEST_P(SeasonChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade) {
     const auto &[how, shape] = GetParam();
     const int total = int(callsOfTheChange(shape).size());
     for (int n = 1; n <= total; ++n) {
@@ -219,7 +240,7 @@ TEST_P(FileChangeFailure, AtAnyCallTheSetStaysOldOrTheFailureSaysTheChangeIsMade
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Store, FileChangeFailure,
+    Store, SeasonChangeFailure,
     ::testing::Combine(::testing::Values(FailureMode{"once", ScriptedFileSystem::Mode::FailOnce},
                                          FailureMode{"for_good", ScriptedFileSystem::Mode::FailForGood}),
                        ::testing::ValuesIn(kShapes)),
@@ -227,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
     });
 
-TEST(FileChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles) {
+TEST(SeasonChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles) {
     TempSeason season;
     prepare(season);
     season.write(u"CLASSE.77-1-a.golazium-tmp"_s, kNew[u"CLASSE"_s]);
@@ -279,7 +300,7 @@ void leaveAMadeChange(const TempSeason &season) {
     season.write(u"SESSION.77-5-e.golazium-tmp"_s, "cut short"); // another change, never made
 }
 
-TEST(FileChange, AMadeFileCompletesItsChangeEvenWhenTheStartIsKilledOnItsWay) {
+TEST(SeasonChange, AMadeFileCompletesItsChangeEvenWhenTheStartIsKilledOnItsWay) {
     Files expected = kOld;
     expected[u"CLASSE"_s] = kNew[u"CLASSE"_s];
     expected[u"JOUR4"_s] = kNew[u"JOUR4"_s];
@@ -327,7 +348,7 @@ TEST(FileChange, AMadeFileCompletesItsChangeEvenWhenTheStartIsKilledOnItsWay) {
 // name a file of the season, itself a plain file holding what a record file holds; a staged
 // partner, or a file an intent names, only when it is a plain file of the season too. Anything else is left
 // where it is, and what lies outside the directory is never reached.
-TEST(FileChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
+TEST(SeasonChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
     QTemporaryDir outside;
     const QString foreign = QDir(outside.path()).filePath(u"foreign"_s);
     const auto link = [&](const TempSeason &season, const QString &name) {
@@ -415,7 +436,7 @@ TEST(FileChange, AMadeMarkerOrAnIntentIsFollowedOnlyWhenItIsTheStoresOwn) {
     }
 }
 
-TEST(FileChange, SystemReasonsAreFrench) {
+TEST(SeasonChange, SystemReasonsAreFrench) {
     EXPECT_EQ(systemReason(ENOSPC), u"le disque est plein"_s);
     EXPECT_EQ(systemReason(EROFS), u"le disque est en lecture seule"_s);
     EXPECT_TRUE(systemReason(ENOTSUP).startsWith(u"erreur système "_s));

@@ -1,5 +1,6 @@
 #include "postponed/rules.h"
 #include "shell/datelabel.h"
+#include "store/seasonchange.h"
 #include "support/scriptedfilesystem.h"
 #include "support/seasonfixture.h"
 
@@ -131,10 +132,10 @@ TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas) {
         // The temporary of that file cannot be made: its write fails.
         test::RefusedFile refuse(names[refused]);
         season.store().setFileSystem(&refuse);
-        QVector<postponed::FileBytes> files;
+        SeasonChange change(season.store());
         for (const QString &n : names)
-            files.append({n, "new " + n.toLatin1() + "\r\n"});
-        const WriteResult r = postponed::writeChange(season.store(), files);
+            change.replace(n, "new " + n.toLatin1() + "\r\n");
+        const WriteResult r = change.commit();
         season.store().setFileSystem(nullptr);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.file, names[refused]);
@@ -144,7 +145,10 @@ TEST(PostponedRules, ARefusedWriteLeavesEveryFileOfTheChangeAsItWas) {
         EXPECT_FALSE(season.exists(u"JOUR12"_s));
     }
     TempSeason season;
-    EXPECT_TRUE(postponed::writeChange(season.store(), {{u"CLASSE"_s, "1\r\n"}, {u"CLASREP"_s, "1\r\n"}}).ok);
+    SeasonChange change(season.store());
+    change.replace(u"CLASSE"_s, "1\r\n");
+    change.replace(u"CLASREP"_s, "1\r\n");
+    EXPECT_TRUE(change.commit().ok);
     EXPECT_EQ(season.bytes(u"CLASREP"_s), "1\r\n");
 }
 

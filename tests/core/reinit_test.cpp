@@ -283,15 +283,5 @@ TEST(Reinit, TwentyMatchesBackInTheListAreAccepted) {
     EXPECT_EQ(s.readStandingsDay(), 5);
 }
 
-TEST(CommandFiles, ALaterPutReplacesTheEarlierInPlace) {
-    CommandFiles change;
-    change.putNumber(u"REPORT"_s, 3);
-    change.putNumber(u"ACTUEL"_s, 1);
-    change.putNumber(u"report"_s, 0);
-    ASSERT_EQ(change.files().size(), 2);
-    EXPECT_EQ(change.files()[0].first, u"REPORT"_s);
-    EXPECT_EQ(change.files()[0].second, layout::formatNumbers({0}));
-}
-
 } // namespace
 } // namespace golazium
