@@ -7,7 +7,9 @@ namespace golazium::bench {
 
 class SilentServices : public DesktopServices {
 public:
-    Answer messageBox(const QString &, const MessageText &, Icon, Buttons) override { return Answer::Ok; }
+    Answer messageBox(const QString &, const MessageText &, Icon, Buttons buttons) override {
+        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    }
     QString inputBox(const QString &, const QString &, const QString &proposed) override { return proposed; }
     void playSound(const QString &) override {}
     QSize screenSize() override { return {1024, 768}; }

@@ -128,7 +128,7 @@ awk '
         row("bare window, first frame (ms)", bt, nb, 1)
         row("program, peak RSS (MB)", pm, np, 1024)
         row("bare window, peak RSS (MB)", bm, nb, 1024)
-        printf "time ratio %.2fx (target 1.5x), peak RSS ratio %.2fx (target 1.3x)\n",
+        printf "time ratio %.2fx (target 1.2x), peak RSS ratio %.2fx (target 1.15x)\n",
                m["program, first frame (ms)"] / m["bare window, first frame (ms)"],
                m["program, peak RSS (MB)"] / m["bare window, peak RSS (MB)"]
     }' "$scratch/probe" "$scratch/bare"

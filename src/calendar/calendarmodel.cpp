@@ -1,5 +1,6 @@
 #include "calendar/calendarmodel.h"
 
+#include "calendar/calendarids.h"
 #include "calendar/calendarlayout.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
@@ -9,6 +10,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::calendar;
 
 namespace {
 
@@ -25,17 +28,18 @@ const QString kNoDate = u"DATE ?"_s;
 } // namespace
 
 CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SAISON"_s, calendarLayout(), kCalendarWidthTwips, kCalendarHeightTwips) {
-    setClock(u"HORLOGE"_s);
-    on(u"club"_s, [this](int i) { placeClub(i); });
-    on(u"EQUIPE"_s, [this](int i) { takeOut(i); });
-    on(u"jour"_s, [this](int i) {
+    : Screen(store, services, screens::kCalendar, calendarLayout(), kCalendarWidthTwips,
+             kCalendarHeightTwips) {
+    setClock(id::HORLOGE);
+    on(id::club, [this](int i) { placeClub(i); });
+    on(id::EQUIPE, [this](int i) { takeOut(i); });
+    on(id::jour, [this](int i) {
         if (!m_choosing)
             select(i);
         else if (i == m_n)
             cancelChoice();
     });
-    on(u"DATESJOURNEES"_s, [this](int i) {
+    on(id::DATESJOURNEES, [this](int i) {
         if (i != m_n)
             select(i);
         else if (m_choosing)
@@ -43,41 +47,41 @@ CalendarModel::CalendarModel(const SeasonStore &store, DesktopServices &services
         else
             startChoice();
     });
-    on(u"JOURS"_s, [this](int i) { clickCell(i); });
-    on(u"PLUS"_s, [this](int) { select(m_n >= kMatchDays ? std::min(m_first + 1, kMatchDays) : m_n + 1); });
-    on(u"MOINS"_s, [this](int) { select(m_n - 1 > m_first ? m_n - 1 : kMatchDays); });
-    on(u"dates"_s, [this](int) {
+    on(id::JOURS, [this](int i) { clickCell(i); });
+    on(id::PLUS, [this](int) { select(m_n >= kMatchDays ? std::min(m_first + 1, kMatchDays) : m_n + 1); });
+    on(id::MOINS, [this](int) { select(m_n - 1 > m_first ? m_n - 1 : kMatchDays); });
+    on(id::dates, [this](int) {
         if (m_choosing)
             cancelChoice();
         else
             startChoice();
     });
-    for (const QString &name : {u"JOURNEE"_s, u"lemoi"_s, u"LISTEJOURNEE"_s})
+    for (const ControlId name : {id::JOURNEE, id::lemoi, id::LISTEJOURNEE})
         on(name, [this](int) {
             if (m_choosing)
                 cancelChoice();
         });
-    on(u"MOI"_s, [this](int m) {
+    on(id::MOI, [this](int m) {
         if (m_choosing && m_cell[m_n] > 0 && datelabel::monthOfCell(m_cell[m_n]) == m)
             cancelChoice();
     });
-    on(u"ANNULER"_s, [this](int) { dropEdits(); });
-    on(u"IMP"_s, [this](int) {
+    on(id::ANNULER, [this](int) { dropEdits(); });
+    on(id::IMP, [this](int) {
         clickSound();
         print();
     });
-    on(u"MINIMISER"_s, [this](int) {
+    on(id::MINIMISER, [this](int) {
         clickSound();
         minimise();
     });
-    on(u"RETOURMENU"_s, [this](int) {
+    on(id::RETOURMENU, [this](int) {
         clickSound();
         if (save())
-            openScreen(u"DEMARRE"_s, Leave::Close);
+            openScreen(screens::kConsole, Leave::Close);
     });
 }
 
-void CalendarModel::on(const QString &name, std::function<void(int)> handler) {
+void CalendarModel::on(ControlId name, std::function<void(int)> handler) {
     route(name, [this, handler = std::move(handler)](int i) {
         handler(i);
         render();
@@ -96,17 +100,17 @@ void CalendarModel::onOpen() {
     m_first = last + 1;
     if (m_first > kMatchDays) {
         // Every match day is played: nothing left to edit.
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
         return;
     }
     m_n = m_first;
     m_seasonLabel = m_season.readText(file::SAISON);
     m_years = seasonYears(m_seasonLabel);
-    c(u"jourdate"_s).caption = dateLabel(m_services.now().date());
+    c(id::jourdate).caption = dateLabel(m_services.now().date());
     refreshTitle();
-    c(u"DEBUT"_s).caption = QString::number(m_years.start);
-    c(u"FIN"_s).caption = QString::number(m_years.end);
-    c(u"JOURS"_s, 244).visible = m_years.end % 4 == 0;
+    c(id::DEBUT).caption = QString::number(m_years.start);
+    c(id::FIN).caption = QString::number(m_years.end);
+    c(id::JOURS, 244).visible = m_years.end % 4 == 0;
 
     QStringList clubs = m_season.readClubFile(file::EQUIPES, kClubs);
     std::stable_sort(clubs.begin(), clubs.end(),
@@ -117,11 +121,11 @@ void CalendarModel::onOpen() {
     showDay();
     // The past is locked: the list and the date lines up to C, the grid up to two days after C - 1.
     for (int k = 1; k <= m_first; ++k) {
-        c(u"jour"_s, k).enabled = false;
-        c(u"DATESJOURNEES"_s, k).enabled = false;
+        c(id::jour, k).enabled = false;
+        c(id::DATESJOURNEES, k).enabled = false;
     }
     for (int cell = 1; cell <= lockedUpTo(); ++cell)
-        c(u"JOURS"_s, cell).enabled = false;
+        c(id::JOURS, cell).enabled = false;
     render();
     reportDamage();
     if (!undated.isEmpty())
@@ -352,12 +356,12 @@ void CalendarModel::dropEdits() {
 }
 
 QString CalendarModel::accessibleName(const QString &name, int index) const {
-    if (name == u"JOURS"_s) {
+    if (name == id::JOURS) {
         const QString day = datelabel::format(datelabel::dateOfCell(index, m_years.start, m_years.end));
         const int owner = dayAtCell(index);
         return owner > 0 ? day + u", journée "_s + QString::number(owner) : day;
     }
-    if (name == u"jour"_s)
+    if (name == id::jour)
         return u"Journée "_s + QString::number(index);
     return {};
 }
@@ -366,21 +370,21 @@ void CalendarModel::render() {
     const int n = m_n;
     const auto date = datelabel::parse(m_label[n]);
     const bool dated = m_cell[n] > 0;
-    c(u"JOURNEE"_s).caption = u"JOURNEE N ° "_s + QString::number(n);
-    c(u"dates"_s).caption = m_choosing || !dated ? kNoDate : m_label[n];
-    c(u"lemoi"_s).caption =
+    c(id::JOURNEE).caption = u"JOURNEE N ° "_s + QString::number(n);
+    c(id::dates).caption = m_choosing || !dated ? kNoDate : m_label[n];
+    c(id::lemoi).caption =
         dated ? datelabel::monthName(date->month) + u' ' + QString::number(date->year) : QString();
-    c(u"ALLERRETOUR"_s).caption = n <= 17 ? u"MATCHS  ALLER"_s : u"MATCHS  RETOUR"_s;
-    c(u"ALLERRETOUR"_s).fore = legColour(n);
-    c(u"ANNULER"_s).visible = m_annulerShown;
+    c(id::ALLERRETOUR).caption = n <= 17 ? u"MATCHS  ALLER"_s : u"MATCHS  RETOUR"_s;
+    c(id::ALLERRETOUR).fore = legColour(n);
+    c(id::ANNULER).visible = m_annulerShown;
 
     const int shownMonth = dated ? datelabel::monthOfCell(m_cell[n]) : 0;
     for (const datelabel::MonthColumn &m : datelabel::columns())
-        c(u"MOI"_s, m.month).fore = m.month == shownMonth ? colour::White : colour::Yellow;
+        c(id::MOI, m.month).fore = m.month == shownMonth ? colour::White : colour::Yellow;
 
     for (int k = 1; k <= kMatchDays; ++k) {
-        c(u"jour"_s, k).back = k == n ? legColour(k) : colour::Orange;
-        Control &line = c(u"DATESJOURNEES"_s, k);
+        c(id::jour, k).back = k == n ? legColour(k) : colour::Orange;
+        Control &line = c(id::DATESJOURNEES, k);
         const auto d = datelabel::parse(m_label[k]);
         line.caption = d ? datelabel::dateLine(k, *d)
                          : u"- "_s + QString::number(k).rightJustified(2, u'0') + u"  -  ?\?/?\?/?\? -"_s;
@@ -388,7 +392,7 @@ void CalendarModel::render() {
     }
 
     for (int cell = 1; cell <= datelabel::kCells; ++cell) {
-        Control &e = c(u"JOURS"_s, cell);
+        Control &e = c(id::JOURS, cell);
         const int owner = dayAtCell(cell);
         if (owner == n)
             e.back = colour::White;
@@ -401,14 +405,14 @@ void CalendarModel::render() {
     }
 
     for (int s = 1; s <= kClubs; ++s) {
-        Control &slot = c(u"EQUIPE"_s, s);
+        Control &slot = c(id::EQUIPE, s);
         const bool marked = s == m_marked && s < kClubs && m_slot[s].isEmpty();
         slot.caption = marked ? u"?"_s : m_slot[s];
         slot.fore = marked ? colour::White : colour::Yellow;
         slot.back = marked ? colour::Orange : colour::Teal;
     }
     for (int i = 1; i <= kClubs; ++i) {
-        Control &entry = c(u"club"_s, i);
+        Control &entry = c(id::club, i);
         const QString club = i <= m_palette.size() ? m_palette.at(i - 1) : QString();
         entry.caption = club;
         entry.visible = !club.isEmpty();

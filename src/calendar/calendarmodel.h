@@ -34,7 +34,7 @@ protected:
 
 private:
     // Runs a handler and then shows the state on the controls.
-    void on(const QString &name, std::function<void(int)> handler);
+    void on(ControlId name, std::function<void(int)> handler);
     void render();
 
     // Reads every day's date; gives the notice of the dates the grid cannot show, or nothing.

@@ -1,5 +1,6 @@
 #include "clubs/clubscreen.h"
 
+#include "clubs/clubscreenids.h"
 #include "store/filenames.h"
 #include "store/types.h"
 
@@ -7,14 +8,16 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-void ClubScreen::declarePlayerSlot(LayoutBuilder &b, const QString &parent, int slot, int x, int y,
-                                   int numberW, int nameW, int h, double fontPt) {
+namespace id = ids::clubscreen;
+
+void ClubScreen::declarePlayerSlot(LayoutBuilder &b, QStringView parent, int slot, int x, int y, int numberW,
+                                   int nameW, int h, double fontPt) {
     auto &num =
-        b.add(u"joueurnum"_s, slot, ControlKind::Label, parent, x, y, numberW, h, QString::number(slot));
+        b.add(id::joueurnum, slot, ControlKind::Label, parent, x, y, numberW, h, QString::number(slot));
     num.back = colour::Green;
     num.fore = colour::White;
     num.fontPt = fontPt;
-    auto &name = b.add(u"NOMJOUEUR"_s, slot, ControlKind::Label, parent, x + numberW + 30, y, nameW, h);
+    auto &name = b.add(id::NOMJOUEUR, slot, ControlKind::Label, parent, x + numberW + 30, y, nameW, h);
     name.back = colour::Salmon;
     name.fontPt = fontPt;
     name.bold = false;
@@ -56,13 +59,13 @@ QString ClubScreen::value(Field field, int club, int slot) const {
 QString ClubScreen::accessibleName(const QString &name, int index) const {
     QString what;
     QString held;
-    if (name == u"NOMJOUEUR"_s || name == u"joueurnum"_s) {
+    if (name == id::NOMJOUEUR || name == id::joueurnum) {
         what = u"joueur "_s + QString::number(index);
         held = m_selected >= 1 ? value(Field::Player, m_selected, index) : QString();
-    } else if (name == u"NomEntraineur"_s) {
+    } else if (name == id::NomEntraineur) {
         what = u"entraineur"_s;
         held = m_selected >= 1 ? value(Field::Coach, m_selected) : QString();
-    } else if (name == u"equipe"_s) {
+    } else if (name == id::equipe) {
         what = u"symbole"_s;
         held = m_selected >= 1 ? value(Field::Nickname, m_selected) : QString();
     } else {
@@ -83,7 +86,7 @@ void ClubScreen::readFiles() {
     for (const QString &file : std::as_const(m_files))
         m_values.insert(file, m_season.readDirectoryFile(file, countOf(file)));
     for (int i = 1; i <= kClubs; ++i)
-        c(u"club"_s, i).caption = clubName(i);
+        c(id::club, i).caption = clubName(i);
     const QStringList damaged = m_store.damage().takeUntold();
     if (!damaged.isEmpty())
         box(kBoxBlanks, damageText(damaged), Icon::Exclamation);
@@ -101,11 +104,11 @@ void ClubScreen::selectClub(int club) {
         return;
     clickSound();
     if (m_previous >= 1) {
-        c(u"club"_s, m_previous).fore = m_fore;
-        c(u"club"_s, m_previous).back = m_back;
+        c(id::club, m_previous).fore = m_fore;
+        c(id::club, m_previous).back = m_back;
     }
-    c(u"club"_s, club).fore = m_selectedFore;
-    c(u"club"_s, club).back = m_selectedBack;
+    c(id::club, club).fore = m_selectedFore;
+    c(id::club, club).back = m_selectedBack;
     m_previous = club;
     m_selected = club;
     showClub();
@@ -113,7 +116,7 @@ void ClubScreen::selectClub(int club) {
 
 void ClubScreen::showPlayers() {
     for (int s = 1; s <= kPlayersPerClub; ++s)
-        c(u"NOMJOUEUR"_s, s).caption = value(Field::Player, m_selected, s);
+        c(id::NOMJOUEUR, s).caption = value(Field::Player, m_selected, s);
 }
 
 QString ClubScreen::titleOf(Field field, int slot) const {

@@ -15,8 +15,8 @@ namespace golazium {
 class ClubScreen : public Screen {
 public:
     // One player slot of a layout: its shirt number, then the name beside it.
-    static void declarePlayerSlot(LayoutBuilder &b, const QString &parent, int slot, int x, int y,
-                                  int numberW, int nameW, int h, double fontPt);
+    static void declarePlayerSlot(LayoutBuilder &b, QStringView parent, int slot, int x, int y, int numberW,
+                                  int nameW, int h, double fontPt);
 
     // The club whose values the labels show and the edits change; 0 before the first choice.
     int selectedClub() const { return m_selected; }

@@ -1,5 +1,7 @@
 #include "clubs/playersmodel.h"
 
+#include "clubs/clubscreenids.h"
+#include "clubs/playersids.h"
 #include "shell/layoutbuilder.h"
 #include "store/filenames.h"
 #include "store/types.h"
@@ -7,6 +9,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::players;
 
 using clubs::Field;
 
@@ -17,28 +21,28 @@ constexpr int kWidth = 9240, kHeight = 7800;
 LayoutTable build() {
     LayoutBuilder b;
     using K = ControlKind;
-    b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, kWidth, kHeight).back = colour::Black;
-    const QString P = u"FOND"_s;
+    b.add(id::FOND, 0, K::Container, {}, 0, 0, kWidth, kHeight).back = colour::Black;
+    const ControlId P = id::FOND;
 
     for (int i = 1; i <= kClubs; ++i) {
-        auto &e = b.add(u"club"_s, i, K::Panel, P, 120, 120 + (i - 1) * 345, 2400, 315);
+        auto &e = b.add(ids::clubscreen::club, i, K::Panel, P, 120, 120 + (i - 1) * 345, 2400, 315);
         e.fore = colour::Yellow;
         e.back = colour::Teal;
         e.fontPt = 9;
     }
-    b.add(u"RETOURMENU"_s, 0, K::Picture, P, 120, 6480, 1170, 600).action = u"Retour au menu"_s;
-    b.add(u"MINIMISER"_s, 0, K::Picture, P, 1350, 6480, 1170, 600).action = u"Réduire"_s;
+    b.add(id::RETOURMENU, 0, K::Picture, P, 120, 6480, 1170, 600).action = u"Retour au menu"_s;
+    b.add(id::MINIMISER, 0, K::Picture, P, 1350, 6480, 1170, 600).action = u"Réduire"_s;
 
     constexpr int kX = 2700, kW = kWidth - 120 - kX;
-    auto &nick = b.add(u"equipe"_s, 0, K::Panel, P, kX, 120, kW, 480);
+    auto &nick = b.add(ids::clubscreen::equipe, 0, K::Panel, P, kX, 120, kW, 480);
     nick.fore = colour::Yellow;
     nick.back = colour::Navy;
     nick.fontPt = 12;
-    auto &head = b.add(u"ENTRAINEUR"_s, 0, K::Panel, P, kX, 720, kW, 300, u"ENTRAINEUR"_s);
+    auto &head = b.add(id::ENTRAINEUR, 0, K::Panel, P, kX, 720, kW, 300, u"ENTRAINEUR"_s);
     head.fore = colour::Yellow;
     head.back = colour::Teal;
     head.fontPt = 8;
-    auto &coach = b.add(u"NomEntraineur"_s, 0, K::Panel, P, kX, 1020, kW, 360);
+    auto &coach = b.add(ids::clubscreen::NomEntraineur, 0, K::Panel, P, kX, 1020, kW, 360);
     coach.fore = colour::White;
     coach.back = colour::Navy;
     coach.fontPt = 9;
@@ -62,20 +66,21 @@ const LayoutTable &PlayersModel::layoutTable() {
 }
 
 PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
-    : ClubScreen(store, services, u"JOUEURS"_s, layoutTable(), kWidth, kHeight,
+    : ClubScreen(store, services, screens::kPlayers, layoutTable(), kWidth, kHeight,
                  {file::ENTRAINE, file::EQUIPES, file::JOUEURS, file::SYMBOLES}) {
     // Only the background marks the chosen club here.
     setClubColours(colour::Yellow, colour::Teal, colour::Yellow, colour::Navy);
-    route(u"club"_s, [this](int i) { selectClub(i); });
-    route(u"equipe"_s, [this](int) { editField(Field::Nickname); });
-    route({u"ENTRAINEUR"_s, u"NomEntraineur"_s}, [this](int) { editField(Field::Coach); });
-    route({u"NOMJOUEUR"_s, u"joueurnum"_s}, [this](int s) { editField(Field::Player, s); });
-    offTab({u"joueurnum"_s}); // a player is one stop: the number edits what the name does
-    route(u"RETOURMENU"_s, [this](int) {
+    route(ids::clubscreen::club, [this](int i) { selectClub(i); });
+    route(ids::clubscreen::equipe, [this](int) { editField(Field::Nickname); });
+    route({id::ENTRAINEUR, ids::clubscreen::NomEntraineur}, [this](int) { editField(Field::Coach); });
+    route({ids::clubscreen::NOMJOUEUR, ids::clubscreen::joueurnum},
+          [this](int s) { editField(Field::Player, s); });
+    offTab({ids::clubscreen::joueurnum}); // a player is one stop: the number edits what the name does
+    route(id::RETOURMENU, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
     });
-    route(u"MINIMISER"_s, [this](int) {
+    route(id::MINIMISER, [this](int) {
         clickSound();
         minimise();
     });
@@ -93,8 +98,8 @@ QString PlayersModel::normalTitle() const {
 
 void PlayersModel::showClub() {
     const int i = selectedClub();
-    c(u"equipe"_s).caption = value(Field::Nickname, i);
-    c(u"NomEntraineur"_s).caption = value(Field::Coach, i);
+    c(ids::clubscreen::equipe).caption = value(Field::Nickname, i);
+    c(ids::clubscreen::NomEntraineur).caption = value(Field::Coach, i);
     showPlayers();
 }
 

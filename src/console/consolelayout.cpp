@@ -1,5 +1,7 @@
 #include "console/consolelayout.h"
 
+#include "console/consoleids.h"
+#include "console/layoutrows.h"
 #include "console/markslayout.h"
 
 #include "shell/layoutbuilder.h"
@@ -12,422 +14,649 @@ namespace golazium {
 
 namespace {
 
-using Builder = LayoutBuilder;
+namespace ids = console::ids;
+using K = ControlKind;
 
 // Menu area and help line of the left column.
 constexpr int kAreaX = 15, kAreaY = 1275, kAreaW = 4575, kAreaH = 6255;
+constexpr Box kArea{kAreaX, kAreaY, kAreaW, kAreaH};
 constexpr int kEntryW = 4335, kEntryH = 420;
 // Sub-menus: a title, then entries stacked tightly enough for the twelve of STATS above the buttons.
 constexpr int kTitleY = 45, kTitleH = 330, kFirstEntryY = 405, kEntryPitch = 435;
 constexpr int kRightX = 4620, kRightW = 6045;
 
-const Rgb kMenuBack = colour::MenuBlue;
-const Rgb kEntryBack = colour::Silver;
+constexpr Rgb kMenuBack = colour::MenuBlue;
+constexpr Rgb kEntryBack = colour::Silver;
 
-void subMenu(Builder &b, const QString &panel, const QVector<QPair<QString, QString>> &entries,
-             const QVector<QPair<QString, QString>> &buttons, const QString &title) {
-    b.add(panel, 0, ControlKind::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
-    b.table.last().back = kMenuBack;
-    b.table.last().bevel = Bevel::Inset;
-    auto &t = b.add(panel + u"_TITRE"_s, 0, ControlKind::Label, panel, 120, kTitleY, kEntryW, kTitleH, title);
-    t.fore = colour::Yellow;
-    t.fontPt = 10;
+void seasonState(LayoutTable &t) {
+    addRows(t, {
+                   {.name = ids::EtatSaison,
+                    .kind = K::Container,
+                    .at = {15, 15, 4575, 1230},
+                    .back = colour::Midnight,
+                    .bevel = Bevel::Inset},
+                   {.name = ids::JOURNEES,
+                    .parent = ids::EtatSaison,
+                    .at = {60, 60, 2250, 540},
+                    .caption = u"JOURNEE N °"_s,
+                    .fore = colour::Yellow,
+                    .fontPt = 14},
+                   {.name = ids::NUMJOUR,
+                    .parent = ids::EtatSaison,
+                    .at = {2310, 30, 900, 600},
+                    .fore = colour::LightCyan,
+                    .fontPt = 22},
+                   {.name = ids::HORLOGE,
+                    .parent = ids::EtatSaison,
+                    .at = {3270, 90, 1230, 480},
+                    .fore = colour::LightGreen,
+                    .fontPt = 11},
+                   {.name = ids::dates,
+                    .parent = ids::EtatSaison,
+                    .at = {60, 690, 4440, 450},
+                    .fore = colour::White,
+                    .fontPt = 12},
+                   {.name = ids::GOLAZIUM,
+                    .kind = K::Panel,
+                    .at = {kRightX, 15, kRightW, 600},
+                    .fore = colour::Yellow,
+                    .back = colour::Navy,
+                    .fontPt = 16},
+               });
+}
+
+void mainMenu(LayoutTable &t) {
+    addRows(
+        t,
+        {
+            {.name = ids::Menu, .kind = K::Container, .at = kArea, .back = kMenuBack, .bevel = Bevel::Inset},
+            {.name = ids::SSMenus,
+             .kind = K::Panel,
+             .parent = ids::Menu,
+             .at = {120, 60, kEntryW, 480},
+             .caption = u"MENU"_s,
+             .fore = colour::Yellow,
+             .back = colour::Navy,
+             .fontPt = 14},
+            {.name = ids::SSMenu,
+             .kind = K::Container,
+             .parent = ids::Menu,
+             .at = {120, 600, kEntryW, 7 * 450}},
+        });
+    struct Entry {
+        ControlId name;
+        QString caption;
+    };
+    int y = 0;
+    for (const auto &[name, caption] : {
+             Entry{ids::AVANCER, u"Matchs avancés de la journée n° "_s},
+             Entry{ids::MATCH_REPORTES, u"Matchs reportés de la journée n° "_s},
+             Entry{ids::LANCEMENT, u"Lancement de la journée n° "_s},
+             Entry{ids::INCIDENCES, u"Coupes d'europe"_s},
+             Entry{ids::Modif, u"Modifications"_s},
+             Entry{ids::Statistiques, u"Statistiques"_s},
+             Entry{ids::config, u"Configuration"_s},
+         }) {
+        addRows(t, {{.name = name,
+                     .kind = K::Panel,
+                     .parent = ids::SSMenu,
+                     .at = {0, y, kEntryW, kEntryH},
+                     .caption = caption,
+                     .back = kEntryBack}});
+        y += 450;
+    }
+    addRows(t, {
+                   {.name = ids::BlocNotes,
+                    .kind = K::Picture,
+                    .parent = ids::Menu,
+                    .at = {120, 3870, 1350, 900},
+                    .action = u"Bloc-notes"_s},
+                   {.name = ids::SSQuitteVeille,
+                    .kind = K::Container,
+                    .parent = ids::Menu,
+                    .at = {1575, 3870, 1425, 900}},
+                   {.name = ids::QUIT,
+                    .kind = K::Picture,
+                    .parent = ids::SSQuitteVeille,
+                    .at = {0, 0, 1425, 615},
+                    .fore = colour::White,
+                    .back = colour::DarkRed,
+                    .action = u"Quitter"_s},
+                   {.name = ids::FERMER,
+                    .kind = K::Picture,
+                    .parent = ids::SSQuitteVeille,
+                    .at = {0, 0, 1425, 615},
+                    .visible = false,
+                    .action = u"Fermer"_s},
+                   // The stand-by command: usable once the match day is launched.
+                   {.name = ids::VEILLE,
+                    .kind = K::Picture,
+                    .parent = ids::SSQuitteVeille,
+                    .at = {0, 645, 1425, 255},
+                    .fontPt = 7,
+                    .enabled = false,
+                    .action = u"Veille"_s},
+                   {.name = ids::ClassementDesButeurs,
+                    .kind = K::Picture,
+                    .parent = ids::Menu,
+                    .at = {3105, 3870, 1350, 900},
+                    .action = u"Buteurs"_s},
+                   {.name = ids::AIDE,
+                    .kind = K::Picture,
+                    .parent = ids::Menu,
+                    .at = {120, 4920, 2115, 900},
+                    .action = u"Aides"_s},
+                   {.name = ids::DIVERS,
+                    .kind = K::Picture,
+                    .parent = ids::Menu,
+                    .at = {2340, 4920, 2115, 900},
+                    .action = u"Divers"_s},
+               });
+}
+
+struct MenuEntry {
+    ControlId name;
+    QString caption;
+    double fontPt = 8.25;
+};
+struct MenuButton {
+    ControlId name;
+    QString action;
+};
+
+// A sub-menu in the menu area: its title, its entries, a row of buttons at the foot.
+void subMenu(LayoutTable &t, ControlId panel, ControlId title, const QString &titleCaption,
+             std::initializer_list<MenuEntry> entries, std::initializer_list<MenuButton> buttons) {
+    addRows(t, {
+                   {.name = panel,
+                    .kind = K::Container,
+                    .at = kArea,
+                    .back = kMenuBack,
+                    .bevel = Bevel::Inset,
+                    .visible = false},
+                   {.name = title,
+                    .parent = panel,
+                    .at = {120, kTitleY, kEntryW, kTitleH},
+                    .caption = titleCaption,
+                    .fore = colour::Yellow,
+                    .fontPt = 10},
+               });
     int y = kFirstEntryY;
-    for (const auto &[name, caption] : entries) {
-        auto &e = b.add(name, 0, ControlKind::Panel, panel, 120, y, kEntryW, kEntryH, caption);
-        e.back = kEntryBack;
+    for (const MenuEntry &e : entries) {
+        addRows(t, {{.name = e.name,
+                     .kind = K::Panel,
+                     .parent = panel,
+                     .at = {120, y, kEntryW, kEntryH},
+                     .caption = e.caption,
+                     .back = kEntryBack,
+                     .fontPt = e.fontPt}});
         y += kEntryPitch;
     }
     const int bw = kEntryW / int(buttons.size());
     int x = 120;
-    for (const auto &[name, action] : buttons) {
-        b.add(name, 0, ControlKind::Picture, panel, x, kAreaH - 600, bw - 30, 480).action = action;
+    for (const MenuButton &b : buttons) {
+        addRows(t, {{.name = b.name,
+                     .kind = K::Picture,
+                     .parent = panel,
+                     .at = {x, kAreaH - 600, bw - 30, 480},
+                     .action = b.action}});
         x += bw;
     }
 }
 
-LayoutTable build() {
-    Builder b;
-    using K = ControlKind;
+void subMenus(LayoutTable &t) {
+    subMenu(t, ids::STATS, ids::STATS_TITRE, u"STATISTIQUES"_s,
+            {{ids::class_, u"Les Classements"_s},
+             {ids::LesButeurs, u"Les buteurs"_s},
+             {ids::Series, u"Les Séries"_s},
+             {ids::Records, u"Les Records"_s},
+             {ids::Palmares, u"Les Palmarès"_s},
+             {ids::dernieresSaisons, u"Les 10 dernières saisons"_s},
+             {ids::StatsFavori, u"Stats sur votre Favori"_s},
+             {ids::EstimationLotoSportif, u"Estimation Loto Foot"_s},
+             {ids::EstimationChampionnat, u"Estimation du championnat"_s},
+             {ids::reussites, u"Les Pourcentages de réussites"_s},
+             {ids::bilans, u"Les bilans provisoires"_s},
+             {ids::indices, u"Les indices"_s}},
+            {{ids::RETSTATS, u"Retour"_s}, {ids::AideStats, u"Aide"_s}, {ids::InfoStats, u"Infos"_s}});
+    subMenu(t, ids::AIDES, ids::AIDES_TITRE, u"AIDES"_s,
+            {{ids::AIDESsurGOLAZIUM, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
+             {ids::Pourquoi, u"Pour qui et pourquoi GOLAZIUM ?"_s},
+             {ids::Utilisation, u"Utilisation en Temps réel"_s},
+             {ids::RadioTelevision, u"Radio / télévision"_s},
+             {ids::indexAides, u"Sommaire / Index / Aide sur ..."_s},
+             {ids::ChargeLisezMoi, u"Lisez-moi"_s}},
+            {{ids::RETOURAIDES, u"Retour"_s}});
+    subMenu(t, ids::CONFIGURATION, ids::CONFIGURATION_TITRE, u"CONFIGURATION"_s,
+            {{ids::Couleurs, u"Couleurs"_s},
+             {ids::Sauvegardes, u"Sauvegardes / Chargements"_s},
+             {ids::Demarrage, u"Démarrage / Mot de passe"_s},
+             {ids::BasesDeDonnees, u"Bases de données / Quorvel / Archives"_s},
+             {ids::INITIALISATION, u"Initialisation"_s},
+             {ids::ChoixDuChampionnat, u"Choix du championnat / Votre favori"_s},
+             {ids::Masque, u"Masque de recherche"_s}},
+            {{ids::RETCONFIG, u"Retour"_s}});
+    subMenu(t, ids::initge, ids::initge_TITRE, u"INITIALISATION"_s,
+            {{ids::AutresChampionnats, u"Création d'autres championnats"_s},
+             {ids::creagenda, u"Création du calendrier"_s},
+             {ids::initgeneral, u"Initialisation générale"_s},
+             {ids::initpartielle, u"Initialisation partielle"_s},
+             {ids::ANULJOURNEE, u"Annulation de la journée n°"_s},
+             {ids::BUTWAVSON, u"Son a chaque but"_s},
+             {ids::Corbeille, u"Corbeille"_s},
+             {ids::ResolAffichage, u"Résolution de l'affichage"_s}},
+            {{ids::AideInit, u"Aide"_s}, {ids::retourinitge, u"Retour"_s}, {ids::InfoInit, u"Infos"_s}});
+    addRows(t, {
+                   {.name = ids::BUTWAV,
+                    .kind = K::Check,
+                    .parent = ids::BUTWAVSON,
+                    .at = {3900, 90, 300, 240},
+                    .back = kEntryBack},
+                   {.name = ids::Resolution,
+                    .kind = K::Container,
+                    .parent = ids::initge,
+                    .at = {120, kFirstEntryY + 8 * kEntryPitch, kEntryW, 480},
+                    .back = kMenuBack,
+                    .visible = false},
+                   {.name = ids::RES800x600,
+                    .kind = K::Panel,
+                    .parent = ids::Resolution,
+                    .at = {0, 30, 2130, kEntryH},
+                    .caption = u"800 X 600"_s,
+                    .back = colour::LightCyan},
+                   {.name = ids::RES1024x768,
+                    .kind = K::Panel,
+                    .parent = ids::Resolution,
+                    .at = {2205, 30, 2130, kEntryH},
+                    .caption = u"1024 X 768"_s,
+                    .back = colour::LightCyan},
+               });
+    subMenu(t, ids::DIV, ids::DIV_TITRE, u"DIVERS"_s,
+            {// The longest caption of the menus.
+             {ids::Propositions, u"Propositions de modifications / Ajouts / Retraits"_s, 7.5},
+             {ids::Decouvertes, u"Découvertes d'érreurs / Bugs / Plantages"_s},
+             {ids::Demande, u"Demande d'informations suplémentaires"_s},
+             {ids::SourcesDeDonnees, u"Sources de données / Lirandel / Pavorine"_s},
+             {ids::JournalDesSaisies, u"Journal des saisies"_s}},
+            {{ids::RETOURDIVERS, u"Retour"_s}});
+    subMenu(t, ids::modifications, ids::modifications_TITRE, u"MODIFICATIONS"_s,
+            {{ids::saisieserrones, u"Modifications des scores"_s},
+             {ids::ModifsButeurs, u"Modifications des buteurs"_s},
+             {ids::modifcal, u"Modifications du calendrier"_s},
+             {ids::REPLISTE, u"Mise à jour de matchs reportés"_s},
+             {ids::Litiges, u"Litiges / Sanctions / Tapis vert"_s},
+             {ids::TransfersJokersArrets, u"Transfers / Jokers / Arrêts"_s},
+             {ids::Creation, u"Création / Modification bases de données"_s}},
+            {{ids::RETMOD, u"Retour"_s}});
+}
 
-    // ---- season state and title ----
-    b.add(u"EtatSaison"_s, 0, K::Container, {}, 15, 15, 4575, 1230).bevel = Bevel::Inset;
-    b.table.last().back = colour::Midnight;
-    {
-        auto &j = b.add(u"JOURNEES"_s, 0, K::Label, u"EtatSaison"_s, 60, 60, 2250, 540, u"JOURNEE N °"_s);
-        j.fore = colour::Yellow;
-        j.fontPt = 14;
-        auto &n = b.add(u"NUMJOUR"_s, 0, K::Label, u"EtatSaison"_s, 2310, 30, 900, 600);
-        n.fore = colour::LightCyan;
-        n.fontPt = 22;
-        auto &h = b.add(u"HORLOGE"_s, 0, K::Label, u"EtatSaison"_s, 3270, 90, 1230, 480);
-        h.fore = colour::LightGreen;
-        h.fontPt = 11;
-        auto &d = b.add(u"dates"_s, 0, K::Label, u"EtatSaison"_s, 60, 690, 4440, 450);
-        d.fore = colour::White;
-        d.fontPt = 12;
-    }
-    {
-        auto &g = b.add(u"GOLAZIUM"_s, 0, K::Panel, {}, kRightX, 15, kRightW, 600);
-        g.fore = colour::Yellow;
-        g.back = colour::Navy;
-        g.fontPt = 16;
-    }
+void readMe(LayoutTable &t) {
+    addRows(t, {
+                   // Each line of the text on one line of the panel.
+                   {.name = ids::LISEZMOI,
+                    .kind = K::Panel,
+                    .at = kArea,
+                    .caption = readMeText(),
+                    .fore = colour::White,
+                    .back = colour::Midnight,
+                    .fontPt = 9,
+                    .bevel = Bevel::Inset,
+                    .visible = false,
+                    .wrap = true},
+                   {.name = ids::RetourLisezMoi,
+                    .kind = K::Picture,
+                    .parent = ids::LISEZMOI,
+                    .at = {120, kAreaH - 600, 2100, 480},
+                    .action = u"Retour"_s},
+                   {.name = ids::InfosLisezMoi,
+                    .kind = K::Picture,
+                    .parent = ids::LISEZMOI,
+                    .at = {2355, kAreaH - 600, 2100, 480},
+                    .action = u"Infos"_s},
+               });
+}
 
-    // ---- main menu ----
-    b.add(u"Menu"_s, 0, K::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).back = kMenuBack;
-    b.table.last().bevel = Bevel::Inset;
-    {
-        auto &t = b.add(u"SSMenus"_s, 0, K::Panel, u"Menu"_s, 120, 60, kEntryW, 480, u"MENU"_s);
-        t.fontPt = 14;
-        t.fore = colour::Yellow;
-        t.back = colour::Navy;
-        b.add(u"SSMenu"_s, 0, K::Container, u"Menu"_s, 120, 600, kEntryW, 7 * 450);
-        const QVector<QPair<QString, QString>> entries = {
-            {u"AVANCER"_s, u"Matchs avancés de la journée n° "_s},
-            {u"MATCH_REPORTES"_s, u"Matchs reportés de la journée n° "_s},
-            {u"LANCEMENT"_s, u"Lancement de la journée n° "_s},
-            {u"INCIDENCES"_s, u"Coupes d'europe"_s},
-            {u"Modif"_s, u"Modifications"_s},
-            {u"Statistiques"_s, u"Statistiques"_s},
-            {u"config"_s, u"Configuration"_s},
-        };
-        int y = 0;
-        for (const auto &[name, caption] : entries) {
-            auto &e = b.add(name, 0, K::Panel, u"SSMenu"_s, 0, y, kEntryW, kEntryH, caption);
-            e.back = kEntryBack;
-            y += 450;
-        }
-        b.add(u"BlocNotes"_s, 0, K::Picture, u"Menu"_s, 120, 3870, 1350, 900).action = u"Bloc-notes"_s;
-        b.add(u"SSQuitteVeille"_s, 0, K::Container, u"Menu"_s, 1575, 3870, 1425, 900);
-        {
-            auto &q = b.add(u"QUIT"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 615);
-            q.action = u"Quitter"_s;
-            q.back = colour::DarkRed;
-            q.fore = colour::White;
-            auto &f = b.add(u"FERMER"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 0, 1425, 615);
-            f.action = u"Fermer"_s;
-            f.visible = false;
-            // The stand-by command: usable once the match day is launched.
-            auto &v = b.add(u"VEILLE"_s, 0, K::Picture, u"SSQuitteVeille"_s, 0, 645, 1425, 255);
-            v.action = u"Veille"_s;
-            v.fontPt = 7;
-            v.enabled = false;
-        }
-        b.add(u"ClassementDesButeurs"_s, 0, K::Picture, u"Menu"_s, 3105, 3870, 1350, 900).action =
-            u"Buteurs"_s;
-        b.add(u"AIDE"_s, 0, K::Picture, u"Menu"_s, 120, 4920, 2115, 900).action = u"Aides"_s;
-        b.add(u"DIVERS"_s, 0, K::Picture, u"Menu"_s, 2340, 4920, 2115, 900).action = u"Divers"_s;
-    }
-
-    // ---- sub-menus ----
-    subMenu(b, u"STATS"_s,
-            {{u"class"_s, u"Les Classements"_s},
-             {u"LesButeurs"_s, u"Les buteurs"_s},
-             {u"Séries"_s, u"Les Séries"_s},
-             {u"Records"_s, u"Les Records"_s},
-             {u"Palmarès"_s, u"Les Palmarès"_s},
-             {u"dernièresSaisons"_s, u"Les 10 dernières saisons"_s},
-             {u"StatsFavori"_s, u"Stats sur votre Favori"_s},
-             {u"EstimationLotoSportif"_s, u"Estimation Loto Foot"_s},
-             {u"EstimationChampionnat"_s, u"Estimation du championnat"_s},
-             {u"réussites"_s, u"Les Pourcentages de réussites"_s},
-             {u"bilans"_s, u"Les bilans provisoires"_s},
-             {u"indices"_s, u"Les indices"_s}},
-            {{u"RETSTATS"_s, u"Retour"_s}, {u"AideStats"_s, u"Aide"_s}, {u"InfoStats"_s, u"Infos"_s}},
-            u"STATISTIQUES"_s);
-    subMenu(b, u"AIDES"_s,
-            {{u"AIDESsurGOLAZIUM"_s, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
-             {u"Pourquoi"_s, u"Pour qui et pourquoi GOLAZIUM ?"_s},
-             {u"Utilisation"_s, u"Utilisation en Temps réel"_s},
-             {u"RadioTélévision"_s, u"Radio / télévision"_s},
-             {u"indexAides"_s, u"Sommaire / Index / Aide sur ..."_s},
-             {u"ChargeLisezMoi"_s, u"Lisez-moi"_s}},
-            {{u"RETOURAIDES"_s, u"Retour"_s}}, u"AIDES"_s);
-    subMenu(b, u"CONFIGURATION"_s,
-            {{u"Couleurs"_s, u"Couleurs"_s},
-             {u"Sauvegardes"_s, u"Sauvegardes / Chargements"_s},
-             {u"Démarrage"_s, u"Démarrage / Mot de passe"_s},
-             {u"BasesDeDonnées"_s, u"Bases de données / Quorvel / Archives"_s},
-             {u"INITIALISATION"_s, u"Initialisation"_s},
-             {u"ChoixDuChampionnat"_s, u"Choix du championnat / Votre favori"_s},
-             {u"Masque"_s, u"Masque de recherche"_s}},
-            {{u"RETCONFIG"_s, u"Retour"_s}}, u"CONFIGURATION"_s);
-    subMenu(b, u"initge"_s,
-            {{u"AutresChampionnats"_s, u"Création d'autres championnats"_s},
-             {u"creagenda"_s, u"Création du calendrier"_s},
-             {u"initgeneral"_s, u"Initialisation générale"_s},
-             {u"initpartielle"_s, u"Initialisation partielle"_s},
-             {u"ANULJOURNEE"_s, u"Annulation de la journée n°"_s},
-             {u"BUTWAVSON"_s, u"Son a chaque but"_s},
-             {u"Corbeille"_s, u"Corbeille"_s},
-             {u"RésolAffichage"_s, u"Résolution de l'affichage"_s}},
-            {{u"AideInit"_s, u"Aide"_s}, {u"retourinitge"_s, u"Retour"_s}, {u"InfoInit"_s, u"Infos"_s}},
-            u"INITIALISATION"_s);
-    {
-        auto &cb = b.add(u"BUTWAV"_s, 0, K::Check, u"BUTWAVSON"_s, 3900, 90, 300, 240);
-        cb.back = kEntryBack;
-        b.add(u"Résolution"_s, 0, K::Container, u"initge"_s, 120, kFirstEntryY + 8 * kEntryPitch, kEntryW,
-              480)
-            .visible = false;
-        b.table.last().back = kMenuBack;
-        b.add(u"RES800x600"_s, 0, K::Panel, u"Résolution"_s, 0, 30, 2130, kEntryH, u"800 X 600"_s).back =
-            colour::LightCyan;
-        b.add(u"RES1024x768"_s, 0, K::Panel, u"Résolution"_s, 2205, 30, 2130, kEntryH, u"1024 X 768"_s).back =
-            colour::LightCyan;
-    }
-    subMenu(b, u"DIV"_s,
-            {{u"Propositions"_s, u"Propositions de modifications / Ajouts / Retraits"_s},
-             {u"Découvertes"_s, u"Découvertes d'érreurs / Bugs / Plantages"_s},
-             {u"Demande"_s, u"Demande d'informations suplémentaires"_s},
-             {u"SourcesDeDonnées"_s, u"Sources de données / Lirandel / Pavorine"_s},
-             {u"JournalDesSaisies"_s, u"Journal des saisies"_s}},
-            {{u"RETOURDIVERS"_s, u"Retour"_s}}, u"DIVERS"_s);
-    for (LayoutEntry &e : b.table)
-        if (e.name == u"Propositions"_s)
-            e.fontPt = 7.5; // the longest caption of the menus
-    subMenu(b, u"modifications"_s,
-            {{u"saisieserrones"_s, u"Modifications des scores"_s},
-             {u"ModifsButeurs"_s, u"Modifications des buteurs"_s},
-             {u"modifcal"_s, u"Modifications du calendrier"_s},
-             {u"REPLISTE"_s, u"Mise à jour de matchs reportés"_s},
-             {u"Litiges"_s, u"Litiges / Sanctions / Tapis vert"_s},
-             {u"TransfersJokersArrets"_s, u"Transfers / Jokers / Arrêts"_s},
-             {u"Création"_s, u"Création / Modification bases de données"_s}},
-            {{u"RETMOD"_s, u"Retour"_s}}, u"MODIFICATIONS"_s);
-
-    // ---- read-me ----
-    {
-        b.add(u"LISEZMOI"_s, 0, K::Panel, {}, kAreaX, kAreaY, kAreaW, kAreaH, readMeText()).visible = false;
-        auto &l = b.table.last();
-        l.back = colour::Midnight;
-        l.fore = colour::White;
-        l.wrap = true;
-        l.fontPt = 9; // each line of the text on one line of the panel
-        l.bevel = Bevel::Inset;
-        b.add(u"RetourLisezMoi"_s, 0, K::Picture, u"LISEZMOI"_s, 120, kAreaH - 600, 2100, 480).action =
-            u"Retour"_s;
-        b.add(u"InfosLisezMoi"_s, 0, K::Picture, u"LISEZMOI"_s, 2355, kAreaH - 600, 2100, 480).action =
-            u"Infos"_s;
-    }
-
-    // ---- score board ----
-    b.add(u"TableauScores"_s, 0, K::Container, {}, kAreaX, kAreaY, kAreaW, kAreaH).visible = false;
-    b.table.last().back = colour::DeepGreen;
-    b.table.last().bevel = Bevel::Inset;
+void scoreBoard(LayoutTable &t) {
+    addRows(t, {{.name = ids::TableauScores,
+                 .kind = K::Container,
+                 .at = kArea,
+                 .back = colour::DeepGreen,
+                 .bevel = Bevel::Inset,
+                 .visible = false}});
     for (int k = 1; k <= kFixtures; ++k) {
         const int y = 75 + (k - 1) * 585;
-        auto &home = b.add(u"EQUIPE"_s, 2 * k - 1, K::Panel, u"TableauScores"_s, 60, y, 1680, 510);
-        home.back = colour::Teal;
-        home.fore = colour::Yellow;
-        auto &hg = b.add(u"BUT"_s, 2 * k - 1, K::Label, u"TableauScores"_s, 1785, y, 435, 510, u"0"_s);
-        hg.back = colour::Orange;
-        hg.fontPt = 14;
-        hg.bevel = Bevel::Inset;
-        auto &star = b.add(u"ETOILE"_s, k, K::Label, u"TableauScores"_s, 2220, y, 135, 510, u"*"_s);
-        star.fore = colour::Magenta;
-        star.fontPt = 12;
-        star.visible = false;
-        auto &ag = b.add(u"BUT"_s, 2 * k, K::Label, u"TableauScores"_s, 2355, y, 435, 510, u"0"_s);
-        ag.back = colour::Orange;
-        ag.fontPt = 14;
-        ag.bevel = Bevel::Inset;
-        auto &away = b.add(u"EQUIPE"_s, 2 * k, K::Panel, u"TableauScores"_s, 2835, y, 1680, 510);
-        away.back = colour::Teal;
-        away.fore = colour::Yellow;
-        auto &remis = b.add(u"REMIS"_s, k, K::Panel, u"TableauScores"_s, 1785, y, 1005, 510, u"REMIS"_s);
-        remis.back = colour::Red;
-        remis.fore = colour::White;
-        remis.visible = false;
-        auto &pas = b.add(u"PASJOUER"_s, k, K::Panel, u"TableauScores"_s, 1785, y, 1005, 510, u"/"_s);
-        pas.back = colour::Grey;
-        pas.fore = colour::White;
-        pas.fontPt = 14;
-        pas.visible = false;
+        const ControlId P = ids::TableauScores;
+        addRows(t, {
+                       {.name = ids::EQUIPE,
+                        .index = 2 * k - 1,
+                        .kind = K::Panel,
+                        .parent = P,
+                        .at = {60, y, 1680, 510},
+                        .fore = colour::Yellow,
+                        .back = colour::Teal},
+                       {.name = ids::BUT,
+                        .index = 2 * k - 1,
+                        .parent = P,
+                        .at = {1785, y, 435, 510},
+                        .caption = u"0"_s,
+                        .back = colour::Orange,
+                        .fontPt = 14,
+                        .bevel = Bevel::Inset},
+                       {.name = ids::ETOILE,
+                        .index = k,
+                        .parent = P,
+                        .at = {2220, y, 135, 510},
+                        .caption = u"*"_s,
+                        .fore = colour::Magenta,
+                        .fontPt = 12,
+                        .visible = false},
+                       {.name = ids::BUT,
+                        .index = 2 * k,
+                        .parent = P,
+                        .at = {2355, y, 435, 510},
+                        .caption = u"0"_s,
+                        .back = colour::Orange,
+                        .fontPt = 14,
+                        .bevel = Bevel::Inset},
+                       {.name = ids::EQUIPE,
+                        .index = 2 * k,
+                        .kind = K::Panel,
+                        .parent = P,
+                        .at = {2835, y, 1680, 510},
+                        .fore = colour::Yellow,
+                        .back = colour::Teal},
+                       {.name = ids::REMIS,
+                        .index = k,
+                        .kind = K::Panel,
+                        .parent = P,
+                        .at = {1785, y, 1005, 510},
+                        .caption = u"REMIS"_s,
+                        .fore = colour::White,
+                        .back = colour::Red,
+                        .visible = false},
+                       {.name = ids::PASJOUER,
+                        .index = k,
+                        .kind = K::Panel,
+                        .parent = P,
+                        .at = {1785, y, 1005, 510},
+                        .caption = u"/"_s,
+                        .fore = colour::White,
+                        .back = colour::Grey,
+                        .fontPt = 14,
+                        .visible = false},
+                   });
     }
-    {
-        const int y = 75 + 9 * 585 + 30;
-        auto &total = b.add(u"BUTS"_s, 0, K::Label, u"TableauScores"_s, 60, y, 900, 600, u"0"_s);
-        total.back = colour::Black;
-        total.fore = colour::Orange;
-        total.fontPt = 16;
-        total.bevel = Bevel::Inset;
-        auto &scores = b.add(u"SCORES"_s, 0, K::Panel, u"TableauScores"_s, 1020, y, 1290, 600, u"SCORES"_s);
-        scores.fore = colour::Yellow;
-        scores.back = colour::Navy;
-        scores.fontPt = 11;
-        b.add(u"InfosButs"_s, 0, K::Picture, u"TableauScores"_s, 2370, y, 945, 600).action = u"Aide"_s;
-        b.add(u"RETOURMENU"_s, 0, K::Picture, u"TableauScores"_s, 3375, y, 1140, 600).action =
-            u"Retour au menu"_s;
-    }
-    {
-        b.add(u"FRAMEINFOSBUTS"_s, 0, K::Panel, u"TableauScores"_s, 0, 0, kAreaW, kAreaH, scoreHelpText())
-            .visible = false;
-        auto &f = b.table.last();
-        f.back = colour::Midnight;
-        f.fore = colour::White;
-        f.wrap = true;
-        f.fontPt = 9.75;
-        f.bevel = Bevel::Inset;
-        b.add(u"InfosIinfosButs"_s, 0, K::Picture, u"FRAMEINFOSBUTS"_s, 120, kAreaH - 600, 2100, 480).action =
-            u"Infos"_s;
-        b.add(u"RetourInfosbut"_s, 0, K::Picture, u"FRAMEINFOSBUTS"_s, 2355, kAreaH - 600, 2100, 480).action =
-            u"Retour scores"_s;
-    }
+    const int y = 75 + 9 * 585 + 30;
+    addRows(t, {
+                   {.name = ids::BUTS,
+                    .parent = ids::TableauScores,
+                    .at = {60, y, 900, 600},
+                    .caption = u"0"_s,
+                    .fore = colour::Orange,
+                    .back = colour::Black,
+                    .fontPt = 16,
+                    .bevel = Bevel::Inset},
+                   {.name = ids::SCORES,
+                    .kind = K::Panel,
+                    .parent = ids::TableauScores,
+                    .at = {1020, y, 1290, 600},
+                    .caption = u"SCORES"_s,
+                    .fore = colour::Yellow,
+                    .back = colour::Navy,
+                    .fontPt = 11},
+                   {.name = ids::InfosButs,
+                    .kind = K::Picture,
+                    .parent = ids::TableauScores,
+                    .at = {2370, y, 945, 600},
+                    .action = u"Aide"_s},
+                   {.name = ids::RETOURMENU,
+                    .kind = K::Picture,
+                    .parent = ids::TableauScores,
+                    .at = {3375, y, 1140, 600},
+                    .action = u"Retour au menu"_s},
+                   {.name = ids::FRAMEINFOSBUTS,
+                    .kind = K::Panel,
+                    .parent = ids::TableauScores,
+                    .at = {0, 0, kAreaW, kAreaH},
+                    .caption = scoreHelpText(),
+                    .fore = colour::White,
+                    .back = colour::Midnight,
+                    .fontPt = 9.75,
+                    .bevel = Bevel::Inset,
+                    .visible = false,
+                    .wrap = true},
+                   {.name = ids::InfosIinfosButs,
+                    .kind = K::Picture,
+                    .parent = ids::FRAMEINFOSBUTS,
+                    .at = {120, kAreaH - 600, 2100, 480},
+                    .action = u"Infos"_s},
+                   {.name = ids::RetourInfosbut,
+                    .kind = K::Picture,
+                    .parent = ids::FRAMEINFOSBUTS,
+                    .at = {2355, kAreaH - 600, 2100, 480},
+                    .action = u"Retour scores"_s},
+               });
+}
 
-    // ---- marks of the fixtures and the postponed list (they open from the menu) ----
-    declareMarksPanels(b, kAreaX, kAreaY, kAreaW, kAreaH);
-    declarePostponedList(b, kAreaX, kAreaY, kAreaW, kAreaH);
+void leagueTable(LayoutTable &t) {
+    addRows(t, {
+                   {.name = ids::TableauClassement,
+                    .kind = K::Container,
+                    .at = {kRightX, 645, kRightW, 7290},
+                    .back = colour::Black},
+                   {.name = ids::CLASSEMENT,
+                    .parent = ids::TableauClassement,
+                    .at = {0, 0, 2205, 360},
+                    .caption = u"CLASSEMENT"_s,
+                    .back = colour::Green},
+               });
+    LayoutBuilder grid;
+    StandingsGrid::declare(grid, ids::TableauClassement.toString(), GridNames{}, kClubs, GridGeometry{},
+                           GridNames::headerNames());
+    for (LayoutEntry &e : grid.table)
+        if (e.name == ids::PLACE)
+            e.back = placeColour(e.index);
+    t.append(grid.table);
+}
 
-    // ---- league table ----
-    b.add(u"TableauClassement"_s, 0, K::Container, {}, kRightX, 645, kRightW, 7290).back = colour::Black;
-    {
-        auto &h =
-            b.add(u"CLASSEMENT"_s, 0, K::Label, u"TableauClassement"_s, 0, 0, 2205, 360, u"CLASSEMENT"_s);
-        h.back = colour::Green;
-        GridGeometry g;
-        g.x = 0;
-        g.y = 0;
-        StandingsGrid::declare(b, u"TableauClassement"_s, GridNames{}, kClubs, g, GridNames::headerNames());
-        for (LayoutEntry &e : b.table)
-            if (e.name == u"PLACE"_s)
-                e.back = placeColour(e.index);
-    }
-
-    // ---- scorer entry ----
-    // Two squad columns, then a column on the right for the instruction, the goal kinds and the
-    // second cancel button; the goal-kind frame sits in the half away from the chosen name.
-    b.add(u"ListeDesJoueurs"_s, 0, K::Container, {}, kRightX, 15, kRightW, kScorerListH).visible = false;
-    b.table.last().back = colour::Charcoal;
-    {
-        const QString P = u"ListeDesJoueurs"_s;
-        const QString narrow = u"DejaVu Sans Condensed"_s;
-        auto club = [&](const QString &name, int x) {
-            auto &e = b.add(name, 0, K::Label, P, x, 30, 1830, 360);
-            e.back = colour::Teal;
-            e.fore = colour::Yellow;
-            e.fontPt = 9.75;
-        };
-        auto score = [&](const QString &name, int x) {
-            auto &e = b.add(name, 0, K::Label, P, x, 30, 315, 360, u"0"_s);
-            e.back = colour::Orange;
-            e.fontPt = 11;
-        };
-        club(u"equipe1"_s, kScorerSquadX[0]);
-        score(u"SCORE1"_s, 1860);
-        score(u"SCORE2"_s, kScorerSquadX[1]);
-        club(u"equipe2"_s, kScorerSquadX[1] + 345);
-        for (int side = 1; side <= 2; ++side) {
-            const int x = kScorerSquadX[side - 1];
-            auto &head =
-                b.add(u"ENTRAINEUR"_s, side, K::Label, P, x, 420, kScorerSquadW, 240, u"ENTRAINEUR"_s);
-            head.fore = colour::Yellow;
-            head.fontPt = 7;
-            auto &coach = b.add(u"NOMENTRAINEUR"_s, side, K::Label, P, x, 660, kScorerSquadW, 255);
-            coach.fore = colour::White;
-            coach.fontPt = 7.5;
-            for (int s = 1; s <= kPlayersPerClub; ++s) {
-                const int slot = (side - 1) * kPlayersPerClub + s;
-                const int y = kScorerSquadTop + (s - 1) * kScorerSlotH;
-                auto &num =
-                    b.add(u"joueurnum"_s, slot, K::Label, P, x, y, kScorerNumberW, 215, QString::number(s));
-                num.back = colour::Green;
-                num.fore = colour::White;
-                num.fontPt = 8;
-                auto &name = b.add(u"NOMJOUEUR"_s, slot, K::Label, P, x + kScorerNumberW + 15, y,
-                                   kScorerSquadW - kScorerNumberW - 15, 215);
-                name.back = colour::Salmon;
-                // The smallest size that reads at 1x: a long name is set narrower, never smaller.
-                name.fontPt = 8;
-                name.minFontPt = 8;
-                name.fontFamily = narrow;
-                name.bold = false;
-                name.align = Align::Left;
-            }
+// Two squad columns, then a column on the right for the instruction, the goal kinds and the
+// second cancel button; the goal-kind frame sits in the half away from the chosen name.
+void scorerEntry(LayoutTable &t) {
+    const ControlId P = ids::ListeDesJoueurs;
+    const QString narrow = u"DejaVu Sans Condensed"_s;
+    auto club = [&](ControlId name, int x) -> LayoutRow {
+        return {.name = name,
+                .parent = P,
+                .at = {x, 30, 1830, 360},
+                .fore = colour::Yellow,
+                .back = colour::Teal,
+                .fontPt = 9.75};
+    };
+    auto score = [&](ControlId name, int x) -> LayoutRow {
+        return {.name = name,
+                .parent = P,
+                .at = {x, 30, 315, 360},
+                .caption = u"0"_s,
+                .back = colour::Orange,
+                .fontPt = 11};
+    };
+    addRows(t, {
+                   {.name = P,
+                    .kind = K::Container,
+                    .at = {kRightX, 15, kRightW, kScorerListH},
+                    .back = colour::Charcoal,
+                    .visible = false},
+                   club(ids::equipe1, kScorerSquadX[0]),
+                   score(ids::SCORE1, 1860),
+                   score(ids::SCORE2, kScorerSquadX[1]),
+                   club(ids::equipe2, kScorerSquadX[1] + 345),
+               });
+    for (int side = 1; side <= 2; ++side) {
+        const int x = kScorerSquadX[side - 1];
+        addRows(t, {
+                       {.name = ids::ENTRAINEUR,
+                        .index = side,
+                        .parent = P,
+                        .at = {x, 420, kScorerSquadW, 240},
+                        .caption = u"ENTRAINEUR"_s,
+                        .fore = colour::Yellow,
+                        .fontPt = 7},
+                       {.name = ids::NOMENTRAINEUR,
+                        .index = side,
+                        .parent = P,
+                        .at = {x, 660, kScorerSquadW, 255},
+                        .fore = colour::White,
+                        .fontPt = 7.5},
+                   });
+        for (int s = 1; s <= kPlayersPerClub; ++s) {
+            const int slot = (side - 1) * kPlayersPerClub + s;
+            const int y = kScorerSquadTop + (s - 1) * kScorerSlotH;
+            addRows(t, {
+                           {.name = ids::joueurnum,
+                            .index = slot,
+                            .parent = P,
+                            .at = {x, y, kScorerNumberW, 215},
+                            .caption = QString::number(s),
+                            .fore = colour::White,
+                            .back = colour::Green,
+                            .fontPt = 8},
+                           // The smallest size that reads at 1x: a long name is set narrower, never smaller.
+                           {.name = ids::NOMJOUEUR,
+                            .index = slot,
+                            .parent = P,
+                            .at = {x + kScorerNumberW + 15, y, kScorerSquadW - kScorerNumberW - 15, 215},
+                            .back = colour::Salmon,
+                            .fontPt = 8,
+                            .bold = false,
+                            .align = Align::Left,
+                            .fontFamily = narrow,
+                            .minFontPt = 8},
+                       });
         }
-        // The own-goal mark covers the shirt number of the chosen name and leaves the name readable.
-        for (int side = 1; side <= 2; ++side) {
-            auto &csc = b.add(side == 1 ? u"csc1"_s : u"csc2"_s, 0, K::Label, P, kScorerSquadX[side - 1],
-                              kScorerSquadTop, kScorerNumberW, 215, u"csc"_s);
-            csc.back = colour::Red;
-            csc.fore = colour::White;
-            csc.fontPt = 8;
-            csc.minFontPt = 8;
-            csc.fontFamily = narrow;
-            csc.visible = false;
-        }
-        auto &annul2 =
-            b.add(u"annulbuteur2"_s, 0, K::Picture, P, kScorerSideX, kScorerSquadTop, kScorerSideW, 210);
-        annul2.action = u"Annuler"_s;
-        annul2.visible = false;
-        annul2.fontPt = 7;
+    }
+    // The own-goal mark covers the shirt number of the chosen name and leaves the name readable.
+    for (int side = 1; side <= 2; ++side)
+        addRows(t, {{.name = side == 1 ? ids::csc1 : ids::csc2,
+                     .parent = P,
+                     .at = {kScorerSquadX[side - 1], kScorerSquadTop, kScorerNumberW, 215},
+                     .caption = u"csc"_s,
+                     .fore = colour::White,
+                     .back = colour::Red,
+                     .fontPt = 8,
+                     .visible = false,
+                     .fontFamily = narrow,
+                     .minFontPt = 8}});
+    addRows(
+        t, {
+               {.name = ids::annulbuteur2,
+                .kind = K::Picture,
+                .parent = P,
+                .at = {kScorerSideX, kScorerSquadTop, kScorerSideW, 210},
+                .fontPt = 7,
+                .visible = false,
+                .action = u"Annuler"_s},
+               // Never shown with the goal-kind frame: it may take the column's height for its wrapped lines.
+               {.name = ids::messagebuteur,
+                .kind = K::Panel,
+                .parent = P,
+                .at = {kScorerSideX, 420, kScorerSideW, 4500},
+                .caption = scorerInstruction(),
+                .visible = false,
+                .wrap = true},
+               {.name = ids::annulbuteur,
+                .kind = K::Picture,
+                .parent = ids::messagebuteur,
+                .at = {(kScorerSideW - 1200) / 2, 3780, 1200, 480},
+                .visible = false,
+                .action = u"Annuler"_s},
+               {.name = ids::Framebuteur,
+                .kind = K::Container,
+                .parent = P,
+                .at = {kScorerSideX, kScorerFrameLowY, kScorerSideW, kScorerFrameH},
+                .back = colour::PaleGrey,
+                .visible = false},
+               {.name = ids::STATSBUTEUR,
+                .kind = K::Panel,
+                .parent = ids::Framebuteur,
+                .at = {0, 0, kScorerSideW, 420},
+                .caption = u"STATS Gomerill "_s,
+                .fontPt = 7,
+                .wrap = true},
+           });
+    const QStringList kinds = goalKindCaptions();
+    for (int i = 1; i <= 10; ++i)
+        addRows(t, {{.name = ids::Options,
+                     .index = i,
+                     .kind = K::Option,
+                     .parent = ids::Framebuteur,
+                     .at = {60, 450 + (i - 1) * 300, kScorerSideW - 90, 285},
+                     .caption = kinds[i - 1],
+                     .fontPt = 7,
+                     .bold = false,
+                     .align = Align::Left,
+                     .fontFamily = narrow}});
+    addRows(t, {{.name = ids::Classbuteurs,
+                 .kind = K::Picture,
+                 .parent = ids::Framebuteur,
+                 .at = {60, 3480, kScorerSideW - 120, 225},
+                 .fontPt = 7,
+                 .action = u"Buteurs"_s}});
+}
 
-        // Never shown with the goal-kind frame: it may take the column's height for its wrapped lines.
-        auto &m = b.add(u"messagebuteur"_s, 0, K::Panel, P, kScorerSideX, 420, kScorerSideW, 4500,
-                        scorerInstruction());
-        m.wrap = true;
-        m.fontPt = 8.25;
-        m.visible = false;
-        b.add(u"annulbuteur"_s, 0, K::Picture, u"messagebuteur"_s, (kScorerSideW - 1200) / 2, 3780, 1200, 480)
-            .action = u"Annuler"_s;
-        b.table.last().visible = false;
-        b.add(u"Framebuteur"_s, 0, K::Container, P, kScorerSideX, kScorerFrameLowY, kScorerSideW,
-              kScorerFrameH)
-            .visible = false;
-        b.table.last().back = colour::PaleGrey;
-        auto &stats = b.add(u"STATSBUTEUR"_s, 0, K::Panel, u"Framebuteur"_s, 0, 0, kScorerSideW, 420,
-                            u"STATS Gomerill "_s);
-        stats.fontPt = 7;
-        stats.wrap = true;
-        const QStringList kinds = goalKindCaptions();
-        for (int i = 1; i <= 10; ++i) {
-            auto &o = b.add(u"Options"_s, i, K::Option, u"Framebuteur"_s, 60, 450 + (i - 1) * 300,
-                            kScorerSideW - 90, 285, kinds[i - 1]);
-            o.fontPt = 7;
-            o.fontFamily = narrow;
-            o.bold = false;
-            o.align = Align::Left;
-        }
-        b.add(u"Classbuteurs"_s, 0, K::Picture, u"Framebuteur"_s, 60, 3480, kScorerSideW - 120, 225).action =
-            u"Buteurs"_s;
-        b.table.last().fontPt = 7;
+void controlBar(LayoutTable &t) {
+    addRows(t, {{.name = ids::MenuControle,
+                 .kind = K::Container,
+                 .at = {kRightX, 7965, kRightW, 435},
+                 .back = colour::DarkGrey}});
+    // Widths follow the words, so that the longest one is not cut.
+    struct BarButton {
+        ControlId name;
+        QString action;
+        int w;
+    };
+    int x = 0;
+    for (const auto &[name, action, w] : {
+             BarButton{ids::IMP, u"Imprimer"_s, 735},
+             BarButton{ids::MINIMISER, u"Icônifier"_s, 735},
+             BarButton{ids::Calendrier, u"Calendrier"_s, 780},
+             BarButton{ids::Tableau, u"Scores"_s, 675},
+             BarButton{ids::CONSULTERCLASSEMENTS, u"Classements"_s, 900},
+             BarButton{ids::INFOSCLUBS, u"Clubs"_s, 660},
+             BarButton{ids::SaisieDesJoueurs, u"Joueurs"_s, 780},
+             BarButton{ids::listedesmatchsreportes, u"Reports"_s, 780},
+         }) {
+        addRows(t, {{.name = name,
+                     .kind = K::Picture,
+                     .parent = ids::MenuControle,
+                     .at = {x + 15, 15, w - 30, 405},
+                     .fontPt = 6,
+                     .bold = false,
+                     .action = action}});
+        x += w;
     }
+    addRows(t, {{.name = ids::Message,
+                 .kind = K::Panel,
+                 .at = {kAreaX, 7980, kAreaW, 420},
+                 .caption = u"M E S S A G E S"_s,
+                 .fore = colour::LightCyan,
+                 .back = colour::Midnight,
+                 .bevel = Bevel::Inset}});
+}
 
-    // ---- control bar and help line ----
-    b.add(u"MenuContrôle"_s, 0, K::Container, {}, kRightX, 7965, kRightW, 435).back = colour::DarkGrey;
-    {
-        // Widths follow the words, so that the longest one is not cut.
-        struct BarButton {
-            QString name, action;
-            int w;
-        };
-        const QVector<BarButton> bar = {
-            {u"IMP"_s, u"Imprimer"_s, 735},
-            {u"MINIMISER"_s, u"Icônifier"_s, 735},
-            {u"Calendrier"_s, u"Calendrier"_s, 780},
-            {u"Tableau"_s, u"Scores"_s, 675},
-            {u"CONSULTERCLASSEMENTS"_s, u"Classements"_s, 900},
-            {u"INFOSCLUBS"_s, u"Clubs"_s, 660},
-            {u"SaisieDesJoueurs"_s, u"Joueurs"_s, 780},
-            {u"listedesmatchsreportes"_s, u"Reports"_s, 780},
-        };
-        int x = 0;
-        for (const auto &[name, action, w] : bar) {
-            auto &e = b.add(name, 0, K::Picture, u"MenuContrôle"_s, x + 15, 15, w - 30, 405);
-            e.action = action;
-            e.fontPt = 6;
-            e.bold = false;
-            x += w;
-        }
-    }
-    {
-        auto &m = b.add(u"Message"_s, 0, K::Panel, {}, kAreaX, 7980, kAreaW, 420, u"M E S S A G E S"_s);
-        m.back = colour::Midnight;
-        m.fore = colour::LightCyan;
-        m.bevel = Bevel::Inset;
-        m.fontPt = 8.25;
-    }
-    return b.table;
+LayoutTable build() {
+    LayoutTable t;
+    seasonState(t);
+    mainMenu(t);
+    subMenus(t);
+    readMe(t);
+    scoreBoard(t);
+    // The marks of the fixtures and the postponed list open from the menu.
+    declareMarksPanels(t, kArea);
+    declarePostponedList(t, kArea);
+    leagueTable(t);
+    scorerEntry(t);
+    controlBar(t);
+    return t;
 }
 
 } // namespace

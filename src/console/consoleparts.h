@@ -1,6 +1,7 @@
 // The concerns of the console, one class each, all acting on one shared ConsoleContext.
 #pragma once
 
+#include "console/consoleids.h"
 #include "console/consolestate.h"
 #include "console/initpanel.h"
 #include "standings/standingsgrid.h"
@@ -76,6 +77,8 @@ public:
     void addGoal(int place);
     void removeGoal(int place);
     void changeScore(int place, int delta);
+    // A goal taken back takes its scorer's record with it, in the goal's own change.
+    void takeBack(int place);
     void backToMenu();
     void openHelp();
     void closeHelp();
@@ -106,6 +109,11 @@ public:
 private:
     void resetSlotColours(int slot);
     void close();
+    // The goal's scorer goes to BUTEURS as the entry closes: the chosen slot and kind, or not
+    // known (kind 0) on a cancel.
+    void keep(int kind);
+    // The goal-statistics panel: the chosen player's goals this season, by kind.
+    void showPlayerGoals(int slot);
     // A club file's values, decoded again only when its bytes change.
     const layout::TextValues &clubFile(const QString &name);
     ConsoleContext &context;
@@ -188,7 +196,7 @@ public:
     // True when a click on the control is the menus' to answer.
     static bool handles(const QString &name);
     void placeholder();
-    void showPanel(const QString &panel);
+    void showPanel(ControlId panel);
 
 private:
     ConsoleContext &context;
@@ -262,7 +270,7 @@ public:
     bool isContainer(const QString &name) const;
 
 private:
-    QString figureText(const QString &column, int rank) const;
+    QString figureText(ControlId column, int rank) const;
     ConsoleContext &context;
     ConsoleParts &parts;
 };
@@ -278,7 +286,7 @@ public:
     void leavePostponed(); // MODIFIERREPORT
     // A click on REPORT(i) or REPMATCH(i) flips the box.
     void clickPostponed(int fixture) {
-        setPostponed(fixture, !context.controls(u"REPORT", fixture).checked, true);
+        setPostponed(fixture, !context.controls(console::ids::REPORT, fixture).checked, true);
     }
     // byUser: a tick by the user on the panel on screen shows the reason panel.
     void setPostponed(int fixture, bool ticked, bool byUser);
@@ -286,7 +294,7 @@ public:
     void openAdvanced();     // AVANCER
     void validateAdvanced(); // OK2
     void clickAdvanced(int fixture) {
-        setAdvanced(fixture, !context.controls(u"AVANCE", fixture).checked, true);
+        setAdvanced(fixture, !context.controls(console::ids::AVANCE, fixture).checked, true);
     }
     void setAdvanced(int fixture, bool ticked, bool byUser);
 
@@ -341,7 +349,7 @@ private:
     bool commitBeforeSelection(SeasonChange &change);
     ConsoleContext &context;
     ConsoleParts &parts;
-    QString m_returnPanel; // the panel the list replaced
+    ControlId m_returnPanel = console::ids::Menu; // the panel the list replaced
 };
 
 class ConsoleParts {

@@ -25,8 +25,8 @@ public:
         const LayoutTable &layout = consoleLayout();
         qsizetype i = 0;
         for (const LayoutEntry &e : layout)
-            if (context.controls.contains(e.name, e.index))
-                context.controls(e.name, e.index) = controls[i++];
+            if (Control *c = context.controls.find(controlKey(e.name, e.index)))
+                *c = controls[i++];
     }
 
 private:

@@ -1,6 +1,7 @@
 // The state of one run of the console, shared by every concern of the console model.
 #pragma once
 
+#include "console/consoleids.h"
 #include "shell/controls.h"
 #include "shell/screen.h"
 #include "shell/services.h"
@@ -47,6 +48,7 @@ struct ConsoleState {
     int scorerSide = 0;               // 1 home, 2 away
     int chosenSlot = 1;               // 1..60
     int previousSlot = 0;             // 0 when none
+    int scorerFixture = 0;            // the fixture of the goal the entry is open for
     bool clubFilesDamageTold = false; // a damaged squad file is told once a run, not at every goal
 
     // The program is ending, by Quit or otherwise.
@@ -67,16 +69,20 @@ struct ConsoleState {
 // several times a minute, looks no control up by its name.
 struct GoalControls {
     explicit GoalControls(ControlTable &c)
-        : equipe(c.controlArray(u"EQUIPE")), but(c.controlArray(u"BUT")), etoile(c.controlArray(u"ETOILE")),
-          remis(c.controlArray(u"REMIS")), pasJouer(c.controlArray(u"PASJOUER")), buts(c(u"BUTS")),
-          message(c(u"Message")), butWav(c(u"BUTWAV")), equipe1(c(u"equipe1")), equipe2(c(u"equipe2")),
-          score1(c(u"SCORE1")), score2(c(u"SCORE2")), nomJoueur(c.controlArray(u"NOMJOUEUR")),
-          joueurNum(c.controlArray(u"joueurnum")), nomEntraineur(c.controlArray(u"NOMENTRAINEUR")),
-          options(c.controlArray(u"Options")), listeDesJoueurs(c(u"ListeDesJoueurs")),
-          annulButeur(c(u"annulbuteur")), annulButeur2(c(u"annulbuteur2")),
-          messageButeur(c(u"messagebuteur")), statsButeur(c(u"STATSBUTEUR")), frameButeur(c(u"Framebuteur")),
-          csc1(c(u"csc1")), csc2(c(u"csc2")), tableauClassement(c(u"TableauClassement")),
-          versionTitle(c(u"GOLAZIUM")) {}
+        : equipe(c.controlArray(console::ids::EQUIPE)), but(c.controlArray(console::ids::BUT)),
+          etoile(c.controlArray(console::ids::ETOILE)), remis(c.controlArray(console::ids::REMIS)),
+          pasJouer(c.controlArray(console::ids::PASJOUER)), buts(c(console::ids::BUTS)),
+          message(c(console::ids::Message)), butWav(c(console::ids::BUTWAV)),
+          equipe1(c(console::ids::equipe1)), equipe2(c(console::ids::equipe2)),
+          score1(c(console::ids::SCORE1)), score2(c(console::ids::SCORE2)),
+          nomJoueur(c.controlArray(console::ids::NOMJOUEUR)),
+          joueurNum(c.controlArray(console::ids::joueurnum)),
+          nomEntraineur(c.controlArray(console::ids::NOMENTRAINEUR)),
+          options(c.controlArray(console::ids::Options)), listeDesJoueurs(c(console::ids::ListeDesJoueurs)),
+          annulButeur(c(console::ids::annulbuteur)), annulButeur2(c(console::ids::annulbuteur2)),
+          messageButeur(c(console::ids::messagebuteur)), statsButeur(c(console::ids::STATSBUTEUR)),
+          frameButeur(c(console::ids::Framebuteur)), csc1(c(console::ids::csc1)), csc2(c(console::ids::csc2)),
+          tableauClassement(c(console::ids::TableauClassement)), versionTitle(c(console::ids::GOLAZIUM)) {}
     // The score board: club names and goal counts by place; by fixture the away-lead star and
     // the postponed and not-played marks.
     ControlArray equipe, but, etoile, remis, pasJouer;

@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
 #include "store/filenames.h"
@@ -7,10 +8,12 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
+namespace ids = console::ids;
+
 void Conventions::setGoalSoundFromFile(int value) {
     // Setting the box from the file is its first change: no sound, and the file is written again.
     if (value == 1) {
-        context.controls(u"BUTWAV").checked = true;
+        context.controls(ids::BUTWAV).checked = true;
         goalSoundChanged(true);
     }
 }
@@ -46,45 +49,45 @@ void Conventions::resolution(int width, int height) {
     context.services.setScreenSize(width, height);
     if (const WriteResult r = context.season.writeNumber(modeFileName(), width); !r)
         parts.table.reportWriteFailure(r);
-    context.controls(u"Résolution").visible = false;
+    context.controls(ids::Resolution).visible = false;
     const bool small = width == 800;
-    context.controls(u"RES1024x768").enabled = small;
-    context.controls(u"RES800x600").enabled = !small;
+    context.controls(ids::RES1024x768).enabled = small;
+    context.controls(ids::RES800x600).enabled = !small;
     if (small) {
         context.window.widthTwips = 10740;
         context.window.heightTwips = 8745;
     }
     // Centred without the opening offset.
     windowconventions::place(context.window, 0);
-    context.controls(u"RésolAffichage").enabled = true;
+    context.controls(ids::ResolAffichage).enabled = true;
 }
 
 bool Conventions::handles(const QString &name) {
-    return name == u"RésolAffichage"_s || name == u"RES800x600"_s || name == u"RES1024x768"_s ||
-           name == u"BUTWAVSON"_s || name == u"BUTWAV"_s;
+    return name == ids::ResolAffichage || name == ids::RES800x600 || name == ids::RES1024x768 ||
+           name == ids::BUTWAVSON || name == ids::BUTWAV;
 }
 
 bool Conventions::click(const QString &name, int index) {
     Q_UNUSED(index);
-    if (name == u"RésolAffichage"_s) {
+    if (name == ids::ResolAffichage) {
         context.click();
-        context.controls(u"RésolAffichage").enabled = false;
-        context.controls(u"Résolution").visible = true;
+        context.controls(ids::ResolAffichage).enabled = false;
+        context.controls(ids::Resolution).visible = true;
         return true;
     }
-    if (name == u"RES800x600"_s) {
+    if (name == ids::RES800x600) {
         resolution(800, 600);
         return true;
     }
-    if (name == u"RES1024x768"_s) {
+    if (name == ids::RES1024x768) {
         resolution(1024, 768);
         return true;
     }
-    if (name == u"BUTWAVSON"_s || name == u"BUTWAV"_s) {
+    if (name == ids::BUTWAVSON || name == ids::BUTWAV) {
         // The panel around the box clicks for the first change, which the box itself keeps silent.
-        if (name == u"BUTWAVSON"_s && !context.state.goalSoundChangedOnce)
+        if (name == ids::BUTWAVSON && !context.state.goalSoundChangedOnce)
             context.click();
-        Control &box = context.controls(u"BUTWAV");
+        Control &box = context.controls(ids::BUTWAV);
         box.checked = !box.checked;
         goalSoundChanged(box.checked);
         return true;

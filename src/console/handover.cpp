@@ -1,65 +1,57 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
+#include "shell/screens.h"
 #include "store/seasonchange.h"
-
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace {
-struct Target {
-    QString screen;
-    Leave leave;
-};
-
-const QHash<QString, Target> &targets() {
-    static const QHash<QString, Target> all = {
-        {u"class"_s, {u"GENERAL"_s, Leave::Hide}},
-        {u"CONSULTERCLASSEMENTS"_s, {u"GENERAL"_s, Leave::Hide}},
-        {u"Calendrier"_s, {u"VOIR"_s, Leave::Hide}},
-        {u"Tableau"_s, {u"TABSCORES"_s, Leave::Hide}},
-        {u"SCORES"_s, {u"TABSCORES"_s, Leave::Hide}}, // the score board's way to the grid
-        {u"INCIDENCES"_s, {u"EUROPE"_s, Leave::Hide}},
-        {u"INFOSCLUBS"_s, {u"INFOS"_s, Leave::Hide}},
-        {u"SaisieDesJoueurs"_s, {u"JOUEURS"_s, Leave::Hide}},
-        {u"modifcal"_s, {u"SAISON"_s, Leave::Close}},
-        {u"saisieserrones"_s, {u"MODIFIER"_s, Leave::Close}},
-    };
-    return all;
-}
-} // namespace
+namespace ids = console::ids;
 
 bool HandOver::opensScreen(const QString &name) {
-    return targets().contains(name);
+    return screens::openedBy(name) != nullptr;
 }
 
 bool HandOver::click(const QString &name) {
-    const auto it = targets().constFind(name);
-    if (it == targets().cend() || !context.openScreen)
+    const screens::Entry *target = screens::openedBy(name);
+    if (!target || !context.openScreen)
         return false;
-    const QString &screen = it->screen;
-    if (screen == u"JOUEURS"_s && parts.scorer.isOpen()) {
-        squadsWhileScorerOpen();
-        return true;
-    }
-    if (screen == u"SAISON"_s)
+    const QString screen = target->name;
+    using Kind = screens::HandOver;
+    switch (target->handOver) {
+    case Kind::Squads:
+        if (parts.scorer.isOpen()) {
+            squadsWhileScorerOpen();
+            return true;
+        }
+        break;
+    case Kind::Calendar:
         return openCalendar();
-    if (screen == u"MODIFIER"_s)
+    case Kind::Corrections:
         return openCorrections();
+    default:
+        break;
+    }
     context.click();
     // What the view is told travels in one change: a view never reads half of it.
     SeasonChange told(context.season);
-    if (screen == u"GENERAL"_s) {
+    switch (target->handOver) {
+    case Kind::Rankings:
         told.writeReturnCode({1, context.state.dayNumber});
         writeInProgress(told);
-    } else if (screen == u"VOIR"_s) {
+        break;
+    case Kind::MatchDays:
         if (context.state.launched)
             writeShownFixtures(told, false);
-    } else if (screen == u"TABSCORES"_s) {
+        break;
+    case Kind::ScoresGrid:
         writeInProgress(told);
         if (context.state.launched)
             writeShownFixtures(told, true);
+        break;
+    default:
+        break;
     }
     if (!told.isEmpty())
         if (const WriteResult r = told.commit(); !r) {
@@ -67,17 +59,14 @@ bool HandOver::click(const QString &name) {
             if (!r.applied)
                 return true;
         }
-    if (it->leave == Leave::Close)
-        closeConsole(screen);
-    else
-        context.openScreen(screen, Leave::Hide);
+    context.openScreen(screen, Leave::Hide);
     return true;
 }
 
 bool HandOver::openCalendar() {
     const QString c = QString::number(context.state.dayNumber);
     // The calendar rewrites the files of the days not played: never while one is being entered.
-    if (context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption()) {
+    if (context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption()) {
         context.services.messageBox(context.boxTitle(40),
                                     QString(20, u' ') + u"La journée n° "_s + c +
                                         u" est actuellement en cours de saisie."_s + QString(54, u' ') +
@@ -89,7 +78,7 @@ bool HandOver::openCalendar() {
     // The calendar takes the first open day from CLASSE: the number found at start-up goes back.
     SeasonChange change(context.season);
     change.writeStandings(StoredTable{context.state.storedDayNumber, context.table.currentRows()});
-    closeWith(change, u"SAISON"_s);
+    closeWith(change, screens::kCalendar);
     return true;
 }
 
@@ -103,7 +92,7 @@ bool HandOver::openCorrections() {
         const int last = context.state.seasonOver ? kMatchDays : c - 1;
         SeasonChange change(context.season);
         change.writeStandings(StoredTable{last, context.table.currentRows()});
-        closeWith(change, u"MODIFIER"_s);
+        closeWith(change, screens::kCorrections);
         return true;
     }
     const int k = c < 10 ? 1 : 0;
@@ -129,22 +118,22 @@ bool HandOver::openCorrections() {
         if (!out.written.applied)
             return true;
     }
-    closeAfterChange(u"MODIFIER"_s, out.written);
+    closeAfterChange(screens::kCorrections, out.written);
     return true;
 }
 
 void HandOver::squadsWhileScorerOpen() {
     // The squads cannot change under the scorer entry: it answers instead of opening them.
-    if (context.controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
+    if (context.controls(ids::annulbuteur2).visible && context.state.previousSlot > 0)
         parts.menus.placeholder();
     else
-        context.services.messageBox(context.boxTitle(19), context.controls(u"Message").caption,
+        context.services.messageBox(context.boxTitle(19), context.controls(ids::Message).caption,
                                     Icon::Information, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress(SeasonChange &change) {
-    const bool inProgress = context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+    const bool inProgress = context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption();
     change.writeInProgress(inProgress ? 1 : 0);
 }
 
@@ -152,7 +141,7 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
-        bool shown = context.controls(u"EQUIPE", 2 * i).enabled ||
+        bool shown = context.controls(ids::EQUIPE, 2 * i).enabled ||
                      day.fixtures[i - 1].status > FixtureStatus::Postponed;
         if (forGrid && context.state.lastTouched > 0 &&
             (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
@@ -163,7 +152,7 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
 }
 
 void HandOver::openPostponedSelection() {
-    closeConsole(u"REPORTER"_s);
+    closeConsole(screens::kPostponedSelection);
 }
 
 void HandOver::closeConsole(const QString &target) {
@@ -191,7 +180,7 @@ void HandOver::closeAfterChange(const QString &target, const WriteResult &made) 
     // any screen reads the files: the console opens again instead. Only a directory's sync failed:
     // the files are in place.
     const bool pending = !made.ok && !made.directory;
-    context.openScreen(pending ? u"DEMARRE"_s : target, Leave::Close);
+    context.openScreen(pending ? QString(screens::kConsole) : target, Leave::Close);
 }
 
 } // namespace golazium

@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 
 #include <QHash>
@@ -9,114 +10,117 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
+namespace ids = console::ids;
+
 namespace {
 
 const QString kUnfinished = u"La saisie du buteur n'est pas terminée."_s;
 
-const QSet<QString> kContainers = {u"Menu"_s,
-                                   u"SSMenu"_s,
-                                   u"SSMenus"_s,
-                                   u"SSQuitteVeille"_s,
-                                   u"EtatSaison"_s,
-                                   u"MenuContrôle"_s,
-                                   u"TableauClassement"_s,
-                                   u"TableauScores"_s,
-                                   u"ListeDesJoueurs"_s,
-                                   u"LISTE"_s,
-                                   u"raisreport"_s,
-                                   u"raisavance"_s};
+const QSet<QString> kContainers =
+    console::nameSet({ids::Menu, ids::SSMenu, ids::SSMenus, ids::SSQuitteVeille, ids::EtatSaison,
+                      ids::MenuControle, ids::TableauClassement, ids::TableauScores, ids::ListeDesJoueurs,
+                      ids::LISTE, ids::raisreport, ids::raisavance});
 
 // Controls whose help line never changes.
-const QHash<QString, QString> kFixed = {
-    {u"config"_s, u"Pour configurer les paramètres de Golazium"_s},
-    {u"Statistiques"_s, u"Les stats"_s},
-    {u"Modif"_s, u"Pour les modifications"_s},
-    {u"INCIDENCES"_s, u"Infos coupes"_s},
-    {u"ClassementDesButeurs"_s, u"Consulter le classement des buteurs"_s},
-    {u"Classbuteurs"_s, u"Consulter le classement des buteurs"_s},
-    {u"AIDE"_s, u"Aides "_s},
-    {u"DIVERS"_s, u"Infos Diverses"_s},
-    {u"BlocNotes"_s, u"Bloc-Notes"_s},
-    {u"FERMER"_s, u"Verifiez la sélection de matchs avancés non joués."_s},
-    {u"class"_s, u"Voir les classements"_s},
-    {u"InfoStats"_s, u"Infos Stats"_s},
-    {u"AideStats"_s, u"Aides Stats"_s},
-    {u"RETSTATS"_s, u"Retour Menu"_s},
-    {u"RETOURAIDES"_s, u"Retour Menu"_s},
-    {u"RETCONFIG"_s, u"Retour Menu"_s},
-    {u"RETOURDIVERS"_s, u"Retour Menu"_s},
-    {u"RETMOD"_s, u"Retour Menu"_s},
-    {u"OK2"_s, u"Retour Menu"_s},
-    {u"MODIFIERREPORT"_s, u"Retour Menu"_s},
-    {u"ChargeLisezMoi"_s, u"Lisez-moi"_s},
-    {u"LISEZMOI"_s, u"Lisez-moi"_s},
-    {u"InfosLisezMoi"_s, u"Infos Lisez-moi"_s},
-    {u"RetourLisezMoi"_s, u"Retour Aides"_s},
-    {u"INITIALISATION"_s, u"Initialisation"_s},
-    {u"AideInit"_s, u" Aide Init"_s},
-    {u"InfoInit"_s, u" Info Init "_s},
-    {u"retourinitge"_s, u"Retour Configuration"_s},
-    {u"INFOSCLUBS"_s, u"Consulter ou modifier les Infos clubs"_s},
-    {u"CONSULTERCLASSEMENTS"_s, u"Consulter les classements"_s},
-    {u"IMP"_s, u"Imprimer l'écran actuel"_s},
-    {u"Tableau"_s, u"Consulter le tableau des scores"_s},
-    {u"SCORES"_s, u"Consulter le tableau des scores"_s},
-    {u"Calendrier"_s, u"Consulter le calendrier"_s},
-    {u"MINIMISER"_s, u" Icônifier "_s},
-    {u"HORLOGE"_s, u"Horloge"_s},
-    {u"dates"_s, u"Date"_s},
-    {u"JOURNEES"_s, u"Journée actuelle"_s},
-    {u"NUMJOUR"_s, u"Journée actuelle"_s},
-    {u"GOLAZIUM"_s, u"Version actuelle"_s},
-    {u"Message"_s, u"Zone de messages"_s},
-    {u"PT"_s, u"Points"_s},
-    {u"JO"_s, u"Joués"_s},
-    {u"GA"_s, u"Gagnés"_s},
-    {u"NU"_s, u"Nuls"_s},
-    {u"PE"_s, u"Perdus"_s},
-    {u"PO"_s, u"Buts Pour"_s},
-    {u"CO"_s, u"Buts Contre"_s},
-    {u"DI"_s, u"Différence de Buts"_s},
-    {u"CLASSEMENT"_s, u"Classement Actuel"_s},
-    {u"FRAMEINFOSBUTS"_s, u"Infos Scores"_s},
-    {u"InfosIinfosButs"_s, u"Infos Buts"_s},
-    {u"RetourInfosbut"_s, u"Retour scores"_s},
-    {u"BUTS"_s, u"Nombre de buts"_s},
-    {u"InfosButs"_s, u"Aides Saisies Scores"_s},
-    {u"messagebuteur"_s, u"Cliquez pour ne pas saisir le nom du buteur"_s},
-    {u"annulbuteur"_s, u"Cliquez pour ne pas saisir le nom du buteur"_s},
-    {u"annulbuteur2"_s, u"Cliquez pour ne pas saisir le nom du buteur"_s},
-    {u"STATSBUTEUR"_s, u"Stats Gomerill non disponible pour l'instant."_s},
-    {u"JOURNEE"_s, u"n° de journée des matchs reportés."_s},
-    {u"SCORE"_s, u"Scores des matchs arretés."_s},
-    {u"totbut"_s, u"Nombre de buts des matchs arretés."_s},
-    {u"InfosListeReporté"_s, u"Info Reports"_s},
-    {u"infosmatchsavancés"_s, u"Infos Matchs Avancés"_s},
-    {u"infosReportés"_s, u"Infos Matchs Reportés"_s},
-    {u"retsairep"_s, u"Pour ne pas saisir la raison du match reporté"_s},
-    {u"RETSAIAVA"_s, u"Pour ne pas saisir la raison du match avancé"_s},
-};
+const QHash<QString, QString> kFixed = console::byName<QString>({
+    {ids::config, u"Pour configurer les paramètres de Golazium"_s},
+    {ids::Statistiques, u"Les stats"_s},
+    {ids::Modif, u"Pour les modifications"_s},
+    {ids::INCIDENCES, u"Infos coupes"_s},
+    {ids::ClassementDesButeurs, u"Consulter le classement des buteurs"_s},
+    {ids::Classbuteurs, u"Consulter le classement des buteurs"_s},
+    {ids::AIDE, u"Aides "_s},
+    {ids::DIVERS, u"Infos Diverses"_s},
+    {ids::BlocNotes, u"Bloc-Notes"_s},
+    {ids::FERMER, u"Verifiez la sélection de matchs avancés non joués."_s},
+    {ids::class_, u"Voir les classements"_s},
+    {ids::InfoStats, u"Infos Stats"_s},
+    {ids::AideStats, u"Aides Stats"_s},
+    {ids::RETSTATS, u"Retour Menu"_s},
+    {ids::RETOURAIDES, u"Retour Menu"_s},
+    {ids::RETCONFIG, u"Retour Menu"_s},
+    {ids::RETOURDIVERS, u"Retour Menu"_s},
+    {ids::RETMOD, u"Retour Menu"_s},
+    {ids::OK2, u"Retour Menu"_s},
+    {ids::MODIFIERREPORT, u"Retour Menu"_s},
+    {ids::ChargeLisezMoi, u"Lisez-moi"_s},
+    {ids::LISEZMOI, u"Lisez-moi"_s},
+    {ids::InfosLisezMoi, u"Infos Lisez-moi"_s},
+    {ids::RetourLisezMoi, u"Retour Aides"_s},
+    {ids::INITIALISATION, u"Initialisation"_s},
+    {ids::AideInit, u" Aide Init"_s},
+    {ids::InfoInit, u" Info Init "_s},
+    {ids::retourinitge, u"Retour Configuration"_s},
+    {ids::INFOSCLUBS, u"Consulter ou modifier les Infos clubs"_s},
+    {ids::CONSULTERCLASSEMENTS, u"Consulter les classements"_s},
+    {ids::IMP, u"Imprimer l'écran actuel"_s},
+    {ids::Tableau, u"Consulter le tableau des scores"_s},
+    {ids::SCORES, u"Consulter le tableau des scores"_s},
+    {ids::Calendrier, u"Consulter le calendrier"_s},
+    {ids::MINIMISER, u" Icônifier "_s},
+    {ids::HORLOGE, u"Horloge"_s},
+    {ids::dates, u"Date"_s},
+    {ids::JOURNEES, u"Journée actuelle"_s},
+    {ids::NUMJOUR, u"Journée actuelle"_s},
+    {ids::GOLAZIUM, u"Version actuelle"_s},
+    {ids::Message, u"Zone de messages"_s},
+    {ids::PT, u"Points"_s},
+    {ids::JO, u"Joués"_s},
+    {ids::GA, u"Gagnés"_s},
+    {ids::NU, u"Nuls"_s},
+    {ids::PE, u"Perdus"_s},
+    {ids::PO, u"Buts Pour"_s},
+    {ids::CO, u"Buts Contre"_s},
+    {ids::DI, u"Différence de Buts"_s},
+    {ids::CLASSEMENT, u"Classement Actuel"_s},
+    {ids::FRAMEINFOSBUTS, u"Infos Scores"_s},
+    {ids::InfosIinfosButs, u"Infos Buts"_s},
+    {ids::RetourInfosbut, u"Retour scores"_s},
+    {ids::BUTS, u"Nombre de buts"_s},
+    {ids::InfosButs, u"Aides Saisies Scores"_s},
+    {ids::messagebuteur, u"Cliquez pour ne pas saisir le nom du buteur"_s},
+    {ids::annulbuteur, u"Cliquez pour ne pas saisir le nom du buteur"_s},
+    {ids::annulbuteur2, u"Cliquez pour ne pas saisir le nom du buteur"_s},
+    {ids::STATSBUTEUR, u"Stats Gomerill non disponible pour l'instant."_s},
+    {ids::JOURNEE, u"n° de journée des matchs reportés."_s},
+    {ids::SCORE, u"Scores des matchs arretés."_s},
+    {ids::totbut, u"Nombre de buts des matchs arretés."_s},
+    {ids::InfosListeReporte, u"Info Reports"_s},
+    {ids::infosmatchsavances, u"Infos Matchs Avancés"_s},
+    {ids::infosReportes, u"Infos Matchs Reportés"_s},
+    {ids::retsairep, u"Pour ne pas saisir la raison du match reporté"_s},
+    {ids::RETSAIAVA, u"Pour ne pas saisir la raison du match avancé"_s},
+});
 
 // Controls whose help line is their own caption.
-const QSet<QString> kOwnCaption = {u"creagenda"_s,   u"initgeneral"_s,    u"initpartielle"_s,
-                                   u"ANULJOURNEE"_s, u"saisieserrones"_s, u"modifcal"_s,
-                                   u"REPLISTE"_s,    u"resrep"_s,         u"resava"_s};
+constexpr ControlId kOwnCaption[] = {ids::creagenda,   ids::initgeneral,    ids::initpartielle,
+                                     ids::ANULJOURNEE, ids::saisieserrones, ids::modifcal,
+                                     ids::REPLISTE,    ids::resrep,         ids::resava};
 
 // Value, then the singular word for 0 and 1 and the plural from 2.
 struct FigureWords {
+    ControlId column;
     const char16_t *singular;
     const char16_t *plural;
 };
-const QHash<QString, FigureWords> kFigureWords = {
-    {u"POINTS"_s, {u" Point pour ", u" Points pour "}},
-    {u"JOUES"_s, {u" Match pour ", u" Matchs pour "}},
-    {u"GAGNES"_s, {u" Victoire pour ", u" Victoires pour "}},
-    {u"NULS"_s, {u" Nul pour ", u" Nuls pour "}},
-    {u"PERDUS"_s, {u" Défaite pour ", u" Défaites pour "}},
-    {u"POURS"_s, {u" But pour ", u" Buts pour "}},
-    {u"CONTRES"_s, {u" But contre ", u" Buts contre "}},
-    {u"DIFFERENCE"_s, {u" = Différence de buts de ", u" = Différence de buts de "}},
+constexpr FigureWords kFigureWords[] = {
+    {ids::POINTS, u" Point pour ", u" Points pour "},
+    {ids::JOUES, u" Match pour ", u" Matchs pour "},
+    {ids::GAGNES, u" Victoire pour ", u" Victoires pour "},
+    {ids::NULS, u" Nul pour ", u" Nuls pour "},
+    {ids::PERDUS, u" Défaite pour ", u" Défaites pour "},
+    {ids::POURS, u" But pour ", u" Buts pour "},
+    {ids::CONTRES, u" But contre ", u" Buts contre "},
+    {ids::DIFFERENCE, u" = Différence de buts de ", u" = Différence de buts de "},
 };
+
+// The figure column a name is, if any.
+std::optional<ControlId> figureColumn(QStringView name) {
+    for (const FigureWords &w : kFigureWords)
+        if (name == w.column)
+            return w.column;
+    return std::nullopt;
+}
 
 const QStringList kGoalKindHelp = {u"But sur penalty"_s,
                                    u"But de la Tête"_s,
@@ -139,12 +143,15 @@ bool HoverHelp::isContainer(const QString &name) const {
     return name.isEmpty() || kContainers.contains(name);
 }
 
-QString HoverHelp::figureText(const QString &column, int rank) const {
-    const FigureWords words = kFigureWords.value(column);
+QString HoverHelp::figureText(ControlId column, int rank) const {
+    FigureWords words{column, u"", u""};
+    for (const FigureWords &w : kFigureWords)
+        if (w.column == column)
+            words = w;
     const QString value = context.controls(column, rank).caption;
     const int v = value.toInt();
     return value + QStringView(v < 2 ? words.singular : words.plural).toString() +
-           context.controls(u"CLUBS", rank).caption;
+           context.controls(ids::CLUBS, rank).caption;
 }
 
 namespace {
@@ -158,90 +165,90 @@ std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, co
 
     if (auto it = kFixed.constFind(name); it != kFixed.cend())
         return it.value();
-    if (kOwnCaption.contains(name))
-        return controls(name, index).caption;
-    if (name == u"LISTEREPORT"_s || name == u"NOMBREREP"_s)
-        return controls(name, index).caption + u'.';
-    if (name == u"LANCEMENT"_s)
+    if (const auto own = console::oneOf(name, kOwnCaption))
+        return controls(*own, index).caption;
+    if (const auto own = console::oneOf(name, {ids::LISTEREPORT, ids::NOMBREREP}))
+        return controls(*own, index).caption + u'.';
+    if (name == ids::LANCEMENT)
         return u"Pour lancer la journée n° "_s + n();
-    if (name == u"MATCH_REPORTES"_s)
+    if (name == ids::MATCH_REPORTES)
         return u"Uniquement si matchs Reportés de la journée n° "_s + n();
-    if (name == u"AVANCER"_s)
+    if (name == ids::AVANCER)
         return u"Uniquement si matchs Avancés de la journée n° "_s + n();
-    if (name == u"QUIT"_s)
-        return controls(u"Message").caption; // the preview of the quit writes it
-    if (name == u"BUTWAVSON"_s || name == u"BUTWAV"_s)
-        return controls(u"BUTWAVSON").caption;
-    if (name == u"listedesmatchsreportes"_s)
-        return controls.contains(u"LISTE") && controls(u"LISTE").visible
+    if (name == ids::QUIT)
+        return controls(ids::Message).caption; // the preview of the quit writes it
+    if (name == ids::BUTWAVSON || name == ids::BUTWAV)
+        return controls(ids::BUTWAVSON).caption;
+    if (name == ids::listedesmatchsreportes)
+        return controls.contains(ids::LISTE) && controls(ids::LISTE).visible
                    ? u"La liste des matchs reportés est affichée"_s
                    : u"Liste des matchs reportés"_s;
-    if (name == u"SaisieDesJoueurs"_s) {
-        if (!controls(u"ListeDesJoueurs").visible)
+    if (name == ids::SaisieDesJoueurs) {
+        if (!controls(ids::ListeDesJoueurs).visible)
             return u"Consulter ou modifier la liste des joueurs"_s;
-        if (controls(u"annulbuteur2").visible && context.state.previousSlot > 0)
-            return u"Infos "_s + controls(u"NOMJOUEUR", context.state.chosenSlot).caption;
+        if (controls(ids::annulbuteur2).visible && context.state.previousSlot > 0)
+            return u"Infos "_s + controls(ids::NOMJOUEUR, context.state.chosenSlot).caption;
         return u"Cliquez sur le nom du buteur."_s;
     }
-    if (name == u"PLACE"_s)
+    if (name == ids::PLACE)
         return standings::placeZoneText(index);
-    if (name == u"CLUBS"_s)
-        return scorerOpen ? kUnfinished : u"Infos "_s + controls(u"CLUBS", index).caption;
-    if (name == u"EQUIPE"_s) {
+    if (name == ids::CLUBS)
+        return scorerOpen ? kUnfinished : u"Infos "_s + controls(ids::CLUBS, index).caption;
+    if (name == ids::EQUIPE) {
         if (scorerOpen)
             return kUnfinished;
-        if (controls(u"BUT", index).caption == u"9"_s)
+        if (controls(ids::BUT, index).caption == u"9"_s)
             return u"Pour certains c'est la fête, mais les autres ? ? ?"_s;
-        return u"Cliquez si but pour "_s + controls(u"EQUIPE", index).caption;
+        return u"Cliquez si but pour "_s + controls(ids::EQUIPE, index).caption;
     }
-    if (name == u"BUT"_s) {
-        if (controls(u"BUT", index).caption.toInt() < 1)
+    if (name == ids::BUT) {
+        if (controls(ids::BUT, index).caption.toInt() < 1)
             return QString();
-        return scorerOpen ? kUnfinished : u"Soustraire 1 but à "_s + controls(u"EQUIPE", index).caption;
+        return scorerOpen ? kUnfinished : u"Soustraire 1 but à "_s + controls(ids::EQUIPE, index).caption;
     }
-    if (name == u"REMIS"_s)
-        return u"Le match "_s + controls(u"EQUIPE", 2 * index - 1).caption + u" - "_s +
-               controls(u"EQUIPE", 2 * index).caption + u" est reporté."_s;
-    if (name == u"ETOILE"_s)
-        return controls(u"EQUIPE", 2 * index).caption + u" mène à l'extérieur "_s;
-    if (name == u"RETOURMENU"_s)
-        return controls(u"ListeDesJoueurs").visible ? kUnfinished : u"Retour au menu"_s;
-    if (name == u"Options"_s && index >= 1 && index <= kGoalKindHelp.size())
+    if (name == ids::REMIS)
+        return u"Le match "_s + controls(ids::EQUIPE, 2 * index - 1).caption + u" - "_s +
+               controls(ids::EQUIPE, 2 * index).caption + u" est reporté."_s;
+    if (name == ids::ETOILE)
+        return controls(ids::EQUIPE, 2 * index).caption + u" mène à l'extérieur "_s;
+    if (name == ids::RETOURMENU)
+        return controls(ids::ListeDesJoueurs).visible ? kUnfinished : u"Retour au menu"_s;
+    if (name == ids::Options && index >= 1 && index <= kGoalKindHelp.size())
         return kGoalKindHelp.value(index - 1);
-    if (name == u"joueurnum"_s || name == u"NOMJOUEUR"_s)
-        return controls(u"NOMJOUEUR", index).caption;
-    if (name == u"NOMENTRAINEUR"_s)
-        return u"Infos "_s + controls(u"NOMENTRAINEUR", index).caption;
-    if (name == u"ENTRAINEUR"_s)
-        return u"Entraineur de "_s + controls(index == 1 ? u"equipe1" : u"equipe2").caption + u" : "_s +
-               controls(u"NOMENTRAINEUR", index).caption;
-    if (name == u"csc1"_s || name == u"csc2"_s)
-        return u"But contre son camp de "_s + controls(u"NOMJOUEUR", context.state.chosenSlot).caption;
-    if (name == u"equipe1"_s || name == u"SCORE1"_s)
-        return goalsFor(controls(u"SCORE1").caption.toInt(), controls(u"equipe1").caption);
-    if (name == u"equipe2"_s || name == u"SCORE2"_s)
-        return goalsFor(controls(u"SCORE2").caption.toInt(), controls(u"equipe2").caption);
+    if (name == ids::joueurnum || name == ids::NOMJOUEUR)
+        return controls(ids::NOMJOUEUR, index).caption;
+    if (name == ids::NOMENTRAINEUR)
+        return u"Infos "_s + controls(ids::NOMENTRAINEUR, index).caption;
+    if (name == ids::ENTRAINEUR)
+        return u"Entraineur de "_s + controls(index == 1 ? ids::equipe1 : ids::equipe2).caption + u" : "_s +
+               controls(ids::NOMENTRAINEUR, index).caption;
+    if (name == ids::csc1 || name == ids::csc2)
+        return u"But contre son camp de "_s + controls(ids::NOMJOUEUR, context.state.chosenSlot).caption;
+    if (name == ids::equipe1 || name == ids::SCORE1)
+        return goalsFor(controls(ids::SCORE1).caption.toInt(), controls(ids::equipe1).caption);
+    if (name == ids::equipe2 || name == ids::SCORE2)
+        return goalsFor(controls(ids::SCORE2).caption.toInt(), controls(ids::equipe2).caption);
     // The rows of the postponed list: one text for every cell of row i.
-    if (name == u"JOUR"_s || name == u"MATCH"_s || name == u"joupas"_s || name == u"ETOILES"_s ||
-        name == u"MARQUE"_s) {
-        const int row = name == u"MARQUE"_s ? (index + 1) / 2 : index;
-        if (!controls.contains(u"MATCH", row) || !controls.contains(u"JOUR", row) ||
-            !controls.contains(u"joupas", row))
+    if (name == ids::JOUR || name == ids::MATCH || name == ids::joupas || name == ids::ETOILES ||
+        name == ids::MARQUE) {
+        const int row = name == ids::MARQUE ? (index + 1) / 2 : index;
+        if (!controls.contains(ids::MATCH, row) || !controls.contains(ids::JOUR, row) ||
+            !controls.contains(ids::joupas, row))
             return std::nullopt;
-        return controls(u"MATCH", row).caption +
-               (controls(u"joupas", row).visible ? u" reporté"_s : u" arreté"_s) + u" journée n° "_s +
-               controls(u"JOUR", row).caption;
+        return controls(ids::MATCH, row).caption +
+               (controls(ids::joupas, row).visible ? u" reporté"_s : u" arreté"_s) + u" journée n° "_s +
+               controls(ids::JOUR, row).caption;
     }
-    if (name == u"RETLISTE"_s) {
-        const QString label = controls(name).caption;
+    if (name == ids::RETLISTE) {
+        const QString label = controls(ids::RETLISTE).caption;
         return label == u"MENU"_s     ? u"Retour au menu"_s
                : label == u"RETOUR"_s ? u"Retour saisies reports"_s
                                       : label;
     }
-    if (name == u"AVADOM"_s || name == u"AVAEXT"_s || name == u"AVADOM2"_s || name == u"AVAEXT2"_s)
-        return u"Consulter les matchs avancés de "_s + controls(name, index).caption;
-    if (name == u"REPDOM"_s || name == u"REPEXT"_s || name == u"REPDOM2"_s || name == u"REPEXT2"_s)
-        return u"Consulter les matchs reportés de "_s + controls(name, index).caption;
+    if (const auto club = console::oneOf(name, {ids::AVADOM, ids::AVAEXT, ids::AVADOM2, ids::AVAEXT2}))
+        return u"Consulter les matchs avancés de "_s + controls(*club, index).caption;
+    if (const auto club = console::oneOf(name, {ids::REPDOM, ids::REPEXT, ids::REPDOM2, ids::REPEXT2}))
+        return u"Consulter les matchs reportés de "_s + controls(*club, index).caption;
     return std::nullopt;
 }
 
@@ -250,32 +257,32 @@ std::optional<QString> listed(const ConsoleContext &context, bool scorerOpen, co
 QString HoverHelp::text(const QString &name, int index) const {
     if (isContainer(name))
         return {};
-    if (name == u"QUIT"_s)
+    if (name == ids::QUIT)
         return parts.launchQuit.quitPreview().text;
-    if (kFigureWords.contains(name))
-        return parts.scorer.isOpen() ? kUnfinished : figureText(name, index);
+    if (const auto column = figureColumn(name))
+        return parts.scorer.isOpen() ? kUnfinished : figureText(*column, index);
     return listed(context, parts.scorer.isOpen(), name, index).value_or(QString());
 }
 
 void HoverHelp::hover(const QString &name, int index) {
-    if (name == u"QUIT"_s) {
+    if (name == ids::QUIT) {
         parts.launchQuit.previewQuit();
         return;
     }
     // The rows of the marks panels name their clubs elsewhere and leave the help line alone;
     // the match-day number tells what it is on a click only.
-    if (name == u"AVAMATCH"_s || name == u"AVANCE"_s || name == u"REPMATCH"_s || name == u"REPORT"_s) {
+    if (name == ids::AVAMATCH || name == ids::AVANCE || name == ids::REPMATCH || name == ids::REPORT) {
         parts.marks.showRowClubs(name, index);
         return;
     }
-    if (name == u"NUMJOUR"_s)
+    if (name == ids::NUMJOUR)
         return;
-    Control &message = context.controls(u"Message");
+    Control &message = context.controls(ids::Message);
     if (isContainer(name)) {
         message.caption.clear();
         return;
     }
-    if (kFigureWords.contains(name)) {
+    if (figureColumn(name)) {
         message.caption = text(name, index);
         return;
     }

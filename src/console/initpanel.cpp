@@ -1,10 +1,13 @@
 #include "console/initpanel.h"
+#include "console/consoleids.h"
 
 #include "console/consoleparts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 namespace {
 QString blanks(int n) {
@@ -20,7 +23,7 @@ int typedNumber(const QString &answer) {
 } // namespace
 
 bool InitPanel::launched() const {
-    return context.controls(u"LANCEMENT").caption == parts.launchQuit.returnCaption();
+    return context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption();
 }
 
 ConsoleDay InitPanel::consoleDay() const {
@@ -29,30 +32,30 @@ ConsoleDay InitPanel::consoleDay() const {
     d.launched = launched();
     d.dateLabel = context.state.dateLabel;
     for (int p = 1; p <= kClubs; ++p)
-        d.places[p] = context.controls(u"EQUIPE", p).caption;
+        d.places[p] = context.controls(ids::EQUIPE, p).caption;
     return d;
 }
 
 void InitPanel::open() {
     context.click();
-    parts.menus.showPanel(u"initge"_s);
+    parts.menus.showPanel(ids::initge);
     const int c = context.state.dayNumber;
     const bool isLaunched = launched();
-    context.controls(u"ANULJOURNEE").enabled = isLaunched;
+    context.controls(ids::ANULJOURNEE).enabled = isLaunched;
     // Nothing to restart before match day 2; at 2 before its launch only 1 would do, which is
     // the general re-initialisation.
-    context.controls(u"initgeneral").enabled = c >= 2;
-    context.controls(u"initpartielle").enabled = c >= 3 || (c == 2 && isLaunched);
+    context.controls(ids::initgeneral).enabled = c >= 2;
+    context.controls(ids::initpartielle).enabled = c >= 3 || (c == 2 && isLaunched);
 }
 
 bool InitPanel::click(const QString &name) {
-    if (name == u"initgeneral"_s)
+    if (name == ids::initgeneral)
         general();
-    else if (name == u"initpartielle"_s)
+    else if (name == ids::initpartielle)
         partial();
-    else if (name == u"ANULJOURNEE"_s)
+    else if (name == ids::ANULJOURNEE)
         cancel();
-    else if (name == u"creagenda"_s) {
+    else if (name == ids::creagenda) {
         context.click();
         context.services.messageBox(context.boxTitle(19), u"Le calendrier est déjà créé."_s,
                                     Icon::Information, Buttons::Ok);
@@ -129,7 +132,7 @@ void InitPanel::carryOut(const std::function<ReinitOutcome(const QStringList &)>
     }
     // Made, or made and completed by the store's next write or start: the console starts
     // again from what the files now hold.
-    parts.handOver.closeAfterChange(u"DEMARRE"_s, out.written);
+    parts.handOver.closeAfterChange(screens::kConsole, out.written);
 }
 
 } // namespace golazium

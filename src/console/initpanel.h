@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/consolestate.h"
-#include "corrections/reinit.h"
+#include "shared/reinit.h"
 
 namespace golazium {
 

@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
@@ -5,6 +6,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 namespace {
 QString blanks(int n) {
@@ -39,8 +42,8 @@ bool LaunchQuit::wholeDayAdvanced() const {
 bool LaunchQuit::someAdvancedChangeable() const {
     for (int k = 1; k <= kFixtures; ++k) {
         const FixtureMarks &m = context.state.marks[k - 1];
-        if (m.advanced && (context.controls(u"AVANCE", k).enabled ||
-                           (m.postponed && context.controls(u"REPORT", k).enabled)))
+        if (m.advanced && (context.controls(ids::AVANCE, k).enabled ||
+                           (m.postponed && context.controls(ids::REPORT, k).enabled)))
             return true;
     }
     return false;
@@ -62,7 +65,7 @@ bool LaunchQuit::nothingLeftToPlay() const {
 // An advanced fixture whose box is still enabled: what advancedPending means.
 bool LaunchQuit::someAdvancedOpen() const {
     for (int k = 1; k <= kFixtures; ++k)
-        if (context.state.marks[k - 1].advanced && context.controls(u"AVANCE", k).enabled)
+        if (context.state.marks[k - 1].advanced && context.controls(ids::AVANCE, k).enabled)
             return true;
     return false;
 }
@@ -73,14 +76,14 @@ class LaunchSnapshot {
 public:
     explicit LaunchSnapshot(ConsoleContext &sharedContext)
         : context(sharedContext), state(sharedContext.state), table(sharedContext.table) {
-        for (const auto *name : {u"TableauScores", u"LANCEMENT", u"Menu", u"VEILLE"})
-            keep(QStringView(name), 0);
+        for (const ControlId name : {ids::TableauScores, ids::LANCEMENT, ids::Menu, ids::VEILLE})
+            keep(name, 0);
         for (int p = 1; p <= kClubs; ++p) {
-            keep(u"EQUIPE", p);
-            keep(u"BUT", p);
+            keep(ids::EQUIPE, p);
+            keep(ids::BUT, p);
         }
         for (int k = 1; k <= kFixtures; ++k)
-            keep(u"PASJOUER", k);
+            keep(ids::PASJOUER, k);
     }
     void restore() {
         context.state = state;
@@ -91,13 +94,13 @@ public:
 
 private:
     struct Saved {
-        QString name;
+        ControlId name;
         int index;
         Control control;
     };
-    void keep(QStringView name, int index) {
+    void keep(ControlId name, int index) {
         if (context.controls.contains(name, index))
-            controls.append(Saved{name.toString(), index, context.controls(name, index)});
+            controls.append(Saved{name, index, context.controls(name, index)});
     }
     ConsoleContext &context;
     ConsoleState state;
@@ -111,12 +114,12 @@ void LaunchQuit::launch() {
     ConsoleState &state = context.state;
     context.click();
     LaunchSnapshot before(context);
-    controls(u"TableauScores").visible = true;
+    controls(ids::TableauScores).visible = true;
 
-    if (!state.launched || controls(u"LANCEMENT").caption != returnCaption()) {
+    if (!state.launched || controls(ids::LANCEMENT).caption != returnCaption()) {
         for (int k = 1; k <= kFixtures; ++k) {
             FixtureMarks &m = state.marks[k - 1];
-            const bool shownOut = controls(u"REMIS", k).visible || controls(u"PASJOUER", k).visible;
+            const bool shownOut = controls(ids::REMIS, k).visible || controls(ids::PASJOUER, k).visible;
             int v = 0;
             // A match recorded as played in advance keeps its result.
             if (m.advancedLocked != 0)
@@ -126,7 +129,7 @@ void LaunchQuit::launch() {
                 v = 1;
             }
             for (int p : {2 * k - 1, 2 * k}) {
-                const int row = context.table.indexOf(controls(u"EQUIPE", p).caption);
+                const int row = context.table.indexOf(controls(ids::EQUIPE, p).caption);
                 if (row < 0 || shownOut)
                     continue;
                 TableLine &line = context.table.lines[row];
@@ -143,7 +146,7 @@ void LaunchQuit::launch() {
         }
     }
     standings::sortTable(context.table);
-    controls(u"LANCEMENT").caption = returnCaption();
+    controls(ids::LANCEMENT).caption = returnCaption();
 
     if (!state.openedOnAdvanced) {
         const bool anyAdvanced =
@@ -156,23 +159,23 @@ void LaunchQuit::launch() {
             if (anyAdvanced) {
                 if (!m.advanced)
                     for (int p : {2 * k - 1, 2 * k}) {
-                        controls(u"EQUIPE", p).enabled = false;
-                        controls(u"BUT", p).visible = false;
+                        controls(ids::EQUIPE, p).enabled = false;
+                        controls(ids::BUT, p).visible = false;
                     }
             } else if (!m.postponed && !m.advanced && !m.advancedLocked && !m.advancedActive &&
                        m.storedStatus == FixtureStatus::Ordinary) {
-                controls(u"PASJOUER", k).visible = false;
+                controls(ids::PASJOUER, k).visible = false;
                 for (int p : {2 * k - 1, 2 * k}) {
-                    controls(u"BUT", p).visible = true;
-                    controls(u"EQUIPE", p).enabled = true;
+                    controls(ids::BUT, p).visible = true;
+                    controls(ids::EQUIPE, p).enabled = true;
                 }
             }
         }
     }
-    controls(u"Menu").visible = false;
+    controls(ids::Menu).visible = false;
     state.launched = true;
     // The stand-by command follows the launch.
-    controls(u"VEILLE").enabled = true;
+    controls(ids::VEILLE).enabled = true;
 
     // The table with its provisional draws and the marker saying so are one change: the next
     // start never finds the draws under a marker that says "not launched".
@@ -205,7 +208,7 @@ LaunchQuit::QuitPreview LaunchQuit::quitPreview() const {
                      : u"Golazium lancera la journée n ° "_s + QString::number(p.nextDayNumber);
         return p;
     }
-    p.text = context.controls(u"LANCEMENT").enabled
+    p.text = context.controls(ids::LANCEMENT).enabled
                  ? u"Golazium relancera la journée n ° "_s + QString::number(p.nextDayNumber)
                  : u"Fin de la saison."_s;
     return p;
@@ -214,7 +217,7 @@ LaunchQuit::QuitPreview LaunchQuit::quitPreview() const {
 void LaunchQuit::previewQuit() {
     const QuitPreview p = quitPreview();
     context.state.nextDayNumber = p.nextDayNumber;
-    context.controls(u"Message").caption = p.text;
+    context.controls(ids::Message).caption = p.text;
 }
 
 LaunchQuit::QuitBox LaunchQuit::composeQuit() {
@@ -228,7 +231,7 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit() {
 
     if (state.seasonOver) {
         state.nextDayNumber = 35;
-        context.controls(u"LANCEMENT").enabled = false;
+        context.controls(ids::LANCEMENT).enabled = false;
         text += blanks(109) + u"Fin de la saison."_s + blanks(87) +
                 u"Golazium vous donne rendez-vous la saison prochaine."_s;
         box.icon = Icon::Question;
@@ -260,7 +263,7 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit() {
     } else {
         state.advancedPending = someAdvancedOpen();
         const int finalRun = state.advancedPending ? 37 : 56;
-        if (context.controls(u"LANCEMENT").caption != launchCaption()) {
+        if (context.controls(ids::LANCEMENT).caption != launchCaption()) {
             text += (state.advancedPending
                          ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
                          : blanks(70) + u"La saisie des matchs de la journée n ° "_s) +

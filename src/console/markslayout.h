@@ -1,7 +1,7 @@
 // Where the marks panels, their reason panels and the postponed list sit in the console's menu area.
 #pragma once
 
-#include "shell/layoutbuilder.h"
+#include "console/layoutrows.h"
 
 #include <QStringList>
 
@@ -10,10 +10,10 @@ namespace golazium {
 inline constexpr int kListRows = 20;
 inline constexpr int kReasons = 12;
 
-// REPORTE, MATCHS_AVANCER, raisreport and raisavance, all hidden at start.
-void declareMarksPanels(LayoutBuilder &b, int x, int y, int w, int h);
+// REPORTE, MATCHS_AVANCER, raisreport and raisavance, all hidden at start, each filling area.
+void declareMarksPanels(LayoutTable &table, Box area);
 // LISTE, hidden at start.
-void declarePostponedList(LayoutBuilder &b, int x, int y, int w, int h);
+void declarePostponedList(LayoutTable &table, Box area);
 
 // The twelve reasons, in button order; blanks are buttons without a caption.
 QStringList postponedReasons();

@@ -1,12 +1,15 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "console/markslayout.h"
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 namespace {
 QString blanks(int n) {
@@ -15,14 +18,14 @@ QString blanks(int n) {
 
 const QString kEmptyList = u"La liste des matchs reportés est vide."_s;
 // The panels of the menu area the list may replace, besides the score board and the postponed panel.
-const QStringList kMenuArea = {u"Menu"_s,           u"STATS"_s,      u"AIDES"_s,     u"LISEZMOI"_s,
-                               u"CONFIGURATION"_s,  u"initge"_s,     u"DIV"_s,       u"modifications"_s,
-                               u"MATCHS_AVANCER"_s, u"raisreport"_s, u"raisavance"_s};
+constexpr ControlId kMenuArea[] = {ids::Menu,           ids::STATS,      ids::AIDES,     ids::LISEZMOI,
+                                   ids::CONFIGURATION,  ids::initge,     ids::DIV,       ids::modifications,
+                                   ids::MATCHS_AVANCER, ids::raisreport, ids::raisavance};
 } // namespace
 
 void PostponedListView::show() {
     ControlTable &controls = context.controls;
-    if (controls(u"LISTE").visible)
+    if (controls(ids::LISTE).visible)
         return;
     context.click();
     parts.scorer.requestReturn();
@@ -33,18 +36,18 @@ void PostponedListView::show() {
         return;
     }
     const int n = int(list.entries.size());
-    controls(u"NOMBREREP").caption =
+    controls(ids::NOMBREREP).caption =
         n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
     int total = 0;
     for (int k = 1; k <= kListRows; ++k) {
-        Control &slash = controls(u"joupas", k);
-        Control &star = controls(u"ETOILES", k);
-        Control &home = controls(u"MARQUE", 2 * k - 1);
-        Control &away = controls(u"MARQUE", 2 * k);
+        Control &slash = controls(ids::joupas, k);
+        Control &star = controls(ids::ETOILES, k);
+        Control &home = controls(ids::MARQUE, 2 * k - 1);
+        Control &away = controls(ids::MARQUE, 2 * k);
         const bool filled = k <= n;
-        controls(u"JOUR", k).enabled = filled;
-        controls(u"MATCH", k).enabled = filled;
-        controls(u"MATCH", k).back = filled ? colour::Teal : colour::Black;
+        controls(ids::JOUR, k).enabled = filled;
+        controls(ids::MATCH, k).enabled = filled;
+        controls(ids::MATCH, k).back = filled ? colour::Teal : colour::Black;
         home.back = away.back = filled ? colour::Orange : colour::Black;
         if (!filled) {
             home.enabled = away.enabled = false;
@@ -53,8 +56,8 @@ void PostponedListView::show() {
             continue;
         }
         const PostponedEntry &e = list.entries[k - 1];
-        controls(u"JOUR", k).caption = QString::number(e.matchDay);
-        controls(u"MATCH", k).caption = e.homeClub + u"  -  "_s + e.awayClub;
+        controls(ids::JOUR, k).caption = QString::number(e.matchDay);
+        controls(ids::MATCH, k).caption = e.homeClub + u"  -  "_s + e.awayClub;
         home.caption = QString::number(e.homeGoals);
         away.caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
@@ -66,22 +69,22 @@ void PostponedListView::show() {
         away.visible = away.enabled = !notBegun;
         star.visible = star.enabled = !notBegun && e.awayGoals > e.homeGoals;
     }
-    controls(u"totbut").caption = QString::number(total);
+    controls(ids::totbut).caption = QString::number(total);
 
     QString label;
-    if (controls(u"TableauScores").visible && controls(u"FRAMEINFOSBUTS").visible) {
-        m_returnPanel = u"TableauScores"_s;
+    if (controls(ids::TableauScores).visible && controls(ids::FRAMEINFOSBUTS).visible) {
+        m_returnPanel = ids::TableauScores;
         label = u"Retour Infos Scores"_s;
-    } else if (controls(u"REPORTE").visible) {
-        m_returnPanel = u"REPORTE"_s;
+    } else if (controls(ids::REPORTE).visible) {
+        m_returnPanel = ids::REPORTE;
         label = u"RETOUR"_s;
-    } else if (controls(u"TableauScores").visible) {
-        m_returnPanel = u"TableauScores"_s;
+    } else if (controls(ids::TableauScores).visible) {
+        m_returnPanel = ids::TableauScores;
         label = u"Retour Saisies Scores"_s;
     } else {
         // Whatever else holds the menu area comes back as it was.
-        m_returnPanel = u"Menu"_s;
-        for (const QString &p : kMenuArea)
+        m_returnPanel = ids::Menu;
+        for (const ControlId p : kMenuArea)
             if (controls(p).visible) {
                 m_returnPanel = p;
                 break;
@@ -89,25 +92,25 @@ void PostponedListView::show() {
         label = u"MENU"_s;
     }
     controls(m_returnPanel).visible = false;
-    controls(u"RETLISTE").caption = label;
-    controls(u"LISTE").visible = true;
+    controls(ids::RETLISTE).caption = label;
+    controls(ids::LISTE).visible = true;
 }
 
 void PostponedListView::leave() {
     ControlTable &controls = context.controls;
     context.click();
     for (int k = 1; k <= kListRows; ++k) {
-        controls(u"ETOILES", k).visible = false;
-        controls(u"joupas", k).visible = false;
-        controls(u"JOUR", k).caption.clear();
-        controls(u"MATCH", k).caption.clear();
-        controls(u"MARQUE", 2 * k - 1).caption.clear();
-        controls(u"MARQUE", 2 * k).caption.clear();
-        controls(u"MATCH", k).back = controls(u"MARQUE", 2 * k - 1).back = controls(u"MARQUE", 2 * k).back =
-            colour::Black;
+        controls(ids::ETOILES, k).visible = false;
+        controls(ids::joupas, k).visible = false;
+        controls(ids::JOUR, k).caption.clear();
+        controls(ids::MATCH, k).caption.clear();
+        controls(ids::MARQUE, 2 * k - 1).caption.clear();
+        controls(ids::MARQUE, 2 * k).caption.clear();
+        controls(ids::MATCH, k).back = controls(ids::MARQUE, 2 * k - 1).back =
+            controls(ids::MARQUE, 2 * k).back = colour::Black;
     }
-    controls(u"LISTE").visible = false;
-    controls(m_returnPanel.isEmpty() ? u"Menu"_s : m_returnPanel).visible = true;
+    controls(ids::LISTE).visible = false;
+    controls(m_returnPanel).visible = true;
 }
 
 void PostponedListView::update() {
@@ -131,7 +134,7 @@ void PostponedListView::update() {
     // An advanced selection not yet launched has begun the day as much as a launch has: left in
     // place, the next start would lock those matches as played.
     const bool begun =
-        context.controls(u"LANCEMENT").caption != parts.launchQuit.launchCaption() ||
+        context.controls(ids::LANCEMENT).caption != parts.launchQuit.launchCaption() ||
         std::any_of(state.marks.cbegin(), state.marks.cend(),
                     [](const FixtureMarks &m) { return m.advanced || m.advancedLocked != 0; }) ||
         context.season.readAdvancedMarks().matchDay > 0;
@@ -178,7 +181,7 @@ bool PostponedListView::commitBeforeSelection(SeasonChange &change) {
     }
     // Made but left for the next start to complete: the console opens afresh on what it makes.
     if (r.applied)
-        parts.handOver.closeAfterChange(u"DEMARRE"_s, r);
+        parts.handOver.closeAfterChange(screens::kConsole, r);
     return false;
 }
 
@@ -222,6 +225,12 @@ bool PostponedListView::eraseCurrentDay() {
     PostponedList list = context.season.readPostponedList();
     if (list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == state.dayNumber; }) > 0)
         change.replace(file::REPORT, layout::formatPostponedList(list));
+    // The day's scorers go with its goals.
+    if (context.store.exists(file::BUTEURS)) {
+        ScorerFile scorers = readScorers(context.store);
+        if (scorers.records.removeIf([&](const ScorerRecord &r) { return r.day == state.dayNumber; }) > 0)
+            change.writeScorers(scorers.records);
+    }
     if (!commitBeforeSelection(change))
         return false;
     context.state.advancedMode = false;

@@ -1,9 +1,14 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
+#include "shared/scorerbook.h"
 #include "shell/contrast.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 void ScoreBoard::refuseWhileScorerOpen() {
     context.services.messageBox(context.boxTitle(40), QString(174, u' ') + context.ctl.message.caption,
@@ -77,12 +82,31 @@ void ScoreBoard::changeScore(int place, int delta) {
     }
     context.state.scorerSide = home ? 1 : 2;
 
-    parts.table.applyScore(place);
+    if (delta < 0)
+        takeBack(place);
+    else
+        parts.table.applyScore(place);
     // The sound lasts; the goal is on disk before it starts, so a crash meanwhile loses nothing.
     if (delta > 0 && g.butWav.checked)
         context.services.playSound(u"BUT"_s);
     if (delta > 0)
         parts.scorer.open(k);
+}
+
+void ScoreBoard::takeBack(int place) {
+    SeasonChange change(context.season);
+    const int side = place % 2 == 1 ? 1 : 2;
+    // A season without scorers known writes the goal alone, as it always did.
+    if (!scorers::stageTakeBack(change, context.store, context.state.dayNumber,
+                                ConsoleContext::fixtureOf(place), side)) {
+        parts.table.applyScore(place);
+        return;
+    }
+    parts.table.applyScore(place, &change);
+    const WriteResult r = change.commit();
+    context.state.tableUnsaved = !r.ok && !r.applied;
+    if (!r)
+        parts.table.reportWriteFailure(r);
 }
 
 void ScoreBoard::backToMenu() {
@@ -92,26 +116,26 @@ void ScoreBoard::backToMenu() {
         return;
     }
     context.click();
-    context.controls(u"Menu").visible = true;
-    context.controls(u"QUIT").visible = true;
-    context.controls(u"FERMER").visible = false;
-    context.controls(u"TableauScores").visible = false;
+    context.controls(ids::Menu).visible = true;
+    context.controls(ids::QUIT).visible = true;
+    context.controls(ids::FERMER).visible = false;
+    context.controls(ids::TableauScores).visible = false;
 }
 
 void ScoreBoard::openHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)
-            context.controls(u"REMIS", k).visible = false;
-    context.controls(u"FRAMEINFOSBUTS").visible = true;
+            context.controls(ids::REMIS, k).visible = false;
+    context.controls(ids::FRAMEINFOSBUTS).visible = true;
 }
 
 void ScoreBoard::closeHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)
-            context.controls(u"REMIS", k).visible = true;
-    context.controls(u"FRAMEINFOSBUTS").visible = false;
+            context.controls(ids::REMIS, k).visible = true;
+    context.controls(ids::FRAMEINFOSBUTS).visible = false;
 }
 
 } // namespace golazium

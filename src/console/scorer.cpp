@@ -1,5 +1,6 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
+#include "shared/scorerbook.h"
 #include "shell/contrast.h"
 #include "store/filenames.h"
 
@@ -80,6 +81,7 @@ void ScorerEntry::open(int fixture) {
     g.tableauClassement.visible = false;
     g.versionTitle.visible = false;
     context.state.scorerReturnRequested = false;
+    context.state.scorerFixture = fixture;
 
     DamageLog *damage = &context.store.damage();
     const QStringList clubs = clubFile(file::EQUIPES).slices({0}, kClubs, damage).value(0);
@@ -167,11 +169,33 @@ void ScorerEntry::chooseScorer(int slot) {
         for (int i = 1; i <= kKinds; ++i)
             g.options[i].enabled = true;
     }
+    showPlayerGoals(slot);
     g.frameButeur.y = rowOf(slot) < kPlayersPerClub / 2 ? kScorerFrameLowY : kScorerFrameHighY;
     g.frameButeur.visible = true;
     g.annulButeur2.y = std::max(0, slotTop(slot) - 210);
     g.annulButeur2.visible = true;
     context.state.previousSlot = slot;
+}
+
+void ScorerEntry::showPlayerGoals(int slot) {
+    // The chosen player's goals this season, by kind, from the scorers kept so far.
+    const int k = context.state.scorerFixture;
+    if (k < 1 || k > kFixtures || !context.store.exists(file::BUTEURS))
+        return;
+    const QString club = context.ctl.equipe[squadOf(slot) == 1 ? 2 * k - 1 : 2 * k].caption;
+    const auto byKind = scorers::playerGoals(readScorers(context.store).records, club, rowOf(slot) + 1);
+    context.store.damage().clear(); // told by the ranking, not at every click of the evening
+    int total = 0;
+    QStringList kinds;
+    const QStringList captions = goalKindCaptions();
+    for (int i = 0; i <= kKinds; ++i) {
+        total += byKind[i];
+        if (byKind[i] > 0 && i > 0)
+            kinds.append(captions.value(i - 1) + u' ' + QString::number(byKind[i]));
+    }
+    context.ctl.statsButeur.caption = QString::number(total) +
+                                      (total > 1 ? u" buts cette saison"_s : u" but cette saison"_s) +
+                                      (kinds.isEmpty() ? QString() : u" : "_s + kinds.join(u", "_s));
 }
 
 void ScorerEntry::close() {
@@ -202,13 +226,38 @@ void ScorerEntry::chooseKind(int option) {
     kind.checked = true;
     if (context.ctl.message.caption == u"La saisie du buteur n'est pas terminée."_s)
         return;
+    keep(option);
     close();
+}
+
+void ScorerEntry::keep(int kind) {
+    const GoalControls &g = context.ctl;
+    const int k = context.state.scorerFixture;
+    if (k < 1 || k > kFixtures)
+        return;
+    const int side = context.state.scorerSide;
+    const int slot = context.state.chosenSlot;
+    const bool named = kind > 0 && slot >= 1 && slot <= kSlots;
+    const int squad = named ? squadOf(slot) : side;
+    ScorerRecord record;
+    record.day = context.state.dayNumber;
+    record.fixture = k;
+    record.side = side;
+    record.club = g.equipe[squad == 1 ? 2 * k - 1 : 2 * k].caption;
+    record.slot = named ? rowOf(slot) + 1 : 0;
+    record.ownGoal = named && squad != side;
+    record.kind = named ? kind : 0;
+    record.name = named ? g.nomJoueur[slot].caption : QString();
+    // The goal is on disk already: a scorer not written leaves it counted, without its scorer.
+    if (const WriteResult r = scorers::addRecord(context.season, record); !r)
+        parts.table.reportWriteFailure(r);
 }
 
 void ScorerEntry::cancel() {
     if (!isOpen())
         return;
     context.click();
+    keep(0);
     close();
 }
 

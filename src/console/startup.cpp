@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
 #include "store/filechange.h"
@@ -8,6 +9,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 void StartUp::run() {
     ConsoleState &state = context.state;
@@ -47,17 +50,17 @@ void StartUp::run() {
         interruptedNotice += QString(40, u' ') + writeFailureText(restored);
 
     state.editionTitle = context.season.readText(file::VERSION);
-    controls(u"GOLAZIUM").caption = state.editionTitle;
+    controls(ids::GOLAZIUM).caption = state.editionTitle;
     state.startNotes.clear();
     if (!checkStoredTable())
         return;
 
     // The box as the file has it; the file is written again with the first save.
     const int goalSound = context.season.readNumber(file::BUTWAV);
-    controls(u"BUTWAV").checked = goalSound == 1;
+    controls(ids::BUTWAV).checked = goalSound == 1;
 
     const AdvancedMarks advanced = context.season.readAdvancedMarks();
-    QString launchCaption = controls(u"LANCEMENT").caption;
+    QString launchCaption = controls(ids::LANCEMENT).caption;
     if (advanced.matchDay > 0) {
         state.openedOnAdvanced = true;
         state.dayNumber = state.storedDayNumber = std::min(advanced.matchDay, kMatchDays);
@@ -67,26 +70,27 @@ void StartUp::run() {
         state.storedDayNumber = stored;
         state.dayNumber = stored + 1;
     }
-    controls(u"saisieserrones").enabled = state.dayNumber != 1;
+    controls(ids::saisieserrones).enabled = state.dayNumber != 1;
 
     if (state.dayNumber > kMatchDays) {
         state.dayNumber = kMatchDays;
         state.seasonOver = true;
-        for (const auto *name : {u"AVANCER", u"MATCH_REPORTES", u"LANCEMENT"})
-            controls(QStringView(name)).enabled = false;
+        for (const ControlId name : {ids::AVANCER, ids::MATCH_REPORTES, ids::LANCEMENT})
+            controls(name).enabled = false;
     }
     state.openedDayNumber = state.dayNumber;
-    controls(u"ANULJOURNEE").caption = u"Annulation de la journée n ° "_s + QString::number(state.dayNumber);
+    controls(ids::ANULJOURNEE).caption =
+        u"Annulation de la journée n ° "_s + QString::number(state.dayNumber);
 
     for (int k = 1; k <= kFixtures; ++k) {
         FixtureMarks &m = state.marks[k - 1];
         m.advancedLocked = 0;
         m.storedStatus = FixtureStatus::Ordinary;
         m.postponed = m.advanced = false;
-        controls(u"REPORT", k).checked = false;
-        controls(u"AVANCE", k).checked = false;
-        controls(u"REMIS", k).visible = false;
-        controls(u"ETOILE", k).fore = colour::Magenta;
+        controls(ids::REPORT, k).checked = false;
+        controls(ids::AVANCE, k).checked = false;
+        controls(ids::REMIS, k).visible = false;
+        controls(ids::ETOILE, k).fore = colour::Magenta;
     }
 
     if (advanced.matchDay > 0) {
@@ -96,14 +100,14 @@ void StartUp::run() {
             if (v == 0)
                 continue;
             for (int p : {2 * k - 1, 2 * k}) {
-                controls(u"EQUIPE", p).enabled = false;
-                controls(u"BUT", p).enabled = false;
+                controls(ids::EQUIPE, p).enabled = false;
+                controls(ids::BUT, p).enabled = false;
             }
-            for (const auto *name : {u"AVANCE", u"REPORT", u"AVAMATCH", u"REPMATCH", u"ETOILE"})
-                controls(QStringView(name), k).enabled = false;
+            for (const ControlId name : {ids::AVANCE, ids::REPORT, ids::AVAMATCH, ids::REPMATCH, ids::ETOILE})
+                controls(name, k).enabled = false;
             state.marks[k - 1].advancedLocked = v;
             state.marks[k - 1].advanced = true;
-            controls(u"AVANCE", k).checked = true;
+            controls(ids::AVANCE, k).checked = true;
         }
     }
 
@@ -112,10 +116,10 @@ void StartUp::run() {
     // The table block is read only for its damage: the first save writes over it.
     context.season.readMatchDay(state.dayNumber, true);
     state.dateLabel = day.dateLabel;
-    controls(u"dates").caption = day.dateLabel;
+    controls(ids::dates).caption = day.dateLabel;
     for (int p = 1; p <= kClubs; ++p) {
-        controls(u"EQUIPE", p).caption = day.clubAt(p);
-        controls(u"BUT", p).caption = QString::number(day.goalsAt(p));
+        controls(ids::EQUIPE, p).caption = day.clubAt(p);
+        controls(ids::BUT, p).caption = QString::number(day.goalsAt(p));
         state.totalGoals += day.goalsAt(p);
     }
     for (int k = 1; k <= kFixtures; ++k) {
@@ -123,41 +127,41 @@ void StartUp::run() {
         FixtureMarks &m = state.marks[k - 1];
         if (kind == FixtureKind::Postponed) {
             m.storedStatus = FixtureStatus::Postponed;
-            controls(u"AVANCE", k).enabled = false;
-            controls(u"AVAMATCH", k).enabled = false;
-            controls(u"REMIS", k).visible = true;
+            controls(ids::AVANCE, k).enabled = false;
+            controls(ids::AVAMATCH, k).enabled = false;
+            controls(ids::REMIS, k).visible = true;
             for (int p : {2 * k - 1, 2 * k}) {
-                controls(u"EQUIPE", p).enabled = false;
-                controls(u"BUT", p).visible = false;
+                controls(ids::EQUIPE, p).enabled = false;
+                controls(ids::BUT, p).visible = false;
             }
         } else if (kind == FixtureKind::Advanced) {
             m.storedStatus = FixtureStatus::Advanced;
         } else if (kind != FixtureKind::Ordinary) {
             for (int p : {2 * k - 1, 2 * k}) {
-                controls(u"BUT", p).fore = colour::White;
-                controls(u"BUT", p).back = colour::Black;
+                controls(ids::BUT, p).fore = colour::White;
+                controls(ids::BUT, p).back = colour::Black;
             }
         }
     }
     for (int k = 1; k <= kFixtures; ++k)
-        if (state.marks[k - 1].storedStatus == FixtureStatus::Postponed && !controls(u"AVANCE", k).enabled &&
-            !controls(u"AVAMATCH", k).enabled) {
+        if (state.marks[k - 1].storedStatus == FixtureStatus::Postponed &&
+            !controls(ids::AVANCE, k).enabled && !controls(ids::AVAMATCH, k).enabled) {
             state.marks[k - 1].postponed = true;
-            controls(u"REPORT", k).checked = true;
+            controls(ids::REPORT, k).checked = true;
         }
 
     parts.table.readStored();
     for (int k = 1; k <= kFixtures; ++k) {
         const QString pair = day.fixtures[k - 1].homeClub + u" - "_s + day.fixtures[k - 1].awayClub;
-        controls(u"REPMATCH", k).caption = pair;
-        controls(u"AVAMATCH", k).caption = pair;
-        const bool remis = controls(u"REMIS", k).visible;
-        controls(u"ETOILE", k).visible =
+        controls(ids::REPMATCH, k).caption = pair;
+        controls(ids::AVAMATCH, k).caption = pair;
+        const bool remis = controls(ids::REMIS, k).visible;
+        controls(ids::ETOILE, k).visible =
             !remis && day.fixtures[k - 1].awayGoals > day.fixtures[k - 1].homeGoals;
         if (remis)
             state.totalGoals -= day.fixtures[k - 1].homeGoals + day.fixtures[k - 1].awayGoals;
     }
-    controls(u"BUTS").caption = QString::number(state.totalGoals);
+    controls(ids::BUTS).caption = QString::number(state.totalGoals);
 
     std::array<FixtureScore, kFixtures> scores;
     for (int k = 1; k <= kFixtures; ++k) {
@@ -190,15 +194,15 @@ void StartUp::run() {
         if (context.season.readNumber(file::ACTUEL) == 0)
             launchCaption = u"Lancement de la journée n° "_s;
     }
-    controls(u"LANCEMENT").caption = launchCaption;
+    controls(ids::LANCEMENT).caption = launchCaption;
 
     const QString n = QString::number(state.dayNumber);
-    controls(u"AVANCER").caption = u"Matchs avancés de la journée n° "_s + n;
-    controls(u"MATCH_REPORTES").caption = u"Matchs reportés de la journée n° "_s + n;
-    controls(u"LANCEMENT").caption += n;
+    controls(ids::AVANCER).caption = u"Matchs avancés de la journée n° "_s + n;
+    controls(ids::MATCH_REPORTES).caption = u"Matchs reportés de la journée n° "_s + n;
+    controls(ids::LANCEMENT).caption += n;
 
     if (context.season.readPostponedList().entries.isEmpty())
-        controls(u"REPLISTE").enabled = false;
+        controls(ids::REPLISTE).enabled = false;
 
     parts.marks.resumeUnplayedSelection();
     reportDamage();
@@ -271,7 +275,7 @@ QString StartUp::normalTitle() const {
 }
 
 void StartUp::refreshTitle() {
-    Control &num = context.controls(u"NUMJOUR");
+    Control &num = context.controls(ids::NUMJOUR);
     num.caption = QString::number(context.state.dayNumber);
     num.fore = context.state.dayNumber != context.state.openedDayNumber ? colour::Orange : colour::LightCyan;
     context.window.title = normalTitle();

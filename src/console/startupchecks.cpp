@@ -1,7 +1,8 @@
 // The start-up's checks of the files it is about to write over: CLASSE against the match days,
 // the clubs of the match day against CLASSE, and what is kept and told before the first write.
+#include "console/consoleids.h"
 #include "console/consoleparts.h"
-#include "corrections/correction.h"
+#include "shared/correction.h"
 #include "standings/standings.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
@@ -13,6 +14,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace ids = console::ids;
 
 namespace {
 
@@ -225,7 +228,7 @@ bool StartUp::checkStoredTable() {
 void StartUp::checkClubLists() {
     QStringList dayClubs, twice, notInTable, notInDay;
     for (int p = 1; p <= kClubs; ++p) {
-        const QString club = context.controls(u"EQUIPE", p).caption;
+        const QString club = context.controls(ids::EQUIPE, p).caption;
         if (dayClubs.contains(club) && !twice.contains(club))
             twice.append(club);
         dayClubs.append(club);

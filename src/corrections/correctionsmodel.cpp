@@ -1,15 +1,20 @@
 #include "corrections/correctionsmodel.h"
 
+#include "shared/matchdaylayout.h"
 #include "store/filenames.h"
-#include "views/matchdaylayout.h"
 
-#include "corrections/correction.h"
+#include "corrections/correctionsids.h"
+#include "shared/correction.h"
+#include "shared/matchdayids.h"
+#include "standings/standingsids.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::corrections;
 
 namespace {
 
@@ -18,47 +23,49 @@ using K = ControlKind;
 const QString kNotCorrected = u"La correction n'est pas faite : aucun fichier n'a été modifié."_s;
 
 const LayoutTable &layoutOf() {
-    static const LayoutTable table =
-        matchDayLayout({CorrectionsModel::kWidth, CorrectionsModel::kHeight, true, u"RETOURMENU"_s});
+    static const LayoutTable table = matchDayLayout(
+        {CorrectionsModel::kWidth, CorrectionsModel::kHeight, true, id::RETOURMENU.toString()});
     return table;
 }
 
 } // namespace
 
 CorrectionsModel::CorrectionsModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"MODIFIER"_s, layoutOf(), kWidth, kHeight),
+    : Screen(store, services, screens::kCorrections, layoutOf(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
-    setClock(u"HORLOGE"_s);
-    route(u"jour"_s, [this](int i) {
+    setClock(ids::matchday::HORLOGE);
+    route(ids::matchday::jour, [this](int i) {
         clickSound();
         show(i);
     });
-    route(u"PLUS"_s, [this](int) {
+    route(ids::matchday::PLUS, [this](int) {
         clickSound();
         show(m_day.number >= m_last ? 1 : m_day.number + 1);
     });
-    route(u"MOINS"_s, [this](int) {
+    route(ids::matchday::MOINS, [this](int) {
         clickSound();
         show(m_day.number <= 1 ? m_last : m_day.number - 1);
     });
-    route(u"EQUIPE"_s, [this](int p) { change(p, +1); });
-    route(u"BUT"_s, [this](int p) { change(p, -1); });
-    route(u"CLASSEMENT"_s, [this](int) { classement(); });
-    route(u"RETOURMENU"_s, [this](int) { leave(); });
-    route(u"IMP"_s, [this](int) { print(); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
+    route(ids::matchday::EQUIPE, [this](int p) { change(p, +1); });
+    route(ids::matchday::BUT, [this](int p) { change(p, -1); });
+    route(ids::standings::CLASSEMENT, [this](int) { classement(); });
+    route(id::RETOURMENU, [this](int) { leave(); });
+    route(ids::matchday::IMP, [this](int) { print(); });
+    route(ids::matchday::MINIMISER, [this](int) { minimise(); });
 }
 
 void CorrectionsModel::onOpen() {
+    m_held.clear();
     m_last = std::clamp(m_season.readStandingsDay(), 1, kMatchDays);
     for (int i = 1; i <= kMatchDays; ++i) {
-        c(u"jour"_s, i).enabled = i <= m_last;
-        c(u"jour"_s, i).back = i == m_last ? colour::LightCyan : colour::Silver;
+        c(ids::matchday::jour, i).enabled = i <= m_last;
+        c(ids::matchday::jour, i).back = i == m_last ? colour::LightCyan : colour::Silver;
     }
     show(m_last);
 }
 
 void CorrectionsModel::onShowAgain() {
+    m_held.clear(); // another screen may have written the match days meanwhile
     // Back from the rankings: as it was left; the timer puts the clock right.
     refreshTitle();
 }
@@ -72,6 +79,7 @@ QString CorrectionsModel::normalTitle() const {
 
 void CorrectionsModel::show(int n) {
     n = std::clamp(n, 1, m_last);
+    m_held.remove(n); // read afresh, and written back sorted below
     const QString file = layout::matchDayFileName(n);
     const std::optional<QByteArray> read = m_store.readBytes(file);
     m_day = m_season.readMatchDay(n);
@@ -82,8 +90,8 @@ void CorrectionsModel::show(int n) {
     standings::sortRows(rows);
     if (m_tableWhole)
         m_day.table = rows;
-    c(u"NUMJOUR"_s).caption = QString::number(n);
-    c(u"NUMJOUR"_s).fore = n == m_last ? colour::LightCyan : colour::Yellow;
+    c(ids::matchday::NUMJOUR).caption = QString::number(n);
+    c(ids::matchday::NUMJOUR).fore = n == m_last ? colour::LightCyan : colour::Yellow;
     refreshTitle();
     m_grid.showAndColour(rows, n);
 
@@ -99,7 +107,7 @@ void CorrectionsModel::show(int n) {
 
 void CorrectionsModel::showFixtures() {
     m_goals = 0;
-    c(u"dates"_s).caption = m_day.dateLabel;
+    c(ids::matchday::dates).caption = m_day.dateLabel;
     for (const Fixture &f : m_day.fixtures) {
         const int k = f.number;
         const FixtureKind kind = f.kind();
@@ -118,26 +126,26 @@ void CorrectionsModel::showFixtures() {
             back = colour::Black;
         }
         for (int place : {2 * k - 1, 2 * k}) {
-            Control &club = c(u"EQUIPE"_s, place);
+            Control &club = c(ids::matchday::EQUIPE, place);
             club.caption = m_day.clubAt(place);
             club.enabled = !postponedHere;
-            Control &goals = c(u"BUT"_s, place);
+            Control &goals = c(ids::matchday::BUT, place);
             goals.caption = QString::number(m_day.goalsAt(place));
             goals.fore = fore;
             goals.back = back;
             goals.visible = !postponedHere;
             goals.enabled = !postponedHere;
         }
-        c(u"REMIS"_s, k).visible = postponedHere;
-        c(u"PASJOUER"_s, k).visible = false;
+        c(ids::matchday::REMIS, k).visible = postponedHere;
+        c(ids::matchday::PASJOUER, k).visible = false;
         // A first digit with no name.
-        c(u"PASJOUER"_s, k).fore = kind > FixtureKind::Advanced ? colour::Blue : colour::Black;
-        c(u"ETOILE"_s, k).fore = star;
-        c(u"ETOILE"_s, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
+        c(ids::matchday::PASJOUER, k).fore = kind > FixtureKind::Advanced ? colour::Blue : colour::Black;
+        c(ids::matchday::ETOILE, k).fore = star;
+        c(ids::matchday::ETOILE, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
         if (!postponedHere)
             m_goals += f.homeGoals + f.awayGoals;
     }
-    c(u"BUTS"_s).caption = QString::number(m_goals);
+    c(ids::matchday::BUTS).caption = QString::number(m_goals);
 }
 
 void CorrectionsModel::change(int place, int delta) {
@@ -153,19 +161,21 @@ void CorrectionsModel::change(int place, int delta) {
         return;
     clickSound();
 
-    const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
-                                    f.awayGoals};
-    // Written but not yet synced, the hand-over is in place all the same.
-    if (const WriteResult r = m_season.writeCorrectionHandover(before); !r && !r.applied) {
-        tellWriteFailure(kNotCorrected);
-        return;
-    }
     if (f.kind() == FixtureKind::EnteredAfterLaterDay) {
+        // The hand-over goes to disk only for the screen it hands the match to: a correction
+        // made here holds the old score itself.
+        const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
+                                        f.awayGoals};
+        // Written but not yet synced, the hand-over is in place all the same.
+        if (const WriteResult r = m_season.writeCorrectionHandover(before); !r && !r.applied) {
+            tellWriteFailure(kNotCorrected);
+            return;
+        }
         handOver(k);
         return;
     }
     apply(k, home ? goals : f.homeGoals, home ? f.awayGoals : goals);
-    m_store.remove(file::MODIFREP);
+    m_store.remove(file::MODIFREP); // one left over by a hand-over that did not end
 }
 
 void CorrectionsModel::handOver(int k) {
@@ -175,7 +185,7 @@ void CorrectionsModel::handOver(int k) {
                          f.homeClub + u"  "_s + QString::number(f.homeGoals) + u"  -  "_s + f.awayClub +
                          u"  "_s + QString::number(f.awayGoals);
     if (box(32, text, Icon::Question, Buttons::OkCancel) == Answer::Ok) {
-        openScreen(u"MODIFREP"_s, Leave::Close);
+        openScreen(screens::kPostponedCorrection, Leave::Close);
         return;
     }
     m_store.remove(file::MODIFREP);
@@ -186,18 +196,12 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         box(40, correction::missingTableText(m_day.number), Icon::Exclamation);
         return;
     }
-    // The old score and the clubs as handed over, the way every later table finds its rows.
-    MatchDay shown = m_day;
-    if (m_day.number < m_last) {
-        const CorrectionHandover h = m_season.readCorrectionHandover();
-        Fixture &f = shown.fixtures[k - 1];
-        if (h.homeClub == f.homeClub && h.awayClub == f.awayClub) {
-            f.homeGoals = h.homeGoals;
-            f.awayGoals = h.awayGoals;
-        }
-    }
     m_services.setBusyPointer(true);
-    correction::Carried carried = correction::correctClosedDay(m_season, shown, k, newHome, newAway, m_last);
+    correction::Carried carried =
+        correction::correctClosedDay(m_season, m_day, k, newHome, newAway, m_last, m_held);
+    if (carried.refusal.isEmpty())
+        correction::followScorers(m_season, carried.change, m_day.number, m_day.fixtures[k - 1], newHome,
+                                  newAway);
     const WriteResult written = carried.refusal.isEmpty() ? carried.change.commit() : WriteResult{};
     m_services.setBusyPointer(false);
     m_store.damage().clear();
@@ -206,9 +210,17 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
         return;
     }
     if (!written && !written.applied) {
+        m_held.clear();
         tellWriteFailure(kNotCorrected);
         return;
     }
+    // Made but not completed: completed now, before anything reads its files again.
+    if (!written)
+        m_store.recover();
+    // What the change wrote is what the next goal change carries on.
+    for (const MatchDay &later : carried.later)
+        m_held.insert(later.number, later);
+    m_held.insert(carried.day.number, carried.day);
     // The match day as written, or as the store completes it: shown without reading it back, and
     // what the next goal change starts from.
     m_day = carried.day;
@@ -224,14 +236,14 @@ void CorrectionsModel::classement() {
         tellWriteFailure(u"Le classement ne peut pas être ouvert."_s);
         return;
     }
-    openScreen(u"GENERAL"_s, Leave::Hide);
+    openScreen(screens::kRankings, Leave::Hide);
 }
 
 void CorrectionsModel::leave() {
     clickSound();
     if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
-    openScreen(u"DEMARRE"_s, Leave::Close);
+    openScreen(screens::kConsole, Leave::Close);
 }
 
 void CorrectionsModel::tellWriteFailure(const QString &consequence) {
@@ -244,12 +256,13 @@ void CorrectionsModel::tellWriteFailure(const QString &consequence) {
 QString CorrectionsModel::accessibleName(const QString &name, int index) const {
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
-    if (name == u"jour"_s)
+    if (name == ids::matchday::jour)
         return u"Journée "_s + QString::number(index);
-    if (name == u"BUT"_s && index >= 1 && index <= kClubs)
-        return c(u"EQUIPE"_s, index).caption + u" : "_s + c(name, index).caption + u", un but de moins"_s;
-    if (name == u"EQUIPE"_s && index >= 1 && index <= kClubs)
-        return c(name, index).caption + u", un but de plus"_s;
+    if (name == ids::matchday::BUT && index >= 1 && index <= kClubs)
+        return c(ids::matchday::EQUIPE, index).caption + u" : "_s + c(ids::matchday::BUT, index).caption +
+               u", un but de moins"_s;
+    if (name == ids::matchday::EQUIPE && index >= 1 && index <= kClubs)
+        return c(ids::matchday::EQUIPE, index).caption + u", un but de plus"_s;
     return {};
 }
 

@@ -5,6 +5,8 @@
 #include "shell/screen.h"
 #include "standings/standingsgrid.h"
 
+#include <QMap>
+
 namespace golazium {
 
 class CorrectionsModel : public Screen {
@@ -39,6 +41,8 @@ private:
     bool m_tableWhole = false;
     int m_last = 1;
     int m_goals = 0;
+    // Closed match days as this screen's own corrections left them on disk, by number.
+    QMap<int, MatchDay> m_held;
 };
 
 } // namespace golazium

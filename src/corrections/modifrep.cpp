@@ -1,6 +1,7 @@
 #include "corrections/modifrep.h"
 
-#include "corrections/correction.h"
+#include "corrections/modifrepids.h"
+#include "shared/correction.h"
 #include "shell/datelabel.h"
 #include "store/filenames.h"
 
@@ -9,6 +10,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::modifrep;
 
 namespace {
 
@@ -24,53 +27,53 @@ constexpr int kTableX = 5340, kTableY = 60;
 const LayoutTable &layoutOf() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
-        b.add(u"FOND"_s, 0, K::Container, {}, 0, 0, PostponedCorrectionModel::kWidth,
+        b.add(id::FOND, 0, K::Container, {}, 0, 0, PostponedCorrectionModel::kWidth,
               PostponedCorrectionModel::kHeight)
             .back = colour::Black;
 
         for (const auto &[name, caption, visible] :
-             {std::tuple{u"comrepjour"_s, u"SAISIES DE MATCHS REPORTES"_s, true},
-              std::tuple{u"JOURNEEREPORTE"_s, QString(), false}}) {
+             {std::tuple{id::comrepjour, u"SAISIES DE MATCHS REPORTES"_s, true},
+              std::tuple{id::JOURNEEREPORTE, QString(), false}}) {
             auto &t = b.add(name, 0, K::Label, {}, 60, 90, 5100, 480, caption);
             t.fore = colour::Yellow;
             t.fontPt = 14;
             t.visible = visible;
         }
         for (const auto &[name, visible] :
-             {std::pair{u"DATEREPORT"_s, true}, std::pair{u"VRAISDATES"_s, false}}) {
+             {std::pair{id::DATEREPORT, true}, std::pair{id::VRAISDATES, false}}) {
             auto &d = b.add(name, 0, K::Label, {}, 60, 600, 5100, 360);
-            d.fore = name == u"DATEREPORT"_s ? colour::Red : colour::White;
+            d.fore = name == id::DATEREPORT ? colour::Red : colour::White;
             d.fontPt = 12;
             d.visible = visible;
         }
-        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, 60, 990, 5100, 300);
+        auto &clock = b.add(id::HORLOGE, 0, K::Label, {}, 60, 990, 5100, 300);
         clock.fore = colour::LightGreen;
         clock.fontPt = 10;
 
-        auto &head = b.add(u"JOURNEES"_s, 0, K::Label, {}, kDayX, kRowsY - 330, kDayW, 300, u"JOUR"_s);
+        auto &head = b.add(id::JOURNEES, 0, K::Label, {}, kDayX, kRowsY - 330, kDayW, 300, u"JOUR"_s);
         head.back = colour::Green;
         head.fore = colour::Black;
         head.fontPt = 7.5;
-        auto &scores = b.add(u"SCORES"_s, 0, K::Label, {}, kHomeX, kRowsY - 330, kStarX + kStarW - kHomeX,
-                             300, u"SCORE"_s);
+        auto &scores = b.add(id::SCORES, 0, K::Label, {}, kHomeX, kRowsY - 330, kStarX + kStarW - kHomeX, 300,
+                             u"SCORE"_s);
         scores.back = colour::Green;
         scores.fore = colour::Black;
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = kRowsY + (k - 1) * kRowPitch;
-            auto &day = b.add(u"JOUR"_s, k, K::Label, {}, kDayX, y, kDayW, kRowH);
+            auto &day = b.add(id::JOUR, k, K::Label, {}, kDayX, y, kDayW, kRowH);
             day.fore = colour::Black;
             day.back = colour::LightCyan;
             day.fontPt = 9.75;
             day.visible = k == 1;
             auto club = [&](int place, int x) {
-                auto &e = b.add(u"EQUIPE"_s, place, K::Panel, {}, x, y, kClubW, kRowH);
+                auto &e = b.add(id::EQUIPE, place, K::Panel, {}, x, y, kClubW, kRowH);
                 e.fore = colour::Yellow;
                 e.back = colour::Teal;
                 e.fontPt = 9.75;
                 e.visible = k == 1;
             };
             auto goals = [&](int place, int x) {
-                auto &e = b.add(u"BUT"_s, place, K::Label, {}, x, y, kGoalW, kRowH, u"0"_s);
+                auto &e = b.add(id::BUT, place, K::Label, {}, x, y, kGoalW, kRowH, u"0"_s);
                 e.fore = colour::Black;
                 e.back = colour::Orange;
                 e.fontPt = 11;
@@ -80,25 +83,25 @@ const LayoutTable &layoutOf() {
             goals(2 * k - 1, kHomeGoalX);
             goals(2 * k, kAwayGoalX);
             club(2 * k, kAwayX);
-            auto &star = b.add(u"ETOILE"_s, k, K::Label, {}, kStarX, y, kStarW, kRowH, u"*"_s);
+            auto &star = b.add(id::ETOILE, k, K::Label, {}, kStarX, y, kStarW, kRowH, u"*"_s);
             star.fore = colour::Purple;
             star.back = colour::Black;
             star.fontPt = 12;
             star.visible = false;
-            auto &remis = b.add(u"REMIS"_s, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX,
+            auto &remis = b.add(id::REMIS, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX,
                                 kRowH, u"REMIS"_s);
             remis.fore = colour::White;
             remis.back = colour::DarkOrange;
             remis.visible = false;
         }
         const int totalY = kRowsY + kFixtures * kRowPitch + 60;
-        auto &total = b.add(u"BUTS"_s, 0, K::Label, {}, kHomeGoalX, totalY, kAwayGoalX + kGoalW - kHomeGoalX,
+        auto &total = b.add(id::BUTS, 0, K::Label, {}, kHomeGoalX, totalY, kAwayGoalX + kGoalW - kHomeGoalX,
                             420, u"0"_s);
         total.fore = colour::Orange;
         total.back = colour::Black;
         total.fontPt = 14;
         total.bevel = Bevel::Inset;
-        auto &quit = b.add(u"QUITTER"_s, 0, K::Picture, {}, kStarX - 600, totalY - 150, 780, 720);
+        auto &quit = b.add(id::QUITTER, 0, K::Picture, {}, kStarX - 600, totalY - 150, 780, 720);
         quit.action = u"Fin de la mise à jour"_s;
         quit.fontPt = 7.5;
         quit.fontFamily = u"DejaVu Sans Condensed"_s;
@@ -130,12 +133,12 @@ void with(TableLine &line, int own, int opponent) {
 } // namespace
 
 PostponedCorrectionModel::PostponedCorrectionModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"MODIFREP"_s, layoutOf(), kWidth, kHeight),
+    : Screen(store, services, screens::kPostponedCorrection, layoutOf(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
-    setClock(u"HORLOGE"_s);
-    route(u"EQUIPE"_s, [this](int p) { change(p, +1); });
-    route(u"BUT"_s, [this](int p) { change(p, -1); });
-    route(u"QUITTER"_s, [this](int) { finish(); });
+    setClock(id::HORLOGE);
+    route(id::EQUIPE, [this](int p) { change(p, +1); });
+    route(id::BUT, [this](int p) { change(p, -1); });
+    route(id::QUITTER, [this](int) { finish(); });
 }
 
 QString PostponedCorrectionModel::normalTitle() const {
@@ -169,10 +172,10 @@ void PostponedCorrectionModel::onOpen() {
     m_table.lines[h].before = without(m_table.lines[h].current, m_home, m_away);
     m_table.lines[a].before = without(m_table.lines[a].current, m_away, m_home);
 
-    c(u"JOUR"_s, 1).caption = QString::number(m_day);
-    c(u"EQUIPE"_s, 1).caption = m_handover.homeClub;
-    c(u"EQUIPE"_s, 2).caption = m_handover.awayClub;
-    c(u"DATEREPORT"_s).caption = dateLabel(m_services.now().date());
+    c(id::JOUR, 1).caption = QString::number(m_day);
+    c(id::EQUIPE, 1).caption = m_handover.homeClub;
+    c(id::EQUIPE, 2).caption = m_handover.awayClub;
+    c(id::DATEREPORT).caption = dateLabel(m_services.now().date());
     refreshTitle();
     change(0, 0);
 }
@@ -187,10 +190,10 @@ void PostponedCorrectionModel::change(int place, int delta) {
     } else if (place != 0) {
         return;
     }
-    c(u"BUT"_s, 1).caption = QString::number(m_home);
-    c(u"BUT"_s, 2).caption = QString::number(m_away);
-    c(u"BUTS"_s).caption = QString::number(m_home + m_away);
-    c(u"ETOILE"_s, 1).visible = m_away > m_home;
+    c(id::BUT, 1).caption = QString::number(m_home);
+    c(id::BUT, 2).caption = QString::number(m_away);
+    c(id::BUTS).caption = QString::number(m_home + m_away);
+    c(id::ETOILE, 1).visible = m_away > m_home;
     with(m_table.lines[m_table.indexOf(m_handover.homeClub)], m_home, m_away);
     with(m_table.lines[m_table.indexOf(m_handover.awayClub)], m_away, m_home);
     showTable();
@@ -204,7 +207,7 @@ void PostponedCorrectionModel::showTable() {
 void PostponedCorrectionModel::giveUp(const QString &text) {
     box(40, text, Icon::Exclamation);
     m_store.remove(file::MODIFREP);
-    openScreen(u"MODIFIER"_s, Leave::Close);
+    openScreen(screens::kCorrections, Leave::Close);
 }
 
 void PostponedCorrectionModel::finish() {
@@ -228,10 +231,12 @@ void PostponedCorrectionModel::finish() {
     }
     const ScoreCorrection score{
         m_handover.homeClub, m_handover.awayClub, match->homeGoals, match->awayGoals, m_home, m_away};
+    const Fixture before = *match;
     match->homeGoals = m_home;
     match->awayGoals = m_away;
 
     SeasonChange change(m_store);
+    correction::followScorers(m_season, change, m_day, before, m_home, m_away);
     const StoredTable general{m_last, m_table.currentRows()};
     change.writeStandings(general);
     change.writePostponedTable(general);
@@ -269,8 +274,8 @@ void PostponedCorrectionModel::finish() {
     // Made, or made once the store completes it: the match day is shown, and its box comes on
     // the next tick, once the screen shows it.
     m_madeLater = written ? QString() : madeLaterText(written, u"La correction est faite."_s);
-    c(u"QUITTER"_s).visible = false;
-    c(u"JOURNEES"_s).visible = false;
+    c(id::QUITTER).visible = false;
+    c(id::JOURNEES).visible = false;
     showMatchDay(own);
     m_finishing = true;
 }
@@ -294,16 +299,16 @@ void PostponedCorrectionModel::onTick() {
             u"\n"_s + QString(175, u' ') + line,
         Icon::Information);
     m_store.remove(file::MODIFREP);
-    openScreen(u"MODIFIER"_s, Leave::Close);
+    openScreen(screens::kCorrections, Leave::Close);
 }
 
 void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
-    c(u"comrepjour"_s).visible = false;
-    c(u"JOURNEEREPORTE"_s).caption = u"JOURNEE N ° "_s + QString::number(day.number);
-    c(u"JOURNEEREPORTE"_s).visible = true;
-    c(u"DATEREPORT"_s).visible = false;
-    c(u"VRAISDATES"_s).caption = day.dateLabel;
-    c(u"VRAISDATES"_s).visible = true;
+    c(id::comrepjour).visible = false;
+    c(id::JOURNEEREPORTE).caption = u"JOURNEE N ° "_s + QString::number(day.number);
+    c(id::JOURNEEREPORTE).visible = true;
+    c(id::DATEREPORT).visible = false;
+    c(id::VRAISDATES).caption = day.dateLabel;
+    c(id::VRAISDATES).visible = true;
     int total = 0;
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
@@ -315,33 +320,33 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
                                                                    : colour::Black;
         const bool onBlack = kind == FixtureKind::EnteredAfterLaterDay ||
                              kind == FixtureKind::EnteredAfterOwnDay || kind == FixtureKind::Advanced;
-        c(u"JOUR"_s, k).caption = QString::number(day.number);
-        c(u"JOUR"_s, k).visible = true;
+        c(id::JOUR, k).caption = QString::number(day.number);
+        c(id::JOUR, k).visible = true;
         for (int place : {2 * k - 1, 2 * k}) {
-            c(u"EQUIPE"_s, place).caption = day.clubAt(place);
-            c(u"EQUIPE"_s, place).visible = true;
-            Control &goals = c(u"BUT"_s, place);
+            c(id::EQUIPE, place).caption = day.clubAt(place);
+            c(id::EQUIPE, place).visible = true;
+            Control &goals = c(id::BUT, place);
             goals.caption = QString::number(day.goalsAt(place));
             goals.visible = !postponedHere;
             goals.fore = fore;
             goals.back = onBlack ? colour::Black : colour::Orange;
         }
-        c(u"REMIS"_s, k).visible = postponedHere;
-        c(u"ETOILE"_s, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
-        c(u"ETOILE"_s, k).fore = onBlack ? fore : colour::Purple;
+        c(id::REMIS, k).visible = postponedHere;
+        c(id::ETOILE, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
+        c(id::ETOILE, k).fore = onBlack ? fore : colour::Purple;
         if (!postponedHere)
             total += f.homeGoals + f.awayGoals;
     }
-    c(u"BUTS"_s).caption = QString::number(total);
+    c(id::BUTS).caption = QString::number(total);
 }
 
 QString PostponedCorrectionModel::accessibleName(const QString &name, int index) const {
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
-    if (name == u"BUT"_s && index >= 1 && index <= kClubs)
-        return c(u"EQUIPE"_s, index).caption + u" : "_s + c(name, index).caption + u", un but de moins"_s;
-    if (name == u"EQUIPE"_s && index >= 1 && index <= kClubs)
-        return c(name, index).caption + u", un but de plus"_s;
+    if (name == id::BUT && index >= 1 && index <= kClubs)
+        return c(id::EQUIPE, index).caption + u" : "_s + c(id::BUT, index).caption + u", un but de moins"_s;
+    if (name == id::EQUIPE && index >= 1 && index <= kClubs)
+        return c(id::EQUIPE, index).caption + u", un but de plus"_s;
     return {};
 }
 

@@ -14,7 +14,7 @@ public:
 
     static const LayoutTable &layoutTable();
     // The six competition panels, in the order of the main panel's entries.
-    static QStringList competitionPanels();
+    static QVector<ControlId> competitionPanels();
 
     QString hoverText(const QString &name, int index) const override;
     QString accessibleName(const QString &name, int index) const override;
@@ -25,7 +25,7 @@ protected:
 
 private:
     struct Competition {
-        QString entry, panel, info, text, back;
+        ControlId entry, panel, info, text, back; // text: empty for a panel without one
     };
     static const QVector<Competition> &competitions();
 
@@ -35,7 +35,7 @@ private:
     void readCupWinners();
     void readUefa();
     void readIntertoto();
-    void readSingle(const QString &file, const QString &row);
+    void readSingle(const QString &file, ControlId row);
     void decide(int row, bool qualified);
     QStringList readUefaNames();
     QByteArray intertotoBytes() const;

@@ -1,13 +1,17 @@
 #include "postponed/lateentry.h"
 
+#include "postponed/lateentryids.h"
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
+#include "standings/standingsids.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::lateentry;
 
 namespace {
 
@@ -28,113 +32,112 @@ const LayoutTable &entryLayout() {
         using K = ControlKind;
 
         // Caption, dates and clock.
-        const QString H = u"ENTETE"_s;
+        const ControlId H = id::ENTETE;
         b.add(H, 0, K::Container, {}, kLeftX, 15, kLeftW, 1230, {}).back = colour::Midnight;
         b.last().bevel = Bevel::Inset;
-        b.label(u"comrepjour"_s, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow, {},
+        b.label(id::comrepjour, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow, {},
                 11);
-        b.label(u"DATEREPORT"_s, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
-        b.label(u"HORLOGE"_s, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
-        b.label(u"JOURNEEREPORTE"_s, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
-        b.label(u"VRAISDATES"_s, 0, H, 2220, 825, 2295, 345, {}, colour::White, {}, 9).visible = false;
+        b.label(id::DATEREPORT, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
+        b.label(id::HORLOGE, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
+        b.label(id::JOURNEEREPORTE, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
+        b.label(id::VRAISDATES, 0, H, 2220, 825, 2295, 345, {}, colour::White, {}, 9).visible = false;
 
         // The selected matches.
-        const QString S = u"TableauScores"_s;
+        const ControlId S = id::TableauScores;
         b.add(S, 0, K::Container, {}, kLeftX, kRowsY, kLeftW, kRowsH).back = kScoresBack;
         b.last().bevel = Bevel::Inset;
-        b.label(u"JOURNEES"_s, 0, S, 45, 60, 510, 255, u"Jour"_s, colour::Yellow, {}, 8.25);
+        b.label(id::JOURNEES, 0, S, 45, 60, 510, 255, u"Jour"_s, colour::Yellow, {}, 8.25);
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = kRowY + (k - 1) * kRowPitch;
-            auto &day = b.label(u"JOUR"_s, k, S, 45, y, 480, kRowH, {}, colour::Yellow, colour::Navy, 11);
+            auto &day = b.label(id::JOUR, k, S, 45, y, 480, kRowH, {}, colour::Yellow, colour::Navy, 11);
             day.bevel = Bevel::Inset;
-            auto &home = b.add(u"EQUIPE"_s, 2 * k - 1, K::Panel, S, 555, y, 1440, kRowH);
+            auto &home = b.add(id::EQUIPE, 2 * k - 1, K::Panel, S, 555, y, 1440, kRowH);
             home.back = colour::Teal;
             home.fore = colour::Yellow;
-            b.label(u"BUT"_s, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
+            b.label(id::BUT, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
                 .bevel = Bevel::Inset;
-            b.label(u"ETOILE"_s, k, S, 2415, y, 150, kRowH, u"*"_s, colour::Purple, {}, 12).visible = false;
-            b.label(u"BUT"_s, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
-                .bevel = Bevel::Inset;
-            auto &away = b.add(u"EQUIPE"_s, 2 * k, K::Panel, S, 2985, y, 1440, kRowH);
+            b.label(id::ETOILE, k, S, 2415, y, 150, kRowH, u"*"_s, colour::Purple, {}, 12).visible = false;
+            b.label(id::BUT, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14).bevel =
+                Bevel::Inset;
+            auto &away = b.add(id::EQUIPE, 2 * k, K::Panel, S, 2985, y, 1440, kRowH);
             away.back = colour::Teal;
             away.fore = colour::Yellow;
-            auto &remis = b.add(u"REMIS"_s, k, K::Panel, S, 2025, y, 930, kRowH, u"REMIS"_s);
+            auto &remis = b.add(id::REMIS, k, K::Panel, S, 2025, y, 930, kRowH, u"REMIS"_s);
             remis.back = colour::Red;
             remis.fore = colour::White;
             remis.visible = false;
         }
 
         // New postponements, over the matches.
-        const QString N = u"LISTEREPORT"_s;
+        const ControlId N = id::LISTEREPORT;
         b.add(N, 0, K::Container, S, 0, 0, kLeftW, 5700).back = kFrameBack;
         b.last().visible = false;
-        b.label(u"TITRENOUVEAUX"_s, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s,
+        b.label(id::TITRENOUVEAUX, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s,
                 colour::Yellow, {}, 10);
         for (int k = 1; k <= kFixtures; ++k) {
             const int y = 480 + (k - 1) * 450;
-            auto &m = b.add(u"REPMATCH"_s, k, K::Panel, N, 120, y, 3780, 420);
+            auto &m = b.add(id::REPMATCH, k, K::Panel, N, 120, y, 3780, 420);
             m.back = colour::Silver;
             m.fontPt = 8.25;
-            b.add(u"REPORT"_s, k, K::Check, N, 4020, y + 90, 300, 240);
+            b.add(id::REPORT, k, K::Check, N, 4020, y + 90, 300, 240);
         }
-        b.label(u"LISTENMR"_s, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel =
+        b.label(id::LISTENMR, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel =
             Bevel::Inset;
-        auto &state = b.add(u"MATCHREPORT"_s, 0, K::Panel, N, 120, 5040, 3060, 420);
+        auto &state = b.add(id::MATCHREPORT, 0, K::Panel, N, 120, 5040, 3060, 420);
         state.back = colour::Teal;
         state.fore = colour::White;
-        b.add(u"MODIFIERREPORT"_s, 0, K::Command, N, 3300, 4650, 1155, 810, u"Retour"_s);
+        b.add(id::MODIFIERREPORT, 0, K::Command, N, 3300, 4650, 1155, 810, u"Retour"_s);
 
         {
             const int y = 5895;
-            auto &total =
-                b.label(u"BUTS"_s, 0, S, 45, y, 900, 660, u"0"_s, colour::Orange, colour::Black, 16);
+            auto &total = b.label(id::BUTS, 0, S, 45, y, 900, 660, u"0"_s, colour::Orange, colour::Black, 16);
             total.bevel = Bevel::Inset;
-            auto &again =
-                b.add(u"NOUVEAUREPORT"_s, 0, K::Panel, S, 1005, y, 1710, 660, u"NOUVEAUX REPORTS"_s);
+            auto &again = b.add(id::NOUVEAUREPORT, 0, K::Panel, S, 1005, y, 1710, 660, u"NOUVEAUX REPORTS"_s);
             again.back = colour::Navy;
             again.fore = colour::Yellow;
             again.wrap = true;
-            auto &list = b.add(u"VOIRLISTE"_s, 0, K::Panel, S, 2775, y, 1650, 660, u"LISTE REPORTS"_s);
+            auto &list = b.add(id::VOIRLISTE, 0, K::Panel, S, 2775, y, 1650, 660, u"LISTE REPORTS"_s);
             list.back = colour::Navy;
             list.fore = colour::Yellow;
             list.wrap = true;
         }
 
         // The general table.
-        const QString T = u"TableauClassement"_s;
+        const ControlId T = id::TableauClassement;
         b.add(T, 0, K::Container, {}, kRightX, kTableY, kRightW, kTableH).back = colour::Black;
-        b.label(u"CLASSEMENT"_s, 0, T, 0, 0, 2205, 360, u"CLASSEMENT"_s, colour::Black, colour::Green);
+        b.label(ids::standings::CLASSEMENT, 0, T, 0, 0, 2205, 360, u"CLASSEMENT"_s, colour::Black,
+                colour::Green);
         StandingsGrid::declare(b, T, GridNames{}, kClubs, GridGeometry{}, GridNames::headerNames());
 
         // The list of postponed matches, over the table.
-        const QString F = u"LISTE"_s;
+        const ControlId F = id::LISTE;
         b.add(F, 0, K::Container, {}, kRightX, kTableY, kRightW, kTableH).back = colour::Black;
         b.last().visible = false;
-        b.label(u"TITRELISTE"_s, 0, F, 0, 0, kRightW, 360, u"Liste des matchs reportés"_s, colour::Black,
+        b.label(id::TITRELISTE, 0, F, 0, 0, kRightW, 360, u"Liste des matchs reportés"_s, colour::Black,
                 colour::Green, 10);
-        b.label(u"TITREJOURS"_s, 0, F, 30, 420, 900, 285, u"Journées"_s, colour::Yellow);
-        b.label(u"TITRESCORES"_s, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
+        b.label(id::TITREJOURS, 0, F, 30, 420, 900, 285, u"Journées"_s, colour::Yellow);
+        b.label(id::TITRESCORES, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
         for (int k = 1; k <= kPostponedCapacity; ++k) {
             const int y = 750 + (k - 1) * kListPitch;
-            b.label(u"JOURLISTE"_s, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, colour::Navy);
-            auto &m = b.label(u"MATCH"_s, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
+            b.label(id::JOURLISTE, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, colour::Navy);
+            auto &m = b.label(id::MATCH, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
             m.align = Align::Left;
-            b.label(u"MARQUE"_s, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
-            b.label(u"ETOILES"_s, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible =
+            b.label(id::MARQUE, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
+            b.label(id::ETOILES, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible =
                 false;
-            b.label(u"MARQUE"_s, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
-            b.label(u"joupas"_s, k, F, 4650, y, 1320, kListRowH, u"/"_s, colour::White, colour::Grey, 9)
+            b.label(id::MARQUE, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
+            b.label(id::joupas, k, F, 4650, y, 1320, kListRowH, u"/"_s, colour::White, colour::Grey, 9)
                 .visible = false;
         }
-        b.label(u"NOMBREREP"_s, 0, F, 30, 6870, 3270, 345, {}, colour::Yellow, {}, 9.75).align = Align::Left;
-        b.label(u"totbut"_s, 0, F, 3330, 6870, 900, 345, {}, colour::Orange, colour::Black, 9.75);
-        b.add(u"retliste"_s, 0, K::Command, F, 4650, 6840, 1320, 405, u"Retour"_s);
+        b.label(id::NOMBREREP, 0, F, 30, 6870, 3270, 345, {}, colour::Yellow, {}, 9.75).align = Align::Left;
+        b.label(id::totbut, 0, F, 3330, 6870, 900, 345, {}, colour::Orange, colour::Black, 9.75);
+        b.add(id::retliste, 0, K::Command, F, 4650, 6840, 1320, 405, u"Retour"_s);
 
         // Buttons above the table.
         const int bw = 1950;
-        b.add(u"QUITTER"_s, 0, K::Command, {}, kRightX, 60, bw, 510, u"Fin de la mise à jour"_s).wrap = true;
-        b.add(u"MINIMISER"_s, 0, K::Command, {}, kRightX + bw + 97, 60, bw, 510, u"Réduire"_s);
-        b.add(u"IMP"_s, 0, K::Command, {}, kRightX + 2 * (bw + 97), 60, bw, 510, u"Imprimer"_s);
+        b.add(id::QUITTER, 0, K::Command, {}, kRightX, 60, bw, 510, u"Fin de la mise à jour"_s).wrap = true;
+        b.add(id::MINIMISER, 0, K::Command, {}, kRightX + bw + 97, 60, bw, 510, u"Réduire"_s);
+        b.add(id::IMP, 0, K::Command, {}, kRightX + 2 * (bw + 97), 60, bw, 510, u"Imprimer"_s);
         return b.table;
     }();
     return table;
@@ -161,19 +164,19 @@ bool wellFormed(const PostponedSelection &s, const DamageLog &log) {
 } // namespace
 
 LateEntryModel::LateEntryModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"REPJOUR"_s, entryLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kLateEntry, entryLayout(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
-    setClock(u"HORLOGE"_s);
-    route(u"EQUIPE"_s, [this](int j) { goal(j, +1); });
-    route(u"BUT"_s, [this](int j) { goal(j, -1); });
-    route({u"REPORT"_s, u"REPMATCH"_s}, [this](int k) { flipRepostponed(k); });
-    route(u"NOUVEAUREPORT"_s, [this](int) { openNewFrame(); });
-    route(u"MODIFIERREPORT"_s, [this](int) { closeNewFrame(); });
-    route({u"VOIRLISTE"_s, u"MATCHREPORT"_s}, [this](int) { showList(); });
-    route(u"retliste"_s, [this](int) { leaveList(); });
-    route(u"QUITTER"_s, [this](int) { finish(); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
-    route(u"IMP"_s, [this](int) { print(); });
+    setClock(id::HORLOGE);
+    route(id::EQUIPE, [this](int j) { goal(j, +1); });
+    route(id::BUT, [this](int j) { goal(j, -1); });
+    route({id::REPORT, id::REPMATCH}, [this](int k) { flipRepostponed(k); });
+    route(id::NOUVEAUREPORT, [this](int) { openNewFrame(); });
+    route(id::MODIFIERREPORT, [this](int) { closeNewFrame(); });
+    route({id::VOIRLISTE, id::MATCHREPORT}, [this](int) { showList(); });
+    route(id::retliste, [this](int) { leaveList(); });
+    route(id::QUITTER, [this](int) { finish(); });
+    route(id::MINIMISER, [this](int) { minimise(); });
+    route(id::IMP, [this](int) { print(); });
 }
 
 QString LateEntryModel::normalTitle() const {
@@ -183,13 +186,13 @@ QString LateEntryModel::normalTitle() const {
 
 bool LateEntryModel::refuse(const QString &text) {
     box(40, text, Icon::Exclamation);
-    openScreen(u"DEMARRE"_s, Leave::Close);
+    openScreen(screens::kConsole, Leave::Close);
     return false;
 }
 
 void LateEntryModel::onOpen() {
     refreshTitle();
-    c(u"DATEREPORT"_s).caption = dateLabel(m_services.now().date());
+    c(id::DATEREPORT).caption = dateLabel(m_services.now().date());
 
     // Nothing is written unless both the selection and the table can be trusted. The hand-over
     // stays until the finish's change removes it: a run that ends before leaves it to the next
@@ -229,27 +232,27 @@ void LateEntryModel::onOpen() {
     const int n = int(m_matches.size());
     for (int k = 1; k <= kFixtures; ++k) {
         const bool used = k <= n;
-        for (const QString &name : {u"JOUR"_s, u"REPORT"_s, u"REPMATCH"_s}) {
+        for (const ControlId name : {id::JOUR, id::REPORT, id::REPMATCH}) {
             c(name, k).visible = used;
             c(name, k).enabled = used;
         }
         for (int j : {2 * k - 1, 2 * k}) {
-            c(u"EQUIPE"_s, j).visible = used;
-            c(u"BUT"_s, j).visible = used;
+            c(id::EQUIPE, j).visible = used;
+            c(id::BUT, j).visible = used;
         }
-        c(u"ETOILE"_s, k).visible = false;
+        c(id::ETOILE, k).visible = false;
         if (!used)
             continue;
         const LateMatch &m = m_matches[k - 1];
-        c(u"JOUR"_s, k).caption = QString::number(m.matchDay);
-        c(u"EQUIPE"_s, 2 * k - 1).caption = m.homeClub;
-        c(u"EQUIPE"_s, 2 * k).caption = m.awayClub;
-        c(u"BUT"_s, 2 * k - 1).caption = QString::number(m.homeGoals);
-        c(u"BUT"_s, 2 * k).caption = QString::number(m.awayGoals);
-        c(u"REPMATCH"_s, k).caption = m.homeClub + u"  -  "_s + m.awayClub;
-        c(u"ETOILE"_s, k).visible = m.awayGoals > m.homeGoals;
+        c(id::JOUR, k).caption = QString::number(m.matchDay);
+        c(id::EQUIPE, 2 * k - 1).caption = m.homeClub;
+        c(id::EQUIPE, 2 * k).caption = m.awayClub;
+        c(id::BUT, 2 * k - 1).caption = QString::number(m.homeGoals);
+        c(id::BUT, 2 * k).caption = QString::number(m.awayGoals);
+        c(id::REPMATCH, k).caption = m.homeClub + u"  -  "_s + m.awayClub;
+        c(id::ETOILE, k).visible = m.awayGoals > m.homeGoals;
     }
-    c(u"BUTS"_s).caption = QString::number(goalsShown());
+    c(id::BUTS).caption = QString::number(goalsShown());
 
     for (const StandingsRow &r : stored.rows)
         m_table.lines.append(TableLine{r, r});
@@ -287,10 +290,10 @@ void LateEntryModel::goal(int slot, int delta) {
         return;
     clickSound();
     goals = next;
-    c(u"BUT"_s, slot).caption = QString::number(next);
-    c(u"BUTS"_s).caption = QString::number(goalsShown());
+    c(id::BUT, slot).caption = QString::number(next);
+    c(id::BUTS).caption = QString::number(goalsShown());
     standings::applyScore(m_table, m.homeClub, m.awayClub, m.homeGoals, m.awayGoals);
-    c(u"ETOILE"_s, k).visible = m.awayGoals > m.homeGoals;
+    c(id::ETOILE, k).visible = m.awayGoals > m.homeGoals;
     sortAndShow();
 }
 
@@ -329,15 +332,15 @@ void LateEntryModel::flipRepostponed(int k) {
         return;
     m.repostponed = !m.repostponed;
     const bool again = m.repostponed;
-    c(u"REPORT"_s, k).checked = again;
-    c(u"JOUR"_s, k).enabled = !again;
+    c(id::REPORT, k).checked = again;
+    c(id::JOUR, k).enabled = !again;
     for (int j : {2 * k - 1, 2 * k}) {
-        c(u"EQUIPE"_s, j).enabled = !again;
-        c(u"BUT"_s, j).visible = !again;
+        c(id::EQUIPE, j).enabled = !again;
+        c(id::BUT, j).visible = !again;
     }
-    c(u"REMIS"_s, k).visible = again;
-    c(u"ETOILE"_s, k).visible = !again && m.awayGoals > m.homeGoals;
-    c(u"BUTS"_s).caption = QString::number(goalsShown());
+    c(id::REMIS, k).visible = again;
+    c(id::ETOILE, k).visible = !again && m.awayGoals > m.homeGoals;
+    c(id::BUTS).caption = QString::number(goalsShown());
     if (again) {
         for (const QString &club : {m.homeClub, m.awayClub})
             if (const int i = m_table.indexOf(club); i >= 0)
@@ -352,25 +355,25 @@ void LateEntryModel::flipRepostponed(int k) {
 void LateEntryModel::showNewCount() {
     const int n = int(std::count_if(m_matches.cbegin(), m_matches.cend(),
                                     [](const LateMatch &m) { return m.repostponed; }));
-    c(u"LISTENMR"_s).caption = newCountText(n);
-    c(u"MATCHREPORT"_s).caption = m_season.readPostponedList().stateText();
+    c(id::LISTENMR).caption = newCountText(n);
+    c(id::MATCHREPORT).caption = m_season.readPostponedList().stateText();
 }
 
 void LateEntryModel::openNewFrame() {
     clickSound();
-    c(u"NOUVEAUREPORT"_s).visible = false;
-    c(u"VOIRLISTE"_s).visible = false;
+    c(id::NOUVEAUREPORT).visible = false;
+    c(id::VOIRLISTE).visible = false;
     showNewCount();
-    c(u"LISTEREPORT"_s).visible = true;
-    c(u"QUITTER"_s).visible = false;
+    c(id::LISTEREPORT).visible = true;
+    c(id::QUITTER).visible = false;
 }
 
 void LateEntryModel::closeNewFrame() {
     clickSound();
-    c(u"LISTEREPORT"_s).visible = false;
-    c(u"NOUVEAUREPORT"_s).visible = true;
-    c(u"VOIRLISTE"_s).visible = true;
-    c(u"QUITTER"_s).visible = !c(u"LISTE"_s).visible;
+    c(id::LISTEREPORT).visible = false;
+    c(id::NOUVEAUREPORT).visible = true;
+    c(id::VOIRLISTE).visible = true;
+    c(id::QUITTER).visible = !c(id::LISTE).visible;
 }
 
 void LateEntryModel::showList() {
@@ -384,47 +387,47 @@ void LateEntryModel::showList() {
     const int n = int(list.entries.size());
     // Rows after the last entry stay blank.
     for (int k = 1; k <= kPostponedCapacity; ++k)
-        for (const QString &name : {u"JOURLISTE"_s, u"MATCH"_s})
+        for (const ControlId name : {id::JOURLISTE, id::MATCH})
             c(name, k).visible = k <= n;
-    c(u"NOMBREREP"_s).caption = n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
+    c(id::NOMBREREP).caption = n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
     int total = 0;
     for (int k = 1; k <= n; ++k) {
         const PostponedEntry &e = list.entries[k - 1];
-        c(u"JOURLISTE"_s, k).caption = QString::number(e.matchDay);
-        c(u"MATCH"_s, k).caption = e.homeClub + u"  -  "_s + e.awayClub;
-        c(u"MARQUE"_s, 2 * k - 1).caption = QString::number(e.homeGoals);
-        c(u"MARQUE"_s, 2 * k).caption = QString::number(e.awayGoals);
+        c(id::JOURLISTE, k).caption = QString::number(e.matchDay);
+        c(id::MATCH, k).caption = e.homeClub + u"  -  "_s + e.awayClub;
+        c(id::MARQUE, 2 * k - 1).caption = QString::number(e.homeGoals);
+        c(id::MARQUE, 2 * k).caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
         const bool slash = e.kind != PostponementKind::DuringPlay;
-        c(u"MARQUE"_s, 2 * k - 1).visible = !slash;
-        c(u"MARQUE"_s, 2 * k).visible = !slash;
-        c(u"joupas"_s, k).visible = slash;
-        c(u"ETOILES"_s, k).visible = !slash && e.awayGoals > e.homeGoals;
+        c(id::MARQUE, 2 * k - 1).visible = !slash;
+        c(id::MARQUE, 2 * k).visible = !slash;
+        c(id::joupas, k).visible = slash;
+        c(id::ETOILES, k).visible = !slash && e.awayGoals > e.homeGoals;
     }
     for (int k = n + 1; k <= kPostponedCapacity; ++k)
         for (int j : {2 * k - 1, 2 * k})
-            c(u"MARQUE"_s, j).visible = false;
-    c(u"totbut"_s).caption = QString::number(total);
-    c(u"LISTE"_s).visible = true;
-    c(u"QUITTER"_s).visible = false;
-    c(u"MINIMISER"_s).visible = false;
+            c(id::MARQUE, j).visible = false;
+    c(id::totbut).caption = QString::number(total);
+    c(id::LISTE).visible = true;
+    c(id::QUITTER).visible = false;
+    c(id::MINIMISER).visible = false;
 }
 
 void LateEntryModel::leaveList() {
     clickSound();
-    c(u"LISTE"_s).visible = false;
+    c(id::LISTE).visible = false;
     for (int k = 1; k <= kPostponedCapacity; ++k) {
-        c(u"ETOILES"_s, k).visible = false;
-        c(u"joupas"_s, k).visible = false;
-        c(u"JOURLISTE"_s, k).caption.clear();
-        c(u"MATCH"_s, k).caption.clear();
+        c(id::ETOILES, k).visible = false;
+        c(id::joupas, k).visible = false;
+        c(id::JOURLISTE, k).caption.clear();
+        c(id::MATCH, k).caption.clear();
         for (int j : {2 * k - 1, 2 * k}) {
-            c(u"MARQUE"_s, j).caption.clear();
-            c(u"MARQUE"_s, j).visible = true;
+            c(id::MARQUE, j).caption.clear();
+            c(id::MARQUE, j).visible = true;
         }
     }
-    c(u"QUITTER"_s).visible = !c(u"LISTEREPORT"_s).visible;
-    c(u"MINIMISER"_s).visible = true;
+    c(id::QUITTER).visible = !c(id::LISTEREPORT).visible;
+    c(id::MINIMISER).visible = true;
 }
 
 SeasonChange LateEntryModel::finishChange(QString *missing) const {
@@ -483,12 +486,12 @@ void LateEntryModel::finish() {
     clickSound();
     if (box(21, u"Fin de la mise à jour ?"_s, Icon::Question, Buttons::YesNo) != Answer::Yes)
         return;
-    c(u"JOURNEES"_s).visible = false;
-    c(u"QUITTER"_s).visible = false;
+    c(id::JOURNEES).visible = false;
+    c(id::QUITTER).visible = false;
     const auto stay = [this](const QString &text) {
         box(40, text, Icon::Exclamation);
-        c(u"JOURNEES"_s).visible = true;
-        c(u"QUITTER"_s).visible = true;
+        c(id::JOURNEES).visible = true;
+        c(id::QUITTER).visible = true;
     };
     QString missing;
     SeasonChange change = finishChange(&missing);
@@ -512,8 +515,8 @@ void LateEntryModel::finish() {
     for (const QString &name : change.names())
         if (const std::optional<QByteArray> bytes = change.bytesOf(name))
             m_written.insert(name, *bytes);
-    c(u"NOUVEAUREPORT"_s).visible = false;
-    c(u"VOIRLISTE"_s).visible = false;
+    c(id::NOUVEAUREPORT).visible = false;
+    c(id::VOIRLISTE).visible = false;
     m_finishing = true;
     m_toTell = 0;
     m_dayShown = false;
@@ -530,7 +533,7 @@ void LateEntryModel::onTick() {
     tellDay(m_toTell);
     m_dayShown = false;
     if (++m_toTell == int(m_matches.size()))
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
 }
 
 void LateEntryModel::showDay(int index) {
@@ -538,13 +541,13 @@ void LateEntryModel::showDay(int index) {
     // As the finish wrote it: the disk may not hold it yet when the change was left to complete.
     const QString name = layout::matchDayFileName(d);
     const MatchDay day = layout::parseMatchDay(m_written.value(name), d, name, nullptr);
-    c(u"VRAISDATES"_s).caption = day.dateLabel;
-    c(u"VRAISDATES"_s).visible = true;
-    c(u"JOURNEEREPORTE"_s).caption = u"JOURNEE N ° "_s + QString::number(d);
-    c(u"JOURNEEREPORTE"_s).visible = true;
+    c(id::VRAISDATES).caption = day.dateLabel;
+    c(id::VRAISDATES).visible = true;
+    c(id::JOURNEEREPORTE).caption = u"JOURNEE N ° "_s + QString::number(d);
+    c(id::JOURNEEREPORTE).visible = true;
     for (int k = 1; k <= kFixtures; ++k) {
         const Fixture &f = day.fixtures[k - 1];
-        c(u"JOUR"_s, k).visible = false;
+        c(id::JOUR, k).visible = false;
         const bool postponedAgain = f.kind() == FixtureKind::Postponed;
         Rgb fore = colour::Black, back = colour::Orange;
         switch (f.kind()) {
@@ -561,18 +564,18 @@ void LateEntryModel::showDay(int index) {
             break;
         }
         for (int j : {2 * k - 1, 2 * k}) {
-            c(u"EQUIPE"_s, j).visible = true;
-            c(u"EQUIPE"_s, j).enabled = true;
-            c(u"EQUIPE"_s, j).caption = day.clubAt(j);
-            Control &goals = c(u"BUT"_s, j);
+            c(id::EQUIPE, j).visible = true;
+            c(id::EQUIPE, j).enabled = true;
+            c(id::EQUIPE, j).caption = day.clubAt(j);
+            Control &goals = c(id::BUT, j);
             goals.caption = QString::number(day.goalsAt(j));
             goals.visible = !postponedAgain;
             goals.fore = fore;
             goals.back = back;
         }
-        c(u"REMIS"_s, k).visible = postponedAgain;
-        c(u"ETOILE"_s, k).visible = !postponedAgain && f.awayGoals > f.homeGoals;
-        c(u"ETOILE"_s, k).fore = colour::Purple;
+        c(id::REMIS, k).visible = postponedAgain;
+        c(id::ETOILE, k).visible = !postponedAgain && f.awayGoals > f.homeGoals;
+        c(id::ETOILE, k).fore = colour::Purple;
     }
     m_grid.showAndColour(day.table.value_or(QVector<StandingsRow>{}), d);
 }
@@ -605,19 +608,19 @@ void LateEntryModel::tellDay(int index) {
 QString LateEntryModel::accessibleName(const QString &name, int index) const {
     if (const QString n = m_grid.accessibleName(name, index); !n.isEmpty())
         return n;
-    if (name == u"BUT"_s)
-        return c(u"EQUIPE"_s, index).caption + u", buts : "_s + c(name, index).caption;
-    if (name == u"EQUIPE"_s)
-        return c(name, index).caption + u", ajouter un but"_s;
-    if (name == u"REPORT"_s || name == u"REPMATCH"_s) {
+    if (name == id::BUT)
+        return c(id::EQUIPE, index).caption + u", buts : "_s + c(id::BUT, index).caption;
+    if (name == id::EQUIPE)
+        return c(id::EQUIPE, index).caption + u", ajouter un but"_s;
+    if (name == id::REPORT || name == id::REPMATCH) {
         if (index < 1 || index > int(m_matches.size()))
             return postponed::emptyRowName(index);
         const LateMatch &m = m_matches[index - 1];
         const QString match = m.homeClub + u" - "_s + m.awayClub;
-        return name == u"REPORT"_s ? u"Reporté : "_s + match : match;
+        return name == id::REPORT ? u"Reporté : "_s + match : match;
     }
-    if (name == u"MATCHREPORT"_s)
-        return postponed::listStateName(c(name).caption);
+    if (name == id::MATCHREPORT)
+        return postponed::listStateName(c(id::MATCHREPORT).caption);
     return {};
 }
 

@@ -4,7 +4,7 @@
 // opens afresh.
 #pragma once
 
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 #include "shell/screen.h"
 #include "standings/standingsgrid.h"
 #include "store/seasonchange.h"

@@ -9,42 +9,75 @@
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "scorers/rankingscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
+#include "views/championshipscreen.h"
 #include "views/matchdaybrowser.h"
+#include "views/poolsscreen.h"
 #include "views/rankings.h"
 #include "views/scoresgridmodel.h"
 
-#include <QHash>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium::screens {
 
 namespace {
-using Factory = std::unique_ptr<Screen> (*)(const SeasonStore &, DesktopServices &);
+using H = HandOver;
 
-template <class T> std::unique_ptr<Screen> makeOf(const SeasonStore &store, DesktopServices &services) {
-    return std::make_unique<T>(store, services);
-}
-
-const QHash<QString, Factory> &factories() {
-    static const QHash<QString, Factory> all = {
-        {u"DEMARRE"_s, &makeOf<ConsoleModel>},       {u"GENERAL"_s, &makeOf<RankingsModel>},
-        {u"CLASSE"_s, &makeOf<ArchivedTablesModel>}, {u"TABSCORES"_s, &makeOf<ScoresGridModel>},
-        {u"SCORES"_s, &makeOf<ArchivedScoresModel>}, {u"VOIR"_s, &makeOf<MatchDayBrowserModel>},
-        {u"SAISON"_s, &makeOf<CalendarModel>},       {u"INFOS"_s, &makeOf<InfosModel>},
-        {u"JOUEURS"_s, &makeOf<PlayersModel>},       {u"EUROPE"_s, &makeOf<EuropeModel>},
-        {u"REPORTER"_s, &makeOf<SelectionModel>},    {u"REPJOUR"_s, &makeOf<LateEntryModel>},
-        {u"MODIFIER"_s, &makeOf<CorrectionsModel>},  {u"MODIFREP"_s, &makeOf<PostponedCorrectionModel>},
+// One line per screen: its name, its model, the console's entries that open it, what the console
+// tells it first.
+const std::vector<Entry> &entries() {
+    static const std::vector<Entry> all = {
+        {kConsole, &makeOf<ConsoleModel>},
+        {kRankings, &makeOf<RankingsModel>, {u"class"_s, u"CONSULTERCLASSEMENTS"_s}, H::Rankings},
+        {kArchivedTables, &makeOf<ArchivedTablesModel>},
+        // SCORES: the score board's way to the grid.
+        {kScoresGrid, &makeOf<ScoresGridModel>, {u"Tableau"_s, u"SCORES"_s}, H::ScoresGrid},
+        {kArchivedScores, &makeOf<ArchivedScoresModel>},
+        {kMatchDays, &makeOf<MatchDayBrowserModel>, {u"Calendrier"_s}, H::MatchDays},
+        {kCalendar, &makeOf<CalendarModel>, {u"modifcal"_s}, H::Calendar, false},
+        {kClubInfos, &makeOf<InfosModel>, {u"INFOSCLUBS"_s}},
+        {kPlayers, &makeOf<PlayersModel>, {u"SaisieDesJoueurs"_s}, H::Squads},
+        {kEurope, &makeOf<EuropeModel>, {u"INCIDENCES"_s}, H::Plain, false},
+        {kPostponedSelection, &makeOf<SelectionModel>},
+        {kLateEntry, &makeOf<LateEntryModel>},
+        {kCorrections, &makeOf<CorrectionsModel>, {u"saisieserrones"_s}, H::Corrections, false},
+        {kPostponedCorrection, &makeOf<PostponedCorrectionModel>},
+        {kChampionshipEstimate, &makeOf<ChampionshipEstimateModel>, {u"EstimationChampionnat"_s}},
+        {kPoolsEstimate, &makeOf<PoolsEstimateModel>, {u"EstimationLotoSportif"_s}},
+        {kScorers,
+         &makeOf<ScorerRankingModel>,
+         {u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Classbuteurs"_s},
+         H::Rankings},
     };
     return all;
 }
 } // namespace
 
+std::span<const Entry> all() {
+    return entries();
+}
+
+const Entry *openedBy(QStringView control) {
+    for (const Entry &e : entries())
+        if (e.openedBy.contains(control))
+            return &e;
+    return nullptr;
+}
+
+const Entry *find(QStringView name) {
+    for (const Entry &e : entries())
+        if (e.name.view() == name)
+            return &e;
+    return nullptr;
+}
+
 std::unique_ptr<Screen> make(const QString &name, const SeasonStore &store, DesktopServices &services) {
-    const Factory f = factories().value(name, nullptr);
-    return f ? f(store, services) : nullptr;
+    const Entry *e = find(name);
+    return e ? e->make(store, services) : nullptr;
 }
 
 } // namespace golazium::screens

@@ -1,7 +1,9 @@
-// Every screen of the program by its name: the one place a new screen is registered.
+// Makes every screen of the program by its name, from the one registration table of
+// screens/registry.cpp (its entries are declared in shell/screens.h for the layers below).
 #pragma once
 
 #include "shell/screen.h"
+#include "shell/screens.h"
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "seasontool/tool.h"
 
+#include "estimates/report.h"
 #include "seasontool/calendar.h"
 #include "seasontool/exporter.h"
 #include "seasontool/footballtxt.h"
@@ -343,6 +344,44 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
     return kExitOk;
 }
 
+// What can still happen, for scripts: the estimate of the screens, read only.
+int estimateCommand(const CommandLine &c, QTextStream &out, QTextStream &err) {
+    needPositional(c, 1, u"le dossier de la saison"_s);
+    const QString format = c.has(u"format"_s) ? c.option(u"format"_s) : u"json"_s;
+    if (format != u"json"_s && format != u"csv"_s)
+        throw UsageError{u"« estimer » attend --format json ou csv."_s};
+    int seasons = estimates::kDefaultSeasons;
+    if (c.has(u"simulations"_s)) {
+        bool ok = false;
+        seasons = c.option(u"simulations"_s).toInt(&ok);
+        if (!ok || seasons < 1 || seasons > 10'000'000)
+            throw UsageError{u"--simulations attend un nombre de 1 à 10000000."_s};
+    }
+    const QFileInfo info(c.positional[0]);
+    if (!info.isDir())
+        fail(u"Le dossier « "_s + c.positional[0] + u" » n'existe pas."_s);
+    const SeasonStore store(info.absoluteFilePath());
+    for (const QString &name : {u"SAISON"_s, u"CLASSE"_s})
+        if (!store.exists(name))
+            fail(u"Le dossier « "_s + c.positional[0] + u" » ne contient pas de saison (pas de fichier "_s +
+                 name + u")."_s);
+    const Season season(store);
+    const estimates::SeasonData data = estimates::readSeasonData(season);
+    if (data.clubs.size() != kClubs)
+        fail(u"Le classement CLASSE de la saison est illisible : pas d'estimation."_s);
+    // A damaged match day is left out: said once, the figures still come.
+    for (int d : data.damagedDays)
+        err << u"golazium-saison : la journée n° "_s << d << u" ("_s << layout::matchDayFileName(d)
+            << u") est illisible : elle est laissée de côté.\n"_s;
+    err.flush();
+    const std::optional<estimates::Estimate> e = estimates::computeEstimate(data, seasons, estimates::kSeed);
+    const QByteArray bytes = format == u"json"_s
+                                 ? estimates::reportJson(data, *e, season.readText(u"SAISON"_s))
+                                 : estimates::reportCsv(data, *e);
+    out << QString::fromUtf8(bytes);
+    return kExitOk;
+}
+
 QString shellQuoted(const QString &text) {
     QString quoted = text;
     quoted.replace(u"'"_s, u"'\\''"_s);
@@ -407,6 +446,9 @@ QString helpText() {
            u"  golazium-saison exporter DOSSIER --format csv|json|ics [--contenu matchs|classements]\n"
            u"                  [--sortie FICHIER]\n"
            u"      Écrit la saison en données ouvertes (sur la sortie standard sans --sortie).\n"
+           u"  golazium-saison estimer DOSSIER [--simulations N] [--format json|csv]\n"
+           u"      Ce qui peut encore arriver : statut exact et chances de chaque zone,\n"
+           u"      points attendus, chances 1 / N / 2 de la prochaine journée.\n"
            u"  golazium-saison installer DOSSIER [--programme CHEMIN]\n"
            u"      Écrit dans le dossier de la saison un lanceur « golazium » : il démarre le\n"
            u"      programme sur ce dossier, comme « golazium DOSSIER ».\n"
@@ -439,6 +481,7 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
         {u"importer"_s, {u"format"_s, u"noms"_s}},
         {u"exporter"_s, {u"format"_s, u"contenu"_s, u"sortie"_s}},
         {u"installer"_s, {u"programme"_s}},
+        {u"estimer"_s, {u"simulations"_s, u"format"_s}},
     };
     try {
         const CommandLine c = parse(args, known);
@@ -448,6 +491,8 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
             return importCommand(c, out);
         if (c.verb == u"exporter"_s)
             return exportCommand(c, out);
+        if (c.verb == u"estimer"_s)
+            return estimateCommand(c, out, err);
         return installCommand(c, programDir, out);
     } catch (const UsageError &e) {
         err << u"golazium-saison : "_s << e.message << u" (golazium-saison --help)\n"_s;

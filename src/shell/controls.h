@@ -62,16 +62,17 @@ struct Control {
     bool operator==(const Control &) const = default;
 };
 
+// Every member has an initialiser: layouts are written as rows naming only what they set.
 struct LayoutEntry {
-    QString name;
+    QString name{};
     int index = 0; // 0 for a control that is not part of an array
     ControlKind kind = ControlKind::Label;
-    QString parent; // container name; empty for the window itself
+    QString parent{}; // container name; empty for the window itself
     int parentIndex = 0;
     int x = 0, y = 0, w = 0, h = 0; // twips, relative to the parent
-    QString caption;
-    OptRgb fore;
-    OptRgb back;
+    QString caption{};
+    OptRgb fore{};
+    OptRgb back{};
     double fontPt = 8.25;
     bool bold = true;
     Align align = Align::Centre;
@@ -81,8 +82,8 @@ struct LayoutEntry {
     bool wrap = false;
     // The caption's runs of blanks break its lines, as in the message boxes (fixed texts of panels).
     bool blankRunLines = false;
-    QString action; // accessible name of a picture button (a French word for what it does)
-    QString fontFamily;
+    QString action{}; // accessible name of a picture button (a French word for what it does)
+    QString fontFamily{};
     // A caption too long for its box is set smaller, but never below this size: narrower instead.
     double minFontPt = 0;
 };

@@ -7,13 +7,14 @@ namespace golazium {
 
 class LayoutBuilder {
 public:
-    LayoutEntry &add(const QString &name, int index, ControlKind kind, const QString &parent, int x, int y,
-                     int w, int h, const QString &caption = {}) {
+    // Names as views: a screen's ControlId constants and plain strings alike.
+    LayoutEntry &add(QStringView name, int index, ControlKind kind, QStringView parent, int x, int y, int w,
+                     int h, const QString &caption = {}) {
         LayoutEntry e;
-        e.name = name;
+        e.name = name.toString();
         e.index = index;
         e.kind = kind;
-        e.parent = parent;
+        e.parent = parent.toString();
         e.x = x;
         e.y = y;
         e.w = w;
@@ -27,7 +28,7 @@ public:
         return table.last();
     }
     // A plain label: its text colour, its background (none: the frame shows through) and size.
-    LayoutEntry &label(const QString &name, int index, const QString &parent, int x, int y, int w, int h,
+    LayoutEntry &label(QStringView name, int index, QStringView parent, int x, int y, int w, int h,
                        const QString &caption, Rgb fore, OptRgb back = {}, double pt = 8.25) {
         LayoutEntry &e = add(name, index, ControlKind::Label, parent, x, y, w, h, caption);
         e.fore = fore;

@@ -127,10 +127,17 @@ void Screen::unrouted(const QString &name, int index) {
     Q_UNUSED(index);
 }
 
+Control &Screen::keyed(const QString &key) {
+    Control *control = m_controls.find(key);
+    if (!control)
+        throw std::out_of_range("unknown control");
+    return *control;
+}
+
 void Screen::hover(const QString &name, int index) {
     if (handling() || m_helpLine.isEmpty())
         return;
-    guarded([&] { c(m_helpLine).caption = hoverText(name, index); });
+    guarded([&] { keyed(m_helpLine).caption = hoverText(name, index); });
 }
 
 QString Screen::hoverText(const QString &name, int index) const {
@@ -143,7 +150,7 @@ void Screen::tick(bool windowNormal) {
         return;
     guarded([&] {
         if (!m_clock.isEmpty())
-            c(m_clock).caption = m_services.now().time().toString(m_clockFormat);
+            keyed(m_clock).caption = m_services.now().time().toString(m_clockFormat);
         if (windowconventions::restoreTitle(m_minimisedTitleShown, windowNormal, [this] { refreshTitle(); }))
             onTitleRestored();
         onTick();

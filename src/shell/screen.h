@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/controls.h"
+#include "shell/screens.h"
 #include "shell/services.h"
 #include "store/season.h"
 
@@ -78,18 +79,33 @@ protected:
     // a mistyped name fails the first test, not a user.
     void route(const QString &name, const Handler &handler);
     void route(std::initializer_list<QString> names, const Handler &handler);
+    void route(ControlId name, const Handler &handler) { route(name.toString(), handler); }
+    void route(std::initializer_list<ControlId> names, const Handler &handler) {
+        for (const ControlId n : names)
+            route(n.toString(), handler);
+    }
     void routeEdit(const QString &name, const EditHandler &handler);
+    void routeEdit(ControlId name, const EditHandler &handler) { routeEdit(name.toString(), handler); }
     // Clicked, but never reached by Tab: a cell that only gives the notice, a number that does
     // what its name beside it does.
     void offTab(std::initializer_list<QString> names) { m_offTab.unite(QSet<QString>(names)); }
+    void offTab(std::initializer_list<ControlId> names) {
+        for (const ControlId n : names)
+            m_offTab.insert(n.toString());
+    }
     // Fixed help texts: a control and its text (any index).
     void helpText(const QString &name, const QString &text);
+    void helpText(ControlId name, const QString &text) { helpText(name.toString(), text); }
     // The help line: the control whose caption shows the help of the control under the pointer.
     void setHelpLine(const QString &name) { m_helpLine = name; }
+    void setHelpLine(ControlId name) { m_helpLine = name.toString(); }
     // The clock label refreshed by the 50 ms timer, and its format.
     void setClock(const QString &name, const QString &format = QStringLiteral("HH:mm:ss")) {
         m_clock = name;
         m_clockFormat = format;
+    }
+    void setClock(ControlId name, const QString &format = QStringLiteral("HH:mm:ss")) {
+        setClock(name.toString(), format);
     }
 
     // Opening steps of the screen, and what it does when shown again (default: nothing).
@@ -132,11 +148,16 @@ protected:
 
     // Shown (with every container it lies in) and enabled, as the controls have it now.
     bool usable(const QString &name, int index = 0) const;
+    bool usable(ControlId name, int index = 0) const { return usable(name.toString(), index); }
     // The first of the names that is usable now, as a control key; empty when none is.
     QString firstUsable(std::initializer_list<QStringView> names) const;
 
     Control &c(const QString &name, int index = 0) { return m_controls(name, index); }
     const Control &c(const QString &name, int index = 0) const { return m_controls(name, index); }
+    Control &c(ControlId name, int index = 0) { return m_controls(name, index); }
+    // By the key a name was kept under ("EQUIPE(3)"); a key the layout never declared throws.
+    Control &keyed(const QString &key);
+    const Control &c(ControlId name, int index = 0) const { return m_controls(name, index); }
 
     const SeasonStore &m_store;
     Season m_season;

@@ -1,5 +1,7 @@
 #include "shell/windowconventions.h"
 
+#include "shell/screens.h"
+
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -8,18 +10,18 @@ namespace golazium::windowconventions {
 
 QString minimisedTitle(QStringView screenName) {
     static const QHash<QString, QString> titles = {
-        {u"DEMARRE"_s, u" G    O    L    A     Z    I    U    M"_s},
-        {u"CLASSE"_s, u"   C  L  A  S  S  E  M  E  N  T  S"_s},
-        {u"GENERAL"_s, u"     G    E    N    E    R    A    L    "_s},
-        {u"TABSCORES"_s, u"     S     C     O     R     E     S     "_s},
-        {u"SCORES"_s, u"     S     C     O     R     E     S     "_s},
-        {u"VOIR"_s, u"C   A   L   E   N   D   R   I   E   R"_s},
-        {u"MODIFIER"_s, u"   M O D I F S  -  S C O R E S  "_s},
-        {u"REPJOUR"_s, u"  R    E    P    O    R    T    E    S"_s},
-        {u"REPORTER"_s, u" S A I S I E S    R E P O R T S "_s},
-        {u"SAISON"_s, u"S A I S I E S     J O U R N E E S"_s},
-        {u"INFOS"_s, u"  S A I S I E S     I  N  F  O  S  "_s},
-        {u"JOUEURS"_s, u"  S A I S I E S     J O U E U R S  "_s},
+        {screens::kConsole, u" G    O    L    A     Z    I    U    M"_s},
+        {screens::kArchivedTables, u"   C  L  A  S  S  E  M  E  N  T  S"_s},
+        {screens::kRankings, u"     G    E    N    E    R    A    L    "_s},
+        {screens::kScoresGrid, u"     S     C     O     R     E     S     "_s},
+        {screens::kArchivedScores, u"     S     C     O     R     E     S     "_s},
+        {screens::kMatchDays, u"C   A   L   E   N   D   R   I   E   R"_s},
+        {screens::kCorrections, u"   M O D I F S  -  S C O R E S  "_s},
+        {screens::kLateEntry, u"  R    E    P    O    R    T    E    S"_s},
+        {screens::kPostponedSelection, u" S A I S I E S    R E P O R T S "_s},
+        {screens::kCalendar, u"S A I S I E S     J O U R N E E S"_s},
+        {screens::kClubInfos, u"  S A I S I E S     I  N  F  O  S  "_s},
+        {screens::kPlayers, u"  S A I S I E S     J O U E U R S  "_s},
     };
     return titles.value(screenName.toString());
 }

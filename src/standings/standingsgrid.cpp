@@ -1,8 +1,13 @@
 #include "standings/standingsgrid.h"
+#include "standings/standingsids.h"
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::standings;
 
 namespace {
 int figureOf(const StandingsRow &r, int column) {
@@ -29,13 +34,22 @@ int figureOf(const StandingsRow &r, int column) {
 const QStringList kColumnWords = {u"points"_s,      u"matchs joués"_s,      u"victoires"_s,
                                   u"nuls"_s,        u"défaites"_s,          u"buts pour"_s,
                                   u"buts contre"_s, u"différence de buts"_s};
+// The cells are named with the table's suffix at run time; a name the layout never declared is
+// still a programming error.
+Control &named(ControlTable &controls, const QString &name, int index) {
+    Control *cell = controls.find(controlKey(name, index));
+    if (!cell)
+        throw std::out_of_range("unknown control");
+    return *cell;
+}
+
 } // namespace
 
 QStringList GridNames::figureNames(const QString &suffix) {
-    QStringList names = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s,  u"NULS"_s,
-                         u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
-    for (QString &n : names)
-        n += suffix;
+    QStringList names;
+    for (const ControlId n :
+         {id::POINTS, id::JOUES, id::GAGNES, id::NULS, id::PERDUS, id::POURS, id::CONTRES, id::DIFFERENCE})
+        names.append(n.toString() + suffix);
     return names;
 }
 
@@ -44,16 +58,16 @@ QStringList GridNames::headerCaptions() {
 }
 
 QStringList GridNames::headerNames(const QString &suffix) {
-    QStringList names = {u"PT"_s, u"JO"_s, u"GA"_s, u"NU"_s, u"PE"_s, u"PO"_s, u"CO"_s, u"DI"_s};
-    for (QString &n : names)
-        n += suffix;
+    QStringList names;
+    for (const ControlId n : {id::PT, id::JO, id::GA, id::NU, id::PE, id::PO, id::CO, id::DI})
+        names.append(n.toString() + suffix);
     return names;
 }
 
 StandingsGrid::StandingsGrid(ControlTable &controls, GridNames names, int rows)
     : m_controls(controls), m_names(std::move(names)), m_rows(rows) {}
 
-void StandingsGrid::declare(LayoutBuilder &b, const QString &parent, const GridNames &names, int rows,
+void StandingsGrid::declare(LayoutBuilder &b, QStringView parent, const GridNames &names, int rows,
                             const GridGeometry &g, const QStringList &headerNames) {
     const int clubX = g.x + (names.place.isEmpty() ? 0 : g.placeW + 15);
     const int figuresX = clubX + (names.club.isEmpty() ? 0 : g.clubW + 15);
@@ -93,23 +107,23 @@ Control &StandingsGrid::cell(int column, int rank) const {
     if (m_cells.isEmpty()) {
         m_cells.resize(m_rows);
         for (int r = 1; r <= m_rows; ++r) {
-            m_cells[r - 1][0] = m_names.club.isEmpty() ? nullptr : &m_controls(m_names.club, r);
+            m_cells[r - 1][0] = m_names.club.isEmpty() ? nullptr : &named(m_controls, m_names.club, r);
             for (int col = 0; col < kFigureColumns; ++col)
-                m_cells[r - 1][col + 1] = &m_controls(m_names.figures[col], r);
+                m_cells[r - 1][col + 1] = &named(m_controls, m_names.figures[col], r);
         }
     }
     return *m_cells[rank - 1][column];
 }
 
 void StandingsGrid::declareLeague(LayoutBuilder &b, const GridGeometry &g, ControlKind titleKind) {
-    auto &title = b.add(u"CLASSEMENT"_s, 0, titleKind, {}, g.x, g.y, g.placeW + 15 + g.clubW, g.headerH,
+    auto &title = b.add(id::CLASSEMENT, 0, titleKind, {}, g.x, g.y, g.placeW + 15 + g.clubW, g.headerH,
                         u"CLASSEMENT"_s);
     title.back = colour::Green;
     title.fore = colour::Black;
     const qsizetype first = b.table.size();
     declare(b, {}, GridNames{}, kClubs, g, GridNames::headerNames());
     for (qsizetype i = first; i < b.table.size(); ++i)
-        if (b.table[i].name == u"PLACE"_s)
+        if (b.table[i].name == id::PLACE)
             b.table[i].back = zoneColour(b.table[i].index, 16);
 }
 
@@ -150,7 +164,7 @@ void StandingsGrid::colourPlaces(Rgb all) {
     if (m_names.place.isEmpty())
         return;
     for (int r = 1; r <= m_rows; ++r)
-        m_controls(m_names.place, r).back = all;
+        named(m_controls, m_names.place, r).back = all;
 }
 
 Rgb StandingsGrid::zoneColour(int rank, int firstRed) {
@@ -171,7 +185,7 @@ void StandingsGrid::colourPlaceZones(int firstRed) {
     if (m_names.place.isEmpty())
         return;
     for (int r = 1; r <= m_rows; ++r)
-        m_controls(m_names.place, r).back = zoneColour(r, firstRed);
+        named(m_controls, m_names.place, r).back = zoneColour(r, firstRed);
 }
 
 QString StandingsGrid::accessibleName(const QString &name, int index) const {
@@ -179,8 +193,9 @@ QString StandingsGrid::accessibleName(const QString &name, int index) const {
         return {};
     const qsizetype col = m_names.figures.indexOf(name);
     if (col >= 0) {
-        const QString club = m_names.club.isEmpty() ? QString() : m_controls(m_names.club, index).caption;
-        const QString figure = kColumnWords[col] + u" : "_s + m_controls(name, index).caption;
+        const QString club =
+            m_names.club.isEmpty() ? QString() : named(m_controls, m_names.club, index).caption;
+        const QString figure = kColumnWords[col] + u" : "_s + named(m_controls, name, index).caption;
         return club.isEmpty() ? figure : club + u", "_s + figure;
     }
     if (name == m_names.place && !name.isEmpty())

@@ -41,7 +41,7 @@ public:
     StandingsGrid(ControlTable &controls, GridNames names, int rows);
 
     // Declares the cells (and, when headerSuffix is given, the column headers) in a container.
-    static void declare(LayoutBuilder &b, const QString &parent, const GridNames &names, int rows,
+    static void declare(LayoutBuilder &b, QStringView parent, const GridNames &names, int rows,
                         const GridGeometry &g, const QStringList &headerNames = {});
 
     // The league table of a match day on the window itself: the title "CLASSEMENT" over the

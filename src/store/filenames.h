@@ -60,4 +60,7 @@ inline const QString SCO = QStringLiteral("SCO");
 // Each match's own date and kick-off time, kept by the season tool.
 inline const QString HORAIRES = QStringLiteral("HORAIRES");
 
+// Who scored each goal.
+inline const QString BUTEURS = QStringLiteral("BUTEURS");
+
 } // namespace golazium::file

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -36,16 +37,27 @@ QStringList DamageLog::tell(const QStringList &files) {
 
 namespace cp1252 {
 
+namespace {
+// Bytes no season file holds: controls other than CR, LF and tab, DEL, and the five that
+// Windows-1252 leaves undefined. One look-up a byte: every file read goes through it.
+constexpr std::array<bool, 256> kForeign = [] {
+    std::array<bool, 256> t{};
+    for (int b = 0; b < 0x20; ++b)
+        t[b] = b != '\r' && b != '\n' && b != '\t';
+    for (int b : {0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        t[b] = true;
+    return t;
+}();
+} // namespace
+
 bool isForeign(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    const bool control = b < 0x20 && b != '\r' && b != '\n' && b != '\t';
-    const bool undefined = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-    return control || undefined || b == 0x7F;
+    return kForeign[static_cast<unsigned char>(byte)];
 }
 
 qsizetype firstForeignByte(const QByteArray &bytes) {
+    const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (isForeign(bytes[i]))
+        if (kForeign[d[i]])
             return i;
     return -1;
 }

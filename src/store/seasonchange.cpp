@@ -40,6 +40,10 @@ void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
     writeNumbers(file::ENCOUR, QVector<int>(flags.begin(), flags.end()));
 }
 
+void SeasonChange::writeScorers(const QVector<ScorerRecord> &records) {
+    replace(file::BUTEURS, layout::formatScorers(records));
+}
+
 void SeasonChange::writeHandOverReset() {
     writeNumber(file::AVANCE, 0);
     writeReturnCode({0});

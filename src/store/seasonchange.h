@@ -5,6 +5,7 @@
 
 #include "store/filechange.h"
 #include "store/filenames.h"
+#include "store/scorerfile.h"
 #include "store/season.h"
 
 #include <QByteArray>
@@ -44,6 +45,7 @@ public:
     void writeReturnCode(const QVector<int> &lines) { writeNumbers(file::RETOUR, lines); }
     void writeInProgress(int value) { writeNumber(file::SUITE, value); }
     void writeShownFixtures(const std::array<int, kFixtures> &flags);
+    void writeScorers(const QVector<ScorerRecord> &records); // BUTEURS
     // AVANCE, RETOUR and SUITE at 0, ENCOUR nine lines of 0: no screen hand-over pending.
     void writeHandOverReset();
 

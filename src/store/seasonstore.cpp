@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,17 +57,36 @@ std::optional<QByteArray> SeasonStore::readPath(const QString &path) const {
     if (fd < 0)
         return std::nullopt;
     struct stat st {};
-    QFile f;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
-    return f.readAll();
+    // One read of the size the file has; one more byte of room so that the end shows at once.
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size())
+            bytes.resize(have + 4096); // it grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += n;
+    }
+    ::close(fd);
+    bytes.truncate(have);
+    return bytes;
 }
 
 std::optional<QByteArray> SeasonStore::readBytes(const QString &name) const {
-    const std::optional<QByteArray> bytes = readPath(pathOf(name));
+    // The file under its own name first: the look for another case is for a file not found so.
+    const QString direct = m_dir + u'/' + canonicalName(name);
+    std::optional<QByteArray> bytes = readPath(direct);
+    if (!bytes) {
+        if (const QString other = pathOf(name); other != direct)
+            bytes = readPath(other);
+    }
     if (!bytes) {
         m_damage.add(canonicalName(name), 0, u"fichier absent"_s);
         return std::nullopt;

@@ -107,7 +107,7 @@ int runApplication(QApplication &app, const std::function<void()> &consoleShown)
 
     Navigator navigator(store, services, &services);
     navigator.setScaledWindows(true);
-    auto console = [&navigator] { return navigator.screenAs<ConsoleModel>(u"DEMARRE"_s); };
+    auto console = [&navigator] { return navigator.screenAs<ConsoleModel>(screens::kConsole); };
     navigator.afterHandler = [&] {
         if (ConsoleModel *c = console(); c && c->programEnds())
             app.quit();
@@ -124,14 +124,14 @@ int runApplication(QApplication &app, const std::function<void()> &consoleShown)
     // does; a session that kills the program instead leaves the marker for the next start.
     if (consoleShown)
         navigator.firstFrameShown = [&](const QString &name) {
-            if (name != u"DEMARRE"_s)
+            if (name != screens::kConsole)
                 return false;
             consoleShown();
             app.exit(0);
             return true;
         };
 
-    QTimer::singleShot(0, &navigator, [&] { navigator.show(u"DEMARRE"_s); });
+    QTimer::singleShot(0, &navigator, [&] { navigator.show(screens::kConsole); });
     const int rc = app.exec();
     if (ConsoleModel *c = console())
         c->endWithoutQuit();

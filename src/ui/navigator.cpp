@@ -51,8 +51,8 @@ void Navigator::show(const QString &name) {
     live.model = screens::make(name, m_store, m_services);
     if (!live.model) {
         // A screen the program does not have: never leave the user without a window.
-        if (name != QStringLiteral("DEMARRE"))
-            show(QStringLiteral("DEMARRE"));
+        if (name != screens::kConsole)
+            show(screens::kConsole);
         return;
     }
     live.view = std::make_unique<ScreenView>(*live.model, m_services);

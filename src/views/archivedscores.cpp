@@ -1,13 +1,17 @@
 #include "views/archivedscores.h"
 
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
 #include "shell/datelabel.h"
 #include "store/filenames.h"
 #include "store/seasonyears.h"
-#include "views/crosstable.h"
+#include "views/archivedscoresids.h"
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::archivedscores;
 
 namespace {
 
@@ -28,35 +32,35 @@ const LayoutTable &layoutOf() {
         crosstable::declare(b, kArchiveClubs);
 
         int y = crosstable::kTop;
-        auto add = [&](const QString &name, K kind, int h, const QString &caption = {}) -> LayoutEntry & {
+        auto add = [&](QStringView name, K kind, int h, const QString &caption = {}) -> LayoutEntry & {
             LayoutEntry &e = b.add(name, 0, kind, {}, kRightX, y, kRightW, h, caption);
             y += h + 45;
             return e;
         };
-        add(u"IMP"_s, K::Picture, 390).action = u"Imprimer"_s;
-        add(u"MINIMISER"_s, K::Picture, 390).action = u"Réduire"_s;
-        add(u"MENU"_s, K::Picture, 390).action = u"Menu"_s;
-        auto &down = add(u"BAS"_s, K::Picture, 360);
+        add(id::IMP, K::Picture, 390).action = u"Imprimer"_s;
+        add(id::MINIMISER, K::Picture, 390).action = u"Réduire"_s;
+        add(id::MENU, K::Picture, 390).action = u"Menu"_s;
+        auto &down = add(id::BAS, K::Picture, 360);
         down.action = u"Saison précédente"_s;
         down.fontPt = 6.5;
-        auto &panel = add(u"SCO"_s, K::Panel, 450, seasonCaption(ArchivedScoresModel::kFirstEnd));
+        auto &panel = add(id::SCO, K::Panel, 450, seasonCaption(ArchivedScoresModel::kFirstEnd));
         panel.fore = colour::Yellow;
         panel.back = colour::Navy;
         panel.fontPt = 7;
         panel.fontFamily = u"DejaVu Sans Condensed"_s;
         panel.wrap = true;
-        auto &up = add(u"HAUT"_s, K::Picture, 360);
+        auto &up = add(id::HAUT, K::Picture, 360);
         up.action = u"Saison suivante"_s;
         up.fontPt = 6.5;
-        auto &days = add(u"JOUR"_s, K::Label, 420, u"38 Journées"_s);
+        auto &days = add(id::JOUR, K::Label, 420, u"38 Journées"_s);
         days.fore = colour::Yellow;
         days.wrap = true;
-        auto &goals = add(u"BUTS"_s, K::Label, 390, u"0"_s);
+        auto &goals = add(id::BUTS, K::Label, 390, u"0"_s);
         goals.fore = colour::Orange;
         goals.fontPt = 14;
-        auto &word = add(u"NBUTS"_s, K::Label, 240, u" BUTS"_s);
+        auto &word = add(id::NBUTS, K::Label, 240, u" BUTS"_s);
         word.fore = colour::Orange;
-        add(u"HORLOGE"_s, K::Label, 300).fore = colour::LightGreen;
+        add(id::HORLOGE, K::Label, 300).fore = colour::LightGreen;
         return b.table;
     }();
     return table;
@@ -73,36 +77,36 @@ int cellGoals(const QString &text) {
 } // namespace
 
 ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"SCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
-    setClock(u"HORLOGE"_s);
-    route(u"MENU"_s, [this](int) {
+    : Screen(store, services, screens::kArchivedScores, layoutOf(), kWidth, kHeight), m_damage(store) {
+    setClock(id::HORLOGE);
+    route(id::MENU, [this](int) {
         clickSound();
-        openScreen(u"TABSCORES"_s, Leave::Close);
+        openScreen(screens::kScoresGrid, Leave::Close);
     });
-    route(u"HAUT"_s, [this](int) {
+    route(id::HAUT, [this](int) {
         clickSound();
         // Archives exist only for seasons already over.
         if (m_panelEnd + 1 < m_services.now().date().year())
             setPanel(m_panelEnd + 1);
     });
-    route(u"BAS"_s, [this](int) {
+    route(id::BAS, [this](int) {
         clickSound();
         if (m_panelEnd - 1 >= kFirstEnd)
             setPanel(m_panelEnd - 1);
     });
-    route(u"SCO"_s, [this](int) {
+    route(id::SCO, [this](int) {
         clickSound();
         load(m_panelEnd);
         tellDamage();
     });
-    route(u"IMP"_s, [this](int) { print(); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
+    route(id::IMP, [this](int) { print(); });
+    route(id::MINIMISER, [this](int) { minimise(); });
 }
 
 void ArchivedScoresModel::onOpen() {
     m_damage.forgetOthers();
-    c(u"JOURDATE"_s).caption = dateLabel(m_services.now().date());
-    const QString label = m_season.readText(file::SAISON);
+    c(ids::crosstable::JOURDATE).caption = dateLabel(m_services.now().date());
+    const QString label = m_season.readText(u"SAISON"_s);
     const SeasonYears current = seasonYears(label);
     int end = current.end - 1;
     if (current.end == 0) {
@@ -119,7 +123,7 @@ void ArchivedScoresModel::onOpen() {
 
 void ArchivedScoresModel::setPanel(int endYear) {
     m_panelEnd = endYear;
-    c(u"SCO"_s).caption = seasonCaption(endYear);
+    c(id::SCO).caption = seasonCaption(endYear);
 }
 
 void ArchivedScoresModel::load(int endYear) {
@@ -129,18 +133,18 @@ void ArchivedScoresModel::load(int endYear) {
     const int firstBad = m_damage.firstBadLine(file);
     for (int i = 1; i <= kArchiveClubs; ++i) {
         const QString name = i < firstBad ? archive.clubs.value(i - 1) : unreadable();
-        c(u"club"_s, i).caption = name;
-        c(u"EQUIPE"_s, i).caption = name;
+        c(ids::crosstable::club, i).caption = name;
+        c(ids::crosstable::EQUIPE, i).caption = name;
     }
     crosstable::reset(m_controls, kArchiveClubs, {});
     m_goals = 0;
     for (int i = 1; i <= kArchiveClubs * kArchiveClubs; ++i) {
         const int line = kArchiveClubs + i;
         const QString text = line < firstBad ? archive.cells.value(i - 1) : unreadable();
-        c(u"SCORE"_s, i).caption = text;
+        c(ids::crosstable::SCORE, i).caption = text;
         m_goals += cellGoals(text);
     }
-    c(u"BUTS"_s).caption = QString::number(m_goals);
+    c(id::BUTS).caption = QString::number(m_goals);
     m_shownEnd = endYear;
     refreshTitle();
 }

@@ -2,14 +2,18 @@
 
 #include "shell/layoutbuilder.h"
 #include "shell/windowconventions.h"
+#include "standings/standingsids.h"
 #include "store/filenames.h"
 #include "store/seasonyears.h"
+#include "views/archivedtablesids.h"
 
 #include <QDate>
 
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::archivedtables;
 
 namespace {
 
@@ -32,7 +36,8 @@ const LayoutTable &archivedLayout() {
         g.figurePt = 9;
         g.clubPt = 8.25;
         g.figureFamily = u"DejaVu Serif"_s;
-        auto &head = b.add(u"CLASSEMENT"_s, 0, K::Label, {}, 15, 15, 330 + 15 + 1830, 300, u"CLASSEMENT"_s);
+        auto &head =
+            b.add(ids::standings::CLASSEMENT, 0, K::Label, {}, 15, 15, 330 + 15 + 1830, 300, u"CLASSEMENT"_s);
         head.back = colour::Green;
         head.fore = colour::Black;
         StandingsGrid::declare(b, {}, GridNames{}, kArchiveClubs, g, GridNames::headerNames());
@@ -45,28 +50,28 @@ const LayoutTable &archivedLayout() {
             x += w + 30;
             return at;
         };
-        const auto picture = [&](const QString &name, int w, const QString &action) {
+        const auto picture = [&](QStringView name, int w, const QString &action) {
             auto &e = b.add(name, 0, K::Picture, {}, next(w), y, w, h);
             e.action = action;
             e.fontPt = 6.75;
             e.bold = false;
         };
-        picture(u"MENU"_s, 600, u"Menu"_s);
+        picture(id::MENU, 600, u"Menu"_s);
         const int clockX = next(1050);
-        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, clockX, y + 60, 1050, 450);
+        auto &clock = b.add(id::HORLOGE, 0, K::Label, {}, clockX, y + 60, 1050, 450);
         clock.fore = colour::Cyan;
         clock.fontPt = 9;
-        auto &date = b.add(u"JOURDATE"_s, 0, K::Label, {}, clockX, y + 510, 1050, 450);
+        auto &date = b.add(id::JOURDATE, 0, K::Label, {}, clockX, y + 510, 1050, 450);
         date.fore = colour::Cyan;
         date.fontPt = 8.25;
-        picture(u"IMP"_s, 705, u"Imprimer"_s);
-        b.add(u"BAS"_s, 0, K::Picture, {}, next(270), y, 270, h, u"<"_s).action = u"Saison précédente"_s;
-        auto &cla = b.add(u"CLA"_s, 0, K::Panel, {}, next(1650), y, 1650, h, u"SAISON 1996 / 1997"_s);
+        picture(id::IMP, 705, u"Imprimer"_s);
+        b.add(id::BAS, 0, K::Picture, {}, next(270), y, 270, h, u"<"_s).action = u"Saison précédente"_s;
+        auto &cla = b.add(id::CLA, 0, K::Panel, {}, next(1650), y, 1650, h, u"SAISON 1996 / 1997"_s);
         cla.back = colour::Teal;
         cla.fore = colour::Yellow;
         cla.fontPt = 6.75;
-        b.add(u"HAUT"_s, 0, K::Picture, {}, next(270), y, 270, h, u">"_s).action = u"Saison suivante"_s;
-        picture(u"MINIMISER"_s, 705, u"Icônifier"_s);
+        b.add(id::HAUT, 0, K::Picture, {}, next(270), y, 270, h, u">"_s).action = u"Saison suivante"_s;
+        picture(id::MINIMISER, 705, u"Icônifier"_s);
         return b.table;
     }();
     return table;
@@ -75,15 +80,15 @@ const LayoutTable &archivedLayout() {
 } // namespace
 
 ArchivedTablesModel::ArchivedTablesModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"CLASSE"_s, archivedLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kArchivedTables, archivedLayout(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kArchiveClubs) {
-    setClock(u"HORLOGE"_s);
-    route(u"HAUT"_s, [this](int) { haut(); });
-    route(u"BAS"_s, [this](int) { bas(); });
-    route(u"CLA"_s, [this](int) { load(panelEndYear() - 1); });
-    route(u"IMP"_s, [this](int) { print(); });
-    route(u"MENU"_s, [this](int) { openScreen(u"GENERAL"_s, Leave::Close); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
+    setClock(id::HORLOGE);
+    route(id::HAUT, [this](int) { haut(); });
+    route(id::BAS, [this](int) { bas(); });
+    route(id::CLA, [this](int) { load(panelEndYear() - 1); });
+    route(id::IMP, [this](int) { print(); });
+    route(id::MENU, [this](int) { openScreen(screens::kRankings, Leave::Close); });
+    route(id::MINIMISER, [this](int) { minimise(); });
 }
 
 QString ArchivedTablesModel::seasonCaption(int start) {
@@ -91,15 +96,15 @@ QString ArchivedTablesModel::seasonCaption(int start) {
 }
 
 int ArchivedTablesModel::panelEndYear() const {
-    return c(u"CLA"_s).caption.right(4).toInt();
+    return c(id::CLA).caption.right(4).toInt();
 }
 
 void ArchivedTablesModel::onOpen() {
-    c(u"JOURDATE"_s).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
+    c(id::JOURDATE).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
     // The season before the current one; its years by the program's one century rule.
     const SeasonYears current = seasonYears(m_season.readText(file::SAISON));
     const int start = current.start > 0 ? current.start - 1 : kEarliestEnd - 1;
-    c(u"CLA"_s).caption = seasonCaption(start);
+    c(id::CLA).caption = seasonCaption(start);
     load(start);
 }
 
@@ -135,13 +140,13 @@ void ArchivedTablesModel::haut() {
     const int e = panelEndYear() + 1;
     // No season beyond the year we are in.
     if (e < m_services.now().date().year())
-        c(u"CLA"_s).caption = seasonCaption(e - 1);
+        c(id::CLA).caption = seasonCaption(e - 1);
 }
 
 void ArchivedTablesModel::bas() {
     const int e = panelEndYear() - 1;
     if (e > kEarliestEnd - 1)
-        c(u"CLA"_s).caption = seasonCaption(e - 1);
+        c(id::CLA).caption = seasonCaption(e - 1);
 }
 
 QString ArchivedTablesModel::accessibleName(const QString &name, int index) const {

@@ -1,9 +1,12 @@
 #include "views/matchdaybrowser.h"
 
+#include "shared/matchdaylayout.h"
 #include "store/filenames.h"
-#include "views/matchdaylayout.h"
 
-#include "views/crosstable.h"
+#include "shared/crosstable.h"
+#include "shared/matchdayids.h"
+#include "standings/standingsids.h"
+#include "views/matchdaybrowserids.h"
 #include "views/seasonend.h"
 
 #include <algorithm>
@@ -11,6 +14,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::matchdaybrowser;
 
 namespace {
 
@@ -21,30 +26,30 @@ GridNames tableNames() {
 }
 
 const LayoutTable &layoutOf() {
-    static const LayoutTable table =
-        matchDayLayout({MatchDayBrowserModel::kWidth, MatchDayBrowserModel::kHeight, false, u"MENU"_s});
+    static const LayoutTable table = matchDayLayout(
+        {MatchDayBrowserModel::kWidth, MatchDayBrowserModel::kHeight, false, id::MENU.toString()});
     return table;
 }
 
 } // namespace
 
 MatchDayBrowserModel::MatchDayBrowserModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"VOIR"_s, layoutOf(), kWidth, kHeight), m_damage(store),
+    : Screen(store, services, screens::kMatchDays, layoutOf(), kWidth, kHeight), m_damage(store),
       m_grid(m_controls, tableNames(), kClubs) {
-    setClock(u"HORLOGE"_s);
-    route(u"jour"_s, [this](int i) {
+    setClock(ids::matchday::HORLOGE);
+    route(ids::matchday::jour, [this](int i) {
         clickSound();
         show(std::clamp(i, 1, kMatchDays));
     });
-    route(u"PLUS"_s, [this](int) {
+    route(ids::matchday::PLUS, [this](int) {
         clickSound();
         show(m_day == kMatchDays ? 1 : m_day + 1);
     });
-    route(u"MOINS"_s, [this](int) {
+    route(ids::matchday::MOINS, [this](int) {
         clickSound();
         show(m_day == 1 ? kMatchDays : m_day - 1);
     });
-    route(u"CLASSEMENT"_s, [this](int) {
+    route(ids::standings::CLASSEMENT, [this](int) {
         clickSound();
         // The rankings exist only up to the current match day.
         if (m_current < m_day)
@@ -56,14 +61,14 @@ MatchDayBrowserModel::MatchDayBrowserModel(const SeasonStore &store, DesktopServ
                 Icon::Exclamation);
             return;
         }
-        openScreen(u"GENERAL"_s, Leave::Hide);
+        openScreen(screens::kRankings, Leave::Hide);
     });
-    route(u"MENU"_s, [this](int) {
+    route(id::MENU, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
     });
-    route(u"IMP"_s, [this](int) { print(); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
+    route(ids::matchday::IMP, [this](int) { print(); });
+    route(ids::matchday::MINIMISER, [this](int) { minimise(); });
 }
 
 void MatchDayBrowserModel::onOpen() {
@@ -72,13 +77,13 @@ void MatchDayBrowserModel::onOpen() {
     const int stored = advanced > 0 ? advanced : m_season.readStandingsDay();
     m_current = std::clamp(stored, 1, kMatchDays);
     m_day = m_current;
-    c(u"jour"_s, m_current).back = colour::LightCyan;
+    c(ids::matchday::jour, m_current).back = colour::LightCyan;
     show(m_day);
 }
 
 void MatchDayBrowserModel::hideScore(int fixture, bool hidden) {
-    c(u"BUT"_s, 2 * fixture - 1).visible = !hidden;
-    c(u"BUT"_s, 2 * fixture).visible = !hidden;
+    c(ids::matchday::BUT, 2 * fixture - 1).visible = !hidden;
+    c(ids::matchday::BUT, 2 * fixture).visible = !hidden;
 }
 
 void MatchDayBrowserModel::show(int d) {
@@ -89,8 +94,8 @@ void MatchDayBrowserModel::show(int d) {
     showFixtures(day, file);
     QVector<StandingsRow> rows = tableOf(day, file);
 
-    c(u"NUMJOUR"_s).caption = QString::number(d);
-    c(u"NUMJOUR"_s).fore = d == m_current ? colour::LightCyan : colour::Yellow;
+    c(ids::matchday::NUMJOUR).caption = QString::number(d);
+    c(ids::matchday::NUMJOUR).fore = d == m_current ? colour::LightCyan : colour::Yellow;
     refreshTitle();
     standings::sortRows(rows);
     m_grid.showAndColour(rows, d);
@@ -99,12 +104,12 @@ void MatchDayBrowserModel::show(int d) {
 
 void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file) {
     m_goals = 0;
-    c(u"dates"_s).caption = m_damage.readable(file, 1) ? day.dateLabel : unreadable();
+    c(ids::matchday::dates).caption = m_damage.readable(file, 1) ? day.dateLabel : unreadable();
     for (int k = 1; k <= kFixtures; ++k) {
-        c(u"ETOILE"_s, k).visible = false;
-        c(u"ETOILE"_s, k).fore = colour::Magenta;
-        c(u"REMIS"_s, k).visible = false;
-        c(u"PASJOUER"_s, k).visible = false;
+        c(ids::matchday::ETOILE, k).visible = false;
+        c(ids::matchday::ETOILE, k).fore = colour::Magenta;
+        c(ids::matchday::REMIS, k).visible = false;
+        c(ids::matchday::PASJOUER, k).visible = false;
     }
 
     // The current day shows what the console lets through, unless it is the last one and closed.
@@ -118,8 +123,8 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
         bool goalsKnown = true;
         for (int place : {2 * k - 1, 2 * k}) {
             const int line = matchdaylines::place(place);
-            Control &club = c(u"EQUIPE"_s, place);
-            Control &goals = c(u"BUT"_s, place);
+            Control &club = c(ids::matchday::EQUIPE, place);
+            Control &goals = c(ids::matchday::BUT, place);
             club.caption = m_damage.readable(file, line) ? day.clubAt(place) : unreadable();
             club.fore = colour::Yellow;
             club.back = colour::Teal;
@@ -136,7 +141,7 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
         const FixtureKind kind =
             m_damage.readable(file, matchdaylines::status(k)) ? f.kind() : FixtureKind::Ordinary;
         if (kind == FixtureKind::Postponed) {
-            c(u"REMIS"_s, k).visible = true;
+            c(ids::matchday::REMIS, k).visible = true;
             hideScore(k, true);
             if (goalsKnown)
                 m_goals -= f.homeGoals + f.awayGoals;
@@ -148,21 +153,21 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
                              : kind == FixtureKind::EnteredAfterOwnDay ? colour::White
                                                                        : colour::Blue;
             for (int place : {2 * k - 1, 2 * k}) {
-                c(u"BUT"_s, place).fore = fore;
-                c(u"BUT"_s, place).back = colour::Black;
+                c(ids::matchday::BUT, place).fore = fore;
+                c(ids::matchday::BUT, place).back = colour::Black;
             }
-            c(u"ETOILE"_s, k).fore = fore;
+            c(ids::matchday::ETOILE, k).fore = fore;
         }
-        c(u"ETOILE"_s, k).visible = goalsKnown && f.awayGoals > f.homeGoals;
+        c(ids::matchday::ETOILE, k).visible = goalsKnown && f.awayGoals > f.homeGoals;
         // Matches still to come, and those of the current day the console does not show yet.
         const bool unplayed = m_current < m_day || (waitsForConsole && shownFlags.value(k - 1) == 0);
         if (unplayed) {
-            c(u"PASJOUER"_s, k).visible = true;
-            c(u"ETOILE"_s, k).visible = false;
+            c(ids::matchday::PASJOUER, k).visible = true;
+            c(ids::matchday::ETOILE, k).visible = false;
             hideScore(k, true);
         }
     }
-    c(u"BUTS"_s).caption = QString::number(m_goals);
+    c(ids::matchday::BUTS).caption = QString::number(m_goals);
 }
 
 QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const QString &file) {
@@ -195,10 +200,10 @@ QString MatchDayBrowserModel::normalTitle() const {
 QString MatchDayBrowserModel::accessibleName(const QString &name, int index) const {
     if (m_grid.owns(name))
         return m_grid.accessibleName(name, index);
-    if (name == u"jour"_s)
+    if (name == ids::matchday::jour)
         return u"Journée "_s + QString::number(index);
-    if (name == u"BUT"_s && index >= 1 && index <= kClubs)
-        return c(u"EQUIPE"_s, index).caption + u" : "_s + c(name, index).caption;
+    if (name == ids::matchday::BUT && index >= 1 && index <= kClubs)
+        return c(ids::matchday::EQUIPE, index).caption + u" : "_s + c(ids::matchday::BUT, index).caption;
     return {};
 }
 

@@ -33,6 +33,7 @@ private:
     void moins();
     void menu();
     void previousSeasons();
+    void scorers(); // the scorers' ranking, up to the match day shown
     int returnCode() const;
     int dayFromReturn() const;
     void computeHomeAway(const QVector<StandingsRow> &overall);

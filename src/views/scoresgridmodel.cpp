@@ -1,8 +1,10 @@
 #include "views/scoresgridmodel.h"
 
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
 #include "shell/datelabel.h"
 #include "store/filenames.h"
-#include "views/crosstable.h"
+#include "views/scoresgridids.h"
 #include "views/seasonend.h"
 #include "views/viewdamage.h"
 
@@ -11,6 +13,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::scoresgrid;
 
 namespace {
 
@@ -27,33 +31,33 @@ const LayoutTable &layoutOf() {
         crosstable::declare(b, kClubs);
 
         int y = crosstable::kTop;
-        auto button = [&](const QString &name, const QString &action) {
+        auto button = [&](QStringView name, const QString &action) {
             b.add(name, 0, K::Picture, {}, kRightX, y, kRightW, 420).action = action;
             y += 480;
         };
-        button(u"IMP"_s, u"Imprimer"_s);
-        button(u"MINIMISER"_s, u"Réduire"_s);
-        button(u"MENU"_s, u"Menu"_s);
-        auto &days = b.add(u"JOUR"_s, 0, K::Label, {}, kRightX, y, kRightW, 420);
+        button(id::IMP, u"Imprimer"_s);
+        button(id::MINIMISER, u"Réduire"_s);
+        button(id::MENU, u"Menu"_s);
+        auto &days = b.add(id::JOUR, 0, K::Label, {}, kRightX, y, kRightW, 420);
         days.fore = colour::Yellow;
         days.wrap = true;
         y += 450;
-        auto &goals = b.add(u"BUTS"_s, 0, K::Label, {}, kRightX, y, kRightW, 420, u"0"_s);
+        auto &goals = b.add(id::BUTS, 0, K::Label, {}, kRightX, y, kRightW, 420, u"0"_s);
         goals.fore = colour::Orange;
         goals.fontPt = 14;
         y += 420;
-        auto &word = b.add(u"NBUTS"_s, 0, K::Label, {}, kRightX, y, kRightW, 240, u" BUTS"_s);
+        auto &word = b.add(id::NBUTS, 0, K::Label, {}, kRightX, y, kRightW, 240, u" BUTS"_s);
         word.fore = colour::Orange;
         y += 300;
-        auto &earlier = b.add(u"Précédentes"_s, 0, K::Panel, {}, kRightX, y, kRightW, 720,
-                              u"Voir  saisons précédentes"_s);
+        auto &earlier =
+            b.add(id::Precedentes, 0, K::Panel, {}, kRightX, y, kRightW, 720, u"Voir  saisons précédentes"_s);
         earlier.fore = colour::Yellow;
         earlier.back = colour::Navy;
         earlier.fontPt = 7;
         earlier.fontFamily = u"DejaVu Sans Condensed"_s;
         earlier.wrap = true;
         y += 780;
-        auto &clock = b.add(u"HORLOGE"_s, 0, K::Label, {}, kRightX, y, kRightW, 300);
+        auto &clock = b.add(id::HORLOGE, 0, K::Label, {}, kRightX, y, kRightW, 300);
         clock.fore = colour::LightGreen;
         return b.table;
     }();
@@ -68,18 +72,18 @@ QString daysText(int played) {
 } // namespace
 
 ScoresGridModel::ScoresGridModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, u"TABSCORES"_s, layoutOf(), kWidth, kHeight), m_damage(store) {
-    setClock(u"HORLOGE"_s);
-    route(u"MENU"_s, [this](int) {
+    : Screen(store, services, screens::kScoresGrid, layoutOf(), kWidth, kHeight), m_damage(store) {
+    setClock(id::HORLOGE);
+    route(id::MENU, [this](int) {
         clickSound();
-        openScreen(u"DEMARRE"_s, Leave::Close);
+        openScreen(screens::kConsole, Leave::Close);
     });
-    route(u"Précédentes"_s, [this](int) {
+    route(id::Precedentes, [this](int) {
         clickSound();
-        openScreen(u"SCORES"_s, Leave::Close);
+        openScreen(screens::kArchivedScores, Leave::Close);
     });
-    route(u"IMP"_s, [this](int) { print(); });
-    route(u"MINIMISER"_s, [this](int) { minimise(); });
+    route(id::IMP, [this](int) { print(); });
+    route(id::MINIMISER, [this](int) { minimise(); });
 }
 
 QString ScoresGridModel::accessibleName(const QString &name, int index) const {
@@ -104,33 +108,38 @@ void ScoresGridModel::load() {
     QHash<QString, int> indexOf;
     for (int i = 1; i <= kClubs; ++i) {
         const bool known = m_damage.readable(clubsFile, i) && !clubs[i - 1].isEmpty();
-        c(u"club"_s, i).caption = known ? clubs[i - 1] : unreadable();
-        c(u"EQUIPE"_s, i).caption = known ? clubs[i - 1] : unreadable();
+        c(ids::crosstable::club, i).caption = known ? clubs[i - 1] : unreadable();
+        c(ids::crosstable::EQUIPE, i).caption = known ? clubs[i - 1] : unreadable();
         if (known && !indexOf.contains(clubs[i - 1]))
             indexOf.insert(clubs[i - 1], i);
     }
     crosstable::reset(m_controls, kClubs, u"/"_s);
     // The cells of a club the directory does not name cannot be known.
     for (int i = 1; i <= kClubs; ++i) {
-        if (c(u"club"_s, i).caption != unreadable())
+        if (c(ids::crosstable::club, i).caption != unreadable())
             continue;
         for (int j = 1; j <= kClubs; ++j)
             if (i != j) {
-                c(u"SCORE"_s, crosstable::cellIndex(i, j)).caption = unreadable();
-                c(u"SCORE"_s, crosstable::cellIndex(j, i)).caption = unreadable();
+                c(ids::crosstable::SCORE, crosstable::cellIndex(i, j)).caption = unreadable();
+                c(ids::crosstable::SCORE, crosstable::cellIndex(j, i)).caption = unreadable();
             }
     }
 
     const QVector<int> shown = m_season.readNumbers(file::ENCOUR, kFixtures);
     const int inProgress = m_season.readNumber(file::SUITE);
     const int current = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
+    // Each match day read once: the check of the season's end counts them too.
+    QVector<MatchDay> days;
+    days.reserve(current);
+    for (int m = 1; m <= current; ++m)
+        days.append(m_season.readMatchDay(m, false));
     // After the last match day nothing waits for the console: day 34 is shown as played.
-    const bool seasonOver = lastMatchDayClosed(m_season);
+    const bool seasonOver = lastMatchDayClosed(m_season, days);
     m_played = std::max(0, inProgress == 1 || seasonOver ? current : current - 1);
 
     m_goals = 0;
     for (int m = 1; m <= current; ++m) {
-        const MatchDay day = m_season.readMatchDay(m, false);
+        const MatchDay &day = days[m - 1];
         const QString file = layout::matchDayFileName(m);
         const int firstBad = m_damage.firstBadLine(file);
         for (const Fixture &f : day.fixtures) {
@@ -148,7 +157,7 @@ void ScoresGridModel::load() {
                     m_damage.note(file, r == 0 ? homeLine : awayLine, u"club inconnu"_s);
                 continue;
             }
-            Control &cell = c(u"SCORE"_s, crosstable::cellIndex(r, x));
+            Control &cell = c(ids::crosstable::SCORE, crosstable::cellIndex(r, x));
             const FixtureKind kind = f.kind();
             if (kind == FixtureKind::Postponed) {
                 cell.caption = u"REMIS"_s;
@@ -175,10 +184,10 @@ void ScoresGridModel::load() {
         }
     }
 
-    c(u"JOUR"_s).caption = daysText(m_played);
-    c(u"JOURDATE"_s).caption = dateLabel(m_services.now().date());
-    c(u"BUTS"_s).caption = QString::number(m_goals);
-    c(u"NBUTS"_s).caption = m_goals > 1 ? u"BUTS"_s : u" BUTS"_s;
+    c(id::JOUR).caption = daysText(m_played);
+    c(ids::crosstable::JOURDATE).caption = dateLabel(m_services.now().date());
+    c(id::BUTS).caption = QString::number(m_goals);
+    c(id::NBUTS).caption = m_goals > 1 ? u"BUTS"_s : u" BUTS"_s;
     refreshTitle();
 }
 

@@ -4,7 +4,7 @@
 
 namespace golazium {
 
-bool lastMatchDayClosed(const Season &season) {
+bool lastMatchDayClosed(const Season &season, const QVector<MatchDay> &read) {
     if (season.readStandingsDay() < kMatchDays || season.readNumber(file::SUITE) != 0 ||
         season.readAdvancedMarks().matchDay != 0)
         return false;
@@ -17,8 +17,9 @@ bool lastMatchDayClosed(const Season &season) {
     for (const StandingsRow &row : season.readStandings().rows)
         counted += row.played;
     int played = 0;
+    const bool whole = read.size() == kMatchDays;
     for (int d = 1; d <= kMatchDays; ++d)
-        for (const Fixture &f : season.readMatchDay(d, false).fixtures)
+        for (const Fixture &f : whole ? read[d - 1].fixtures : season.readMatchDay(d, false).fixtures)
             played += f.kind() != FixtureKind::Postponed ? 2 : 0;
     damage.clear();
     for (const Damage &d : before)

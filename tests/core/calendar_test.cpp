@@ -1,6 +1,7 @@
 // The calendar screen SAISON on its model: the grid and its locks, the fixtures built from the
 // palette, the date choice within its range, what reaches the match-day files and when, and the
 // refusals that leave every file as it was.
+#include "calendar/calendarids.h"
 #include "calendar/calendarmodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
@@ -15,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::calendar;
 namespace {
 
 using test::FakeServices;
@@ -38,13 +41,13 @@ protected:
         model = std::make_unique<CalendarModel>(season.store(), services);
         model->open();
     }
-    Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
-    void click(const QString &name, int index = 0) { model->click(name, index); }
-    void clickClub(const QString &club) { click(u"club"_s, int(model->palette().indexOf(club)) + 1); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
+    void click(ControlId name, int index = 0) { model->click(name.toString(), index); }
+    void clickClub(const QString &club) { click(id::club, int(model->palette().indexOf(club)) + 1); }
     QStringList slotClubs() {
         QStringList s;
         for (int i = 1; i <= kClubs; ++i)
-            s.append(c(u"EQUIPE"_s, i).caption);
+            s.append(c(id::EQUIPE, i).caption);
         return s;
     }
     QHash<QString, QByteArray> files() const {
@@ -71,17 +74,17 @@ TEST_F(Calendar, EditOfMatchDayTwentyReachesItsFileByteForByte) {
     const MatchDay before = season.season().readMatchDay(20);
     ASSERT_EQ(before.fixtures[0].homeClub, u"MONTPELLIER"_s);
     for (int slot : {1, 2, 3, 4})
-        click(u"EQUIPE"_s, slot);
+        click(id::EQUIPE, slot);
     EXPECT_EQ(model->markedSlot(), 1);
     clickClub(u"NANTES"_s);
     clickClub(u"MONTPELLIER"_s);
     clickClub(u"CHATEAUROUX"_s); // BASTIA, the last one, goes in by itself
     EXPECT_EQ(slotClubs().mid(0, 4),
               (QStringList{u"NANTES"_s, u"MONTPELLIER"_s, u"CHATEAUROUX"_s, u"BASTIA"_s}));
-    click(u"dates"_s);
+    click(id::dates);
     ASSERT_TRUE(model->choosingDate());
-    EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
-    click(u"JOURS"_s, cell(14, 1));
+    EXPECT_EQ(c(id::dates).caption, u"DATE ?"_s);
+    click(id::JOURS, cell(14, 1));
     EXPECT_FALSE(model->choosingDate());
 
     QStringList places;
@@ -101,12 +104,12 @@ TEST_F(Calendar, EditOfMatchDayTwentyReachesItsFileByteForByte) {
             expected += " 0 \r\n";
     }
     EXPECT_EQ(season.bytes(u"JOUR20"_s), expected);
-    EXPECT_EQ(c(u"DATESJOURNEES"_s, 20).caption, u"- 20  -  14/01/98 -"_s);
-    EXPECT_EQ(c(u"JOURS"_s, cell(14, 1)).back, colour::White);
-    EXPECT_EQ(c(u"JOURS"_s, cell(10, 1)).back, colour::Orange);
+    EXPECT_EQ(c(id::DATESJOURNEES, 20).caption, u"- 20  -  14/01/98 -"_s);
+    EXPECT_EQ(c(id::JOURS, cell(14, 1)).back, colour::White);
+    EXPECT_EQ(c(id::JOURS, cell(10, 1)).back, colour::Orange);
 
     // Leaving writes the same again and goes back to the console.
-    click(u"RETOURMENU"_s);
+    click(id::RETOURMENU);
     EXPECT_EQ(season.bytes(u"JOUR20"_s), expected);
     const auto nav = model->takeNavigation();
     ASSERT_TRUE(nav);
@@ -117,33 +120,33 @@ TEST_F(Calendar, EditOfMatchDayTwentyReachesItsFileByteForByte) {
 TEST_F(Calendar, OpensOnTheFirstOpenDayWithThePastLocked) {
     open(5);
     EXPECT_EQ(model->shownDay(), 6);
-    EXPECT_EQ(c(u"JOURNEE"_s).caption, u"JOURNEE N ° 6"_s);
-    EXPECT_EQ(c(u"ALLERRETOUR"_s).caption, u"MATCHS  ALLER"_s);
+    EXPECT_EQ(c(id::JOURNEE).caption, u"JOURNEE N ° 6"_s);
+    EXPECT_EQ(c(id::ALLERRETOUR).caption, u"MATCHS  ALLER"_s);
     EXPECT_TRUE(model->window().title.endsWith(u"SAISIES DU CALENDRIER DE LA SAISON 1997-98"_s));
     for (int k = 1; k <= kMatchDays; ++k) {
-        EXPECT_EQ(c(u"jour"_s, k).enabled, k > 6) << k;
-        EXPECT_EQ(c(u"DATESJOURNEES"_s, k).enabled, k > 6) << k;
+        EXPECT_EQ(c(id::jour, k).enabled, k > 6) << k;
+        EXPECT_EQ(c(id::DATESJOURNEES, k).enabled, k > 6) << k;
     }
     // Match day 5 is on 23 August: up to the 25th locked.
     const int five = model->cellOfDay(5);
     EXPECT_EQ(five, cell(23, 8));
-    EXPECT_FALSE(c(u"JOURS"_s, five + 2).enabled);
-    EXPECT_TRUE(c(u"JOURS"_s, five + 3).enabled);
-    EXPECT_EQ(c(u"JOURS"_s, model->cellOfDay(6)).back, colour::White);
-    EXPECT_EQ(c(u"JOURS"_s, model->cellOfDay(7)).back, CalendarModel::kFirstLeg);
-    EXPECT_EQ(c(u"JOURS"_s, model->cellOfDay(20)).back, CalendarModel::kReturnLeg);
-    EXPECT_EQ(c(u"MOI"_s, 8).fore, colour::White);
-    EXPECT_EQ(c(u"MOI"_s, 9).fore, colour::Yellow);
-    EXPECT_EQ(c(u"lemoi"_s).caption, u"AOUT 1997"_s);
-    EXPECT_EQ(c(u"DATESJOURNEES"_s, 5).caption, u"- 05  -  23/08/97 -"_s);
+    EXPECT_FALSE(c(id::JOURS, five + 2).enabled);
+    EXPECT_TRUE(c(id::JOURS, five + 3).enabled);
+    EXPECT_EQ(c(id::JOURS, model->cellOfDay(6)).back, colour::White);
+    EXPECT_EQ(c(id::JOURS, model->cellOfDay(7)).back, CalendarModel::kFirstLeg);
+    EXPECT_EQ(c(id::JOURS, model->cellOfDay(20)).back, CalendarModel::kReturnLeg);
+    EXPECT_EQ(c(id::MOI, 8).fore, colour::White);
+    EXPECT_EQ(c(id::MOI, 9).fore, colour::Yellow);
+    EXPECT_EQ(c(id::lemoi).caption, u"AOUT 1997"_s);
+    EXPECT_EQ(c(id::DATESJOURNEES, 5).caption, u"- 05  -  23/08/97 -"_s);
 
     // At the very start nothing but the closed days is locked.
     open(0);
-    EXPECT_TRUE(c(u"JOURS"_s, 16).enabled);
-    EXPECT_FALSE(c(u"JOURS"_s, 15).enabled);
-    EXPECT_FALSE(c(u"JOURS"_s, cell(24, 12)).enabled);
-    EXPECT_FALSE(c(u"JOURS"_s, cell(9, 1)).enabled);
-    EXPECT_TRUE(c(u"JOURS"_s, cell(10, 1)).enabled);
+    EXPECT_TRUE(c(id::JOURS, 16).enabled);
+    EXPECT_FALSE(c(id::JOURS, 15).enabled);
+    EXPECT_FALSE(c(id::JOURS, cell(24, 12)).enabled);
+    EXPECT_FALSE(c(id::JOURS, cell(9, 1)).enabled);
+    EXPECT_TRUE(c(id::JOURS, cell(10, 1)).enabled);
 }
 
 TEST_F(Calendar, ThePaletteIsTheSeasonsClubsInAlphabeticalOrder) {
@@ -154,8 +157,8 @@ TEST_F(Calendar, ThePaletteIsTheSeasonsClubsInAlphabeticalOrder) {
         u"MONTPELLIER"_s, u"NANTES"_s, u"PARIS"_s,    u"RENNES"_s,    u"STRASBOURG"_s,  u"TOULOUSE"_s};
     EXPECT_EQ(model->palette(), shipped);
     for (int i = 1; i <= kClubs; ++i) {
-        EXPECT_EQ(c(u"club"_s, i).caption, shipped[i - 1]);
-        EXPECT_FALSE(c(u"club"_s, i).enabled);
+        EXPECT_EQ(c(id::club, i).caption, shipped[i - 1]);
+        EXPECT_FALSE(c(id::club, i).enabled);
     }
 
     // Another season's clubs, accents and all.
@@ -182,69 +185,69 @@ TEST_F(Calendar, TheGridFollowsTheSeasonsYears) {
         SCOPED_TRACE(k.label.toStdString());
         season.write(u"SAISON"_s, layout::formatTexts({k.label}));
         open();
-        EXPECT_EQ(c(u"DEBUT"_s).caption, QString::number(k.start));
-        EXPECT_EQ(c(u"FIN"_s).caption, QString::number(k.end));
-        EXPECT_EQ(c(u"JOURS"_s, 244).visible, k.leapDay);
+        EXPECT_EQ(c(id::DEBUT).caption, QString::number(k.start));
+        EXPECT_EQ(c(id::FIN).caption, QString::number(k.end));
+        EXPECT_EQ(c(id::JOURS, 244).visible, k.leapDay);
     }
 }
 
 TEST_F(Calendar, BuildingTheFixtures) {
     open();
     // Taking out slot 9 marks it; slot 5 after it takes the mark; the next club goes to 5.
-    const QString five = c(u"EQUIPE"_s, 5).caption, nine = c(u"EQUIPE"_s, 9).caption;
-    click(u"EQUIPE"_s, 9);
-    EXPECT_EQ(c(u"EQUIPE"_s, 9).caption, u"?"_s);
-    EXPECT_EQ(c(u"EQUIPE"_s, 9).back, colour::Orange);
-    EXPECT_EQ(c(u"EQUIPE"_s, 9).fore, colour::White);
-    EXPECT_TRUE(c(u"ANNULER"_s).visible);
-    click(u"EQUIPE"_s, 5);
-    EXPECT_EQ(c(u"EQUIPE"_s, 5).caption, u"?"_s);
-    EXPECT_EQ(c(u"EQUIPE"_s, 9).caption, QString());
-    EXPECT_TRUE(c(u"club"_s, int(model->palette().indexOf(five)) + 1).enabled);
+    const QString five = c(id::EQUIPE, 5).caption, nine = c(id::EQUIPE, 9).caption;
+    click(id::EQUIPE, 9);
+    EXPECT_EQ(c(id::EQUIPE, 9).caption, u"?"_s);
+    EXPECT_EQ(c(id::EQUIPE, 9).back, colour::Orange);
+    EXPECT_EQ(c(id::EQUIPE, 9).fore, colour::White);
+    EXPECT_TRUE(c(id::ANNULER).visible);
+    click(id::EQUIPE, 5);
+    EXPECT_EQ(c(id::EQUIPE, 5).caption, u"?"_s);
+    EXPECT_EQ(c(id::EQUIPE, 9).caption, QString());
+    EXPECT_TRUE(c(id::club, int(model->palette().indexOf(five)) + 1).enabled);
     // A click on the "?" slot or an empty one does nothing.
-    click(u"EQUIPE"_s, 5);
-    click(u"EQUIPE"_s, 9);
+    click(id::EQUIPE, 5);
+    click(id::EQUIPE, 9);
     EXPECT_EQ(model->markedSlot(), 5);
     clickClub(nine); // into slot 5; the last club then fills slot 9 by itself
-    EXPECT_EQ(c(u"EQUIPE"_s, 5).caption, nine);
-    EXPECT_EQ(c(u"EQUIPE"_s, 9).caption, five);
+    EXPECT_EQ(c(id::EQUIPE, 5).caption, nine);
+    EXPECT_EQ(c(id::EQUIPE, 9).caption, five);
     EXPECT_EQ(model->markedSlot(), kClubs);
 
     // The last slot is never marked; a club taken out of it comes back there.
-    const QString last = c(u"EQUIPE"_s, 18).caption;
-    click(u"EQUIPE"_s, 18);
-    EXPECT_EQ(c(u"EQUIPE"_s, 18).caption, QString());
-    EXPECT_EQ(c(u"EQUIPE"_s, 18).back, colour::Teal);
+    const QString last = c(id::EQUIPE, 18).caption;
+    click(id::EQUIPE, 18);
+    EXPECT_EQ(c(id::EQUIPE, 18).caption, QString());
+    EXPECT_EQ(c(id::EQUIPE, 18).back, colour::Teal);
     EXPECT_EQ(model->markedSlot(), kClubs);
-    click(u"EQUIPE"_s, 3);
+    click(id::EQUIPE, 3);
     EXPECT_EQ(model->markedSlot(), 3);
     const QString third = season.season().readMatchDay(1).clubAt(3);
     clickClub(last); // into slot 3; the club of slot 3 then fills slot 18
-    EXPECT_EQ(c(u"EQUIPE"_s, 3).caption, last);
-    EXPECT_EQ(c(u"EQUIPE"_s, 18).caption, third);
+    EXPECT_EQ(c(id::EQUIPE, 3).caption, last);
+    EXPECT_EQ(c(id::EQUIPE, 18).caption, third);
 
     // Seventeen clubs placed by hand: the eighteenth goes in by itself.
     for (int s = 1; s <= kClubs; ++s)
-        click(u"EQUIPE"_s, s);
+        click(id::EQUIPE, s);
     EXPECT_EQ(model->markedSlot(), 1);
     const QStringList order = model->palette();
     for (int i = 0; i < 17; ++i)
         clickClub(order[i]);
     EXPECT_EQ(slotClubs(), order);
     for (int i = 1; i <= kClubs; ++i)
-        EXPECT_FALSE(c(u"club"_s, i).enabled);
+        EXPECT_FALSE(c(id::club, i).enabled);
 }
 
 TEST_F(Calendar, AnIncompleteDayCannotBeLeftNorWritten) {
     open(3);
     const auto before = files();
-    click(u"EQUIPE"_s, 2);
-    const std::pair<QString, int> ways[] = {
-        {u"PLUS"_s, 0}, {u"MOINS"_s, 0}, {u"jour"_s, 10}, {u"DATESJOURNEES"_s, 12}, {u"RETOURMENU"_s, 0}};
+    click(id::EQUIPE, 2);
+    const std::pair<ControlId, int> ways[] = {
+        {id::PLUS, 0}, {id::MOINS, 0}, {id::jour, 10}, {id::DATESJOURNEES, 12}, {id::RETOURMENU, 0}};
     for (const auto &[name, index] : ways) {
         services.clear();
         click(name, index);
-        EXPECT_EQ(services.messageTexts(), QStringList{kIncomplete}) << name.toStdString();
+        EXPECT_EQ(services.messageTexts(), QStringList{kIncomplete}) << name.toString().toStdString();
         EXPECT_EQ(services.messages[0].title, QString(24, u' ') + u"GOLAZIUM 98"_s);
         EXPECT_EQ(services.messages[0].icon, Icon::Question);
         EXPECT_EQ(model->shownDay(), 4);
@@ -252,18 +255,18 @@ TEST_F(Calendar, AnIncompleteDayCannotBeLeftNorWritten) {
     EXPECT_FALSE(model->takeNavigation());
     // Its date cannot be chosen either, so that no file ever holds an empty club.
     services.clear();
-    click(u"dates"_s);
+    click(id::dates);
     EXPECT_FALSE(model->choosingDate());
     EXPECT_EQ(services.messageTexts(),
               QStringList{u"Placez les 18 clubs de la journée avant de choisir sa date."_s});
     EXPECT_EQ(files(), before);
 
     // ANNULER drops the edit: the day is complete again and may be left.
-    click(u"ANNULER"_s);
-    EXPECT_FALSE(c(u"ANNULER"_s).visible);
+    click(id::ANNULER);
+    EXPECT_FALSE(c(id::ANNULER).visible);
     EXPECT_EQ(slotClubs()[1], season.season().readMatchDay(4).clubAt(2));
     services.clear();
-    click(u"PLUS"_s);
+    click(id::PLUS);
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_EQ(model->shownDay(), 5);
 }
@@ -271,23 +274,23 @@ TEST_F(Calendar, AnIncompleteDayCannotBeLeftNorWritten) {
 TEST_F(Calendar, NavigationCyclesThroughTheDaysAfterTheFirstOpenOne) {
     open(9);
     EXPECT_EQ(model->shownDay(), 10);
-    click(u"MOINS"_s);
+    click(id::MOINS);
     EXPECT_EQ(model->shownDay(), 34);
-    click(u"PLUS"_s);
+    click(id::PLUS);
     EXPECT_EQ(model->shownDay(), 11);
-    click(u"MOINS"_s);
+    click(id::MOINS);
     EXPECT_EQ(model->shownDay(), 34);
-    click(u"JOURS"_s, model->cellOfDay(10)); // the first open day, through its cell only
+    click(id::JOURS, model->cellOfDay(10)); // the first open day, through its cell only
     EXPECT_EQ(model->shownDay(), 10);
-    click(u"jour"_s, 10); // disabled
-    click(u"DATESJOURNEES"_s, 15);
+    click(id::jour, 10); // disabled
+    click(id::DATESJOURNEES, 15);
     EXPECT_EQ(model->shownDay(), 15);
-    EXPECT_EQ(c(u"DATESJOURNEES"_s, 15).back, colour::White);
-    EXPECT_EQ(c(u"jour"_s, 15).back, CalendarModel::kFirstLeg);
-    EXPECT_EQ(c(u"jour"_s, 10).back, colour::Orange);
-    click(u"jour"_s, 25);
-    EXPECT_EQ(c(u"ALLERRETOUR"_s).caption, u"MATCHS  RETOUR"_s);
-    EXPECT_EQ(c(u"ALLERRETOUR"_s).fore, CalendarModel::kReturnLeg);
+    EXPECT_EQ(c(id::DATESJOURNEES, 15).back, colour::White);
+    EXPECT_EQ(c(id::jour, 15).back, CalendarModel::kFirstLeg);
+    EXPECT_EQ(c(id::jour, 10).back, colour::Orange);
+    click(id::jour, 25);
+    EXPECT_EQ(c(id::ALLERRETOUR).caption, u"MATCHS  RETOUR"_s);
+    EXPECT_EQ(c(id::ALLERRETOUR).fore, CalendarModel::kReturnLeg);
     // Every day left was written again, unchanged in fixtures and date.
     for (int n : {10, 11, 15, 34})
         EXPECT_EQ(season.season().readMatchDay(n, false),
@@ -318,7 +321,7 @@ TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours) {
             setDate(11, datelabel::format(d11));
         }
         open(k.day - 1);
-        click(u"dates"_s);
+        click(id::dates);
         ASSERT_TRUE(model->choosingDate());
         if (k.lo > 0) {
             EXPECT_EQ(model->allowedLow(), k.lo);
@@ -329,7 +332,7 @@ TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours) {
         const int x = model->cellOfDay(k.day);
         int teal = 0;
         for (int i = 1; i <= 336; ++i)
-            if (c(u"JOURS"_s, i).back == colour::Teal)
+            if (c(id::JOURS, i).back == colour::Teal)
                 ++teal;
         if (k.before == 3) {
             EXPECT_EQ(teal, 0);
@@ -337,15 +340,15 @@ TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours) {
         if (k.before == 6) {
             EXPECT_EQ(teal, 6);
         }
-        EXPECT_EQ(c(u"JOURS"_s, x).back, colour::White);
+        EXPECT_EQ(c(id::JOURS, x).back, colour::White);
         if (k.day == 1) {
-            EXPECT_EQ(c(u"JOURS"_s, 16).back, colour::Teal);
-            click(u"JOURS"_s, 16);
+            EXPECT_EQ(c(id::JOURS, 16).back, colour::Teal);
+            click(id::JOURS, 16);
             EXPECT_EQ(season.season().readMatchDay(1).dateLabel, u"16 JUILLET 1997"_s);
         }
         if (k.day == 34) {
-            EXPECT_EQ(c(u"JOURS"_s, 336).back, colour::Teal);
-            click(u"JOURS"_s, 336);
+            EXPECT_EQ(c(id::JOURS, 336).back, colour::Teal);
+            click(id::JOURS, 336);
             EXPECT_EQ(season.season().readMatchDay(34).dateLabel, u"31 MAI 1998"_s);
         }
     }
@@ -353,58 +356,58 @@ TEST_F(Calendar, TheDateMovesWithinThreeDaysOfItsNeighbours) {
 
 TEST_F(Calendar, ADateChoiceIsWrittenAtOnceWhateverFollows) {
     open(0);
-    click(u"dates"_s);
-    EXPECT_TRUE(c(u"ANNULER"_s).visible);
+    click(id::dates);
+    EXPECT_TRUE(c(id::ANNULER).visible);
     // Another day's date is taken; the choice stays open.
     services.clear();
-    click(u"JOURS"_s, model->cellOfDay(2));
+    click(id::JOURS, model->cellOfDay(2));
     EXPECT_EQ(services.messageTexts(), QStringList{u"Cette date est déjà prise"_s});
     EXPECT_EQ(services.messages[0].title, QString(17, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_TRUE(model->choosingDate());
     // Nothing can be left meanwhile.
     services.clear();
-    click(u"PLUS"_s);
+    click(id::PLUS);
     EXPECT_EQ(services.messageTexts(), QStringList{kIncomplete});
     // An orange cell outside the range does nothing.
-    click(u"JOURS"_s, cell(20, 9));
+    click(id::JOURS, cell(20, 9));
     EXPECT_TRUE(model->choosingDate());
-    click(u"JOURS"_s, cell(26, 7));
+    click(id::JOURS, cell(26, 7));
     EXPECT_FALSE(model->choosingDate());
     const QByteArray one = season.bytes(u"JOUR1"_s);
     EXPECT_TRUE(one.startsWith("26 JUILLET 1997\r\n"));
     EXPECT_EQ(season.bytes(u"JOURINIT"_s), one);
-    click(u"ANNULER"_s);
+    click(id::ANNULER);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), one);
-    EXPECT_EQ(c(u"dates"_s).caption, u"26 JUILLET 1997"_s);
-    EXPECT_EQ(c(u"DATESJOURNEES"_s, 1).caption, u"- 01  -  26/07/97 -"_s);
+    EXPECT_EQ(c(id::dates).caption, u"26 JUILLET 1997"_s);
+    EXPECT_EQ(c(id::DATESJOURNEES, 1).caption, u"- 01  -  26/07/97 -"_s);
 
     // Cancelling a choice by the white cell keeps the date.
-    click(u"dates"_s);
-    click(u"JOURS"_s, cell(26, 7));
+    click(id::dates);
+    click(id::JOURS, cell(26, 7));
     EXPECT_FALSE(model->choosingDate());
-    EXPECT_EQ(c(u"dates"_s).caption, u"26 JUILLET 1997"_s);
+    EXPECT_EQ(c(id::dates).caption, u"26 JUILLET 1997"_s);
 }
 
 TEST_F(Calendar, YearsOfAChosenDateAreTheSeasonsWhateverTheClock) {
     services.clock = QDateTime(QDate(2026, 12, 20), QTime(10, 0));
     open(20);
-    click(u"dates"_s);
-    click(u"JOURS"_s, model->allowedLow());
+    click(id::dates);
+    click(id::JOURS, model->allowedLow());
     const QString label = season.season().readMatchDay(21).dateLabel;
     EXPECT_TRUE(label.endsWith(u"1998"_s)) << label.toStdString();
-    EXPECT_TRUE(c(u"DATESJOURNEES"_s, 21).caption.endsWith(u"/98 -"_s));
-    EXPECT_EQ(c(u"jourdate"_s).caption, u"20 DECEMBRE 2026"_s);
+    EXPECT_TRUE(c(id::DATESJOURNEES, 21).caption.endsWith(u"/98 -"_s));
+    EXPECT_EQ(c(id::jourdate).caption, u"20 DECEMBRE 2026"_s);
 
     open(4);
-    click(u"dates"_s);
-    click(u"JOURS"_s, model->allowedLow());
+    click(id::dates);
+    click(id::JOURS, model->allowedLow());
     EXPECT_TRUE(season.season().readMatchDay(5).dateLabel.endsWith(u"1997"_s));
 }
 
 TEST_F(Calendar, SavingMatchDayOneWritesJourInitToo) {
     open(0);
     season.write(u"JOURINIT"_s, "damaged");
-    click(u"PLUS"_s);
+    click(id::PLUS);
     EXPECT_EQ(model->shownDay(), 2);
     EXPECT_EQ(season.bytes(u"JOURINIT"_s), season.bytes(u"JOUR1"_s));
     EXPECT_EQ(season.season().readMatchDay(0, false).fixtures,
@@ -419,27 +422,27 @@ TEST_F(Calendar, ADamagedDateShowsDateAndIsToldOnce) {
     // The damaged files in one box; the date the grid cannot show in its own.
     ASSERT_EQ(services.messages.size(), 2);
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR30"_s));
-    EXPECT_EQ(c(u"DATESJOURNEES"_s, 30).caption, u"- 30  -  ?\?/?\?/?\? -"_s);
+    EXPECT_EQ(c(id::DATESJOURNEES, 30).caption, u"- 30  -  ?\?/?\?/?\? -"_s);
     EXPECT_FALSE(services.messages[0].text.contains(u"JOUR12"_s));
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR13"_s));
     EXPECT_TRUE(services.messages[1].text.startsWith(u"La journée n° 12 est datée du 14 JUIN 1998,"_s));
     EXPECT_EQ(model->cellOfDay(12), 0);
-    EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
-    EXPECT_EQ(c(u"lemoi"_s).caption, QString());
+    EXPECT_EQ(c(id::dates).caption, u"DATE ?"_s);
+    EXPECT_EQ(c(id::lemoi).caption, QString());
     // Its date can be chosen between its neighbours' (13 has none: up to 14's).
-    click(u"dates"_s);
+    click(id::dates);
     EXPECT_EQ(model->allowedLow(), model->cellOfDay(11) + 3);
     EXPECT_EQ(model->allowedHigh(), model->cellOfDay(14) - 3);
-    click(u"JOURS"_s, model->allowedLow());
+    click(id::JOURS, model->allowedLow());
     EXPECT_NE(model->cellOfDay(12), 0);
     // The empty day 13 must be completed before it can be left.
     services.clear();
-    click(u"PLUS"_s);
+    click(id::PLUS);
     EXPECT_EQ(model->shownDay(), 13);
-    EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
+    EXPECT_EQ(c(id::dates).caption, u"DATE ?"_s);
     for (int i = 1; i <= kClubs; ++i)
-        EXPECT_TRUE(c(u"club"_s, i).enabled);
-    click(u"PLUS"_s);
+        EXPECT_TRUE(c(id::club, i).enabled);
+    click(id::PLUS);
     EXPECT_EQ(services.messageTexts(), QStringList{kIncomplete});
 }
 
@@ -500,9 +503,9 @@ TEST_F(Calendar, ADateOutsideTheGridIsNamedWithWhatTheScreenDoes) {
         EXPECT_EQ(services.messages[0].title, QString(40, u' ') + u"GOLAZIUM 98"_s);
         EXPECT_EQ(model->cellOfDay(first), 0);
         // Left without a date chosen, the day is written back with the date it had.
-        click(u"jour"_s, first);
-        EXPECT_EQ(c(u"dates"_s).caption, u"DATE ?"_s);
-        click(u"MOINS"_s);
+        click(id::jour, first);
+        EXPECT_EQ(c(id::dates).caption, u"DATE ?"_s);
+        click(id::MOINS);
         EXPECT_EQ(services.messages.size(), 1);
         EXPECT_EQ(season.season().readMatchDay(first, false).dateLabel.trimmed(), written.first().trimmed());
         for (const auto &[day, was] : before)

@@ -1,7 +1,10 @@
 // The club directory screens INFOS and JOUEURS: the input boxes, every edit written to its whole
 // file with the other lines byte for byte, refusals, damaged files, and the road of a player set
 // to "?" into the console's scorer entry.
+#include "clubs/clubscreenids.h"
+#include "clubs/infosids.h"
 #include "clubs/infosmodel.h"
+#include "clubs/playersids.h"
 #include "clubs/playersmodel.h"
 #include "console/consolemodel.h"
 #include "screens/registry.h"
@@ -42,8 +45,8 @@ protected:
         model->open();
         return *model;
     }
-    Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
-    void click(const QString &name, int index = 0) { model->click(name, index); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
+    void click(ControlId name, int index = 0) { model->click(name.toString(), index); }
     // Answers the next input box with the text.
     void answer(const QString &text) { services.inputAnswers = {text}; }
     void expectNamesOfTheEditedLabels();
@@ -64,7 +67,7 @@ using Infos = ClubScreenTest<InfosModel>;
 using Players = ClubScreenTest<PlayersModel>;
 
 struct Edit {
-    QString control;
+    ControlId control;
     int index;
     int club;
     QString file;
@@ -75,92 +78,95 @@ struct Edit {
 
 TEST_F(Infos, EveryEditWritesItsLineAndLeavesTheOthersByteForByte) {
     const Edit edits[] = {
-        {u"INFOSIEGE"_s, 0, 14, u"SIEGES"_s, 14, u"1 quai malakoff, nantes"_s, "\"1 QUAI MALAKOFF, NANTES\""},
-        {u"DATEFONDATION"_s, 0, 3, u"DATES"_s, 3, u"1882"_s, "1882"},
-        {u"Stade"_s, 0, 1, u"STADES"_s, 1, u"Stade Abbé-Deschamps  "_s, "Stade Abb\xe9-Deschamps"},
-        {u"Téléphone"_s, 0, 18, u"TELEPHON"_s, 18, u"05 61 00 00 00"_s, "05 61 00 00 00"},
-        {u"FAXEQUIPE"_s, 0, 2, u"FAXS"_s, 2, u","_s, "?"},
-        {u"equipe"_s, 0, 9, u"SYMBOLES"_s, 9, u"les gones"_s, "LES GONES"},
-        {u"ENTRAINEUREQUIPE"_s, 0, 5, u"ENTRAINE"_s, 5, u"guy roux"_s, "GUY ROUX"},
-        {u"NomEntraineur"_s, 0, 12, u"ENTRAINE"_s, 12, u"Jean Tigana"_s, "JEAN TIGANA"},
-        {u"NOMJOUEUR"_s, 1, 1, u"JOUEURS"_s, 1, u"lionel charbonnier"_s, "LIONEL CHARBONNIER"},
-        {u"NOMJOUEUR"_s, 17, 1, u"JOUEURS"_s, 17, u"jean-marc o'neil"_s, "JEAN-MARC O'NEIL"},
-        {u"joueurnum"_s, 30, 18, u"JOUEURS"_s, 540, u"?"_s, "?"},
-        {u"joueurnum"_s, 1, 18, u"JOUEURS"_s, 511, u"ERIC LE BRAS"_s, "ERIC LE BRAS"},
+        {ids::infos::INFOSIEGE, 0, 14, u"SIEGES"_s, 14, u"1 quai malakoff, nantes"_s,
+         "\"1 QUAI MALAKOFF, NANTES\""},
+        {ids::infos::DATEFONDATION, 0, 3, u"DATES"_s, 3, u"1882"_s, "1882"},
+        {ids::infos::Stade, 0, 1, u"STADES"_s, 1, u"Stade Abbé-Deschamps  "_s, "Stade Abb\xe9-Deschamps"},
+        {ids::infos::Telephone, 0, 18, u"TELEPHON"_s, 18, u"05 61 00 00 00"_s, "05 61 00 00 00"},
+        {ids::infos::FAXEQUIPE, 0, 2, u"FAXS"_s, 2, u","_s, "?"},
+        {ids::clubscreen::equipe, 0, 9, u"SYMBOLES"_s, 9, u"les gones"_s, "LES GONES"},
+        {ids::infos::ENTRAINEUREQUIPE, 0, 5, u"ENTRAINE"_s, 5, u"guy roux"_s, "GUY ROUX"},
+        {ids::clubscreen::NomEntraineur, 0, 12, u"ENTRAINE"_s, 12, u"Jean Tigana"_s, "JEAN TIGANA"},
+        {ids::clubscreen::NOMJOUEUR, 1, 1, u"JOUEURS"_s, 1, u"lionel charbonnier"_s, "LIONEL CHARBONNIER"},
+        {ids::clubscreen::NOMJOUEUR, 17, 1, u"JOUEURS"_s, 17, u"jean-marc o'neil"_s, "JEAN-MARC O'NEIL"},
+        {ids::clubscreen::joueurnum, 30, 18, u"JOUEURS"_s, 540, u"?"_s, "?"},
+        {ids::clubscreen::joueurnum, 1, 18, u"JOUEURS"_s, 511, u"ERIC LE BRAS"_s, "ERIC LE BRAS"},
     };
     open();
     for (const Edit &e : edits) {
-        SCOPED_TRACE(e.control.toStdString() + " club " + std::to_string(e.club));
-        click(u"club"_s, e.club);
+        SCOPED_TRACE(e.control.toString().toStdString() + " club " + std::to_string(e.club));
+        click(ids::clubscreen::club, e.club);
         const QByteArray before = season.bytes(e.file);
         answer(e.answer);
         click(e.control, e.index);
         EXPECT_EQ(season.bytes(e.file), withLine(before, e.line, e.stored));
         EXPECT_TRUE(services.messages.isEmpty());
     }
-    EXPECT_EQ(c(u"NOMJOUEUR"_s, 1).caption, u"ERIC LE BRAS"_s);
+    EXPECT_EQ(c(ids::clubscreen::NOMJOUEUR, 1).caption, u"ERIC LE BRAS"_s);
 
     // What a new screen reads is what the last one wrote.
     open();
-    click(u"club"_s, 14);
-    EXPECT_EQ(c(u"INFOSIEGE"_s).caption, u"1 QUAI MALAKOFF, NANTES"_s);
-    click(u"club"_s, 3);
-    EXPECT_EQ(c(u"DATEFONDATION"_s).caption, u"Date fondation  1882"_s);
-    click(u"club"_s, 1);
-    EXPECT_EQ(c(u"Stade"_s).caption, u"Stade   Stade Abbé-Deschamps"_s);
-    EXPECT_EQ(c(u"NOMJOUEUR"_s, 17).caption, u"JEAN-MARC O'NEIL"_s);
-    click(u"club"_s, 2);
-    EXPECT_EQ(c(u"FAXEQUIPE"_s).caption, u"Fax ?"_s);
+    click(ids::clubscreen::club, 14);
+    EXPECT_EQ(c(ids::infos::INFOSIEGE).caption, u"1 QUAI MALAKOFF, NANTES"_s);
+    click(ids::clubscreen::club, 3);
+    EXPECT_EQ(c(ids::infos::DATEFONDATION).caption, u"Date fondation  1882"_s);
+    click(ids::clubscreen::club, 1);
+    EXPECT_EQ(c(ids::infos::Stade).caption, u"Stade   Stade Abbé-Deschamps"_s);
+    EXPECT_EQ(c(ids::clubscreen::NOMJOUEUR, 17).caption, u"JEAN-MARC O'NEIL"_s);
+    click(ids::clubscreen::club, 2);
+    EXPECT_EQ(c(ids::infos::FAXEQUIPE).caption, u"Fax ?"_s);
 }
 
 TEST_F(Players, EveryEditWritesItsLineAndLeavesTheOthersByteForByte) {
     const Edit edits[] = {
-        {u"equipe"_s, 0, 15, u"SYMBOLES"_s, 15, u"\"le psg\""_s, "\"\"\"LE PSG\"\"\""},
-        {u"ENTRAINEUR"_s, 0, 10, u"ENTRAINE"_s, 10, u"rolland courbis"_s, "ROLLAND COURBIS"},
-        {u"NomEntraineur"_s, 0, 1, u"ENTRAINE"_s, 1, u","_s, "?"},
-        {u"NOMJOUEUR"_s, 30, 18, u"JOUEURS"_s, 540, u"fabien barthez"_s, "FABIEN BARTHEZ"},
-        {u"joueurnum"_s, 16, 7, u"JOUEURS"_s, 196, u"vikash d'hor"_s, "VIKASH D'HOR"},
+        {ids::clubscreen::equipe, 0, 15, u"SYMBOLES"_s, 15, u"\"le psg\""_s, "\"\"\"LE PSG\"\"\""},
+        {ids::players::ENTRAINEUR, 0, 10, u"ENTRAINE"_s, 10, u"rolland courbis"_s, "ROLLAND COURBIS"},
+        {ids::clubscreen::NomEntraineur, 0, 1, u"ENTRAINE"_s, 1, u","_s, "?"},
+        {ids::clubscreen::NOMJOUEUR, 30, 18, u"JOUEURS"_s, 540, u"fabien barthez"_s, "FABIEN BARTHEZ"},
+        {ids::clubscreen::joueurnum, 16, 7, u"JOUEURS"_s, 196, u"vikash d'hor"_s, "VIKASH D'HOR"},
     };
     open();
     for (const Edit &e : edits) {
-        SCOPED_TRACE(e.control.toStdString() + " club " + std::to_string(e.club));
-        click(u"club"_s, e.club);
+        SCOPED_TRACE(e.control.toString().toStdString() + " club " + std::to_string(e.club));
+        click(ids::clubscreen::club, e.club);
         const QByteArray before = season.bytes(e.file);
         answer(e.answer);
         click(e.control, e.index);
         EXPECT_EQ(season.bytes(e.file), withLine(before, e.line, e.stored));
     }
-    EXPECT_EQ(c(u"NOMJOUEUR"_s, 16).caption, u"VIKASH D'HOR"_s);
-    EXPECT_EQ(c(u"equipe"_s).caption, season.season().readClubFile(u"SYMBOLES"_s, 7).value(6));
+    EXPECT_EQ(c(ids::clubscreen::NOMJOUEUR, 16).caption, u"VIKASH D'HOR"_s);
+    EXPECT_EQ(c(ids::clubscreen::equipe).caption, season.season().readClubFile(u"SYMBOLES"_s, 7).value(6));
     open();
-    click(u"club"_s, 15);
-    EXPECT_EQ(c(u"equipe"_s).caption, u"\"LE PSG\""_s) << "the quoted form reads back whole";
+    click(ids::clubscreen::club, 15);
+    EXPECT_EQ(c(ids::clubscreen::equipe).caption, u"\"LE PSG\""_s) << "the quoted form reads back whole";
 }
 
 TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer) {
     struct Box {
-        QString control;
+        ControlId control;
         int index;
         QString title, prompt, proposed;
     };
     const Box boxes[] = {
-        {u"INFOSIEGE"_s, 0, u"SAISIE DU SIEGE DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
-        {u"Stade"_s, 0, u"SAISIE DU STADE DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"STADE DE LA BEAUJOIRE"_s},
-        {u"Téléphone"_s, 0, u"SAISIE DU TELEPHONE DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
-        {u"FAXEQUIPE"_s, 0, u"SAISIE DU FAX DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
-        {u"DATEFONDATION"_s, 0,
+        {ids::infos::INFOSIEGE, 0, u"SAISIE DU SIEGE DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
+        {ids::infos::Stade, 0, u"SAISIE DU STADE DU CLUB DE LES CANARIS"_s, u"NANTES"_s,
+         u"STADE DE LA BEAUJOIRE"_s},
+        {ids::infos::Telephone, 0, u"SAISIE DU TELEPHONE DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
+        {ids::infos::FAXEQUIPE, 0, u"SAISIE DU FAX DU CLUB DE LES CANARIS"_s, u"NANTES"_s, u"?"_s},
+        {ids::infos::DATEFONDATION, 0,
          QString(20, u' ') + u"SAISIE DE LA DATE DE FONDATION DU CLUB DE LES CANARIS"_s, u"NANTES"_s,
          u"1943"_s},
-        {u"equipe"_s, 0, u"Saisie du symbole de NANTES"_s, u"LES CANARIS"_s, u"LES CANARIS"_s},
-        {u"ENTRAINEUREQUIPE"_s, 0, u"Saisie de l'entraineur de NANTES"_s, u"GERARD BRESSETASSE"_s,
+        {ids::clubscreen::equipe, 0, u"Saisie du symbole de NANTES"_s, u"LES CANARIS"_s, u"LES CANARIS"_s},
+        {ids::infos::ENTRAINEUREQUIPE, 0, u"Saisie de l'entraineur de NANTES"_s, u"GERARD BRESSETASSE"_s,
          u"GERARD BRESSETASSE"_s},
-        {u"NOMJOUEUR"_s, 3, u"Saisie du joueur n° 3 de NANTES"_s, u"SYLVAIN LANAZOT"_s, u"SYLVAIN LANAZOT"_s},
-        {u"joueurnum"_s, 30, u"Saisie du joueur n° 30 de NANTES"_s, u"?"_s, u"?"_s},
+        {ids::clubscreen::NOMJOUEUR, 3, u"Saisie du joueur n° 3 de NANTES"_s, u"SYLVAIN LANAZOT"_s,
+         u"SYLVAIN LANAZOT"_s},
+        {ids::clubscreen::joueurnum, 30, u"Saisie du joueur n° 30 de NANTES"_s, u"?"_s, u"?"_s},
     };
     open();
-    click(u"club"_s, 14);
+    click(ids::clubscreen::club, 14);
     for (const Box &b : boxes) {
-        SCOPED_TRACE(b.control.toStdString());
+        SCOPED_TRACE(b.control.toString().toStdString());
         services.clear();
         answer(QString());
         click(b.control, b.index);
@@ -175,27 +181,27 @@ TEST_F(Infos, TheInputBoxesAskWithTheirTitlePromptAndProposedAnswer) {
 // The labels a click edits are named by what they hold and whose it is, on both screens.
 template <class Model> void ClubScreenTest<Model>::expectNamesOfTheEditedLabels() {
     Model &m = open();
-    const auto name = [&m](const QString &control, int index = 0) {
-        return m.accessibleName(control, index).toStdString();
+    const auto name = [&m](ControlId control, int index = 0) {
+        return m.accessibleName(control.toString(), index).toStdString();
     };
     // Before a club is chosen a click edits nothing.
-    EXPECT_EQ(name(u"NOMJOUEUR"_s, 3), "Joueur 3");
-    EXPECT_EQ(name(u"joueurnum"_s, 3), "Joueur 3");
-    EXPECT_EQ(name(u"NomEntraineur"_s), "Entraineur");
-    EXPECT_EQ(name(u"equipe"_s), "Symbole");
-    click(u"club"_s, 3);
-    EXPECT_EQ(name(u"NomEntraineur"_s), "JACQUES TREVAVELLE, entraineur de BORDEAUX");
-    EXPECT_EQ(name(u"equipe"_s), "LES GIRONDINS, symbole de BORDEAUX");
-    const QString player = c(u"NOMJOUEUR"_s, 3).caption;
+    EXPECT_EQ(name(ids::clubscreen::NOMJOUEUR, 3), "Joueur 3");
+    EXPECT_EQ(name(ids::clubscreen::joueurnum, 3), "Joueur 3");
+    EXPECT_EQ(name(ids::clubscreen::NomEntraineur), "Entraineur");
+    EXPECT_EQ(name(ids::clubscreen::equipe), "Symbole");
+    click(ids::clubscreen::club, 3);
+    EXPECT_EQ(name(ids::clubscreen::NomEntraineur), "JACQUES TREVAVELLE, entraineur de BORDEAUX");
+    EXPECT_EQ(name(ids::clubscreen::equipe), "LES GIRONDINS, symbole de BORDEAUX");
+    const QString player = c(ids::clubscreen::NOMJOUEUR, 3).caption;
     ASSERT_FALSE(player.isEmpty());
-    EXPECT_EQ(name(u"NOMJOUEUR"_s, 3), (player + u", joueur 3 de BORDEAUX"_s).toStdString());
-    EXPECT_EQ(name(u"joueurnum"_s, 3), name(u"NOMJOUEUR"_s, 3));
+    EXPECT_EQ(name(ids::clubscreen::NOMJOUEUR, 3), (player + u", joueur 3 de BORDEAUX"_s).toStdString());
+    EXPECT_EQ(name(ids::clubscreen::joueurnum, 3), name(ids::clubscreen::NOMJOUEUR, 3));
     // A player set to unknown ("," stores "?").
     answer(u","_s);
-    click(u"NOMJOUEUR"_s, 3);
-    ASSERT_EQ(c(u"NOMJOUEUR"_s, 3).caption, u"?"_s);
-    EXPECT_EQ(name(u"NOMJOUEUR"_s, 3), "Joueur 3 de BORDEAUX, inconnu");
-    EXPECT_EQ(m.accessibleName(u"club"_s, 3), QString()); // its caption names it
+    click(ids::clubscreen::NOMJOUEUR, 3);
+    ASSERT_EQ(c(ids::clubscreen::NOMJOUEUR, 3).caption, u"?"_s);
+    EXPECT_EQ(name(ids::clubscreen::NOMJOUEUR, 3), "Joueur 3 de BORDEAUX, inconnu");
+    EXPECT_EQ(m.accessibleName(ids::clubscreen::club.toString(), 3), QString()); // its caption names it
 }
 
 TEST_F(Infos, TheEditedLabelsAreNamedForAssistiveTechnology) {
@@ -207,30 +213,30 @@ TEST_F(Players, TheEditedLabelsAreNamedForAssistiveTechnology) {
 
 TEST_F(Infos, AChoiceShowsTheClubWithItsPrefixesAndColours) {
     open();
-    EXPECT_EQ(c(u"jourdate"_s).caption, u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(c(ids::infos::jourdate).caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(model->window().title, u"  SAISIES DES INFOS CLUBS"_s);
-    EXPECT_EQ(c(u"club"_s, 1).caption, u"AUXERRE"_s);
-    EXPECT_EQ(c(u"club"_s, 18).caption, u"TOULOUSE"_s);
-    click(u"club"_s, 3);
+    EXPECT_EQ(c(ids::clubscreen::club, 1).caption, u"AUXERRE"_s);
+    EXPECT_EQ(c(ids::clubscreen::club, 18).caption, u"TOULOUSE"_s);
+    click(ids::clubscreen::club, 3);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
-    EXPECT_EQ(c(u"equipe"_s).caption, u"LES GIRONDINS"_s);
-    EXPECT_EQ(c(u"INFOSIEGE"_s).caption, u"?"_s);
-    EXPECT_EQ(c(u"DATEFONDATION"_s).caption, u"Date fondation  1881"_s);
-    EXPECT_EQ(c(u"Stade"_s).caption, u"Stade   PARC LESCURE"_s);
-    EXPECT_EQ(c(u"Téléphone"_s).caption, u"Téléphone   ?"_s);
-    EXPECT_EQ(c(u"FAXEQUIPE"_s).caption, u"Fax ?"_s);
-    EXPECT_EQ(c(u"NomEntraineur"_s).caption, u"JACQUES TREVAVELLE"_s);
-    EXPECT_EQ(c(u"club"_s, 3).fore, OptRgb(colour::White));
-    EXPECT_EQ(c(u"club"_s, 3).back, OptRgb(0x000080));
-    click(u"club"_s, 5);
-    EXPECT_EQ(c(u"club"_s, 3).fore, OptRgb(colour::Yellow));
-    EXPECT_EQ(c(u"club"_s, 3).back, OptRgb(colour::Teal));
-    EXPECT_EQ(c(u"club"_s, 5).back, OptRgb(0x000080));
+    EXPECT_EQ(c(ids::clubscreen::equipe).caption, u"LES GIRONDINS"_s);
+    EXPECT_EQ(c(ids::infos::INFOSIEGE).caption, u"?"_s);
+    EXPECT_EQ(c(ids::infos::DATEFONDATION).caption, u"Date fondation  1881"_s);
+    EXPECT_EQ(c(ids::infos::Stade).caption, u"Stade   PARC LESCURE"_s);
+    EXPECT_EQ(c(ids::infos::Telephone).caption, u"Téléphone   ?"_s);
+    EXPECT_EQ(c(ids::infos::FAXEQUIPE).caption, u"Fax ?"_s);
+    EXPECT_EQ(c(ids::clubscreen::NomEntraineur).caption, u"JACQUES TREVAVELLE"_s);
+    EXPECT_EQ(c(ids::clubscreen::club, 3).fore, OptRgb(colour::White));
+    EXPECT_EQ(c(ids::clubscreen::club, 3).back, OptRgb(0x000080));
+    click(ids::clubscreen::club, 5);
+    EXPECT_EQ(c(ids::clubscreen::club, 3).fore, OptRgb(colour::Yellow));
+    EXPECT_EQ(c(ids::clubscreen::club, 3).back, OptRgb(colour::Teal));
+    EXPECT_EQ(c(ids::clubscreen::club, 5).back, OptRgb(0x000080));
     // The labels without function are there, disabled, and a click on them does nothing.
-    for (const QString &l :
-         {u"Palmarès"_s, u"Calendrier"_s, u"Records à battre"_s, u"les dix dernières saisons"_s,
-          u"La saison dernière"_s, u"Bilan général"_s, u"HISTORIQUE"_s}) {
-        EXPECT_FALSE(c(l).enabled) << l.toStdString();
+    for (const ControlId l : {ids::infos::Palmares, ids::infos::Calendrier, ids::infos::Records_a_battre,
+                              ids::infos::les_dix_dernieres_saisons, ids::infos::La_saison_derniere,
+                              ids::infos::Bilan_general, ids::infos::HISTORIQUE}) {
+        EXPECT_FALSE(c(l).enabled) << l.toString().toStdString();
         services.clear();
         click(l);
         EXPECT_TRUE(services.sounds.isEmpty());
@@ -240,24 +246,25 @@ TEST_F(Infos, AChoiceShowsTheClubWithItsPrefixesAndColours) {
 TEST_F(Players, TheTitleAndTheFirstChoice) {
     open();
     EXPECT_EQ(model->window().title, u"  GOLAZIUM 98  SAISIES DES JOUEURS DE LA SAISON 1997-98"_s);
-    EXPECT_EQ(c(u"equipe"_s).caption, QString());
-    click(u"club"_s, 4);
-    EXPECT_EQ(c(u"club"_s, 4).back, OptRgb(0x000080));
-    EXPECT_EQ(c(u"equipe"_s).caption, u"LES DRAGONS"_s);
-    EXPECT_EQ(c(u"NomEntraineur"_s).caption, u"PATRICK RAVIMOUX"_s);
-    click(u"club"_s, 1);
-    EXPECT_EQ(c(u"club"_s, 4).back, OptRgb(colour::Teal));
+    EXPECT_EQ(c(ids::clubscreen::equipe).caption, QString());
+    click(ids::clubscreen::club, 4);
+    EXPECT_EQ(c(ids::clubscreen::club, 4).back, OptRgb(0x000080));
+    EXPECT_EQ(c(ids::clubscreen::equipe).caption, u"LES DRAGONS"_s);
+    EXPECT_EQ(c(ids::clubscreen::NomEntraineur).caption, u"PATRICK RAVIMOUX"_s);
+    click(ids::clubscreen::club, 1);
+    EXPECT_EQ(c(ids::clubscreen::club, 4).back, OptRgb(colour::Teal));
 }
 
 // Both screens: nothing happens to an edit before a club is chosen.
 TEST_F(Infos, AnEditBeforeAnyClubIsChosenDoesNothing) {
     open();
     const QStringList files = allFiles();
-    for (const QString &control :
-         {u"INFOSIEGE"_s, u"DATEFONDATION"_s, u"Stade"_s, u"Téléphone"_s, u"FAXEQUIPE"_s, u"equipe"_s,
-          u"ENTRAINEUREQUIPE"_s, u"NomEntraineur"_s, u"NOMJOUEUR"_s, u"joueurnum"_s}) {
-        click(control, control.startsWith(u'N') && control != u"NomEntraineur"_s ? 4 : 0);
-        click(u"joueurnum"_s, 30);
+    for (const ControlId control :
+         {ids::infos::INFOSIEGE, ids::infos::DATEFONDATION, ids::infos::Stade, ids::infos::Telephone,
+          ids::infos::FAXEQUIPE, ids::clubscreen::equipe, ids::infos::ENTRAINEUREQUIPE,
+          ids::clubscreen::NomEntraineur, ids::clubscreen::NOMJOUEUR, ids::clubscreen::joueurnum}) {
+        click(control, control.view().startsWith(u'N') && control != ids::clubscreen::NomEntraineur ? 4 : 0);
+        click(ids::clubscreen::joueurnum, 30);
     }
     EXPECT_TRUE(services.inputs.isEmpty());
     EXPECT_TRUE(services.sounds.isEmpty());
@@ -267,37 +274,39 @@ TEST_F(Infos, AnEditBeforeAnyClubIsChosenDoesNothing) {
 TEST_F(Players, AnEditBeforeAnyClubIsChosenDoesNothing) {
     open();
     const QStringList files = allFiles();
-    for (const QString &control : {u"equipe"_s, u"ENTRAINEUR"_s, u"NomEntraineur"_s})
+    for (const ControlId control :
+         {ids::clubscreen::equipe, ids::players::ENTRAINEUR, ids::clubscreen::NomEntraineur})
         click(control);
-    click(u"NOMJOUEUR"_s, 1);
-    click(u"joueurnum"_s, 30);
+    click(ids::clubscreen::NOMJOUEUR, 1);
+    click(ids::clubscreen::joueurnum, 30);
     EXPECT_TRUE(services.inputs.isEmpty());
     EXPECT_EQ(allFiles(), files);
 }
 
 TEST_F(Infos, CancelChangesNothingAndARefusalSaysWhy) {
     open();
-    click(u"club"_s, 8);
+    click(ids::clubscreen::club, 8);
     const QStringList files = allFiles();
     struct Refused {
-        QString control;
+        ControlId control;
         int index;
         QString answer;
         QString caption; // what the label still shows
     };
     const Refused cases[] = {
-        {u"DATEFONDATION"_s, 0, u""_s, u"Date fondation  1906"_s},
-        {u"DATEFONDATION"_s, 0, u"1799"_s, u"Date fondation  1906"_s},
-        {u"DATEFONDATION"_s, 0, u"1998"_s, u"Date fondation  1906"_s},
-        {u"Stade"_s, 0, u""_s, u"Stade   STADE FELIX-BOLLAERT"_s},
-        {u"Stade"_s, 0, u"STADE ☃"_s, u"Stade   STADE FELIX-BOLLAERT"_s},
-        {u"equipe"_s, 0, u"1ER DE LA CLASSE"_s, u"LES SANG ET OR"_s},
-        {u"NomEntraineur"_s, 0, u"DANIEL 2"_s, u"NICOLAS MALAUGERON"_s},
-        {u"NOMJOUEUR"_s, 1, u"JEAN-LUC DUPONT-MOREAU"_s, c(u"NOMJOUEUR"_s, 1).caption},
-        {u"NOMJOUEUR"_s, 1, u"JÉRÔME"_s, c(u"NOMJOUEUR"_s, 1).caption},
+        {ids::infos::DATEFONDATION, 0, u""_s, u"Date fondation  1906"_s},
+        {ids::infos::DATEFONDATION, 0, u"1799"_s, u"Date fondation  1906"_s},
+        {ids::infos::DATEFONDATION, 0, u"1998"_s, u"Date fondation  1906"_s},
+        {ids::infos::Stade, 0, u""_s, u"Stade   STADE FELIX-BOLLAERT"_s},
+        {ids::infos::Stade, 0, u"STADE ☃"_s, u"Stade   STADE FELIX-BOLLAERT"_s},
+        {ids::clubscreen::equipe, 0, u"1ER DE LA CLASSE"_s, u"LES SANG ET OR"_s},
+        {ids::clubscreen::NomEntraineur, 0, u"DANIEL 2"_s, u"NICOLAS MALAUGERON"_s},
+        {ids::clubscreen::NOMJOUEUR, 1, u"JEAN-LUC DUPONT-MOREAU"_s,
+         c(ids::clubscreen::NOMJOUEUR, 1).caption},
+        {ids::clubscreen::NOMJOUEUR, 1, u"JÉRÔME"_s, c(ids::clubscreen::NOMJOUEUR, 1).caption},
     };
     for (const Refused &k : cases) {
-        SCOPED_TRACE(k.control.toStdString() + " \"" + k.answer.toStdString() + '"');
+        SCOPED_TRACE(k.control.toString().toStdString() + " \"" + k.answer.toStdString() + '"');
         services.clear();
         answer(k.answer);
         click(k.control, k.index);
@@ -331,30 +340,30 @@ TEST_F(Infos, DamagedFilesOpenWithQuestionMarksAndAnEditWritesThemWhole) {
     EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
 
     services.clear();
-    click(u"club"_s, 12);
-    EXPECT_EQ(c(u"DATEFONDATION"_s).caption, u"Date fondation  ?"_s);
-    EXPECT_EQ(c(u"Stade"_s).caption, u"Stade   ?"_s);
-    click(u"club"_s, 4);
-    EXPECT_EQ(c(u"equipe"_s).caption, u"?"_s);
+    click(ids::clubscreen::club, 12);
+    EXPECT_EQ(c(ids::infos::DATEFONDATION).caption, u"Date fondation  ?"_s);
+    EXPECT_EQ(c(ids::infos::Stade).caption, u"Stade   ?"_s);
+    click(ids::clubscreen::club, 4);
+    EXPECT_EQ(c(ids::clubscreen::equipe).caption, u"?"_s);
 
     // Each edit writes the whole file: the lines as read, the missing ones as "?".
     answer(u"STADE PIERRE-DE-COUBERTIN"_s);
-    click(u"Stade"_s);
+    click(ids::infos::Stade);
     QByteArray stades;
     for (int i = 1; i <= 18; ++i)
         stades += i == 4 ? "STADE PIERRE-DE-COUBERTIN\r\n" : "?\r\n";
     EXPECT_EQ(season.bytes(u"STADES"_s), stades);
 
     answer(u"1903"_s);
-    click(u"DATEFONDATION"_s);
+    click(ids::infos::DATEFONDATION);
     EXPECT_EQ(season.bytes(u"DATES"_s), withLine(dates, 4, "1903") + QByteArray("?\r\n").repeated(8));
 
     answer(u"PATRICE LOKO"_s);
-    click(u"NOMJOUEUR"_s, 30);
+    click(ids::clubscreen::NOMJOUEUR, 30);
     EXPECT_EQ(season.bytes(u"JOUEURS"_s), withLine(players, 120, "PATRICE LOKO"));
 
     answer(u"les dragons"_s);
-    click(u"equipe"_s);
+    click(ids::clubscreen::equipe);
     EXPECT_EQ(lineOf(season.bytes(u"SYMBOLES"_s), 4), "LES DRAGONS");
     EXPECT_EQ(season.bytes(u"SYMBOLES"_s).count('\n'), 18);
 
@@ -366,16 +375,16 @@ TEST_F(Infos, DamagedFilesOpenWithQuestionMarksAndAnEditWritesThemWhole) {
 
 TEST_F(Infos, LeavingAndMinimising) {
     open();
-    click(u"MINIMISER"_s);
+    click(ids::infos::MINIMISER);
     EXPECT_EQ(model->window().title, u"  S A I S I E S     I  N  F  O  S  "_s);
     EXPECT_TRUE(model->window().minimiseRequested);
     model->tick(false);
     EXPECT_EQ(model->window().title, u"  S A I S I E S     I  N  F  O  S  "_s);
     model->tick(true);
     EXPECT_EQ(model->window().title, u"  SAISIES DES INFOS CLUBS"_s);
-    EXPECT_EQ(c(u"HORLOGE"_s).caption, u"20:30:00"_s);
+    EXPECT_EQ(c(ids::infos::HORLOGE).caption, u"20:30:00"_s);
     services.clear();
-    click(u"RETOURMENU"_s);
+    click(ids::infos::RETOURMENU);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     const std::optional<Navigation> nav = model->takeNavigation();
     ASSERT_TRUE(nav);
@@ -385,11 +394,11 @@ TEST_F(Infos, LeavingAndMinimising) {
 
 TEST_F(Players, LeavingAndMinimising) {
     open();
-    click(u"MINIMISER"_s);
+    click(ids::infos::MINIMISER);
     EXPECT_EQ(model->window().title, u"  S A I S I E S     J O U E U R S  "_s);
     model->tick(true);
     EXPECT_EQ(model->window().title, u"  GOLAZIUM 98  SAISIES DES JOUEURS DE LA SAISON 1997-98"_s);
-    click(u"RETOURMENU"_s);
+    click(ids::infos::RETOURMENU);
     const std::optional<Navigation> nav = model->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"DEMARRE"_s);
@@ -401,15 +410,15 @@ TEST_F(Players, LeavingAndMinimising) {
 TEST_F(Players, APlayerSetToAQuestionMarkIsADisabledSlotInTheScorerEntry) {
     constexpr int kChateauroux = 5, kChateaurouxPlace = 11; // fixture 6 of match day 1, at home
     open();
-    click(u"club"_s, kChateauroux);
-    ASSERT_NE(c(u"NOMJOUEUR"_s, 2).caption, u"?"_s);
+    click(ids::clubscreen::club, kChateauroux);
+    ASSERT_NE(c(ids::clubscreen::NOMJOUEUR, 2).caption, u"?"_s);
     answer(u","_s);
-    click(u"NOMJOUEUR"_s, 2);
-    EXPECT_EQ(c(u"NOMJOUEUR"_s, 2).caption, u"?"_s);
+    click(ids::clubscreen::NOMJOUEUR, 2);
+    EXPECT_EQ(c(ids::clubscreen::NOMJOUEUR, 2).caption, u"?"_s);
     answer(u"?"_s);
-    click(u"joueurnum"_s, 3);
-    EXPECT_EQ(c(u"NOMJOUEUR"_s, 3).caption, u"?"_s);
-    click(u"RETOURMENU"_s);
+    click(ids::clubscreen::joueurnum, 3);
+    EXPECT_EQ(c(ids::clubscreen::NOMJOUEUR, 3).caption, u"?"_s);
+    click(ids::infos::RETOURMENU);
 
     ConsoleModel console(season.store(), services);
     console.start();
@@ -418,11 +427,11 @@ TEST_F(Players, APlayerSetToAQuestionMarkIsADisabledSlotInTheScorerEntry) {
     ASSERT_TRUE(console.parts().scorer.isOpen());
     const ControlTable &k = console.controls();
     for (int slot : {2, 3}) {
-        EXPECT_EQ(k(u"NOMJOUEUR", slot).caption, u"?"_s) << slot;
-        EXPECT_FALSE(k(u"NOMJOUEUR", slot).enabled) << slot;
-        EXPECT_FALSE(k(u"joueurnum", slot).enabled) << slot;
+        EXPECT_EQ(k(u"NOMJOUEUR"_s, slot).caption, u"?"_s) << slot;
+        EXPECT_FALSE(k(u"NOMJOUEUR"_s, slot).enabled) << slot;
+        EXPECT_FALSE(k(u"joueurnum"_s, slot).enabled) << slot;
     }
-    EXPECT_TRUE(k(u"NOMJOUEUR", 1).enabled);
+    EXPECT_TRUE(k(u"NOMJOUEUR"_s, 1).enabled);
     console.click(u"NOMJOUEUR"_s, 2);
     EXPECT_FALSE(k(u"Framebuteur").visible) << "a disabled slot is no scorer";
 }

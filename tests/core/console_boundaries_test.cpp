@@ -1,14 +1,19 @@
 // The console at its edges: the last row of the table, the seam between the two squads, the turn of
 // the season at match days 17/18 and 33/34, the away-win star as the files leave it. Driven only
 // through start, clicks and pointer moves, so that it holds whatever the console is built on.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <array>
 #include <vector>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +26,11 @@ using test::TempSeason;
 // One console over a copy of the shipped season; files may be changed before start().
 struct Console {
     Console() : season(TempSeason::shipped()), model(season.store(), services) {}
-    Control &c(QStringView name, int index = 0) { return model.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return model.controls()(name, index); }
     void goal(int place) {
-        model.click(u"EQUIPE"_s, place);
-        if (c(u"annulbuteur").visible)
-            model.click(u"annulbuteur"_s, 0);
+        model.click(ids::EQUIPE.toString(), place);
+        if (c(ids::annulbuteur).visible)
+            model.click(ids::annulbuteur.toString(), 0);
     }
 
     TempSeason season;
@@ -46,8 +51,8 @@ constexpr RowColours8 kLoser = {Red, Orange, Red, Grey, Red, Red, Red, Red};
 constexpr RowColours8 kAllLevel = {White, Orange, White, Yellow, Red, White, Red, White};
 
 TEST(ConsoleBoundaries, EveryRowOfTheTableIsColouredDownToTheLast) {
-    const QStringList columns = {u"POINTS"_s, u"JOUES"_s, u"GAGNES"_s,  u"NULS"_s,
-                                 u"PERDUS"_s, u"POURS"_s, u"CONTRES"_s, u"DIFFERENCE"_s};
+    const ControlId columns[] = {ids::POINTS, ids::JOUES, ids::GAGNES,  ids::NULS,
+                                 ids::PERDUS, ids::POURS, ids::CONTRES, ids::DIFFERENCE};
     struct Case {
         const char *what;
         std::vector<int> goals; // club places that score, in order
@@ -65,13 +70,13 @@ TEST(ConsoleBoundaries, EveryRowOfTheTableIsColouredDownToTheLast) {
         SCOPED_TRACE(k.what);
         Console console;
         console.model.start();
-        console.model.click(u"LANCEMENT"_s, 0);
+        console.model.click(ids::LANCEMENT.toString(), 0);
         for (int place : k.goals)
             console.goal(place);
         for (const auto &[rank, expected] : k.ranks)
             for (int col = 0; col < 8; ++col)
                 EXPECT_EQ(console.c(columns[col], rank).back, OptRgb(expected[col]))
-                    << "rank " << rank << ", " << columns[col].toStdString();
+                    << "rank " << rank << ", " << columns[col].toString().toStdString();
     }
 }
 
@@ -84,16 +89,16 @@ TEST(ConsoleBoundaries, SlotThirtyIsTheHomeSquadsLastAndThirtyOneTheAwaySquadsFi
     const QVector<int> allKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const QVector<int> ownGoalKinds = {2, 9, 10};
     struct Case {
-        int place;               // the club that scores
-        int slot;                // the scorer clicked
-        const char16_t *control; // his name or his number
-        const char16_t *mark;    // the own-goal mark shown, or none
+        int place;                     // the club that scores
+        int slot;                      // the scorer clicked
+        ControlId control;             // his name or his number
+        std::optional<ControlId> mark; // the own-goal mark shown, or none
     };
     const Case cases[] = {
-        {kHomePlace, 30, u"NOMJOUEUR", nullptr},
-        {kHomePlace, 31, u"NOMJOUEUR", u"csc2"},
-        {kAwayPlace, 30, u"joueurnum", u"csc1"},
-        {kAwayPlace, 31, u"joueurnum", nullptr},
+        {kHomePlace, 30, ids::NOMJOUEUR, std::nullopt},
+        {kHomePlace, 31, ids::NOMJOUEUR, ids::csc2},
+        {kAwayPlace, 30, ids::joueurnum, ids::csc1},
+        {kAwayPlace, 31, ids::joueurnum, std::nullopt},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "place " << k.place << ", slot " << k.slot);
@@ -104,27 +109,26 @@ TEST(ConsoleBoundaries, SlotThirtyIsTheHomeSquadsLastAndThirtyOneTheAwaySquadsFi
         players[17 * kPlayersPerClub + 0] = awayFirst;
         console.season.write(u"JOUEURS"_s, players.join(u"\r\n"_s).toLatin1());
         console.model.start();
-        console.model.click(u"LANCEMENT"_s, 0);
-        console.model.click(u"EQUIPE"_s, k.place);
-        ASSERT_TRUE(console.c(u"ListeDesJoueurs").visible);
-        EXPECT_EQ(console.c(u"NOMJOUEUR", 30).caption, homeLast);
-        EXPECT_EQ(console.c(u"joueurnum", 30).caption, u"30"_s);
-        EXPECT_EQ(console.c(u"NOMJOUEUR", 31).caption, awayFirst);
-        EXPECT_EQ(console.c(u"joueurnum", 31).caption, u"1"_s);
+        console.model.click(ids::LANCEMENT.toString(), 0);
+        console.model.click(ids::EQUIPE.toString(), k.place);
+        ASSERT_TRUE(console.c(ids::ListeDesJoueurs).visible);
+        EXPECT_EQ(console.c(ids::NOMJOUEUR, 30).caption, homeLast);
+        EXPECT_EQ(console.c(ids::joueurnum, 30).caption, u"30"_s);
+        EXPECT_EQ(console.c(ids::NOMJOUEUR, 31).caption, awayFirst);
+        EXPECT_EQ(console.c(ids::joueurnum, 31).caption, u"1"_s);
 
-        console.model.click(QString::fromUtf16(k.control), k.slot);
-        ASSERT_TRUE(console.c(u"Framebuteur").visible);
-        for (const char16_t *mark : {u"csc1", u"csc2"})
-            EXPECT_EQ(console.c(mark).visible, k.mark && QStringView(mark) == QStringView(k.mark))
-                << QStringView(mark).toString().toStdString();
+        console.model.click(k.control.toString(), k.slot);
+        ASSERT_TRUE(console.c(ids::Framebuteur).visible);
+        for (const ControlId mark : {ids::csc1, ids::csc2})
+            EXPECT_EQ(console.c(mark).visible, k.mark == mark) << QStringView(mark).toString().toStdString();
         QVector<int> enabled;
         for (int i = 1; i <= 10; ++i)
-            if (console.c(u"Options", i).enabled)
+            if (console.c(ids::Options, i).enabled)
                 enabled.append(i);
         EXPECT_EQ(enabled, k.mark ? ownGoalKinds : allKinds);
         if (k.mark) {
-            console.model.hover(QString::fromUtf16(k.mark), 0);
-            EXPECT_EQ(console.c(u"Message").caption,
+            console.model.hover(k.mark->toString(), 0);
+            EXPECT_EQ(console.c(ids::Message).caption,
                       u"But contre son camp de "_s + (k.slot == 30 ? homeLast : awayFirst));
         }
     }
@@ -167,16 +171,16 @@ TEST(ConsoleBoundaries, StartUpAtTheTurnsOfTheSeason) {
         ASSERT_TRUE(console.season.season().writeMatchDay(file, FigureForm::Number));
 
         console.model.start();
-        EXPECT_EQ(console.c(u"NUMJOUR").caption, QString::number(day));
+        EXPECT_EQ(console.c(ids::NUMJOUR).caption, QString::number(day));
         const QString label = console.season.season().readText(u"SAISON"_s);
         EXPECT_EQ(console.model.window().title,
                   titleStart + label + QString(30, u' ') + u"MATCHS  "_s + QString::fromUtf16(k.leg));
-        EXPECT_EQ(console.c(u"ETOILE", 1).visible, k.star);
-        EXPECT_EQ(console.c(u"BUTS").caption, QString::number(k.home + k.away));
+        EXPECT_EQ(console.c(ids::ETOILE, 1).visible, k.star);
+        EXPECT_EQ(console.c(ids::BUTS).caption, QString::number(k.home + k.away));
 
-        console.model.click(u"LANCEMENT"_s, 0);
-        console.model.hover(u"QUIT"_s, 0);
-        EXPECT_EQ(console.c(u"Message").caption, k.preview);
+        console.model.click(ids::LANCEMENT.toString(), 0);
+        console.model.hover(ids::QUIT.toString(), 0);
+        EXPECT_EQ(console.c(ids::Message).caption, k.preview);
     }
 }
 

@@ -2,6 +2,7 @@
 // the N-th system call of the store failing, once or for good, for every N. No crash, every file
 // old and the French message shown, or the message saying the change is made and the next start
 // completing it; never a split, never a failure taken for a success.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "store/filechange.h"
 #include "support/fakeservices.h"
@@ -16,6 +17,8 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -50,9 +53,9 @@ struct Console {
     explicit Console(TempSeason &season) : console(season.store(), services) {}
     void click(const QString &name, int index = 0) { console.click(name, index); }
     void goal(int place) {
-        click(u"EQUIPE"_s, place);
+        click(ids::EQUIPE.toString(), place);
         if (console.parts().scorer.isOpen())
-            click(u"annulbuteur"_s);
+            click(ids::annulbuteur.toString());
     }
     FakeServices services;
     ConsoleModel console;
@@ -72,7 +75,7 @@ struct Scenario {
 
 void startAndLaunch(Console &c) {
     c.console.start();
-    c.click(u"LANCEMENT"_s);
+    c.click(ids::LANCEMENT.toString());
 }
 
 // A season a dead run left: launched match day 1 with a goal, the marker saying so.
@@ -82,19 +85,19 @@ void deadRun(TempSeason &season) {
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    console.click(u"LANCEMENT"_s, 0);
-    console.click(u"EQUIPE"_s, 3);
+    console.click(ids::LANCEMENT.toString(), 0);
+    console.click(ids::EQUIPE.toString(), 3);
     season.store().setFileSystem(nullptr);
 }
 
 const Scenario kScenarios[] = {
-    {"goal", startAndLaunch, [](Console &c) { c.click(u"EQUIPE"_s, 1); },
+    {"goal", startAndLaunch, [](Console &c) { c.click(ids::EQUIPE.toString(), 1); },
      [](Console &, const TempSeason &) {}},
-    {"launch", [](Console &c) { c.console.start(); }, [](Console &c) { c.click(u"LANCEMENT"_s); },
+    {"launch", [](Console &c) { c.console.start(); }, [](Console &c) { c.click(ids::LANCEMENT.toString()); },
      [](Console &c, const TempSeason &) {
          EXPECT_FALSE(c.console.context().state.launched);
-         EXPECT_EQ(c.console.controls()(u"LANCEMENT").caption, u"Lancement de la journée n° 1"_s);
-         EXPECT_TRUE(c.console.controls()(u"Menu").visible);
+         EXPECT_EQ(c.console.controls()(ids::LANCEMENT).caption, u"Lancement de la journée n° 1"_s);
+         EXPECT_TRUE(c.console.controls()(ids::Menu).visible);
      }},
     {"quit",
      [](Console &c) {
@@ -103,7 +106,7 @@ const Scenario kScenarios[] = {
      },
      [](Console &c) {
          c.services.answers = {Answer::Ok};
-         c.click(u"QUIT"_s);
+         c.click(ids::QUIT.toString());
      },
      [](Console &c, const TempSeason &season) {
          EXPECT_FALSE(c.console.programEnds());
@@ -240,7 +243,7 @@ TEST(ConsoleFaultsThenSoundDisk, TheQuitCarriesAGoalWhoseSaveFailed) {
     EXPECT_EQ(season.season().readMatchDay(1).goalsAt(1), 0) << "the failed save left the files old";
 
     c.services.answers = {Answer::Ok};
-    c.click(u"QUIT"_s);
+    c.click(ids::QUIT.toString());
     ASSERT_TRUE(c.console.programEnds());
     EXPECT_EQ(season.season().readMatchDay(1).goalsAt(1), 1);
     const StoredTable table = season.season().readStandings();

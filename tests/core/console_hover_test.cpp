@@ -1,5 +1,6 @@
 // The console's help line: what the Message panel reads with the pointer over each control, in
 // each state of the console that changes the text.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
@@ -8,6 +9,8 @@
 
 #include <map>
 #include <memory>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -36,23 +39,23 @@ struct World {
     FakeServices services;
     ConsoleModel console{season.store(), services};
 
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     int rankOf(const QString &club) {
         for (int r = 1; r <= kClubs; ++r)
-            if (c(u"CLUBS", r).caption == club)
+            if (c(ids::CLUBS, r).caption == club)
                 return r;
         ADD_FAILURE() << club.toStdString() << " is not in the table";
         return 1;
     }
     void goal(int place, bool keepOpen = false) {
-        console.click(u"EQUIPE"_s, place);
+        console.click(ids::EQUIPE.toString(), place);
         if (!keepOpen)
-            console.click(u"annulbuteur"_s, 0);
+            console.click(ids::annulbuteur.toString(), 0);
     }
     void setFigures(const QString &club, const QString &value) {
         const int r = rankOf(club);
-        for (const char16_t *col :
-             {u"POINTS", u"JOUES", u"GAGNES", u"NULS", u"PERDUS", u"POURS", u"CONTRES", u"DIFFERENCE"})
+        for (const ControlId col : {ids::POINTS, ids::JOUES, ids::GAGNES, ids::NULS, ids::PERDUS, ids::POURS,
+                                    ids::CONTRES, ids::DIFFERENCE})
             c(col, r).caption = value;
     }
     void declare(const QString &name, int index, const QString &caption, bool visible = true) {
@@ -100,7 +103,7 @@ struct World {
                 declare(n, 0, {});
             return;
         }
-        console.click(u"LANCEMENT"_s, 0);
+        console.click(ids::LANCEMENT.toString(), 0);
         switch (at) {
         case At::Goals:
             goal(11);
@@ -111,7 +114,7 @@ struct World {
             break;
         case At::ScorerChosen:
             goal(11, true);
-            console.click(u"NOMJOUEUR"_s, 33);
+            console.click(ids::NOMJOUEUR.toString(), 33);
             break;
         case At::NineGoals:
         case At::NineGoalsOpen:
@@ -370,22 +373,22 @@ TEST(ConsoleHover, EveryControlOfTheTableShowsItsText) {
         const int index = row.rankOf.isEmpty() ? row.index : w->rankOf(row.rankOf);
         SCOPED_TRACE(testing::Message()
                      << "state " << int(row.at) << ", " << controlKey(row.control, index).toStdString());
-        w->c(u"Message").caption = kBefore;
+        w->c(ids::Message).caption = kBefore;
         w->console.hover(row.control, index);
-        EXPECT_EQ(w->c(u"Message").caption, row.expected);
+        EXPECT_EQ(w->c(ids::Message).caption, row.expected);
     }
 }
 
 TEST(ConsoleHover, TheLineStaysUntilTheNextListedControlAndTheDayNumberSpeaksOnAClick) {
     World w(At::Idle);
-    w.console.hover(u"config"_s, 0);
-    w.console.hover(u"STATS"_s, 0);
-    w.console.hover(u"NUMJOUR"_s, 0);
-    EXPECT_EQ(w.c(u"Message").caption, u"Pour configurer les paramètres de Golazium"_s);
-    w.console.hover(u"Menu"_s, 0);
-    EXPECT_EQ(w.c(u"Message").caption, QString());
-    w.console.click(u"NUMJOUR"_s, 0);
-    EXPECT_EQ(w.c(u"Message").caption, u"Journée actuelle"_s);
+    w.console.hover(ids::config.toString(), 0);
+    w.console.hover(ids::STATS.toString(), 0);
+    w.console.hover(ids::NUMJOUR.toString(), 0);
+    EXPECT_EQ(w.c(ids::Message).caption, u"Pour configurer les paramètres de Golazium"_s);
+    w.console.hover(ids::Menu.toString(), 0);
+    EXPECT_EQ(w.c(ids::Message).caption, QString());
+    w.console.click(ids::NUMJOUR.toString(), 0);
+    EXPECT_EQ(w.c(ids::Message).caption, u"Journée actuelle"_s);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The console's Initialisation panel and calendar entries: which commands it offers, their boxes
 // to the character, the partial restart's question asked again until it makes sense, and the
 // console closed and opened afresh once the files are rewritten.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
 #include "support/scriptedfilesystem.h"
@@ -14,6 +15,8 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -42,17 +45,17 @@ public:
         console = std::make_unique<ConsoleModel>(season.store(), services);
         console->start();
         if (launched) {
-            console->click(u"LANCEMENT"_s, 0);
-            console->click(u"RETOURMENU"_s, 0);
+            console->click(ids::LANCEMENT.toString(), 0);
+            console->click(ids::RETOURMENU.toString(), 0);
         }
         services.clear();
     }
     void openPanel() {
-        console->click(u"config"_s, 0);
-        console->click(u"INITIALISATION"_s, 0);
+        console->click(ids::config.toString(), 0);
+        console->click(ids::INITIALISATION.toString(), 0);
         services.clear();
     }
-    Control &c(QStringView name) { return console->controls()(name); }
+    Control &c(ControlId name) { return console->controls()(name); }
     QHash<QString, QByteArray> files() const {
         QHash<QString, QByteArray> all;
         for (const QString &f : season.files())
@@ -92,16 +95,16 @@ TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense) {
         SCOPED_TRACE(testing::Message() << "day " << k.day << (k.launched ? " launched" : ""));
         InitConsole x;
         x.startOn(k.day, k.launched);
-        x.console->click(u"config"_s, 0);
+        x.console->click(ids::config.toString(), 0);
         x.services.clear();
-        x.console->click(u"INITIALISATION"_s, 0);
+        x.console->click(ids::INITIALISATION.toString(), 0);
         EXPECT_EQ(x.services.sounds, QStringList{u"CLICK"_s});
-        EXPECT_TRUE(x.c(u"initge").visible);
-        EXPECT_FALSE(x.c(u"CONFIGURATION").visible);
-        EXPECT_EQ(x.c(u"ANULJOURNEE").enabled, k.cancel);
-        EXPECT_EQ(x.c(u"initgeneral").enabled, k.general);
-        EXPECT_EQ(x.c(u"initpartielle").enabled, k.partial);
-        EXPECT_EQ(x.c(u"ANULJOURNEE").caption, u"Annulation de la journée n ° "_s + QString::number(k.day));
+        EXPECT_TRUE(x.c(ids::initge).visible);
+        EXPECT_FALSE(x.c(ids::CONFIGURATION).visible);
+        EXPECT_EQ(x.c(ids::ANULJOURNEE).enabled, k.cancel);
+        EXPECT_EQ(x.c(ids::initgeneral).enabled, k.general);
+        EXPECT_EQ(x.c(ids::initpartielle).enabled, k.partial);
+        EXPECT_EQ(x.c(ids::ANULJOURNEE).caption, u"Annulation de la journée n ° "_s + QString::number(k.day));
     }
 }
 
@@ -110,7 +113,7 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
     openPanel();
     const auto before = files();
     services.answers = {Answer::Cancel};
-    console->click(u"initgeneral"_s, 0);
+    console->click(ids::initgeneral.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     const auto &m = services.messages[0];
     EXPECT_EQ(m.title, b(49) + kEdition);
@@ -126,7 +129,7 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
 
     services.clear();
     services.answers = {Answer::Ok};
-    console->click(u"initgeneral"_s, 0);
+    console->click(ids::initgeneral.toString(), 0);
     EXPECT_EQ(services.busyDepth, 0);
     EXPECT_TRUE(reopened());
     EXPECT_EQ(season.season().readStandingsDay(), 0);
@@ -145,7 +148,7 @@ TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
         b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
     // 0, a word, c + 1, and c itself while it is not launched are asked again; empty ends it.
     services.inputAnswers = {u"0"_s, u"six"_s, u"10"_s, u"9"_s, u"-3"_s, u""_s};
-    console->click(u"initpartielle"_s, 0);
+    console->click(ids::initpartielle.toString(), 0);
     ASSERT_EQ(services.inputs.size(), 6);
     for (const auto &in : services.inputs) {
         EXPECT_EQ(in.title, b(28) + kEdition);
@@ -157,7 +160,7 @@ TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
 
     services.clear();
     services.inputAnswers = {u"0"_s, u" 6 "_s};
-    console->click(u"initpartielle"_s, 0);
+    console->click(ids::initpartielle.toString(), 0);
     EXPECT_EQ(services.inputs.size(), 2);
     EXPECT_TRUE(reopened());
     EXPECT_EQ(season.season().readStandingsDay(), 5);
@@ -176,7 +179,7 @@ TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal) {
     openPanel();
     const auto before = files();
     services.inputAnswers = {u"6"_s};
-    console->click(u"initpartielle"_s, 0);
+    console->click(ids::initpartielle.toString(), 0);
     ASSERT_EQ(services.inputs.size(), 1);
     EXPECT_EQ(services.inputs[0].proposed, u"9"_s);
     ASSERT_EQ(services.messages.size(), 1);
@@ -190,7 +193,7 @@ TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress) {
     startOn(9, true);
     openPanel();
     services.answers = {Answer::Ok};
-    console->click(u"ANULJOURNEE"_s, 0);
+    console->click(ids::ANULJOURNEE.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
     EXPECT_EQ(services.messages[0].text,
@@ -254,11 +257,11 @@ TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere) {
             r.console = std::make_unique<ConsoleModel>(r.season.store(), r.services);
             r.console->start();
             if (k.launched) {
-                r.console->click(u"LANCEMENT"_s, 0);
-                r.console->click(u"RETOURMENU"_s, 0);
+                r.console->click(ids::LANCEMENT.toString(), 0);
+                r.console->click(ids::RETOURMENU.toString(), 0);
             }
-            r.console->click(u"config"_s, 0);
-            r.console->click(u"INITIALISATION"_s, 0);
+            r.console->click(ids::config.toString(), 0);
+            r.console->click(ids::INITIALISATION.toString(), 0);
             r.services.clear();
             r.services.answers = k.answers;
             r.services.inputAnswers = k.typed;
@@ -331,7 +334,7 @@ TEST_F(InitPanelTest, CalendarCreationOnlySaysSo) {
     startOn(1, false);
     openPanel();
     const auto before = files();
-    console->click(u"creagenda"_s, 0);
+    console->click(ids::creagenda.toString(), 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(19) + kEdition);
@@ -343,9 +346,9 @@ TEST_F(InitPanelTest, CalendarCreationOnlySaysSo) {
 TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched) {
     startOn(12, true);
     const auto before = files();
-    console->click(u"Modif"_s, 0);
+    console->click(ids::Modif.toString(), 0);
     services.clear();
-    console->click(u"modifcal"_s, 0);
+    console->click(ids::modifcal.toString(), 0);
     EXPECT_TRUE(services.sounds.isEmpty());
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
@@ -360,9 +363,9 @@ TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched) {
 TEST_F(InitPanelTest, CalendarChangesSaveTheTableWithTheDayFoundAtStartUp) {
     startOn(12, false);
     ASSERT_EQ(season.season().readStandingsDay(), 12); // the start-up's save
-    console->click(u"Modif"_s, 0);
+    console->click(ids::Modif.toString(), 0);
     services.clear();
-    console->click(u"modifcal"_s, 0);
+    console->click(ids::modifcal.toString(), 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     const auto nav = console->takeNavigation();
     ASSERT_TRUE(nav);

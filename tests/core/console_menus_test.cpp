@@ -1,5 +1,6 @@
 // The console's menus: the captions of every entry, the sub-menus and back buttons, the read-me,
 // the entries that answer the notice, the notes and the close refusal.
+#include "console/consoleids.h"
 #include "console/consolelayout.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ids = golazium::console::ids;
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -21,8 +24,8 @@ using test::FakeServices;
 using test::TempSeason;
 
 const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
-const QStringList kMenuPanels = {u"Menu"_s,          u"STATS"_s,  u"AIDES"_s, u"LISEZMOI"_s,
-                                 u"CONFIGURATION"_s, u"initge"_s, u"DIV"_s,   u"modifications"_s};
+constexpr ControlId kMenuPanels[] = {ids::Menu,          ids::STATS,  ids::AIDES, ids::LISEZMOI,
+                                     ids::CONFIGURATION, ids::initge, ids::DIV,   ids::modifications};
 
 class ConsoleMenus : public ::testing::Test {
 protected:
@@ -30,23 +33,23 @@ protected:
         console.start();
         services.clear();
     }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     void clicks(const QStringList &names) {
         for (const QString &n : names)
             console.click(n, 0);
     }
     QStringList shownPanels() {
         QStringList shown;
-        for (const QString &p : kMenuPanels)
+        for (const ControlId p : kMenuPanels)
             if (c(p).visible)
-                shown.append(p);
+                shown.append(p.toString());
         return shown;
     }
     // Every control state of the screen, the window and every file: what "nothing changes" means.
     QStringList everything() {
         QStringList all;
         for (const LayoutEntry &e : consoleLayout()) {
-            const Control &k = c(e.name, e.index);
+            const Control &k = *console.controls().find(e.name, e.index);
             all.append(controlKey(e.name, e.index) + u'|' + k.caption + u'|' + QString::number(k.visible) +
                        QString::number(k.enabled) + QString::number(k.checked) + u'|' +
                        QString::number(k.fore.value_or(1u << 24)) + u'|' +
@@ -69,66 +72,66 @@ protected:
 };
 
 TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
-    const QList<std::pair<QString, QString>> captions = {
-        {u"SSMenus"_s, u"MENU"_s},
-        {u"AVANCER"_s, u"Matchs avancés de la journée n° 1"_s},
-        {u"MATCH_REPORTES"_s, u"Matchs reportés de la journée n° 1"_s},
-        {u"LANCEMENT"_s, u"Lancement de la journée n° 1"_s},
-        {u"INCIDENCES"_s, u"Coupes d'europe"_s},
-        {u"Modif"_s, u"Modifications"_s},
-        {u"Statistiques"_s, u"Statistiques"_s},
-        {u"config"_s, u"Configuration"_s},
-        {u"class"_s, u"Les Classements"_s},
-        {u"LesButeurs"_s, u"Les buteurs"_s},
-        {u"Séries"_s, u"Les Séries"_s},
-        {u"Records"_s, u"Les Records"_s},
-        {u"Palmarès"_s, u"Les Palmarès"_s},
-        {u"dernièresSaisons"_s, u"Les 10 dernières saisons"_s},
-        {u"StatsFavori"_s, u"Stats sur votre Favori"_s},
-        {u"EstimationLotoSportif"_s, u"Estimation Loto Foot"_s},
-        {u"EstimationChampionnat"_s, u"Estimation du championnat"_s},
-        {u"réussites"_s, u"Les Pourcentages de réussites"_s},
-        {u"bilans"_s, u"Les bilans provisoires"_s},
-        {u"indices"_s, u"Les indices"_s},
-        {u"AIDESsurGOLAZIUM"_s, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
-        {u"Pourquoi"_s, u"Pour qui et pourquoi GOLAZIUM ?"_s},
-        {u"Utilisation"_s, u"Utilisation en Temps réel"_s},
-        {u"RadioTélévision"_s, u"Radio / télévision"_s},
-        {u"indexAides"_s, u"Sommaire / Index / Aide sur ..."_s},
-        {u"ChargeLisezMoi"_s, u"Lisez-moi"_s},
-        {u"Couleurs"_s, u"Couleurs"_s},
-        {u"Sauvegardes"_s, u"Sauvegardes / Chargements"_s},
-        {u"Démarrage"_s, u"Démarrage / Mot de passe"_s},
-        {u"BasesDeDonnées"_s, u"Bases de données / Quorvel / Archives"_s},
-        {u"INITIALISATION"_s, u"Initialisation"_s},
-        {u"ChoixDuChampionnat"_s, u"Choix du championnat / Votre favori"_s},
-        {u"Masque"_s, u"Masque de recherche"_s},
-        {u"AutresChampionnats"_s, u"Création d'autres championnats"_s},
-        {u"creagenda"_s, u"Création du calendrier"_s},
-        {u"initgeneral"_s, u"Initialisation générale"_s},
-        {u"initpartielle"_s, u"Initialisation partielle"_s},
-        {u"ANULJOURNEE"_s, u"Annulation de la journée n ° 1"_s}, // completed by the start-up
-        {u"BUTWAVSON"_s, u"Son a chaque but"_s},
-        {u"Corbeille"_s, u"Corbeille"_s},
-        {u"RésolAffichage"_s, u"Résolution de l'affichage"_s},
-        {u"RES800x600"_s, u"800 X 600"_s},
-        {u"RES1024x768"_s, u"1024 X 768"_s},
-        {u"Propositions"_s, u"Propositions de modifications / Ajouts / Retraits"_s},
-        {u"Découvertes"_s, u"Découvertes d'érreurs / Bugs / Plantages"_s},
-        {u"Demande"_s, u"Demande d'informations suplémentaires"_s},
-        {u"SourcesDeDonnées"_s, u"Sources de données / Lirandel / Pavorine"_s},
-        {u"JournalDesSaisies"_s, u"Journal des saisies"_s},
-        {u"saisieserrones"_s, u"Modifications des scores"_s},
-        {u"ModifsButeurs"_s, u"Modifications des buteurs"_s},
-        {u"modifcal"_s, u"Modifications du calendrier"_s},
-        {u"REPLISTE"_s, u"Mise à jour de matchs reportés"_s},
-        {u"Litiges"_s, u"Litiges / Sanctions / Tapis vert"_s},
-        {u"TransfersJokersArrets"_s, u"Transfers / Jokers / Arrêts"_s},
-        {u"Création"_s, u"Création / Modification bases de données"_s},
-        {u"Message"_s, u"M E S S A G E S"_s},
+    const QList<std::pair<ControlId, QString>> captions = {
+        {ids::SSMenus, u"MENU"_s},
+        {ids::AVANCER, u"Matchs avancés de la journée n° 1"_s},
+        {ids::MATCH_REPORTES, u"Matchs reportés de la journée n° 1"_s},
+        {ids::LANCEMENT, u"Lancement de la journée n° 1"_s},
+        {ids::INCIDENCES, u"Coupes d'europe"_s},
+        {ids::Modif, u"Modifications"_s},
+        {ids::Statistiques, u"Statistiques"_s},
+        {ids::config, u"Configuration"_s},
+        {ids::class_, u"Les Classements"_s},
+        {ids::LesButeurs, u"Les buteurs"_s},
+        {ids::Series, u"Les Séries"_s},
+        {ids::Records, u"Les Records"_s},
+        {ids::Palmares, u"Les Palmarès"_s},
+        {ids::dernieresSaisons, u"Les 10 dernières saisons"_s},
+        {ids::StatsFavori, u"Stats sur votre Favori"_s},
+        {ids::EstimationLotoSportif, u"Estimation Loto Foot"_s},
+        {ids::EstimationChampionnat, u"Estimation du championnat"_s},
+        {ids::reussites, u"Les Pourcentages de réussites"_s},
+        {ids::bilans, u"Les bilans provisoires"_s},
+        {ids::indices, u"Les indices"_s},
+        {ids::AIDESsurGOLAZIUM, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
+        {ids::Pourquoi, u"Pour qui et pourquoi GOLAZIUM ?"_s},
+        {ids::Utilisation, u"Utilisation en Temps réel"_s},
+        {ids::RadioTelevision, u"Radio / télévision"_s},
+        {ids::indexAides, u"Sommaire / Index / Aide sur ..."_s},
+        {ids::ChargeLisezMoi, u"Lisez-moi"_s},
+        {ids::Couleurs, u"Couleurs"_s},
+        {ids::Sauvegardes, u"Sauvegardes / Chargements"_s},
+        {ids::Demarrage, u"Démarrage / Mot de passe"_s},
+        {ids::BasesDeDonnees, u"Bases de données / Quorvel / Archives"_s},
+        {ids::INITIALISATION, u"Initialisation"_s},
+        {ids::ChoixDuChampionnat, u"Choix du championnat / Votre favori"_s},
+        {ids::Masque, u"Masque de recherche"_s},
+        {ids::AutresChampionnats, u"Création d'autres championnats"_s},
+        {ids::creagenda, u"Création du calendrier"_s},
+        {ids::initgeneral, u"Initialisation générale"_s},
+        {ids::initpartielle, u"Initialisation partielle"_s},
+        {ids::ANULJOURNEE, u"Annulation de la journée n ° 1"_s}, // completed by the start-up
+        {ids::BUTWAVSON, u"Son a chaque but"_s},
+        {ids::Corbeille, u"Corbeille"_s},
+        {ids::ResolAffichage, u"Résolution de l'affichage"_s},
+        {ids::RES800x600, u"800 X 600"_s},
+        {ids::RES1024x768, u"1024 X 768"_s},
+        {ids::Propositions, u"Propositions de modifications / Ajouts / Retraits"_s},
+        {ids::Decouvertes, u"Découvertes d'érreurs / Bugs / Plantages"_s},
+        {ids::Demande, u"Demande d'informations suplémentaires"_s},
+        {ids::SourcesDeDonnees, u"Sources de données / Lirandel / Pavorine"_s},
+        {ids::JournalDesSaisies, u"Journal des saisies"_s},
+        {ids::saisieserrones, u"Modifications des scores"_s},
+        {ids::ModifsButeurs, u"Modifications des buteurs"_s},
+        {ids::modifcal, u"Modifications du calendrier"_s},
+        {ids::REPLISTE, u"Mise à jour de matchs reportés"_s},
+        {ids::Litiges, u"Litiges / Sanctions / Tapis vert"_s},
+        {ids::TransfersJokersArrets, u"Transfers / Jokers / Arrêts"_s},
+        {ids::Creation, u"Création / Modification bases de données"_s},
+        {ids::Message, u"M E S S A G E S"_s},
     };
     for (const auto &[name, caption] : captions)
-        EXPECT_EQ(c(name).caption, caption) << name.toStdString();
+        EXPECT_EQ(c(name).caption, caption) << name.toString().toStdString();
 
     // The read-me: its lines in order, centred, each on its own line.
     const QStringList readMe = {u"GOLAZIUM est un gestionnaire"_s,
@@ -143,21 +146,21 @@ TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
                                 u"Les critiques et suggestions seront"_s,
                                 u"prises en comptes pour les futures"_s,
                                 u"modifications ou mises à jour."_s};
-    EXPECT_EQ(c(u"LISEZMOI").caption.split(u'\n'), readMe);
+    EXPECT_EQ(c(ids::LISEZMOI).caption.split(u'\n'), readMe);
     const auto entry = std::find_if(consoleLayout().cbegin(), consoleLayout().cend(),
                                     [](const LayoutEntry &e) { return e.name == u"LISEZMOI"_s; });
     ASSERT_NE(entry, consoleLayout().cend());
     EXPECT_EQ(entry->align, Align::Centre);
 
     // All the panels share the menu rectangle; the main menu is the one shown at start.
-    for (const QString &p : kMenuPanels) {
+    for (const ControlId p : kMenuPanels) {
         const auto e = std::find_if(consoleLayout().cbegin(), consoleLayout().cend(),
                                     [&](const LayoutEntry &l) { return l.name == p; });
-        ASSERT_NE(e, consoleLayout().cend()) << p.toStdString();
-        EXPECT_EQ(QRect(e->x, e->y, e->w, e->h), QRect(15, 1275, 4575, 6255)) << p.toStdString();
+        ASSERT_NE(e, consoleLayout().cend()) << p.toString().toStdString();
+        EXPECT_EQ(QRect(e->x, e->y, e->w, e->h), QRect(15, 1275, 4575, 6255)) << p.toString().toStdString();
     }
     EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
-    EXPECT_FALSE(c(u"Résolution").visible);
+    EXPECT_FALSE(c(ids::Resolution).visible);
 }
 
 TEST_F(ConsoleMenus, SubMenusOpenWithAClickAndTheirBackButtonsLeadHome) {
@@ -184,13 +187,13 @@ TEST_F(ConsoleMenus, SubMenusOpenWithAClickAndTheirBackButtonsLeadHome) {
     // putting the resolution choice away.
     clicks({u"config"_s, u"INITIALISATION"_s});
     EXPECT_EQ(shownPanels(), QStringList{u"initge"_s});
-    console.click(u"RésolAffichage"_s, 0);
-    EXPECT_TRUE(c(u"Résolution").visible);
-    EXPECT_FALSE(c(u"RésolAffichage").enabled);
-    console.click(u"retourinitge"_s, 0);
+    console.click(ids::ResolAffichage.toString(), 0);
+    EXPECT_TRUE(c(ids::Resolution).visible);
+    EXPECT_FALSE(c(ids::ResolAffichage).enabled);
+    console.click(ids::retourinitge.toString(), 0);
     EXPECT_EQ(shownPanels(), QStringList{u"CONFIGURATION"_s});
-    EXPECT_FALSE(c(u"Résolution").visible);
-    EXPECT_TRUE(c(u"RésolAffichage").enabled);
+    EXPECT_FALSE(c(ids::Resolution).visible);
+    EXPECT_TRUE(c(ids::ResolAffichage).enabled);
 }
 
 TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
@@ -198,26 +201,26 @@ TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
         SCOPED_TRACE(leave.toStdString());
         clicks({u"AIDE"_s});
         services.clear();
-        console.click(u"ChargeLisezMoi"_s, 0);
+        console.click(ids::ChargeLisezMoi.toString(), 0);
         EXPECT_EQ(shownPanels(), QStringList{u"LISEZMOI"_s});
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
 
         // What the read-me restores, whatever left it changed.
         console.window().title = u"autre titre"_s;
-        c(u"NUMJOUR").caption.clear();
-        for (const char16_t *n :
-             {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle", u"RETOURAIDES"})
+        c(ids::NUMJOUR).caption.clear();
+        for (const ControlId n : {ids::TableauClassement, ids::EtatSaison, ids::Message, ids::GOLAZIUM,
+                                  ids::MenuControle, ids::RETOURAIDES})
             c(n).visible = false;
         services.clear();
         console.click(leave, 0);
         EXPECT_EQ(shownPanels(), QStringList{u"AIDES"_s});
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
         EXPECT_EQ(console.window().title, console.parts().startUp.normalTitle());
-        EXPECT_EQ(c(u"NUMJOUR").caption, u"1"_s);
-        for (const char16_t *n :
-             {u"TableauClassement", u"EtatSaison", u"Message", u"GOLAZIUM", u"MenuContrôle", u"RETOURAIDES"})
-            EXPECT_TRUE(c(n).visible) << QStringView(n).toString().toStdString();
-        console.click(u"RETOURAIDES"_s, 0);
+        EXPECT_EQ(c(ids::NUMJOUR).caption, u"1"_s);
+        for (const ControlId n : {ids::TableauClassement, ids::EtatSaison, ids::Message, ids::GOLAZIUM,
+                                  ids::MenuControle, ids::RETOURAIDES})
+            EXPECT_TRUE(c(n).visible) << n.toString().toStdString();
+        console.click(ids::RETOURAIDES.toString(), 0);
         EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
     }
 }
@@ -232,15 +235,11 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
                       init = {u"config"_s, u"INITIALISATION"_s}, misc = {u"DIVERS"_s}, modif = {u"Modif"_s},
                       readMe = {u"AIDE"_s, u"ChargeLisezMoi"_s}, board = {u"LANCEMENT"_s};
     const Case cases[] = {
-        {{}, u"ClassementDesButeurs"_s},
-        {stats, u"LesButeurs"_s},
         {stats, u"Séries"_s},
         {stats, u"Records"_s},
         {stats, u"Palmarès"_s},
         {stats, u"dernièresSaisons"_s},
         {stats, u"StatsFavori"_s},
-        {stats, u"EstimationLotoSportif"_s},
-        {stats, u"EstimationChampionnat"_s},
         {stats, u"réussites"_s},
         {stats, u"bilans"_s},
         {stats, u"indices"_s},
@@ -296,7 +295,7 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         EXPECT_EQ(everything(), before);
         // Home again for the next entry, by the way the user would go.
         if (k.road == board)
-            console.click(u"RETOURMENU"_s, 0);
+            console.click(ids::RETOURMENU.toString(), 0);
         else if (k.road == readMe)
             clicks({u"RetourLisezMoi"_s, u"RETOURAIDES"_s});
         else if (k.road == init)
@@ -314,15 +313,15 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
     // The score-help panel's info button answers the notice too.
     clicks({u"LANCEMENT"_s, u"InfosButs"_s});
     services.clear();
-    console.click(u"InfosIinfosButs"_s, 0);
+    console.click(ids::InfosIinfosButs.toString(), 0);
     EXPECT_EQ(services.messageTexts(), QStringList{kNotice});
 }
 
 TEST_F(ConsoleMenus, ADisabledEntryDoesNothing) {
     // Match day 1 has no closed match day to correct, and the shipped season no postponed match.
-    ASSERT_FALSE(c(u"saisieserrones").enabled);
-    ASSERT_FALSE(c(u"REPLISTE").enabled);
-    console.click(u"Modif"_s, 0);
+    ASSERT_FALSE(c(ids::saisieserrones).enabled);
+    ASSERT_FALSE(c(ids::REPLISTE).enabled);
+    console.click(ids::Modif.toString(), 0);
     services.clear();
     const QStringList before = everything();
     for (const QString &entry : {u"saisieserrones"_s, u"REPLISTE"_s})
@@ -335,7 +334,7 @@ TEST_F(ConsoleMenus, ADisabledEntryDoesNothing) {
 TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
     const QString notes = QDir(season.path()).filePath(u"NOTES.txt"_s);
     ASSERT_FALSE(QFile::exists(notes));
-    console.click(u"BlocNotes"_s, 0);
+    console.click(ids::BlocNotes.toString(), 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     EXPECT_EQ(services.editorFiles, QStringList{notes});
     EXPECT_TRUE(QFile::exists(notes)) << "an editor is given a file it can open";
@@ -346,7 +345,7 @@ TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
     services.clear();
     services.editorAvailable = false;
     const QStringList before = everything();
-    console.click(u"BlocNotes"_s, 0);
+    console.click(ids::BlocNotes.toString(), 0);
     EXPECT_EQ(services.editorFiles, QStringList{notes});
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_EQ(everything(), before);
@@ -355,7 +354,7 @@ TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
 
 TEST_F(ConsoleMenus, CloseIsRefusedWhileAdvancedMatchesAreSelected) {
     const QStringList before = everything();
-    console.click(u"FERMER"_s, 0);
+    console.click(ids::FERMER.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, QString(56, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_EQ(services.messages[0].text,

@@ -1,5 +1,6 @@
 // The scorer entry after a goal: the squads read from the club files, the scorer and own goals,
 // the goal kinds, the ways out, and what a return asked meanwhile does to the next goal-kind click.
+#include "console/consoleids.h"
 #include "console/consolelayout.h"
 #include "console/consolemodel.h"
 #include "shell/contrast.h"
@@ -9,6 +10,10 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -31,13 +36,13 @@ protected:
 
     void SetUp() override {
         console.start();
-        console.click(u"LANCEMENT"_s, 0);
+        console.click(ids::LANCEMENT.toString(), 0);
         services.clear();
     }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     bool isOpen() { return console.parts().scorer.isOpen(); }
     void goal(int place) {
-        console.click(u"EQUIPE"_s, place);
+        console.click(ids::EQUIPE.toString(), place);
         ASSERT_TRUE(isOpen());
     }
     // Line n (from 1) of a file as it lies in the data directory, read past the store.
@@ -48,25 +53,25 @@ protected:
     QVector<int> enabledOptions() {
         QVector<int> on;
         for (int i = 1; i <= 10; ++i)
-            if (c(u"Options", i).enabled)
+            if (c(ids::Options, i).enabled)
                 on.append(i);
         return on;
     }
     QVector<int> checkedOptions() {
         QVector<int> on;
         for (int i = 1; i <= 10; ++i)
-            if (c(u"Options", i).checked)
+            if (c(ids::Options, i).checked)
                 on.append(i);
         return on;
     }
     static int slotTop(int slot) { return kScorerSquadTop + (slot - 1) % kPlayersPerClub * kScorerSlotH; }
     void expectClosed() {
         EXPECT_FALSE(isOpen());
-        for (const char16_t *n :
-             {u"ListeDesJoueurs", u"Framebuteur", u"messagebuteur", u"annulbuteur", u"annulbuteur2"})
-            EXPECT_FALSE(c(n).visible) << QStringView(n).toString().toStdString();
-        EXPECT_TRUE(c(u"TableauClassement").visible);
-        EXPECT_TRUE(c(u"GOLAZIUM").visible);
+        for (const ControlId n : {ids::ListeDesJoueurs, ids::Framebuteur, ids::messagebuteur,
+                                  ids::annulbuteur, ids::annulbuteur2})
+            EXPECT_FALSE(c(n).visible) << n.toString().toStdString();
+        EXPECT_TRUE(c(ids::TableauClassement).visible);
+        EXPECT_TRUE(c(ids::GOLAZIUM).visible);
     }
 
     TempSeason season;
@@ -86,18 +91,18 @@ TEST_F(ConsoleScorer, TheSquadsAndCoachesComeFromTheClubFiles) {
     for (const Match &m : {Match{kChateaurouxPlace, 5, 18}, Match{16, 1, 17}}) {
         SCOPED_TRACE(m.place);
         goal(m.place);
-        EXPECT_TRUE(c(u"ListeDesJoueurs").visible);
-        EXPECT_TRUE(c(u"messagebuteur").visible);
-        EXPECT_TRUE(c(u"annulbuteur").visible);
-        EXPECT_FALSE(c(u"annulbuteur2").visible);
-        EXPECT_FALSE(c(u"Framebuteur").visible);
-        EXPECT_FALSE(c(u"TableauClassement").visible);
-        EXPECT_FALSE(c(u"GOLAZIUM").visible);
-        EXPECT_FALSE(c(u"csc1").visible);
-        EXPECT_FALSE(c(u"csc2").visible);
+        EXPECT_TRUE(c(ids::ListeDesJoueurs).visible);
+        EXPECT_TRUE(c(ids::messagebuteur).visible);
+        EXPECT_TRUE(c(ids::annulbuteur).visible);
+        EXPECT_FALSE(c(ids::annulbuteur2).visible);
+        EXPECT_FALSE(c(ids::Framebuteur).visible);
+        EXPECT_FALSE(c(ids::TableauClassement).visible);
+        EXPECT_FALSE(c(ids::GOLAZIUM).visible);
+        EXPECT_FALSE(c(ids::csc1).visible);
+        EXPECT_FALSE(c(ids::csc2).visible);
         EXPECT_TRUE(enabledOptions().isEmpty());
         EXPECT_TRUE(checkedOptions().isEmpty());
-        EXPECT_EQ(c(u"Message").caption, QString());
+        EXPECT_EQ(c(ids::Message).caption, QString());
 
         int questionMarks = 0;
         for (int side = 1; side <= 2; ++side) {
@@ -106,97 +111,97 @@ TEST_F(ConsoleScorer, TheSquadsAndCoachesComeFromTheClubFiles) {
                 const int slot = (side - 1) * kPlayersPerClub + s;
                 const QString name = player(club, s);
                 ASSERT_FALSE(name.isEmpty());
-                EXPECT_EQ(c(u"NOMJOUEUR", slot).caption, name) << slot;
-                EXPECT_EQ(c(u"joueurnum", slot).caption, QString::number(s)) << slot;
-                EXPECT_EQ(c(u"NOMJOUEUR", slot).enabled, name != u"?"_s) << slot;
-                EXPECT_EQ(c(u"joueurnum", slot).enabled, name != u"?"_s) << slot;
+                EXPECT_EQ(c(ids::NOMJOUEUR, slot).caption, name) << slot;
+                EXPECT_EQ(c(ids::joueurnum, slot).caption, QString::number(s)) << slot;
+                EXPECT_EQ(c(ids::NOMJOUEUR, slot).enabled, name != u"?"_s) << slot;
+                EXPECT_EQ(c(ids::joueurnum, slot).enabled, name != u"?"_s) << slot;
                 questionMarks += name == u"?"_s;
             }
-            EXPECT_EQ(c(u"NOMENTRAINEUR", side).caption, line(u"ENTRAINE"_s, club));
+            EXPECT_EQ(c(ids::NOMENTRAINEUR, side).caption, line(u"ENTRAINE"_s, club));
         }
         EXPECT_GT(questionMarks, 0) << "the shipped squads have empty slots";
-        console.click(u"annulbuteur"_s, 0);
+        console.click(ids::annulbuteur.toString(), 0);
     }
 }
 
 TEST_F(ConsoleScorer, APlayerOfTheOtherSquadMakesAnOwnGoal) {
     struct Case {
-        int place;            // the club that scores
-        int slot;             // the scorer chosen
-        const char16_t *mark; // the own-goal mark shown, or none
+        int place;                     // the club that scores
+        int slot;                      // the scorer chosen
+        std::optional<ControlId> mark; // the own-goal mark shown, or none
     };
     const Case cases[] = {
-        {kChateaurouxPlace, 33, u"csc2"}, // home goal, away player
-        {kToulousePlace, 3, u"csc1"},     // away goal, home player
-        {kChateaurouxPlace, 3, nullptr},
-        {kToulousePlace, 33, nullptr},
+        {kChateaurouxPlace, 33, ids::csc2}, // home goal, away player
+        {kToulousePlace, 3, ids::csc1},     // away goal, home player
+        {kChateaurouxPlace, 3, std::nullopt},
+        {kToulousePlace, 33, std::nullopt},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "place " << k.place << " slot " << k.slot);
         goal(k.place);
-        console.click(u"NOMJOUEUR"_s, k.slot);
+        console.click(ids::NOMJOUEUR.toString(), k.slot);
         EXPECT_TRUE(isOpen());
-        EXPECT_TRUE(c(u"Framebuteur").visible);
-        EXPECT_FALSE(c(u"messagebuteur").visible);
-        EXPECT_EQ(c(u"NOMJOUEUR", k.slot).back, OptRgb(colour::Teal));
-        EXPECT_EQ(c(u"joueurnum", k.slot).back, OptRgb(colour::Teal));
-        EXPECT_TRUE(c(u"annulbuteur2").visible);
-        EXPECT_EQ(c(u"annulbuteur2").y, slotTop(k.slot) - 210);
+        EXPECT_TRUE(c(ids::Framebuteur).visible);
+        EXPECT_FALSE(c(ids::messagebuteur).visible);
+        EXPECT_EQ(c(ids::NOMJOUEUR, k.slot).back, OptRgb(colour::Teal));
+        EXPECT_EQ(c(ids::joueurnum, k.slot).back, OptRgb(colour::Teal));
+        EXPECT_TRUE(c(ids::annulbuteur2).visible);
+        EXPECT_EQ(c(ids::annulbuteur2).y, slotTop(k.slot) - 210);
         // The goal kinds carry the scoring side's colour, under text that reads on it (4.5:1).
-        const OptRgb side = c(k.place % 2 ? u"equipe1" : u"equipe2").back;
+        const OptRgb side = c(k.place % 2 ? ids::equipe1 : ids::equipe2).back;
         for (int i = 1; i <= 10; ++i) {
-            EXPECT_EQ(c(u"Options", i).back, side) << i;
-            ASSERT_TRUE(c(u"Options", i).fore.has_value()) << i;
-            EXPECT_GE(contrast::ratio(*c(u"Options", i).fore, *side), contrast::kSmallText) << i;
+            EXPECT_EQ(c(ids::Options, i).back, side) << i;
+            ASSERT_TRUE(c(ids::Options, i).fore.has_value()) << i;
+            EXPECT_GE(contrast::ratio(*c(ids::Options, i).fore, *side), contrast::kSmallText) << i;
         }
-        for (const char16_t *mark : {u"csc1", u"csc2"})
-            EXPECT_EQ(c(mark).visible, k.mark && QStringView(mark) == QStringView(k.mark));
+        for (const ControlId mark : {ids::csc1, ids::csc2})
+            EXPECT_EQ(c(mark).visible, k.mark == mark);
         if (k.mark) {
-            EXPECT_EQ(c(k.mark).y, slotTop(k.slot));
+            EXPECT_EQ(c(*k.mark).y, slotTop(k.slot));
         }
         EXPECT_EQ(enabledOptions(), k.mark ? kOwnGoalKinds : kAllKinds);
         // A kind an own goal cannot have is not taken.
         if (k.mark) {
-            console.click(u"Options"_s, 1);
+            console.click(ids::Options.toString(), 1);
             EXPECT_TRUE(isOpen());
             EXPECT_TRUE(checkedOptions().isEmpty());
         }
-        console.click(u"annulbuteur2"_s, 0);
+        console.click(ids::annulbuteur2.toString(), 0);
         expectClosed();
-        EXPECT_EQ(c(u"NOMJOUEUR", k.slot).back, OptRgb(colour::Salmon));
-        EXPECT_EQ(c(u"joueurnum", k.slot).back, OptRgb(colour::Green));
+        EXPECT_EQ(c(ids::NOMJOUEUR, k.slot).back, OptRgb(colour::Salmon));
+        EXPECT_EQ(c(ids::joueurnum, k.slot).back, OptRgb(colour::Green));
     }
 }
 
 TEST_F(ConsoleScorer, ChangingTheScorerToTheOtherSquadClearsTheKindsAndRestrictsThem) {
     goal(kChateaurouxPlace);
-    console.click(u"NOMJOUEUR"_s, 2);
+    console.click(ids::NOMJOUEUR.toString(), 2);
     // The pointer on a club makes the help line refuse, so that a kind is ticked without ending the entry.
-    console.hover(u"EQUIPE"_s, 1);
-    ASSERT_EQ(c(u"Message").caption, kUnfinished);
-    console.click(u"Options"_s, 1);
+    console.hover(ids::EQUIPE.toString(), 1);
+    ASSERT_EQ(c(ids::Message).caption, kUnfinished);
+    console.click(ids::Options.toString(), 1);
     ASSERT_TRUE(isOpen());
     ASSERT_EQ(checkedOptions(), QVector<int>{1});
 
-    console.click(u"joueurnum"_s, 4); // same squad: the kind stays
+    console.click(ids::joueurnum.toString(), 4); // same squad: the kind stays
     EXPECT_EQ(checkedOptions(), QVector<int>{1});
-    EXPECT_EQ(c(u"NOMJOUEUR", 2).back, OptRgb(colour::Salmon));
-    EXPECT_EQ(c(u"NOMJOUEUR", 4).back, OptRgb(colour::Teal));
+    EXPECT_EQ(c(ids::NOMJOUEUR, 2).back, OptRgb(colour::Salmon));
+    EXPECT_EQ(c(ids::NOMJOUEUR, 4).back, OptRgb(colour::Teal));
     EXPECT_EQ(enabledOptions(), kAllKinds);
 
-    console.click(u"NOMJOUEUR"_s, 33); // the away squad for a home goal
+    console.click(ids::NOMJOUEUR.toString(), 33); // the away squad for a home goal
     EXPECT_TRUE(checkedOptions().isEmpty());
     EXPECT_EQ(enabledOptions(), kOwnGoalKinds);
-    EXPECT_TRUE(c(u"csc2").visible);
-    EXPECT_FALSE(c(u"messagebuteur").visible);
-    EXPECT_EQ(c(u"NOMJOUEUR", 4).back, OptRgb(colour::Salmon));
+    EXPECT_TRUE(c(ids::csc2).visible);
+    EXPECT_FALSE(c(ids::messagebuteur).visible);
+    EXPECT_EQ(c(ids::NOMJOUEUR, 4).back, OptRgb(colour::Salmon));
 
-    console.click(u"Options"_s, 9);
+    console.click(ids::Options.toString(), 9);
     ASSERT_EQ(checkedOptions(), QVector<int>{9});
-    console.click(u"NOMJOUEUR"_s, 5); // and back home: no own goal any more
+    console.click(ids::NOMJOUEUR.toString(), 5); // and back home: no own goal any more
     EXPECT_TRUE(checkedOptions().isEmpty());
     EXPECT_EQ(enabledOptions(), kAllKinds);
-    EXPECT_FALSE(c(u"csc2").visible);
+    EXPECT_FALSE(c(ids::csc2).visible);
 }
 
 TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
@@ -208,12 +213,12 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
     goal(kChateaurouxPlace);
     for (const QString &name : {u"NOMJOUEUR"_s, u"joueurnum"_s}) {
         console.click(name, empty);
-        EXPECT_FALSE(c(u"Framebuteur").visible);
-        EXPECT_TRUE(c(u"messagebuteur").visible);
-        EXPECT_EQ(c(u"NOMJOUEUR", empty).back, OptRgb(colour::Salmon));
+        EXPECT_FALSE(c(ids::Framebuteur).visible);
+        EXPECT_TRUE(c(ids::messagebuteur).visible);
+        EXPECT_EQ(c(ids::NOMJOUEUR, empty).back, OptRgb(colour::Salmon));
         EXPECT_EQ(console.context().state.previousSlot, 0);
     }
-    console.click(u"annulbuteur"_s, 0);
+    console.click(ids::annulbuteur.toString(), 0);
 
     // A club whose 30 slots all hold "?" has nobody to choose.
     QStringList players = QString::fromLatin1(season.bytes(u"JOUEURS"_s)).split(u"\r\n"_s);
@@ -222,20 +227,22 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
     season.write(u"JOUEURS"_s, players.join(u"\r\n"_s).toLatin1());
     goal(kChateaurouxPlace);
     for (int slot = 31; slot <= 60; ++slot) {
-        EXPECT_FALSE(c(u"NOMJOUEUR", slot).enabled) << slot;
-        EXPECT_FALSE(c(u"joueurnum", slot).enabled) << slot;
+        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
+        EXPECT_FALSE(c(ids::joueurnum, slot).enabled) << slot;
     }
-    EXPECT_TRUE(c(u"NOMJOUEUR", 1).enabled);
+    EXPECT_TRUE(c(ids::NOMJOUEUR, 1).enabled);
 }
 
-TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndNothingOfItIsStored) {
+TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndOnlyItsScorerIsStored) {
     goal(kToulousePlace);
     const QByteArray day = season.bytes(u"JOUR1"_s), table = season.bytes(u"CLASSE"_s);
-    const QStringList files = season.files();
-    console.click(u"NOMJOUEUR"_s, 40);
-    console.click(u"Options"_s, 6);
+    QStringList files = season.files();
+    files.append(u"BUTEURS"_s); // the scorer's record (scorers_file_test.cpp)
+    files.sort();
+    console.click(ids::NOMJOUEUR.toString(), 40);
+    console.click(ids::Options.toString(), 6);
     expectClosed();
-    EXPECT_EQ(c(u"NOMJOUEUR", 40).back, OptRgb(colour::Salmon));
+    EXPECT_EQ(c(ids::NOMJOUEUR, 40).back, OptRgb(colour::Salmon));
     EXPECT_EQ(console.context().state.previousSlot, 0);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), table);
@@ -244,32 +251,32 @@ TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndNothingOfItIsStored) {
 
     // The next goal opens a fresh entry.
     goal(kToulousePlace);
-    EXPECT_FALSE(c(u"Framebuteur").visible);
+    EXPECT_FALSE(c(ids::Framebuteur).visible);
     EXPECT_TRUE(checkedOptions().isEmpty());
-    EXPECT_EQ(c(u"BUT", kToulousePlace).caption, u"2"_s);
+    EXPECT_EQ(c(ids::BUT, kToulousePlace).caption, u"2"_s);
 }
 
 TEST_F(ConsoleScorer, CancelLeavesTheGoalAndTheTableAsTheGoalMadeThem) {
     for (const QString &cancel : {u"annulbuteur"_s, u"annulbuteur2"_s, u"messagebuteur"_s}) {
         SCOPED_TRACE(cancel.toStdString());
         goal(kChateaurouxPlace);
-        const QString goals = c(u"BUT", kChateaurouxPlace).caption;
+        const QString goals = c(ids::BUT, kChateaurouxPlace).caption;
         const QByteArray day = season.bytes(u"JOUR1"_s), table = season.bytes(u"CLASSE"_s);
-        const QString leader = c(u"CLUBS", 1).caption;
+        const QString leader = c(ids::CLUBS, 1).caption;
         if (cancel == u"annulbuteur2"_s)
-            console.click(u"NOMJOUEUR"_s, 7); // the second button comes with a chosen name
+            console.click(ids::NOMJOUEUR.toString(), 7); // the second button comes with a chosen name
         services.clear();
         console.click(cancel, 0);
         expectClosed();
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
-        EXPECT_EQ(c(u"NOMJOUEUR", 7).back, OptRgb(colour::Salmon));
-        EXPECT_EQ(c(u"BUT", kChateaurouxPlace).caption, goals);
-        EXPECT_EQ(c(u"CLUBS", 1).caption, leader);
+        EXPECT_EQ(c(ids::NOMJOUEUR, 7).back, OptRgb(colour::Salmon));
+        EXPECT_EQ(c(ids::BUT, kChateaurouxPlace).caption, goals);
+        EXPECT_EQ(c(ids::CLUBS, 1).caption, leader);
         EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
         EXPECT_EQ(season.bytes(u"CLASSE"_s), table);
     }
-    EXPECT_EQ(c(u"BUT", kChateaurouxPlace).caption, u"3"_s);
-    console.click(u"BUT"_s, kChateaurouxPlace);
+    EXPECT_EQ(c(ids::BUT, kChateaurouxPlace).caption, u"3"_s);
+    console.click(ids::BUT.toString(), kChateaurouxPlace);
     EXPECT_FALSE(isOpen()) << "taking a goal back asks for no scorer";
 }
 
@@ -279,31 +286,31 @@ TEST_F(ConsoleScorer, AClubMissingFromTheClubListShowsAnEmptySquadThatCanBeCance
     season.write(u"EQUIPES"_s, clubs.join(u"\r\n"_s).toLatin1());
 
     goal(kChateaurouxPlace);
-    EXPECT_EQ(c(u"Message").caption, u"Effectif inconnu : CHATEAUROUX"_s);
-    EXPECT_EQ(c(u"NOMJOUEUR", 1).caption, u"Effectif inconnu"_s);
+    EXPECT_EQ(c(ids::Message).caption, u"Effectif inconnu : CHATEAUROUX"_s);
+    EXPECT_EQ(c(ids::NOMJOUEUR, 1).caption, u"Effectif inconnu"_s);
     for (int slot = 1; slot <= 30; ++slot) {
-        EXPECT_FALSE(c(u"NOMJOUEUR", slot).enabled) << slot;
-        EXPECT_FALSE(c(u"joueurnum", slot).enabled) << slot;
+        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
+        EXPECT_FALSE(c(ids::joueurnum, slot).enabled) << slot;
         if (slot > 1) {
-            EXPECT_EQ(c(u"NOMJOUEUR", slot).caption, QString()) << slot;
+            EXPECT_EQ(c(ids::NOMJOUEUR, slot).caption, QString()) << slot;
         }
     }
-    EXPECT_EQ(c(u"NOMENTRAINEUR", 1).caption, QString());
-    EXPECT_EQ(c(u"NOMJOUEUR", 31).caption, u"PIERRE-YVES QUEROUQUIN"_s) << "the other squad as usual";
-    EXPECT_EQ(c(u"NOMENTRAINEUR", 2).caption, line(u"ENTRAINE"_s, 18));
+    EXPECT_EQ(c(ids::NOMENTRAINEUR, 1).caption, QString());
+    EXPECT_EQ(c(ids::NOMJOUEUR, 31).caption, u"PIERRE-YVES QUEROUQUIN"_s) << "the other squad as usual";
+    EXPECT_EQ(c(ids::NOMENTRAINEUR, 2).caption, line(u"ENTRAINE"_s, 18));
     EXPECT_TRUE(services.messages.isEmpty());
-    console.click(u"NOMJOUEUR"_s, 1);
-    EXPECT_FALSE(c(u"Framebuteur").visible);
-    console.click(u"annulbuteur"_s, 0);
+    console.click(ids::NOMJOUEUR.toString(), 1);
+    EXPECT_FALSE(c(ids::Framebuteur).visible);
+    console.click(ids::annulbuteur.toString(), 0);
     expectClosed();
 
     clubs[17] = u"NIORT"_s; // TOULOUSE neither
     season.write(u"EQUIPES"_s, clubs.join(u"\r\n"_s).toLatin1());
     goal(kToulousePlace);
-    EXPECT_EQ(c(u"Message").caption, u"Effectifs inconnus : CHATEAUROUX, TOULOUSE"_s);
+    EXPECT_EQ(c(ids::Message).caption, u"Effectifs inconnus : CHATEAUROUX, TOULOUSE"_s);
     for (int slot = 1; slot <= 60; ++slot)
-        EXPECT_FALSE(c(u"NOMJOUEUR", slot).enabled) << slot;
-    console.click(u"messagebuteur"_s, 0);
+        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
+    console.click(ids::messagebuteur.toString(), 0);
     expectClosed();
 }
 
@@ -333,19 +340,19 @@ TEST_F(ConsoleScorer, AReturnAskedWhileOpenMakesTheNextKindClickOnlyClear) {
         if (!k.whileOpen)
             console.click(k.control, 0);
         goal(place);
-        console.click(u"NOMJOUEUR"_s, 2);
+        console.click(ids::NOMJOUEUR.toString(), 2);
         if (k.whileOpen)
             console.click(k.control, 0);
         ASSERT_TRUE(isOpen());
         if (k.control == u"RETOURMENU"_s) {
-            EXPECT_TRUE(c(u"TableauScores").visible) << "the return itself is refused";
+            EXPECT_TRUE(c(ids::TableauScores).visible) << "the return itself is refused";
         }
-        console.click(u"Options"_s, 3);
+        console.click(ids::Options.toString(), 3);
         if (k.whileOpen) {
             EXPECT_TRUE(isOpen());
             EXPECT_TRUE(checkedOptions().isEmpty());
             EXPECT_EQ(enabledOptions(), kAllKinds);
-            console.click(u"Options"_s, 3); // the request is spent
+            console.click(ids::Options.toString(), 3); // the request is spent
         }
         expectClosed();
         // The console's own screen stays in front for the next case.
@@ -355,18 +362,18 @@ TEST_F(ConsoleScorer, AReturnAskedWhileOpenMakesTheNextKindClickOnlyClear) {
 
 TEST_F(ConsoleScorer, ACoachAnswersTheNoticeAndClearsTheChosenKind) {
     goal(kChateaurouxPlace);
-    console.click(u"NOMENTRAINEUR"_s, 1);
+    console.click(ids::NOMENTRAINEUR.toString(), 1);
     ASSERT_EQ(services.messageTexts(), QStringList{kNotice});
     EXPECT_EQ(services.messages[0].title, QString(40, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_EQ(services.messages[0].icon, Icon::Information);
     EXPECT_TRUE(isOpen());
-    EXPECT_FALSE(c(u"Framebuteur").visible);
+    EXPECT_FALSE(c(ids::Framebuteur).visible);
 
     for (const QString &coach : {u"NOMENTRAINEUR"_s, u"ENTRAINEUR"_s}) {
         SCOPED_TRACE(coach.toStdString());
-        console.click(u"NOMJOUEUR"_s, 2);
-        console.hover(u"EQUIPE"_s, 1);
-        console.click(u"Options"_s, 4);
+        console.click(ids::NOMJOUEUR.toString(), 2);
+        console.hover(ids::EQUIPE.toString(), 1);
+        console.click(ids::Options.toString(), 4);
         ASSERT_EQ(checkedOptions(), QVector<int>{4});
         services.clear();
         console.click(coach, 2);
@@ -374,7 +381,7 @@ TEST_F(ConsoleScorer, ACoachAnswersTheNoticeAndClearsTheChosenKind) {
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
         EXPECT_TRUE(checkedOptions().isEmpty());
         EXPECT_TRUE(isOpen());
-        EXPECT_TRUE(c(u"Framebuteur").visible);
+        EXPECT_TRUE(c(ids::Framebuteur).visible);
     }
 }
 
@@ -385,9 +392,9 @@ TEST_F(ConsoleScorer, ADamagedSquadFileIsToldOnceARun) {
     EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUEURS"_s));
     for (int slot = 1; slot <= 60; ++slot)
-        EXPECT_FALSE(c(u"NOMJOUEUR", slot).enabled) << slot;
-    EXPECT_EQ(c(u"NOMENTRAINEUR", 2).caption, line(u"ENTRAINE"_s, 18));
-    console.click(u"annulbuteur"_s, 0);
+        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
+    EXPECT_EQ(c(ids::NOMENTRAINEUR, 2).caption, line(u"ENTRAINE"_s, 18));
+    console.click(ids::annulbuteur.toString(), 0);
 
     services.clear();
     goal(1);

@@ -2,10 +2,14 @@
 // MODIFREP's correction of a postponed match played later, the console entry, and the invariant
 // that every stored table equals the table computed from the fixtures after any corrections.
 #include "console/consolemodel.h"
+#include "corrections/correctionsids.h"
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
-#include "corrections/reinit.h"
+#include "corrections/modifrepids.h"
+#include "shared/matchdayids.h"
+#include "shared/reinit.h"
 #include "standings/standings.h"
+#include "standings/standingsids.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
 #include "support/scriptedfilesystem.h"
@@ -13,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +30,7 @@ using test::TempSeason;
 
 // The end of MODIFREP's update: the match day shown on the click, its box on a later tick.
 std::optional<Navigation> finishLate(PostponedCorrectionModel &r) {
-    r.click(u"QUITTER"_s, 0);
+    r.click(ids::modifrep::QUITTER.toString(), 0);
     for (int i = 0; i < 4; ++i) {
         if (std::optional<Navigation> nav = r.takeNavigation())
             return nav;
@@ -69,8 +75,8 @@ protected:
     // A goal change on match day n; the navigation it asked for, if any.
     std::optional<Navigation> goal(CorrectionsModel &m, int n, int place, int delta) {
         if (m.shownDay() != n)
-            m.click(u"jour"_s, n);
-        m.click(delta > 0 ? u"EQUIPE"_s : u"BUT"_s, place);
+            m.click(ids::matchday::jour.toString(), n);
+        m.click((delta > 0 ? ids::matchday::EQUIPE : ids::matchday::BUT).toString(), place);
         return m.takeNavigation();
     }
     // A postponed match played later, corrected through the hand-over: the goal changes of
@@ -84,7 +90,7 @@ protected:
         r.open();
         ASSERT_FALSE(r.takeNavigation());
         for (const auto &[place, delta] : changes)
-            r.click(delta > 0 ? u"EQUIPE"_s : u"BUT"_s, place);
+            r.click((delta > 0 ? ids::matchday::EQUIPE : ids::matchday::BUT).toString(), place);
         services.answers = {Answer::Yes};
         const auto back = finishLate(r);
         ASSERT_TRUE(back);
@@ -209,7 +215,7 @@ TEST_F(Corrections, ADrawMadeAHomeWinMovesBothClubsInEveryLaterTable) {
 
     auto m = openModifier();
     goal(*m, 5, 7, +1);
-    EXPECT_EQ(m->controls()(u"BUT"_s, 7).caption, u"2"_s);
+    EXPECT_EQ(m->controls()(ids::matchday::BUT, 7).caption, u"2"_s);
 
     for (int d = 1; d <= 15; ++d) {
         SCOPED_TRACE("match day " + std::to_string(d));
@@ -251,21 +257,21 @@ TEST_F(CorrectionsOfTwelve, OnTheLastClosedDayOnlyItsFileCLASSEAndCLASREPChange)
 TEST_F(CorrectionsOfTwelve, PlusAndMoinsWrapBetweenOneAndTheLastClosedDay) {
     auto m = openModifier();
     for (int i = 1; i <= kMatchDays; ++i)
-        EXPECT_EQ(m->controls()(u"jour"_s, i).enabled, i <= 12) << i;
-    EXPECT_EQ(m->controls()(u"jour"_s, 12).back, colour::LightCyan);
-    m->click(u"jour"_s, 9);
+        EXPECT_EQ(m->controls()(ids::matchday::jour, i).enabled, i <= 12) << i;
+    EXPECT_EQ(m->controls()(ids::matchday::jour, 12).back, colour::LightCyan);
+    m->click(ids::matchday::jour.toString(), 9);
     QVector<int> shown;
     for (int i = 0; i < 4; ++i) {
-        m->click(u"PLUS"_s, 0);
+        m->click(ids::matchday::PLUS.toString(), 0);
         shown.append(m->shownDay());
     }
     EXPECT_EQ(shown, (QVector<int>{10, 11, 12, 1}));
-    m->click(u"MOINS"_s, 0);
+    m->click(ids::matchday::MOINS.toString(), 0);
     EXPECT_EQ(m->shownDay(), 12);
-    EXPECT_EQ(m->controls()(u"NUMJOUR"_s).fore, colour::LightCyan);
-    m->click(u"MOINS"_s, 0);
+    EXPECT_EQ(m->controls()(ids::matchday::NUMJOUR).fore, colour::LightCyan);
+    m->click(ids::matchday::MOINS.toString(), 0);
     EXPECT_EQ(m->shownDay(), 11);
-    EXPECT_EQ(m->controls()(u"NUMJOUR"_s).fore, colour::Yellow);
+    EXPECT_EQ(m->controls()(ids::matchday::NUMJOUR).fore, colour::Yellow);
     EXPECT_EQ(m->window().title, u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s +
                                      s().readText(u"SAISON"_s) +
                                      u"               JOURNEE N ° 11      MATCHS  ALLER "_s);
@@ -274,44 +280,91 @@ TEST_F(CorrectionsOfTwelve, PlusAndMoinsWrapBetweenOneAndTheLastClosedDay) {
 TEST_F(Corrections, FixturesAreShownByTheirKind) {
     auto m = openModifier();
     const auto &k = m->controls();
-    m->click(u"jour"_s, 2);
-    EXPECT_TRUE(k(u"REMIS"_s, 6).visible);
-    EXPECT_FALSE(k(u"BUT"_s, 11).visible);
-    EXPECT_FALSE(k(u"EQUIPE"_s, 11).enabled);
-    EXPECT_FALSE(k(u"ETOILE"_s, 6).visible);
-    m->click(u"jour"_s, 4);
-    EXPECT_EQ(k(u"BUT"_s, 5).fore, Rgb(0xC04000));
-    EXPECT_EQ(k(u"BUT"_s, 5).back, colour::Black);
-    m->click(u"jour"_s, 5);
-    EXPECT_EQ(k(u"BUT"_s, 3).fore, colour::White);
-    EXPECT_EQ(k(u"BUT"_s, 7).fore, colour::Black);
-    EXPECT_EQ(k(u"BUT"_s, 7).back, colour::Orange);
-    m->click(u"jour"_s, 7);
-    EXPECT_EQ(k(u"BUT"_s, 13).fore, Rgb(0x0000FF));
+    m->click(ids::matchday::jour.toString(), 2);
+    EXPECT_TRUE(k(ids::matchday::REMIS, 6).visible);
+    EXPECT_FALSE(k(ids::matchday::BUT, 11).visible);
+    EXPECT_FALSE(k(ids::matchday::EQUIPE, 11).enabled);
+    EXPECT_FALSE(k(ids::matchday::ETOILE, 6).visible);
+    m->click(ids::matchday::jour.toString(), 4);
+    EXPECT_EQ(k(ids::matchday::BUT, 5).fore, Rgb(0xC04000));
+    EXPECT_EQ(k(ids::matchday::BUT, 5).back, colour::Black);
+    m->click(ids::matchday::jour.toString(), 5);
+    EXPECT_EQ(k(ids::matchday::BUT, 3).fore, colour::White);
+    EXPECT_EQ(k(ids::matchday::BUT, 7).fore, colour::Black);
+    EXPECT_EQ(k(ids::matchday::BUT, 7).back, colour::Orange);
+    m->click(ids::matchday::jour.toString(), 7);
+    EXPECT_EQ(k(ids::matchday::BUT, 13).fore, Rgb(0x0000FF));
     int total = 0;
     for (const Fixture &f : s().readMatchDay(2, false).fixtures)
         total += f.status == FixtureStatus::Postponed ? 0 : f.homeGoals + f.awayGoals;
-    m->click(u"jour"_s, 2);
+    m->click(ids::matchday::jour.toString(), 2);
     EXPECT_EQ(m->goalTotal(), total) << "postponed goals left out";
-    EXPECT_FALSE(k(u"PASJOUER"_s, 1).visible);
+    EXPECT_FALSE(k(ids::matchday::PASJOUER, 1).visible);
+}
+
+// The score before the change is the screen's own: the hand-over file is written for MODIFREP
+// only, never on the way of a correction made here.
+TEST_F(Corrections, ACorrectionWritesNoHandOver) {
+    auto m = openModifier();
+    for (const auto &[day, name, place] :
+         {std::tuple{1, u"EQUIPE"_s, 1}, std::tuple{1, u"BUT"_s, 1}, std::tuple{15, u"EQUIPE"_s, 2}}) {
+        if (m->shownDay() != day)
+            m->click(u"jour"_s, day);
+        test::ScriptedFileSystem count;
+        season.store().setFileSystem(&count);
+        m->click(name, place);
+        season.store().setFileSystem(nullptr);
+        EXPECT_FALSE(count.log.isEmpty());
+        for (const QString &step : count.log)
+            EXPECT_FALSE(step.contains(u"MODIFREP"_s)) << day << " " << step.toStdString();
+    }
+    EXPECT_FALSE(season.exists(u"MODIFREP"_s));
+    expectTablesFollowFixtures(15);
+}
+
+// Corrections follow one another on what the earlier ones wrote; back from another screen, on
+// what is on disk whoever wrote it.
+TEST_F(Corrections, ACorrectionCarriesOnTheFilesAsTheyStand) {
+    auto m = openModifier();
+    goal(*m, 1, 1, +1);
+    goal(*m, 3, 2, +1);
+    goal(*m, 1, 1, +1);
+    expectTablesFollowFixtures(15);
+
+    m->click(u"CLASSEMENT"_s, 0);
+    ASSERT_TRUE(m->takeNavigation());
+    const int before = s().readMatchDay(5, false).fixtures[0].homeGoals;
+    {
+        CorrectionsModel other(season.store(), services);
+        other.open();
+        goal(other, 5, 1, before < 9 ? +1 : -1);
+    }
+    const int corrected = s().readMatchDay(5, false).fixtures[0].homeGoals;
+    ASSERT_NE(corrected, before);
+    m->showAgain();
+    goal(*m, 1, 1, -1);
+    EXPECT_EQ(s().readMatchDay(5, false).fixtures[0].homeGoals, corrected)
+        << "the other screen's change kept";
+    expectTablesFollowFixtures(15);
 }
 
 TEST_F(Corrections, RefusedGoalChangesWriteNothing) {
     auto m = openModifier();
-    m->click(u"jour"_s, 2);
+    m->click(ids::matchday::jour.toString(), 2);
     // Goals of 0 made fewer, 9 made more, and a postponed fixture.
     MatchDay day = s().readMatchDay(2);
     day.fixtures[0].homeGoals = 9;
     day.fixtures[0].awayGoals = 0;
     s().writeMatchDay(day);
-    m->click(u"jour"_s, 3);
-    m->click(u"jour"_s, 2);
+    m->click(ids::matchday::jour.toString(), 3);
+    m->click(ids::matchday::jour.toString(), 2);
     services.clear();
     const auto before = rawFiles(season);
-    for (const auto &[name, place] : {std::pair{u"EQUIPE"_s, 1}, std::pair{u"BUT"_s, 2},
-                                      std::pair{u"EQUIPE"_s, 11}, std::pair{u"BUT"_s, 12}}) {
-        m->click(name, place);
-        EXPECT_FALSE(season.exists(u"MODIFREP"_s)) << name.toStdString() << place;
+    for (const auto &[name, place] :
+         {std::pair{ids::matchday::EQUIPE, 1}, std::pair{ids::matchday::BUT, 2},
+          std::pair{ids::matchday::EQUIPE, 11}, std::pair{ids::matchday::BUT, 12}}) {
+        m->click(name.toString(), place);
+        EXPECT_FALSE(season.exists(u"MODIFREP"_s)) << name.toString().toStdString() << place;
     }
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
     EXPECT_TRUE(services.messages.isEmpty());
@@ -324,7 +377,7 @@ TEST_F(Corrections, GoalsReachNineAndTheStarFollowsTheScore) {
     day.fixtures[0].awayGoals = 8;
     s().writeMatchDay(day);
     auto m = openModifier();
-    m->click(u"jour"_s, 3);
+    m->click(ids::matchday::jour.toString(), 3);
     const struct {
         const char *name;
         int place;
@@ -337,9 +390,9 @@ TEST_F(Corrections, GoalsReachNineAndTheStarFollowsTheScore) {
     for (const auto &step : steps) {
         SCOPED_TRACE(std::string(step.name) + std::to_string(step.place));
         m->click(QString::fromLatin1(step.name), step.place);
-        EXPECT_EQ(m->controls()(u"BUT"_s, 1).caption, QString::number(step.home));
-        EXPECT_EQ(m->controls()(u"BUT"_s, 2).caption, QString::number(step.away));
-        EXPECT_EQ(m->controls()(u"ETOILE"_s, 1).visible, step.star);
+        EXPECT_EQ(m->controls()(ids::matchday::BUT, 1).caption, QString::number(step.home));
+        EXPECT_EQ(m->controls()(ids::matchday::BUT, 2).caption, QString::number(step.away));
+        EXPECT_EQ(m->controls()(ids::matchday::ETOILE, 1).visible, step.star);
         const Fixture f = s().readMatchDay(3, false).fixtures[0];
         EXPECT_EQ(f.homeGoals, step.home);
         EXPECT_EQ(f.awayGoals, step.away);
@@ -348,11 +401,11 @@ TEST_F(Corrections, GoalsReachNineAndTheStarFollowsTheScore) {
 
 TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing) {
     auto m = openModifier();
-    m->click(u"jour"_s, 4);
+    m->click(ids::matchday::jour.toString(), 4);
     const auto before = rawFiles(season);
     services.clear();
     services.answers = {Answer::Cancel};
-    m->click(u"BUT"_s, 5);
+    m->click(ids::matchday::BUT.toString(), 5);
     ASSERT_EQ(services.messages.size(), 1);
     const Fixture f = s().readMatchDay(4, false).fixtures[2];
     EXPECT_EQ(services.messages[0].title, QString(32, u' ') + s().readText(u"VERSION"_s));
@@ -366,7 +419,7 @@ TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing) {
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
 
     services.answers = {Answer::Ok};
-    m->click(u"BUT"_s, 5);
+    m->click(ids::matchday::BUT.toString(), 5);
     const auto nav = m->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"MODIFREP"_s);
@@ -378,8 +431,8 @@ TEST_F(Corrections, TheHandOverOfALateMatchAsksAndOnCancelChangesNothing) {
 
 TEST_F(Corrections, ClassementOpensTheRankingsAtTheDayAndLeavingAsksFirst) {
     auto m = openModifier();
-    m->click(u"jour"_s, 7);
-    m->click(u"CLASSEMENT"_s, 0);
+    m->click(ids::matchday::jour.toString(), 7);
+    m->click(ids::standings::CLASSEMENT.toString(), 0);
     auto nav = m->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"GENERAL"_s);
@@ -390,14 +443,14 @@ TEST_F(Corrections, ClassementOpensTheRankingsAtTheDayAndLeavingAsksFirst) {
 
     services.clear();
     services.answers = {Answer::No};
-    m->click(u"RETOURMENU"_s, 0);
+    m->click(ids::corrections::RETOURMENU.toString(), 0);
     EXPECT_FALSE(m->takeNavigation());
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].text, u"Fin de la mise à jour ?"_s);
     EXPECT_EQ(services.messages[0].title, QString(21, u' ') + s().readText(u"VERSION"_s));
     EXPECT_EQ(services.messages[0].buttons, Buttons::YesNo);
     services.answers = {Answer::Yes};
-    m->click(u"RETOURMENU"_s, 0);
+    m->click(ids::corrections::RETOURMENU.toString(), 0);
     nav = m->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"DEMARRE"_s);
@@ -428,22 +481,22 @@ TEST_F(Corrections, AFailedWriteAtAnyFileLeavesEveryFileAsBefore) {
     QStringList files = {u"JOUR1"_s};
     for (int d = 2; d <= 15; ++d)
         files.append(u"JOUR"_s + QString::number(d));
-    files += {u"CLASSE"_s, u"CLASREP"_s, u"MODIFREP"_s};
+    files += {u"CLASSE"_s, u"CLASREP"_s};
     for (const QString &failing : files) {
         SCOPED_TRACE(failing.toStdString());
         auto m = openModifier();
-        m->click(u"jour"_s, 1);
+        m->click(ids::matchday::jour.toString(), 1);
         const auto before = rawFiles(season);
         test::RefusedFile refuse(failing);
         season.store().setFileSystem(&refuse);
         services.clear();
-        m->click(u"EQUIPE"_s, 1);
+        m->click(ids::matchday::EQUIPE.toString(), 1);
         season.store().setFileSystem(nullptr);
         EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
         ASSERT_EQ(services.messages.size(), 1);
         EXPECT_TRUE(services.messages[0].text.startsWith(u"L'enregistrement a échoué ("_s + failing));
         EXPECT_TRUE(services.messages[0].text.endsWith(u"aucun fichier n'a été modifié."_s));
-        EXPECT_EQ(m->controls()(u"BUT"_s, 1).caption,
+        EXPECT_EQ(m->controls()(ids::matchday::BUT, 1).caption,
                   QString::number(s().readMatchDay(1).fixtures[0].homeGoals));
     }
 }
@@ -459,10 +512,10 @@ TEST_F(Corrections, AFailedCorrectionIsToldAsItIsAndTheNextOneBuildsOnIt) {
         test::buildClosedSeason(counted, 6, {});
         CorrectionsModel m(counted.store(), services);
         m.open();
-        m.click(u"jour"_s, 1);
+        m.click(ids::matchday::jour.toString(), 1);
         test::ScriptedFileSystem count;
         counted.store().setFileSystem(&count);
-        m.click(u"EQUIPE"_s, 1);
+        m.click(ids::matchday::EQUIPE.toString(), 1);
         counted.store().setFileSystem(nullptr);
         steps = count.log;
         home1 = counted.season().readMatchDay(1).fixtures[0].homeGoals - 1;
@@ -478,24 +531,24 @@ TEST_F(Corrections, AFailedCorrectionIsToldAsItIsAndTheNextOneBuildsOnIt) {
         test::buildClosedSeason(fresh, 6, {});
         CorrectionsModel m(fresh.store(), services);
         m.open();
-        m.click(u"jour"_s, 1);
+        m.click(ids::matchday::jour.toString(), 1);
         services.clear();
         test::ScriptedFileSystem failing(test::ScriptedFileSystem::Mode::FailOnce, int(n));
         fresh.store().setFileSystem(&failing);
-        m.click(u"EQUIPE"_s, 1);
+        m.click(ids::matchday::EQUIPE.toString(), 1);
         fresh.store().setFileSystem(nullptr);
         const Season f = fresh.season();
 
-        const QString shown = m.controls()(u"BUT"_s, 1).caption;
+        const QString shown = m.controls()(ids::matchday::BUT, 1).caption;
         // A later day the first correction reaches, corrected in turn.
-        m.click(u"jour"_s, 3);
-        m.click(u"EQUIPE"_s, 3);
+        m.click(ids::matchday::jour.toString(), 3);
+        m.click(ids::matchday::EQUIPE.toString(), 3);
         ASSERT_TRUE(fresh.store().recover());
 
         const bool first = f.readMatchDay(1).fixtures[0].homeGoals == home1 + 1;
         EXPECT_EQ(shown, QString::number(first ? home1 + 1 : home1));
         EXPECT_EQ(f.readMatchDay(3).fixtures[1].homeGoals, home2 + 1);
-        EXPECT_EQ(m.controls()(u"BUT"_s, 3).caption, QString::number(home2 + 1));
+        EXPECT_EQ(m.controls()(ids::matchday::BUT, 3).caption, QString::number(home2 + 1));
         const QString told = services.messageTexts().join(u'|');
         if (told.contains(u"n'est pas faite"_s)) {
             ++notMade;
@@ -565,28 +618,28 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     r.open();
     const Fixture f = s().readMatchDay(4, false).fixtures[2];
     const auto &k = r.controls();
-    EXPECT_EQ(k(u"JOUR"_s, 1).caption, u"4"_s);
-    EXPECT_EQ(k(u"EQUIPE"_s, 1).caption, f.homeClub);
-    EXPECT_EQ(k(u"BUT"_s, 1).caption, u"2"_s);
-    EXPECT_EQ(k(u"BUT"_s, 2).caption, u"1"_s);
-    EXPECT_FALSE(k(u"EQUIPE"_s, 3).visible);
-    EXPECT_EQ(k(u"BUTS"_s).caption, u"3"_s);
-    EXPECT_EQ(k(u"DATEREPORT"_s).caption, u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(k(ids::modifrep::JOUR, 1).caption, u"4"_s);
+    EXPECT_EQ(k(ids::matchday::EQUIPE, 1).caption, f.homeClub);
+    EXPECT_EQ(k(ids::matchday::BUT, 1).caption, u"2"_s);
+    EXPECT_EQ(k(ids::matchday::BUT, 2).caption, u"1"_s);
+    EXPECT_FALSE(k(ids::matchday::EQUIPE, 3).visible);
+    EXPECT_EQ(k(ids::matchday::BUTS).caption, u"3"_s);
+    EXPECT_EQ(k(ids::modifrep::DATEREPORT).caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(r.window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s +
                                     QString(26, u' ') + s().readText(u"SAISON"_s) +
                                     u"                    SAISIES DES MATCHS REPORTES"_s);
     const auto general = test::byClub(s().readStandings().rows);
     // 2-1 made 2-3: the away club wins, nothing on disk until the end.
     const auto before = rawFiles(season);
-    r.click(u"EQUIPE"_s, 2);
-    EXPECT_FALSE(k(u"ETOILE"_s, 1).visible) << "2-2: no star on a draw";
-    r.click(u"EQUIPE"_s, 2);
-    r.click(u"BUT"_s, 1);
-    r.click(u"BUT"_s, 1);
-    r.click(u"BUT"_s, 1);
-    r.click(u"BUT"_s, 1); // below 0: ignored
-    EXPECT_EQ(k(u"BUT"_s, 1).caption, u"0"_s);
-    EXPECT_TRUE(k(u"ETOILE"_s, 1).visible);
+    r.click(ids::matchday::EQUIPE.toString(), 2);
+    EXPECT_FALSE(k(ids::matchday::ETOILE, 1).visible) << "2-2: no star on a draw";
+    r.click(ids::matchday::EQUIPE.toString(), 2);
+    r.click(ids::matchday::BUT.toString(), 1);
+    r.click(ids::matchday::BUT.toString(), 1);
+    r.click(ids::matchday::BUT.toString(), 1);
+    r.click(ids::matchday::BUT.toString(), 1); // below 0: ignored
+    EXPECT_EQ(k(ids::matchday::BUT, 1).caption, u"0"_s);
+    EXPECT_TRUE(k(ids::matchday::ETOILE, 1).visible);
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
     StandingsRow home = general[f.homeClub], away = general[f.awayClub];
     home.points -= 3, home.won -= 1, home.lost += 1, home.goalsFor -= 2, home.goalsAgainst += 2;
@@ -596,24 +649,24 @@ TEST_F(Corrections, ALateMatchShowsItsTableWithoutAndWithTheMatch) {
     QMap<QString, StandingsRow> shown;
     for (int rank = 1; rank <= kClubs; ++rank) {
         StandingsRow row;
-        row.club = k(u"CLUBS"_s, rank).caption;
-        row.points = k(u"POINTS"_s, rank).caption.trimmed().toInt();
-        row.goalsFor = k(u"POURS"_s, rank).caption.trimmed().toInt();
+        row.club = k(ids::standings::CLUBS, rank).caption;
+        row.points = k(ids::standings::POINTS, rank).caption.trimmed().toInt();
+        row.goalsFor = k(ids::standings::POURS, rank).caption.trimmed().toInt();
         shown.insert(row.club, row);
     }
     EXPECT_EQ(shown[f.homeClub].points, home.points);
     EXPECT_EQ(shown[f.awayClub].goalsFor, away.goalsFor);
 
     services.answers = {Answer::No};
-    r.click(u"QUITTER"_s, 0);
+    r.click(ids::modifrep::QUITTER.toString(), 0);
     EXPECT_FALSE(r.takeNavigation());
     EXPECT_EQ(changedFiles(before, rawFiles(season)), QStringList{});
     EXPECT_TRUE(finishLate(r));
     EXPECT_EQ(test::byClub(s().readStandings().rows)[f.homeClub], home);
     EXPECT_EQ(test::byClub(s().readStandings().rows)[f.awayClub], away);
-    EXPECT_EQ(r.controls()(u"JOURNEEREPORTE"_s).caption, u"JOURNEE N ° 4"_s);
-    EXPECT_FALSE(r.controls()(u"QUITTER"_s).visible);
-    EXPECT_TRUE(r.controls()(u"REMIS"_s, 1).visible == false);
+    EXPECT_EQ(r.controls()(ids::modifrep::JOURNEEREPORTE).caption, u"JOURNEE N ° 4"_s);
+    EXPECT_FALSE(r.controls()(ids::modifrep::QUITTER).visible);
+    EXPECT_TRUE(r.controls()(ids::matchday::REMIS, 1).visible == false);
     const QString line = f.homeClub + u"     0  -  3     "_s + f.awayClub + u"  *"_s;
     EXPECT_TRUE(services.messages.last().text.endsWith(
         QString(175, u' ') + QString(std::max<qsizetype>(0, 39 - line.size()), u' ') + line));
@@ -626,19 +679,19 @@ TEST_F(Corrections, TheEndOfALateCorrectionShowsTheMatchDayBeforeItsBox) {
     goal(*m, 4, 5, +1);
     PostponedCorrectionModel r(season.store(), services);
     r.open();
-    r.click(u"EQUIPE"_s, 1);
+    r.click(ids::matchday::EQUIPE.toString(), 1);
     services.clear();
     services.answers = {Answer::Yes};
-    r.click(u"QUITTER"_s, 0);
+    r.click(ids::modifrep::QUITTER.toString(), 0);
     EXPECT_EQ(services.messageTexts(), QStringList{u"Fin de la mise à jour ?"_s});
     EXPECT_FALSE(r.takeNavigation());
     const auto &k = r.controls();
-    EXPECT_EQ(k(u"JOURNEEREPORTE"_s).caption, u"JOURNEE N ° 4"_s);
-    EXPECT_TRUE(k(u"JOURNEEREPORTE"_s).visible);
-    EXPECT_EQ(k(u"VRAISDATES"_s).caption, s().readMatchDay(4, false).dateLabel);
-    EXPECT_FALSE(k(u"QUITTER"_s).visible);
+    EXPECT_EQ(k(ids::modifrep::JOURNEEREPORTE).caption, u"JOURNEE N ° 4"_s);
+    EXPECT_TRUE(k(ids::modifrep::JOURNEEREPORTE).visible);
+    EXPECT_EQ(k(ids::modifrep::VRAISDATES).caption, s().readMatchDay(4, false).dateLabel);
+    EXPECT_FALSE(k(ids::modifrep::QUITTER).visible);
     for (int p = 1; p <= kClubs; ++p)
-        EXPECT_TRUE(k(u"EQUIPE"_s, p).visible) << p;
+        EXPECT_TRUE(k(ids::matchday::EQUIPE, p).visible) << p;
     EXPECT_EQ(s().readStandings(), s().readPostponedTable()) << "written before the day is shown";
 
     r.tick(true);
@@ -660,13 +713,13 @@ TEST_F(Corrections, AFailedEndOfALateCorrectionIsToldAsItIs) {
     const auto handOver = [&](TempSeason &t) {
         CorrectionsModel m(t.store(), services);
         m.open();
-        m.click(u"jour"_s, 4);
+        m.click(ids::matchday::jour.toString(), 4);
         services.answers = {Answer::Ok};
-        m.click(u"EQUIPE"_s, 5);
+        m.click(ids::matchday::EQUIPE.toString(), 5);
         EXPECT_TRUE(m.takeNavigation());
         auto r = std::make_unique<PostponedCorrectionModel>(t.store(), services);
         r->open();
-        r->click(u"EQUIPE"_s, 2);
+        r->click(ids::matchday::EQUIPE.toString(), 2);
         services.clear();
         services.answers = {Answer::Yes};
         return r;
@@ -678,7 +731,7 @@ TEST_F(Corrections, AFailedEndOfALateCorrectionIsToldAsItIs) {
         auto r = handOver(counted);
         test::ScriptedFileSystem count;
         counted.store().setFileSystem(&count);
-        r->click(u"QUITTER"_s, 0);
+        r->click(ids::modifrep::QUITTER.toString(), 0);
         counted.store().setFileSystem(nullptr);
         steps = count.log;
     }
@@ -776,7 +829,7 @@ TEST_F(Corrections, AMatchNoLongerPlayedLaterIsRefusedAndNothingChanges) {
     goal(*m, 4, 5, +1);
     PostponedCorrectionModel r(season.store(), services);
     r.open();
-    r.click(u"EQUIPE"_s, 1);
+    r.click(ids::matchday::EQUIPE.toString(), 1);
     // Reopened meanwhile.
     MatchDay own = s().readMatchDay(4);
     own.fixtures[2].status = FixtureStatus::Postponed;
@@ -784,7 +837,7 @@ TEST_F(Corrections, AMatchNoLongerPlayedLaterIsRefusedAndNothingChanges) {
     const auto before = rawFiles(season);
     services.clear();
     services.answers = {Answer::Yes};
-    r.click(u"QUITTER"_s, 0);
+    r.click(ids::modifrep::QUITTER.toString(), 0);
     auto changed = changedFiles(before, rawFiles(season));
     EXPECT_EQ(changed, QStringList{u"MODIFREP"_s}) << "only the hand-over is gone";
     ASSERT_EQ(services.messages.size(), 2);
@@ -829,7 +882,7 @@ TEST_F(CorrectionsAtTheSeasonsEnd, ACorrectionReachesMatchDay34AndCLASSEStaysOn3
         EXPECT_EQ(s().readStandingsDay(), 34);
         auto m = openModifier();
         EXPECT_EQ(m->shownDay(), 34);
-        EXPECT_TRUE(m->controls()(u"jour"_s, 34).enabled);
+        EXPECT_TRUE(m->controls()(ids::matchday::jour, 34).enabled);
         const Fixture before = s().readMatchDay(day, false).fixtures[1];
         goal(*m, day, 3, +1);
         EXPECT_EQ(s().readMatchDay(day, false).fixtures[1].homeGoals, before.homeGoals + 1);
@@ -860,7 +913,7 @@ protected:
 TEST_F(CorrectionsEntry, BetweenTwoMatchDaysTheConsoleClosesForTheCorrections) {
     ConsoleModel console(season.store(), services);
     console.start();
-    ASSERT_EQ(console.controls()(u"NUMJOUR"_s).caption, u"7"_s);
+    ASSERT_EQ(console.controls()(ids::matchday::NUMJOUR).caption, u"7"_s);
     ASSERT_TRUE(console.controls()(u"saisieserrones"_s).enabled);
     services.clear();
     season.season().writeStandings(StoredTable{7, season.season().readStandings().rows});
@@ -878,7 +931,7 @@ TEST_F(CorrectionsEntry, ALaunchedMatchDayIsCancelledFirstWithConsent) {
     ConsoleModel console(season.store(), services);
     console.start();
     console.click(u"LANCEMENT"_s, 0);
-    console.click(u"EQUIPE"_s, 1);
+    console.click(ids::matchday::EQUIPE.toString(), 1);
     console.click(u"annulbuteur"_s, 0);
     const auto launched = season.season().readMatchDay(7);
     services.clear();
@@ -917,7 +970,7 @@ TEST_F(CorrectionsEntry, AFailedCancellationOpensTheCorrectionsOnlyWhenItIsMade)
         auto console = std::make_unique<ConsoleModel>(t.store(), fake);
         console->start();
         console->click(u"LANCEMENT"_s, 0);
-        console->click(u"EQUIPE"_s, 1);
+        console->click(ids::matchday::EQUIPE.toString(), 1);
         console->click(u"annulbuteur"_s, 0);
         fake.clear();
         fake.answers = {Answer::Ok};

@@ -1,7 +1,7 @@
 #include "shell/messagelayout.h"
 
 #include "console/consolemodel.h"
-#include "corrections/correction.h"
+#include "shared/correction.h"
 #include "shell/windowconventions.h"
 #include "store/filechange.h"
 #include "support/fakeservices.h"

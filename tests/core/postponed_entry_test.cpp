@@ -1,4 +1,6 @@
 #include "postponed/lateentry.h"
+#include "postponed/lateentryids.h"
+#include "standings/standingsids.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
 #include "support/scriptedfilesystem.h"
@@ -48,7 +50,7 @@ void prepareSeason(const TempSeason &season, int lastDone, const QVector<Held> &
 std::optional<Navigation> finishOn(LateEntryModel &model, FakeServices &services) {
     services.clear();
     services.answers = {Answer::Yes};
-    model.click(u"QUITTER"_s, 0);
+    model.click(ids::lateentry::QUITTER.toString(), 0);
     for (int i = 0; i < 40; ++i) {
         model.tick(true);
         if (std::optional<Navigation> nav = model.takeNavigation())
@@ -59,9 +61,9 @@ std::optional<Navigation> finishOn(LateEntryModel &model, FakeServices &services
 
 void enter(LateEntryModel &model, int k, int home, int away) {
     for (int g = 0; g < home; ++g)
-        model.click(u"EQUIPE"_s, 2 * k - 1);
+        model.click(ids::lateentry::EQUIPE.toString(), 2 * k - 1);
     for (int g = 0; g < away; ++g)
-        model.click(u"EQUIPE"_s, 2 * k);
+        model.click(ids::lateentry::EQUIPE.toString(), 2 * k);
 }
 
 class Entry : public ::testing::Test {
@@ -76,7 +78,7 @@ protected:
         model = std::make_unique<LateEntryModel>(season.store(), services);
         model->open();
     }
-    Control &c(const char16_t *name, int index = 0) { return model->controls()(QStringView(name), index); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
     const StandingsRow &row(const QString &club) {
         const int i = model->table().indexOf(club);
         EXPECT_GE(i, 0) << club.toStdString();
@@ -96,36 +98,36 @@ TEST_F(Entry, OpeningKeepsTheHandOverAndCountsEveryMatch) {
     // Until the finish's change removes it: a run ended before gives the matches back to the list.
     EXPECT_TRUE(season.exists(u"REPORTE"_s));
     EXPECT_FALSE(model->takeNavigation());
-    EXPECT_EQ(c(u"EQUIPE", 1).caption, u"NANTES"_s);
-    EXPECT_EQ(c(u"EQUIPE", 4).caption, u"BASTIA"_s);
-    EXPECT_EQ(c(u"JOUR", 2).caption, u"9"_s);
-    EXPECT_EQ(c(u"REPMATCH", 2).caption, u"STRASBOURG  -  BASTIA"_s);
-    EXPECT_FALSE(c(u"ETOILE", 1).visible);
-    EXPECT_TRUE(c(u"ETOILE", 2).visible);
-    EXPECT_EQ(c(u"BUTS").caption, u"3"_s);
+    EXPECT_EQ(c(ids::lateentry::EQUIPE, 1).caption, u"NANTES"_s);
+    EXPECT_EQ(c(ids::lateentry::EQUIPE, 4).caption, u"BASTIA"_s);
+    EXPECT_EQ(c(ids::lateentry::JOUR, 2).caption, u"9"_s);
+    EXPECT_EQ(c(ids::lateentry::REPMATCH, 2).caption, u"STRASBOURG  -  BASTIA"_s);
+    EXPECT_FALSE(c(ids::lateentry::ETOILE, 1).visible);
+    EXPECT_TRUE(c(ids::lateentry::ETOILE, 2).visible);
+    EXPECT_EQ(c(ids::lateentry::BUTS).caption, u"3"_s);
     for (int k = 3; k <= 9; ++k) {
-        EXPECT_FALSE(c(u"EQUIPE", 2 * k).visible);
-        EXPECT_FALSE(c(u"REPORT", k).enabled);
-        EXPECT_FALSE(c(u"REPORT", k).visible);
+        EXPECT_FALSE(c(ids::lateentry::EQUIPE, 2 * k).visible);
+        EXPECT_FALSE(c(ids::lateentry::REPORT, k).enabled);
+        EXPECT_FALSE(c(ids::lateentry::REPORT, k).visible);
     }
     // The stopped scores count from the start; the winners lead.
     EXPECT_EQ(row(u"NANTES"_s).points, 3);
     EXPECT_EQ(row(u"MARSEILLE"_s).lost, 1);
     EXPECT_EQ(row(u"BASTIA"_s).goalsFor, 2);
-    EXPECT_EQ(c(u"CLUBS", 1).caption, u"BASTIA"_s);
-    EXPECT_EQ(c(u"CLUBS", 2).caption, u"NANTES"_s);
-    EXPECT_EQ(c(u"LISTENMR").caption, u"PAS DE NOUVEAUX REPORTS"_s);
-    EXPECT_EQ(c(u"MATCHREPORT").caption, u" LISTE VIDE "_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, u"BASTIA"_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 2).caption, u"NANTES"_s);
+    EXPECT_EQ(c(ids::lateentry::LISTENMR).caption, u"PAS DE NOUVEAUX REPORTS"_s);
+    EXPECT_EQ(c(ids::lateentry::MATCHREPORT).caption, u" LISTE VIDE "_s);
     // What assistive technology calls the new-postponement rows and the list state.
-    const auto name = [this](const QString &control, int k = 0) {
-        return model->accessibleName(control, k).toStdString();
+    const auto name = [this](ControlId control, int k = 0) {
+        return model->accessibleName(control.toString(), k).toStdString();
     };
-    EXPECT_EQ(name(u"REPORT"_s, 2), "Reporté : STRASBOURG - BASTIA");
-    EXPECT_EQ(name(u"REPMATCH"_s, 2), "STRASBOURG - BASTIA");
-    EXPECT_EQ(name(u"REPORT"_s, 3), "Ligne 3, vide");
-    EXPECT_EQ(name(u"REPMATCH"_s, 3), "Ligne 3, vide");
-    EXPECT_EQ(name(u"MATCHREPORT"_s), "Liste des matchs reportés : LISTE VIDE");
-    EXPECT_EQ(c(u"DATEREPORT").caption, u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(name(ids::lateentry::REPORT, 2), "Reporté : STRASBOURG - BASTIA");
+    EXPECT_EQ(name(ids::lateentry::REPMATCH, 2), "STRASBOURG - BASTIA");
+    EXPECT_EQ(name(ids::lateentry::REPORT, 3), "Ligne 3, vide");
+    EXPECT_EQ(name(ids::lateentry::REPMATCH, 3), "Ligne 3, vide");
+    EXPECT_EQ(name(ids::lateentry::MATCHREPORT), "Liste des matchs reportés : LISTE VIDE");
+    EXPECT_EQ(c(ids::lateentry::DATEREPORT).caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(model->window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s +
                                          QString(26, u' ') + u"SAISON 1997-98"_s + QString(20, u' ') +
                                          u"SAISIES DES MATCHS REPORTES"_s);
@@ -133,22 +135,22 @@ TEST_F(Entry, OpeningKeepsTheHandOverAndCountsEveryMatch) {
 
 TEST_F(Entry, GoalsStayWithinZeroToNineAndTheRowsComeFromTheirBeforeValues) {
     prepare(12, {{9, 2}});
-    model->click(u"BUT"_s, 2); // away goals at 0
-    EXPECT_EQ(c(u"BUT", 2).caption, u"0"_s);
+    model->click(ids::lateentry::BUT.toString(), 2); // away goals at 0
+    EXPECT_EQ(c(ids::lateentry::BUT, 2).caption, u"0"_s);
     goals(1, 1, 1);
     EXPECT_EQ(row(u"NANTES"_s).points, 1);
-    model->click(u"EQUIPE"_s, 1); // 1-1 becomes 2-1: three points, not one more
+    model->click(ids::lateentry::EQUIPE.toString(), 1); // 1-1 becomes 2-1: three points, not one more
     EXPECT_EQ(row(u"NANTES"_s).points, 3);
     EXPECT_EQ(row(u"NANTES"_s).played, 1);
     EXPECT_EQ(row(u"MARSEILLE"_s).points, 0);
     EXPECT_EQ(row(u"MARSEILLE"_s).lost, 1);
     goals(1, 0, 8);
-    EXPECT_EQ(c(u"BUT", 2).caption, u"9"_s);
-    EXPECT_TRUE(c(u"ETOILE", 1).visible);
-    model->click(u"EQUIPE"_s, 2); // away club at 9
-    EXPECT_EQ(c(u"BUT", 2).caption, u"9"_s);
-    EXPECT_EQ(c(u"BUTS").caption, u"11"_s);
-    model->click(u"BUT"_s, 2);
+    EXPECT_EQ(c(ids::lateentry::BUT, 2).caption, u"9"_s);
+    EXPECT_TRUE(c(ids::lateentry::ETOILE, 1).visible);
+    model->click(ids::lateentry::EQUIPE.toString(), 2); // away club at 9
+    EXPECT_EQ(c(ids::lateentry::BUT, 2).caption, u"9"_s);
+    EXPECT_EQ(c(ids::lateentry::BUTS).caption, u"11"_s);
+    model->click(ids::lateentry::BUT.toString(), 2);
     EXPECT_EQ(row(u"MARSEILLE"_s).goalsFor, 8);
     EXPECT_EQ(row(u"NANTES"_s).difference, -6);
 }
@@ -158,75 +160,75 @@ TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable) {
                               {11, PostponementKind::DuringPlay, u"PARIS"_s, 1, u"LENS"_s, 1}}};
     prepare(12, {{9, 2}, {9, 7}}, list);
     goals(1, 2, 0);
-    model->click(u"NOUVEAUREPORT"_s, 0);
-    EXPECT_TRUE(c(u"LISTEREPORT").visible);
-    EXPECT_FALSE(c(u"QUITTER").visible);
-    EXPECT_FALSE(c(u"VOIRLISTE").visible);
-    model->click(u"REPMATCH"_s, 1);
-    EXPECT_TRUE(c(u"REPORT", 1).checked);
-    EXPECT_TRUE(c(u"REMIS", 1).visible);
-    EXPECT_FALSE(c(u"BUT", 1).visible);
-    EXPECT_FALSE(c(u"EQUIPE", 1).enabled);
-    EXPECT_EQ(c(u"BUTS").caption, u"0"_s);
+    model->click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
+    EXPECT_TRUE(c(ids::lateentry::LISTEREPORT).visible);
+    EXPECT_FALSE(c(ids::lateentry::QUITTER).visible);
+    EXPECT_FALSE(c(ids::lateentry::VOIRLISTE).visible);
+    model->click(ids::lateentry::REPMATCH.toString(), 1);
+    EXPECT_TRUE(c(ids::lateentry::REPORT, 1).checked);
+    EXPECT_TRUE(c(ids::lateentry::REMIS, 1).visible);
+    EXPECT_FALSE(c(ids::lateentry::BUT, 1).visible);
+    EXPECT_FALSE(c(ids::lateentry::EQUIPE, 1).enabled);
+    EXPECT_EQ(c(ids::lateentry::BUTS).caption, u"0"_s);
     EXPECT_EQ(row(u"NANTES"_s), (StandingsRow{u"NANTES"_s}));
-    EXPECT_EQ(c(u"LISTENMR").caption, u"1 NOUVEAU REPORT"_s);
-    EXPECT_EQ(c(u"MATCHREPORT").caption, u"LISTE EN ATTENTE"_s);
+    EXPECT_EQ(c(ids::lateentry::LISTENMR).caption, u"1 NOUVEAU REPORT"_s);
+    EXPECT_EQ(c(ids::lateentry::MATCHREPORT).caption, u"LISTE EN ATTENTE"_s);
     // Back in the list with kind 0 and the goals entered, in match-day order.
     EXPECT_EQ(season.season().readPostponedList().entries,
               (QVector<PostponedEntry>{list.entries[0],
                                        {9, PostponementKind::DuringPlay, u"NANTES"_s, 2, u"MARSEILLE"_s, 0},
                                        list.entries[1]}));
-    model->click(u"EQUIPE"_s, 1); // locked while postponed again
+    model->click(ids::lateentry::EQUIPE.toString(), 1); // locked while postponed again
     EXPECT_EQ(model->matches()[0].homeGoals, 2);
 
-    model->click(u"REPORT"_s, 2);
-    EXPECT_EQ(c(u"LISTENMR").caption, u"2 NOUVEAUX REPORTS"_s);
-    model->click(u"REPORT"_s, 1);
-    model->click(u"REPORT"_s, 2);
-    EXPECT_EQ(c(u"LISTENMR").caption, u"PAS DE NOUVEAUX REPORTS"_s);
+    model->click(ids::lateentry::REPORT.toString(), 2);
+    EXPECT_EQ(c(ids::lateentry::LISTENMR).caption, u"2 NOUVEAUX REPORTS"_s);
+    model->click(ids::lateentry::REPORT.toString(), 1);
+    model->click(ids::lateentry::REPORT.toString(), 2);
+    EXPECT_EQ(c(ids::lateentry::LISTENMR).caption, u"PAS DE NOUVEAUX REPORTS"_s);
     EXPECT_EQ(row(u"NANTES"_s).points, 3);
-    EXPECT_EQ(c(u"BUTS").caption, u"2"_s);
+    EXPECT_EQ(c(ids::lateentry::BUTS).caption, u"2"_s);
     QVector<PostponedEntry> after = season.season().readPostponedList().entries;
     EXPECT_EQ(after, list.entries);
-    model->click(u"MODIFIERREPORT"_s, 0);
-    EXPECT_TRUE(c(u"QUITTER").visible);
-    EXPECT_FALSE(c(u"LISTEREPORT").visible);
+    model->click(ids::lateentry::MODIFIERREPORT.toString(), 0);
+    EXPECT_TRUE(c(ids::lateentry::QUITTER).visible);
+    EXPECT_FALSE(c(ids::lateentry::LISTEREPORT).visible);
 }
 
 TEST_F(Entry, TheListShowsTheScoresOrTheirMarkAndSaysWhenItIsEmpty) {
     prepare(12, {{9, 2}});
-    model->click(u"VOIRLISTE"_s, 0);
+    model->click(ids::lateentry::VOIRLISTE.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].text,
               QString(28, u' ') + u"LA LISTE DES MATCHS REPORTES EST VIDE."_s + QString(40, u' '));
-    EXPECT_FALSE(c(u"LISTE").visible);
+    EXPECT_FALSE(c(ids::lateentry::LISTE).visible);
 
     season.season().writePostponedList(
         {{{4, PostponementKind::BeforeLaunch, u"LYON"_s, 0, u"METZ"_s, 0},
           {11, PostponementKind::DuringPlay, u"PARIS"_s, 0, u"LENS"_s, 2},
           {11, PostponementKind::DuringPlayAfterUnmark, u"CANNES"_s, 1, u"RENNES"_s, 0}}});
-    model->click(u"VOIRLISTE"_s, 0);
-    EXPECT_TRUE(c(u"LISTE").visible);
-    EXPECT_FALSE(c(u"QUITTER").visible);
-    EXPECT_FALSE(c(u"MINIMISER").visible);
-    EXPECT_EQ(c(u"NOMBREREP").caption, u"3 MATCHS REPORTES"_s);
-    EXPECT_EQ(c(u"totbut").caption, u"3"_s);
-    EXPECT_EQ(c(u"MATCH", 2).caption, u"PARIS  -  LENS"_s);
-    EXPECT_TRUE(c(u"joupas", 1).visible);
-    EXPECT_TRUE(c(u"joupas", 3).visible); // kind 2: "/" on this list
-    EXPECT_FALSE(c(u"joupas", 2).visible);
-    EXPECT_TRUE(c(u"ETOILES", 2).visible);
-    EXPECT_FALSE(c(u"MATCH", 4).visible);
-    model->click(u"retliste"_s, 0);
-    EXPECT_FALSE(c(u"LISTE").visible);
-    EXPECT_TRUE(c(u"QUITTER").visible);
-    EXPECT_TRUE(c(u"MINIMISER").visible);
-    EXPECT_TRUE(c(u"MATCH", 2).caption.isEmpty());
-    EXPECT_FALSE(c(u"ETOILES", 2).visible);
+    model->click(ids::lateentry::VOIRLISTE.toString(), 0);
+    EXPECT_TRUE(c(ids::lateentry::LISTE).visible);
+    EXPECT_FALSE(c(ids::lateentry::QUITTER).visible);
+    EXPECT_FALSE(c(ids::lateentry::MINIMISER).visible);
+    EXPECT_EQ(c(ids::lateentry::NOMBREREP).caption, u"3 MATCHS REPORTES"_s);
+    EXPECT_EQ(c(ids::lateentry::totbut).caption, u"3"_s);
+    EXPECT_EQ(c(ids::lateentry::MATCH, 2).caption, u"PARIS  -  LENS"_s);
+    EXPECT_TRUE(c(ids::lateentry::joupas, 1).visible);
+    EXPECT_TRUE(c(ids::lateentry::joupas, 3).visible); // kind 2: "/" on this list
+    EXPECT_FALSE(c(ids::lateentry::joupas, 2).visible);
+    EXPECT_TRUE(c(ids::lateentry::ETOILES, 2).visible);
+    EXPECT_FALSE(c(ids::lateentry::MATCH, 4).visible);
+    model->click(ids::lateentry::retliste.toString(), 0);
+    EXPECT_FALSE(c(ids::lateentry::LISTE).visible);
+    EXPECT_TRUE(c(ids::lateentry::QUITTER).visible);
+    EXPECT_TRUE(c(ids::lateentry::MINIMISER).visible);
+    EXPECT_TRUE(c(ids::lateentry::MATCH, 2).caption.isEmpty());
+    EXPECT_FALSE(c(ids::lateentry::ETOILES, 2).visible);
 
     season.season().writePostponedList({{{4, PostponementKind::BeforeLaunch, u"LYON"_s, 0, u"METZ"_s, 0}}});
-    model->click(u"VOIRLISTE"_s, 0);
-    EXPECT_EQ(c(u"NOMBREREP").caption, u"1 MATCH REPORTE"_s);
+    model->click(ids::lateentry::VOIRLISTE.toString(), 0);
+    EXPECT_EQ(c(ids::lateentry::NOMBREREP).caption, u"1 MATCH REPORTE"_s);
 }
 
 struct FinishCase {
@@ -283,8 +285,8 @@ TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas) {
         LateEntryModel model(season.store(), services);
         model.open();
         // From the score the list held to the score entered.
-        model.click(u"BUT"_s, 1);
-        model.click(u"BUT"_s, 1);
+        model.click(ids::lateentry::BUT.toString(), 1);
+        model.click(ids::lateentry::BUT.toString(), 1);
         enter(model, 1, fc.home - std::max(0, fc.held.home - 2), fc.away - fc.held.away);
         ASSERT_EQ(model.matches()[0].homeGoals, fc.home);
         ASSERT_EQ(model.matches()[0].awayGoals, fc.away);
@@ -356,11 +358,11 @@ TEST_F(Entry, AnsweringNoChangesNothing) {
     goals(1, 1, 0);
     const auto stage = test::snapshot(season);
     services.answers = {Answer::No};
-    model->click(u"QUITTER"_s, 0);
+    model->click(ids::lateentry::QUITTER.toString(), 0);
     for (int i = 0; i < 5; ++i)
         model->tick(true);
     EXPECT_FALSE(model->takeNavigation());
-    EXPECT_TRUE(c(u"QUITTER").visible);
+    EXPECT_TRUE(c(ids::lateentry::QUITTER).visible);
     EXPECT_TRUE(test::changedFiles(stage, test::snapshot(season)).isEmpty());
 }
 
@@ -374,7 +376,7 @@ TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
     season.store().setFileSystem(&refuse);
     services.clear();
     services.answers = {Answer::Yes};
-    model->click(u"QUITTER"_s, 0);
+    model->click(ids::lateentry::QUITTER.toString(), 0);
     for (int i = 0; i < 5; ++i)
         model->tick(true);
     EXPECT_FALSE(model->takeNavigation());
@@ -382,7 +384,7 @@ TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
     EXPECT_TRUE(services.messages[1].text.startsWith(u"La mise à jour n'a pas pu être enregistrée (JOUR9"_s))
         << services.messages[1].text.toStdString();
     EXPECT_TRUE(test::changedFiles(stage, test::snapshot(season)).isEmpty());
-    EXPECT_TRUE(c(u"QUITTER").visible);
+    EXPECT_TRUE(c(ids::lateentry::QUITTER).visible);
 
     season.store().setFileSystem(nullptr);
     ASSERT_TRUE(finish());
@@ -444,10 +446,10 @@ TEST_F(Entry, AFinishMadeButNotCompletedGoesOnAndTheNextStartCompletesIt) {
                         u"enregistrement ou au prochain démarrage."_s);
     EXPECT_TRUE(boxes[2].contains(u"MATCH EN RETARD DE LA JOURNEE N ° 12"_s)) << boxes[2].toStdString();
     // The day shown is the one written, not the one the disk still holds.
-    EXPECT_EQ(c(u"JOURNEEREPORTE").caption, u"JOURNEE N ° 12"_s);
-    EXPECT_EQ(c(u"BUT", 7).caption, u"2"_s);
-    EXPECT_EQ(c(u"BUT", 8).caption, u"1"_s);
-    EXPECT_EQ(c(u"BUT", 7).fore, OptRgb(colour::White)); // status 3
+    EXPECT_EQ(c(ids::lateentry::JOURNEEREPORTE).caption, u"JOURNEE N ° 12"_s);
+    EXPECT_EQ(c(ids::lateentry::BUT, 7).caption, u"2"_s);
+    EXPECT_EQ(c(ids::lateentry::BUT, 8).caption, u"1"_s);
+    EXPECT_EQ(c(ids::lateentry::BUT, 7).fore, OptRgb(colour::White)); // status 3
 
     // The next start completes the change: the match entered once, in no list.
     const SeasonStore next(season.path());
@@ -468,12 +470,12 @@ TEST_F(Entry, AFinishMadeButNotCompletedGoesOnAndTheNextStartCompletesIt) {
 TEST_F(Entry, APostponementWrittenButNotSyncedIsShownAsMade) {
     prepare(12, {{9, 2}});
     goals(1, 1, 0);
-    model->click(u"NOUVEAUREPORT"_s, 0);
+    model->click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
     LateFailures failing;
     failing.directory = season.path();
     season.store().setFileSystem(&failing);
     services.clear();
-    model->click(u"REPORT"_s, 1);
+    model->click(ids::lateentry::REPORT.toString(), 1);
     season.store().setFileSystem(nullptr);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.contains(u"n'a pas pu être synchronisé"_s))
@@ -481,10 +483,10 @@ TEST_F(Entry, APostponementWrittenButNotSyncedIsShownAsMade) {
     EXPECT_EQ(
         season.season().readPostponedList().entries,
         (QVector<PostponedEntry>{{9, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"MARSEILLE"_s, 0}}));
-    EXPECT_TRUE(c(u"REPORT", 1).checked);
-    EXPECT_TRUE(c(u"REMIS", 1).visible);
+    EXPECT_TRUE(c(ids::lateentry::REPORT, 1).checked);
+    EXPECT_TRUE(c(ids::lateentry::REMIS, 1).visible);
     EXPECT_TRUE(model->matches()[0].repostponed);
-    EXPECT_EQ(c(u"LISTENMR").caption, u"1 NOUVEAU REPORT"_s);
+    EXPECT_EQ(c(ids::lateentry::LISTENMR).caption, u"1 NOUVEAU REPORT"_s);
 }
 
 // Without a selection to enter (a second opening, a damaged hand-over, a damaged table) the

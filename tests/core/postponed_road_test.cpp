@@ -1,7 +1,9 @@
 #include "console/consolemodel.h"
 #include "console/consoleparts.h"
 #include "postponed/lateentry.h"
+#include "postponed/lateentryids.h"
 #include "postponed/selection.h"
+#include "postponed/selectionids.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
 #include "support/scriptedfilesystem.h"
@@ -17,7 +19,7 @@ using test::FakeServices;
 using test::TempSeason;
 
 std::optional<Navigation> finishEntry(LateEntryModel &entry) {
-    entry.click(u"QUITTER"_s, 0);
+    entry.click(ids::lateentry::QUITTER.toString(), 0);
     // Each match's day is shown on one tick, its box comes on the next.
     for (int i = 0; i < 40; ++i) {
         entry.tick(true);
@@ -55,10 +57,10 @@ void updateAndSelectEveryPlayable(TempSeason &season, int count = kFixtures) {
     SelectionModel selection(season.store(), services);
     selection.open();
     for (int k = 1; k <= int(selection.entries().size()) && selection.ticked() < count; ++k)
-        if (selection.controls()(u"REPORT", k).enabled)
-            selection.click(u"MATCH"_s, k);
+        if (selection.controls()(ids::selection::REPORT, k).enabled)
+            selection.click(ids::selection::MATCH.toString(), k);
     services.answers = {Answer::Yes};
-    selection.click(u"QUITTER"_s, 0);
+    selection.click(ids::selection::QUITTER.toString(), 0);
     const std::optional<Navigation> nav = selection.takeNavigation();
     ASSERT_TRUE(nav && nav->target == u"REPJOUR"_s);
 }
@@ -69,13 +71,13 @@ void enterAndFinish(TempSeason &season, bool again) {
     FakeServices services;
     LateEntryModel entry(season.store(), services);
     entry.open();
-    entry.click(u"EQUIPE"_s, 1);
-    entry.click(u"EQUIPE"_s, 1);
-    entry.click(u"EQUIPE"_s, 2);
+    entry.click(ids::lateentry::EQUIPE.toString(), 1);
+    entry.click(ids::lateentry::EQUIPE.toString(), 1);
+    entry.click(ids::lateentry::EQUIPE.toString(), 2);
     if (again) {
-        entry.click(u"NOUVEAUREPORT"_s, 0);
-        entry.click(u"REPORT"_s, 1);
-        entry.click(u"MODIFIERREPORT"_s, 0);
+        entry.click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
+        entry.click(ids::lateentry::REPORT.toString(), 1);
+        entry.click(ids::lateentry::MODIFIERREPORT.toString(), 0);
     }
     services.answers = {Answer::Yes};
     const std::optional<Navigation> nav = finishEntry(entry);
@@ -99,9 +101,9 @@ void expectEveryLaterStartKeepsTheRoad(TempSeason &season, int day) {
         EXPECT_EQ(console.context().table.currentRows(), table.rows);
         for (int r = 1; r <= kClubs; ++r) {
             const StandingsRow &row = table.rows[r - 1];
-            EXPECT_EQ(console.controls()(u"CLUBS", r).caption.trimmed(), row.club) << r;
-            EXPECT_EQ(console.controls()(u"POINTS", r).caption.trimmed(), QString::number(row.points)) << r;
-            EXPECT_EQ(console.controls()(u"JOUES", r).caption.trimmed(), QString::number(row.played)) << r;
+            EXPECT_EQ(console.controls()(u"CLUBS"_s, r).caption.trimmed(), row.club) << r;
+            EXPECT_EQ(console.controls()(u"POINTS"_s, r).caption.trimmed(), QString::number(row.points)) << r;
+            EXPECT_EQ(console.controls()(u"JOUES"_s, r).caption.trimmed(), QString::number(row.played)) << r;
         }
         console.endWithoutQuit();
         EXPECT_EQ(season.season().readStandings(), table);
@@ -165,11 +167,11 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         SelectionModel selection(season.store(), services);
         selection.open();
         ASSERT_EQ(selection.entries().size(), 1);
-        EXPECT_TRUE(selection.controls()(u"REPORT", 1).enabled);
-        selection.click(u"MATCH"_s, 1);
-        EXPECT_EQ(selection.controls()(u"NOMBRE").caption, u"1"_s);
+        EXPECT_TRUE(selection.controls()(ids::selection::REPORT, 1).enabled);
+        selection.click(ids::selection::MATCH.toString(), 1);
+        EXPECT_EQ(selection.controls()(ids::selection::NOMBRE).caption, u"1"_s);
         services.answers = {Answer::Yes};
-        selection.click(u"QUITTER"_s, 0);
+        selection.click(ids::selection::QUITTER.toString(), 0);
         std::optional<Navigation> nav = selection.takeNavigation();
         ASSERT_TRUE(nav);
         EXPECT_EQ(nav->target, u"REPJOUR"_s);
@@ -189,15 +191,15 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), QStringList{});
         const int h = road.again ? 1 : 2, a = 1;
         for (int g = 0; g < h; ++g)
-            entry.click(u"EQUIPE"_s, 1);
-        entry.click(u"EQUIPE"_s, 2);
-        EXPECT_EQ(entry.controls()(u"BUTS").caption, QString::number(h + a));
+            entry.click(ids::lateentry::EQUIPE.toString(), 1);
+        entry.click(ids::lateentry::EQUIPE.toString(), 2);
+        EXPECT_EQ(entry.controls()(ids::lateentry::BUTS).caption, QString::number(h + a));
         stage = test::snapshot(season);
         if (road.again) {
-            entry.click(u"NOUVEAUREPORT"_s, 0);
-            entry.click(u"REPORT"_s, 1);
-            EXPECT_EQ(entry.controls()(u"LISTENMR").caption, u"1 NOUVEAU REPORT"_s);
-            entry.click(u"MODIFIERREPORT"_s, 0);
+            entry.click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
+            entry.click(ids::lateentry::REPORT.toString(), 1);
+            EXPECT_EQ(entry.controls()(ids::lateentry::LISTENMR).caption, u"1 NOUVEAU REPORT"_s);
+            entry.click(ids::lateentry::MODIFIERREPORT.toString(), 0);
             EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), QStringList{u"REPORT"_s});
             EXPECT_EQ(s.readPostponedList().entries,
                       (QVector<PostponedEntry>{
@@ -286,18 +288,18 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
             FakeServices services;
             LateEntryModel entry(season.store(), services);
             entry.open();
-            entry.click(u"EQUIPE"_s, 1);
+            entry.click(ids::lateentry::EQUIPE.toString(), 1);
             if (tc.secondAgain) {
-                entry.click(u"EQUIPE"_s, 3);
-                entry.click(u"NOUVEAUREPORT"_s, 0);
-                entry.click(u"REPORT"_s, 2);
-                entry.click(u"MODIFIERREPORT"_s, 0);
+                entry.click(ids::lateentry::EQUIPE.toString(), 3);
+                entry.click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
+                entry.click(ids::lateentry::REPORT.toString(), 2);
+                entry.click(ids::lateentry::MODIFIERREPORT.toString(), 0);
             }
             if (tc.finishRefused) {
                 test::RefusedFile refuse(u"JOUR6"_s);
                 season.store().setFileSystem(&refuse);
                 services.answers = {Answer::Yes};
-                entry.click(u"QUITTER"_s, 0);
+                entry.click(ids::lateentry::QUITTER.toString(), 0);
                 season.store().setFileSystem(nullptr);
                 ASSERT_FALSE(entry.takeNavigation());
             }
@@ -341,8 +343,8 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
         SelectionModel selection(season.store(), services);
         selection.open();
         ASSERT_EQ(selection.entries().size(), 2);
-        EXPECT_TRUE(selection.controls()(u"REPORT", 1).enabled);
-        EXPECT_TRUE(selection.controls()(u"REPORT", 2).enabled);
+        EXPECT_TRUE(selection.controls()(ids::selection::REPORT, 1).enabled);
+        EXPECT_TRUE(selection.controls()(ids::selection::REPORT, 2).enabled);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "postponed/rules.h"
+#include "shared/postponedrules.h"
 #include "shell/datelabel.h"
 #include "store/seasonchange.h"
 #include "support/scriptedfilesystem.h"

@@ -1,4 +1,5 @@
 #include "postponed/selection.h"
+#include "postponed/selectionids.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
 
@@ -7,6 +8,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::selection;
 namespace {
 
 using test::FakeServices;
@@ -34,7 +37,7 @@ protected:
         model->open();
         services.clear();
     }
-    Control &c(const char16_t *name, int index = 0) { return model->controls()(QStringView(name), index); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
 
     TempSeason season;
     FakeServices services;
@@ -57,66 +60,66 @@ TEST_F(Selection, OpeningShowsEveryEntryItsScoreAndWhetherItCanBePlayed) {
     const bool star[] = {false, false, true, false, false};
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(c(u"REPORT", k).caption, QString::number(kFive[k - 1].matchDay));
-        EXPECT_EQ(c(u"REPORT", k).enabled, enabled[k - 1]);
-        EXPECT_EQ(c(u"MATCH", k).enabled, enabled[k - 1]);
-        EXPECT_EQ(c(u"BUT", 2 * k).enabled, enabled[k - 1]);
-        EXPECT_EQ(c(u"joupas", k).visible, slash[k - 1]);
-        EXPECT_EQ(c(u"BUT", 2 * k - 1).visible, !slash[k - 1]);
-        EXPECT_EQ(c(u"ETOILE", k).visible, star[k - 1]);
+        EXPECT_EQ(c(id::REPORT, k).caption, QString::number(kFive[k - 1].matchDay));
+        EXPECT_EQ(c(id::REPORT, k).enabled, enabled[k - 1]);
+        EXPECT_EQ(c(id::MATCH, k).enabled, enabled[k - 1]);
+        EXPECT_EQ(c(id::BUT, 2 * k).enabled, enabled[k - 1]);
+        EXPECT_EQ(c(id::joupas, k).visible, slash[k - 1]);
+        EXPECT_EQ(c(id::BUT, 2 * k - 1).visible, !slash[k - 1]);
+        EXPECT_EQ(c(id::ETOILE, k).visible, star[k - 1]);
     }
-    EXPECT_EQ(c(u"MATCH", 3).caption, u"CANNES   -   RENNES"_s);
-    EXPECT_EQ(c(u"BUT", 5).caption, u"0"_s);
-    EXPECT_EQ(c(u"BUT", 6).caption, u"2"_s);
+    EXPECT_EQ(c(id::MATCH, 3).caption, u"CANNES   -   RENNES"_s);
+    EXPECT_EQ(c(id::BUT, 5).caption, u"0"_s);
+    EXPECT_EQ(c(id::BUT, 6).caption, u"2"_s);
     for (int k = 6; k <= 20; ++k) {
-        EXPECT_FALSE(c(u"REPORT", k).enabled);
-        EXPECT_TRUE(c(u"REPORT", k).caption.isEmpty());
-        EXPECT_TRUE(c(u"MATCH", k).caption.isEmpty());
+        EXPECT_FALSE(c(id::REPORT, k).enabled);
+        EXPECT_TRUE(c(id::REPORT, k).caption.isEmpty());
+        EXPECT_TRUE(c(id::MATCH, k).caption.isEmpty());
     }
     // What assistive technology calls a row: its box by its match day and match, the match by
     // what a click on it does, a row without entry as empty.
-    const auto name = [this](const QString &control, int k) {
-        return model->accessibleName(control, k).toStdString();
+    const auto name = [this](ControlId control, int k) {
+        return model->accessibleName(control.toString(), k).toStdString();
     };
-    EXPECT_EQ(name(u"REPORT"_s, 3), "Journée 10, CANNES - RENNES");
-    EXPECT_EQ(name(u"MATCH"_s, 3), "Sélectionner le match CANNES - RENNES");
-    EXPECT_EQ(name(u"REPORT"_s, 12), "Ligne 12, vide");
-    EXPECT_EQ(name(u"MATCH"_s, 12), "Ligne 12, vide");
-    EXPECT_FALSE(model->clickable(u"VIDE"_s, 3)); // the row's box is the keyboard's way to tick it
-    EXPECT_TRUE(model->clickable(u"MATCH"_s, 3));
-    EXPECT_EQ(c(u"NMR").caption, u"5"_s);
-    EXPECT_EQ(c(u"JOU").caption, u"4"_s);
-    EXPECT_EQ(c(u"NONJOU").caption, u"1"_s);
-    EXPECT_EQ(c(u"NOMBRE").caption, u"0"_s);
-    EXPECT_TRUE(c(u"FORCER").enabled);
-    EXPECT_EQ(c(u"FORCER").caption, u"Forcer la mise à jour des matchs décalés"_s);
-    EXPECT_EQ(c(u"datereport").caption, u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(name(id::REPORT, 3), "Journée 10, CANNES - RENNES");
+    EXPECT_EQ(name(id::MATCH, 3), "Sélectionner le match CANNES - RENNES");
+    EXPECT_EQ(name(id::REPORT, 12), "Ligne 12, vide");
+    EXPECT_EQ(name(id::MATCH, 12), "Ligne 12, vide");
+    EXPECT_FALSE(model->clickable(id::VIDE.toString(), 3)); // the row's box is the keyboard's way to tick it
+    EXPECT_TRUE(model->clickable(id::MATCH.toString(), 3));
+    EXPECT_EQ(c(id::NMR).caption, u"5"_s);
+    EXPECT_EQ(c(id::JOU).caption, u"4"_s);
+    EXPECT_EQ(c(id::NONJOU).caption, u"1"_s);
+    EXPECT_EQ(c(id::NOMBRE).caption, u"0"_s);
+    EXPECT_TRUE(c(id::FORCER).enabled);
+    EXPECT_EQ(c(id::FORCER).caption, u"Forcer la mise à jour des matchs décalés"_s);
+    EXPECT_EQ(c(id::datereport).caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(model->window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION      "
                                      u"SAISON 1997-98    SAISIES DES MATCHS REPORTES "_s);
 
     const StoredTable t = season.season().readStandings();
-    EXPECT_EQ(c(u"CLUBS", 1).caption, t.rows[0].club);
-    EXPECT_EQ(c(u"POINTS", 1).back, OptRgb(colour::White));
-    EXPECT_EQ(c(u"POINTS", 2).back, OptRgb(colour::White)); // level with the leader
-    EXPECT_EQ(c(u"POINTS", 3).back, OptRgb(colour::Orange));
-    EXPECT_EQ(c(u"POINTS", 17).back, OptRgb(colour::Red)); // level with the last
-    EXPECT_EQ(c(u"POINTS", 18).back, OptRgb(colour::Red));
-    EXPECT_EQ(c(u"JOUES", 1).back, OptRgb(colour::White));
-    EXPECT_EQ(c(u"JOUES", 5).back, OptRgb(colour::Red));
+    EXPECT_EQ(c(id::CLUBS, 1).caption, t.rows[0].club);
+    EXPECT_EQ(c(id::POINTS, 1).back, OptRgb(colour::White));
+    EXPECT_EQ(c(id::POINTS, 2).back, OptRgb(colour::White)); // level with the leader
+    EXPECT_EQ(c(id::POINTS, 3).back, OptRgb(colour::Orange));
+    EXPECT_EQ(c(id::POINTS, 17).back, OptRgb(colour::Red)); // level with the last
+    EXPECT_EQ(c(id::POINTS, 18).back, OptRgb(colour::Red));
+    EXPECT_EQ(c(id::JOUES, 1).back, OptRgb(colour::White));
+    EXPECT_EQ(c(id::JOUES, 5).back, OptRgb(colour::Red));
 }
 
 TEST_F(Selection, TicksCountedOnlyOnPlayableRows) {
     prepare(11, kFive);
-    model->click(u"REPORT"_s, 1);
-    model->click(u"MATCH"_s, 3);
-    model->click(u"VIDE"_s, 4);
-    EXPECT_EQ(c(u"NOMBRE").caption, u"3"_s);
-    model->click(u"VIDE"_s, 4);
-    EXPECT_FALSE(c(u"REPORT", 4).checked);
-    model->click(u"MATCH"_s, 5);  // disabled: not completed
-    model->click(u"REPORT"_s, 7); // no entry
-    EXPECT_FALSE(c(u"REPORT", 5).checked);
-    EXPECT_EQ(c(u"NOMBRE").caption, u"2"_s);
+    model->click(id::REPORT.toString(), 1);
+    model->click(id::MATCH.toString(), 3);
+    model->click(id::VIDE.toString(), 4);
+    EXPECT_EQ(c(id::NOMBRE).caption, u"3"_s);
+    model->click(id::VIDE.toString(), 4);
+    EXPECT_FALSE(c(id::REPORT, 4).checked);
+    model->click(id::MATCH.toString(), 5);  // disabled: not completed
+    model->click(id::REPORT.toString(), 7); // no entry
+    EXPECT_FALSE(c(id::REPORT, 5).checked);
+    EXPECT_EQ(c(id::NOMBRE).caption, u"2"_s);
 }
 
 TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToTheOpening) {
@@ -125,33 +128,33 @@ TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToThe
                 {6, PostponementKind::BeforeLaunch, u"PARIS"_s, 0, u"LYON"_s, 0},
                 {8, PostponementKind::DuringPlay, u"METZ"_s, 1, u"NANTES"_s, 1},
                 {8, PostponementKind::BeforeLaunch, u"MONACO"_s, 0, u"CANNES"_s, 0}});
-    EXPECT_FALSE(c(u"REPORT", 3).enabled);
-    model->click(u"REPORT"_s, 2);
-    model->click(u"FORCER"_s, 0);
+    EXPECT_FALSE(c(id::REPORT, 3).enabled);
+    model->click(id::REPORT.toString(), 2);
+    model->click(id::FORCER.toString(), 0);
     const bool forced[] = {false, false, true, true};
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(c(u"REPORT", k).checked, forced[k - 1]) << k;
-        EXPECT_EQ(c(u"REPORT", k).enabled, forced[k - 1]) << k;
+        EXPECT_EQ(c(id::REPORT, k).checked, forced[k - 1]) << k;
+        EXPECT_EQ(c(id::REPORT, k).enabled, forced[k - 1]) << k;
     }
-    EXPECT_EQ(c(u"JOU").caption, u"2"_s);
-    EXPECT_EQ(c(u"NONJOU").caption, u"2"_s);
-    EXPECT_EQ(c(u"NOMBRE").caption, u"2"_s); // validation reads it: the forced ticks count
-    EXPECT_EQ(c(u"FORCER").caption, u"Annuler la mise à jour des matchs décalés"_s);
+    EXPECT_EQ(c(id::JOU).caption, u"2"_s);
+    EXPECT_EQ(c(id::NONJOU).caption, u"2"_s);
+    EXPECT_EQ(c(id::NOMBRE).caption, u"2"_s); // validation reads it: the forced ticks count
+    EXPECT_EQ(c(id::FORCER).caption, u"Annuler la mise à jour des matchs décalés"_s);
 
-    model->click(u"FORCER"_s, 0);
-    EXPECT_EQ(c(u"FORCER").caption, u"Forcer la mise à jour des matchs décalés"_s);
-    EXPECT_EQ(c(u"NOMBRE").caption, u"0"_s);
-    EXPECT_EQ(c(u"JOU").caption, u"3"_s);
+    model->click(id::FORCER.toString(), 0);
+    EXPECT_EQ(c(id::FORCER).caption, u"Forcer la mise à jour des matchs décalés"_s);
+    EXPECT_EQ(c(id::NOMBRE).caption, u"0"_s);
+    EXPECT_EQ(c(id::JOU).caption, u"3"_s);
     const bool open[] = {true, true, false, true};
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_FALSE(c(u"REPORT", k).checked) << k;
-        EXPECT_EQ(c(u"REPORT", k).enabled, open[k - 1]) << k;
+        EXPECT_FALSE(c(id::REPORT, k).checked) << k;
+        EXPECT_EQ(c(id::REPORT, k).enabled, open[k - 1]) << k;
     }
 
     // Forced again and validated: the hand-over holds the two matches of day 8.
-    model->click(u"FORCER"_s, 0);
+    model->click(id::FORCER.toString(), 0);
     services.answers = {Answer::Yes};
-    model->click(u"QUITTER"_s, 0);
+    model->click(id::QUITTER.toString(), 0);
     EXPECT_EQ(services.messageTexts(),
               QStringList{u"2 matchs sélectionnés : Voulez-vous lancer la mise à jour ?"_s});
     EXPECT_EQ(
@@ -168,30 +171,30 @@ TEST_F(Selection, AWaitingMatchHoldsBackTheLaterMatchesOfItsClubsAndForcingStill
                 {8, PostponementKind::BeforeLaunch, u"MONACO"_s, 0, u"CANNES"_s, 0}});
     const bool open[] = {true, false, false, true};
     for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(c(u"REPORT", k).enabled, open[k - 1]) << k;
-    EXPECT_EQ(c(u"JOU").caption, u"2"_s);
-    EXPECT_EQ(c(u"NONJOU").caption, u"2"_s);
-    model->click(u"MATCH"_s, 3); // held back: no tick
-    EXPECT_EQ(c(u"NOMBRE").caption, u"0"_s);
+        EXPECT_EQ(c(id::REPORT, k).enabled, open[k - 1]) << k;
+    EXPECT_EQ(c(id::JOU).caption, u"2"_s);
+    EXPECT_EQ(c(id::NONJOU).caption, u"2"_s);
+    model->click(id::MATCH.toString(), 3); // held back: no tick
+    EXPECT_EQ(c(id::NOMBRE).caption, u"0"_s);
 
-    model->click(u"FORCER"_s, 0);
+    model->click(id::FORCER.toString(), 0);
     const bool forced[] = {false, false, true, true};
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(c(u"REPORT", k).checked, forced[k - 1]) << k;
-        EXPECT_EQ(c(u"REPORT", k).enabled, forced[k - 1]) << k;
+        EXPECT_EQ(c(id::REPORT, k).checked, forced[k - 1]) << k;
+        EXPECT_EQ(c(id::REPORT, k).enabled, forced[k - 1]) << k;
     }
-    EXPECT_EQ(c(u"NOMBRE").caption, u"2"_s);
-    model->click(u"FORCER"_s, 0);
+    EXPECT_EQ(c(id::NOMBRE).caption, u"2"_s);
+    model->click(id::FORCER.toString(), 0);
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_FALSE(c(u"REPORT", k).checked) << k;
-        EXPECT_EQ(c(u"REPORT", k).enabled, open[k - 1]) << k;
+        EXPECT_FALSE(c(id::REPORT, k).checked) << k;
+        EXPECT_EQ(c(id::REPORT, k).enabled, open[k - 1]) << k;
     }
 }
 
 TEST_F(Selection, NoForcingWithoutAMatchOfTheLastDay) {
     prepare(11, {{9, PostponementKind::BeforeLaunch, u"NANTES"_s, 0, u"LENS"_s, 0}});
-    EXPECT_FALSE(c(u"FORCER").enabled);
-    model->click(u"FORCER"_s, 0);
+    EXPECT_FALSE(c(id::FORCER).enabled);
+    model->click(id::FORCER.toString(), 0);
     EXPECT_FALSE(model->forcing());
 }
 
@@ -199,7 +202,7 @@ TEST_F(Selection, NothingTickedWritesNothingAndOffersTheConsole) {
     prepare(11, kFive);
     const auto before = test::snapshot(season);
     services.answers = {Answer::Cancel};
-    model->click(u"QUITTER"_s, 0);
+    model->click(id::QUITTER.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, QString(32, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_EQ(services.messages[0].text, u"Sans sélections, il n' y a pas de mise à jour."_s);
@@ -207,7 +210,7 @@ TEST_F(Selection, NothingTickedWritesNothingAndOffersTheConsole) {
     EXPECT_EQ(services.messages[0].icon, Icon::Question);
     EXPECT_FALSE(model->takeNavigation());
     services.answers = {Answer::Ok};
-    model->click(u"QUITTER"_s, 0);
+    model->click(id::QUITTER.toString(), 0);
     const std::optional<Navigation> nav = model->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"DEMARRE"_s);
@@ -217,20 +220,20 @@ TEST_F(Selection, NothingTickedWritesNothingAndOffersTheConsole) {
 
 TEST_F(Selection, ValidatingTwoOfFiveHandsThemOverAndKeepsTheOthersWithTheirKind) {
     prepare(11, kFive);
-    model->click(u"REPORT"_s, 1);
-    model->click(u"REPORT"_s, 4);
+    model->click(id::REPORT.toString(), 1);
+    model->click(id::REPORT.toString(), 4);
     const auto before = test::snapshot(season);
     services.answers = {Answer::No};
-    model->click(u"QUITTER"_s, 0);
+    model->click(id::QUITTER.toString(), 0);
     EXPECT_EQ(services.messages.value(0).title, QString(45, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_EQ(services.messages.value(0).buttons, Buttons::YesNo);
     EXPECT_FALSE(model->takeNavigation());
-    EXPECT_TRUE(c(u"REPORT", 1).checked); // No keeps the ticks
+    EXPECT_TRUE(c(id::REPORT, 1).checked); // No keeps the ticks
     EXPECT_TRUE(test::changedFiles(before, test::snapshot(season)).isEmpty());
 
     services.clear();
     services.answers = {Answer::Yes};
-    model->click(u"QUITTER"_s, 0);
+    model->click(id::QUITTER.toString(), 0);
     EXPECT_EQ(services.messageTexts(),
               QStringList{u"2 matchs sélectionnés : Voulez-vous lancer la mise à jour ?"_s});
     const std::optional<Navigation> nav = model->takeNavigation();
@@ -246,9 +249,9 @@ TEST_F(Selection, ValidatingTwoOfFiveHandsThemOverAndKeepsTheOthersWithTheirKind
 
 TEST_F(Selection, OneMatchAsksInTheSingular) {
     prepare(11, kFive);
-    model->click(u"REPORT"_s, 2);
+    model->click(id::REPORT.toString(), 2);
     services.answers = {Answer::No};
-    model->click(u"QUITTER"_s, 0);
+    model->click(id::QUITTER.toString(), 0);
     EXPECT_EQ(services.messageTexts(),
               QStringList{u"1 match sélectionné : Voulez-vous lancer la mise à jour ?"_s});
 }
@@ -256,7 +259,7 @@ TEST_F(Selection, OneMatchAsksInTheSingular) {
 TEST_F(Selection, MinimisedTitleAndItsReturn) {
     prepare(11, kFive);
     const QString normal = model->window().title;
-    model->click(u"MINIMISER"_s, 0);
+    model->click(id::MINIMISER.toString(), 0);
     EXPECT_TRUE(model->window().minimiseRequested);
     EXPECT_EQ(model->window().title, u" S A I S I E S    R E P O R T S "_s);
     model->tick(false);

@@ -1,9 +1,11 @@
 // The eight rankings over a small season whose tables are mostly not in points order, with ties
 // that only a later key breaks: every order and every cell colour below was worked out by hand
 // from the results (club by club: its figures, then each column's extremes).
+#include "standings/standingsids.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "views/rankings.h"
+#include "views/rankingsids.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +166,7 @@ const ClubRows &rowsOf(const QString &club) {
 // Domicile / Extérieur form ("*": one of the nine clubs without a match there).
 struct RankingCase {
     const char *what;
-    QString selector, homeAwaySelector;
+    ControlId selector, homeAwaySelector;
     QStringList overall, home, away;
 };
 
@@ -173,8 +175,8 @@ const RankingCase kRankings[] = {
     // (RENNES scored more: the difference comes first); CHATEAUROUX and LE HAVRE level on 3, 0
     // and 7 goals, CHATEAUROUX ahead on wins; PARIS (6 goals) before LENS (5).
     {"league",
-     u"CLASSGENERAL"_s,
-     u"CLASSDOMEXT"_s,
+     ids::rankings::CLASSGENERAL,
+     ids::rankings::CLASSDOMEXT,
      {u"TOULOUSE"_s, u"MONTPELLIER"_s, u"RENNES"_s, u"AUXERRE"_s, u"LYON"_s, u"BORDEAUX"_s, u"STRASBOURG"_s,
       u"CHATEAUROUX"_s, u"LE HAVRE"_s, u"PARIS"_s, u"MONACO"_s, u"LENS"_s, u"METZ"_s, u"GUINGAMP"_s,
       u"NANTES"_s, u"MARSEILLE"_s, u"CANNES"_s, u"BASTIA"_s},
@@ -186,8 +188,8 @@ const RankingCase kRankings[] = {
     // CHATEAUROUX, LE HAVRE (7, 3 pts, 0) on wins, GUINGAMP (7, 3 pts, -1) after them;
     // AUXERRE 7 points before LYON 6 on 5 goals although LYON has as many wins.
     {"attack",
-     u"ATTAQUES"_s,
-     u"ATTDOMEXT"_s,
+     ids::rankings::ATTAQUES,
+     ids::rankings::ATTDOMEXT,
      {u"TOULOUSE"_s, u"RENNES"_s, u"MONTPELLIER"_s, u"CHATEAUROUX"_s, u"LE HAVRE"_s, u"GUINGAMP"_s,
       u"PARIS"_s, u"MONACO"_s, u"NANTES"_s, u"AUXERRE"_s, u"LYON"_s, u"BORDEAUX"_s, u"LENS"_s, u"BASTIA"_s,
       u"STRASBOURG"_s, u"METZ"_s, u"MARSEILLE"_s, u"CANNES"_s},
@@ -199,8 +201,8 @@ const RankingCase kRankings[] = {
     // +5 before +4; BORDEAUX, CHATEAUROUX, LE HAVRE and NANTES 7 against: 4 points first, then
     // CHATEAUROUX and LE HAVRE (3, 0) on wins, then NANTES (3, -1).
     {"defence",
-     u"DEFENSES"_s,
-     u"DEFDOMEXT"_s,
+     ids::rankings::DEFENSES,
+     ids::rankings::DEFDOMEXT,
      {u"AUXERRE"_s, u"TOULOUSE"_s, u"MONTPELLIER"_s, u"METZ"_s, u"LYON"_s, u"LENS"_s, u"STRASBOURG"_s,
       u"PARIS"_s, u"MONACO"_s, u"MARSEILLE"_s, u"RENNES"_s, u"BORDEAUX"_s, u"CHATEAUROUX"_s, u"LE HAVRE"_s,
       u"NANTES"_s, u"CANNES"_s, u"BASTIA"_s, u"GUINGAMP"_s},
@@ -213,8 +215,8 @@ const RankingCase kRankings[] = {
     // LENS 5, METZ 4; no win: LE HAVRE and MONACO 3 points (0 difference, 7 goals before 6),
     // BASTIA 2.
     {"wins",
-     u"VICTOIRES"_s,
-     u"VICDOMEXT"_s,
+     ids::rankings::VICTOIRES,
+     ids::rankings::VICDOMEXT,
      {u"TOULOUSE"_s, u"MONTPELLIER"_s, u"RENNES"_s, u"AUXERRE"_s, u"LYON"_s, u"BORDEAUX"_s, u"STRASBOURG"_s,
       u"CHATEAUROUX"_s, u"PARIS"_s, u"LENS"_s, u"METZ"_s, u"GUINGAMP"_s, u"NANTES"_s, u"MARSEILLE"_s,
       u"CANNES"_s, u"LE HAVRE"_s, u"MONACO"_s, u"BASTIA"_s},
@@ -258,18 +260,25 @@ protected:
         model->open();
     }
 
-    Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
+    // The figure cells are named with a suffix at run time: looked up by that name.
+    const Control &cell(const QString &name, int index) {
+        const Control *k = model->controls().find(name, index);
+        if (!k)
+            throw std::out_of_range("unknown control");
+        return *k;
+    }
     QString figures(const QString &suffix, int r) {
         QStringList parts;
         for (const QString &f : GridNames::figureNames(suffix))
-            parts << c(f, r).caption;
+            parts << cell(f, r).caption;
         return parts.join(u' ');
     }
     // The colours of row r as letters.
     QString colours(const QString &suffix, int r) {
         QString letters;
         for (const QString &f : GridNames::figureNames(suffix)) {
-            const Rgb back = c(f, r).back.value_or(0x123456);
+            const Rgb back = cell(f, r).back.value_or(0x123456);
             letters += back == colour::White    ? u'W'
                        : back == colour::Red    ? u'R'
                        : back == colour::Yellow ? u'Y'
@@ -293,11 +302,11 @@ TEST_F(RankingsByHand, EachOverallRankingShowsItsOrderFiguresAndColours) {
     ASSERT_EQ(model->selectedDay(), 3);
     for (const RankingCase &k : kRankings) {
         SCOPED_TRACE(k.what);
-        model->click(k.selector, 0);
+        model->click(k.selector.toString(), 0);
         for (int r = 1; r <= kClubs; ++r) {
             SCOPED_TRACE(r);
             const QString club = k.overall[r - 1];
-            EXPECT_EQ(c(u"CLUBS"_s, r).caption, club);
+            EXPECT_EQ(c(ids::standings::CLUBS, r).caption, club);
             const ClubRows &rows = rowsOf(club);
             expectRow({}, r, rows.overall);
             // Home and away figures line up with the club of the row.
@@ -310,9 +319,10 @@ TEST_F(RankingsByHand, EachOverallRankingShowsItsOrderFiguresAndColours) {
 TEST_F(RankingsByHand, EachHomeAwayRankingSortsAndColoursItsOwnTables) {
     for (const RankingCase &k : kRankings) {
         SCOPED_TRACE(k.what);
-        model->click(k.homeAwaySelector, 0);
+        model->click(k.homeAwaySelector.toString(), 0);
         for (const auto &[clubs, suffix, column] :
-             {std::tuple{&k.home, u"DOM"_s, u"CLUBSDOM"_s}, std::tuple{&k.away, u"EXT"_s, u"CLUBSEXTE"_s}}) {
+             {std::tuple{&k.home, u"DOM"_s, ids::rankings::CLUBSDOM},
+              std::tuple{&k.away, u"EXT"_s, ids::rankings::CLUBSEXTE}}) {
             SCOPED_TRACE(suffix.toStdString());
             for (int r = 1; r <= kClubs; ++r) {
                 SCOPED_TRACE(r);

@@ -1,6 +1,8 @@
+#include "standings/standingsids.h"
 #include "support/fakeservices.h"
 #include "support/playedseason.h"
 #include "views/rankings.h"
+#include "views/rankingsids.h"
 
 #include <gtest/gtest.h>
 
@@ -84,15 +86,22 @@ protected:
         model->open();
         return *model;
     }
-    Control &c(const QString &name, int index = 0) { return model->controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
+    // The figure cells are named with a suffix at run time: looked up by that name.
+    const Control &cell(const QString &name, int index) {
+        const Control *k = model->controls().find(name, index);
+        if (!k)
+            throw std::out_of_range("unknown control");
+        return *k;
+    }
     // The figures of a table row as shown: "club Pts J G N P + - +/-".
-    QString row(const QString &club, const QString &suffix, int r) {
+    QString row(ControlId club, const QString &suffix, int r) {
         QStringList parts{c(club, r).caption};
         for (const QString &f : GridNames::figureNames(suffix))
-            parts << c(f, r).caption;
+            parts << cell(f, r).caption;
         return parts.join(u' ');
     }
-    int rankOf(const QString &clubColumn, const QString &club) {
+    int rankOf(ControlId clubColumn, const QString &club) {
         for (int r = 1; r <= kClubs; ++r)
             if (c(clubColumn, r).caption == club)
                 return r;
@@ -108,97 +117,99 @@ protected:
 TEST_F(Rankings, TheOverallTableIsTheStoredOneAndHomeAwayAreComputedFromTheFixtures) {
     open();
     EXPECT_EQ(model->selectedDay(), 2);
-    EXPECT_EQ(c(u"journees"_s).caption, u"Journée n ° 2"_s);
-    EXPECT_EQ(c(u"CLASSEMENT"_s).caption, u"CLASSEMENT GENERAL"_s);
-    EXPECT_FALSE(c(u"CLASSGENERAL"_s).enabled);
+    EXPECT_EQ(c(ids::rankings::journees).caption, u"Journée n ° 2"_s);
+    EXPECT_EQ(c(ids::standings::CLASSEMENT).caption, u"CLASSEMENT GENERAL"_s);
+    EXPECT_FALSE(c(ids::rankings::CLASSGENERAL).enabled);
     EXPECT_TRUE(services.sounds.isEmpty()) << "the first drawing is silent";
     // By hand: NANTES won 2-0 at home and 1-0 away: 6 pts, +3.
-    const int nantes = rankOf(u"CLUBS"_s, u"NANTES"_s);
+    const int nantes = rankOf(ids::standings::CLUBS, u"NANTES"_s);
     ASSERT_EQ(nantes, 1);
-    EXPECT_EQ(row(u"CLUBS"_s, {}, 1), u"NANTES 6 2 2 0 0 3 0 3"_s);
+    EXPECT_EQ(row(ids::standings::CLUBS, {}, 1), u"NANTES 6 2 2 0 0 3 0 3"_s);
     // Home / away rows line up with the overall rows.
-    EXPECT_EQ(c(u"POINTSDOM"_s, 1).caption, u"3"_s);
-    EXPECT_EQ(c(u"POURSDOM"_s, 1).caption, u"2"_s);
-    EXPECT_EQ(c(u"POINTSEXT"_s, 1).caption, u"3"_s);
-    EXPECT_EQ(c(u"POURSEXT"_s, 1).caption, u"1"_s);
+    EXPECT_EQ(c(ids::rankings::POINTSDOM, 1).caption, u"3"_s);
+    EXPECT_EQ(c(ids::rankings::POURSDOM, 1).caption, u"2"_s);
+    EXPECT_EQ(c(ids::rankings::POINTSEXT, 1).caption, u"3"_s);
+    EXPECT_EQ(c(ids::rankings::POURSEXT, 1).caption, u"1"_s);
     // LENS: lost 0-2 away, won 3-1 at home.
-    const int lens = rankOf(u"CLUBS"_s, u"LENS"_s);
-    EXPECT_EQ(c(u"POINTSDOM"_s, lens).caption, u"3"_s);
-    EXPECT_EQ(c(u"CONTRESDOM"_s, lens).caption, u"1"_s);
-    EXPECT_EQ(c(u"PERDUSEXT"_s, lens).caption, u"1"_s);
+    const int lens = rankOf(ids::standings::CLUBS, u"LENS"_s);
+    EXPECT_EQ(c(ids::rankings::POINTSDOM, lens).caption, u"3"_s);
+    EXPECT_EQ(c(ids::rankings::CONTRESDOM, lens).caption, u"1"_s);
+    EXPECT_EQ(c(ids::rankings::PERDUSEXT, lens).caption, u"1"_s);
     // The postponed 4-0 counts nowhere.
     const QString postponedHome = day2.fixtures[8].homeClub;
-    const int p = rankOf(u"CLUBS"_s, postponedHome);
-    EXPECT_EQ(c(u"JOUESDOM"_s, p).caption.toInt() + c(u"JOUESEXT"_s, p).caption.toInt(), 1);
-    EXPECT_EQ(c(u"POURSDOM"_s, p).caption.toInt() + c(u"POURSEXT"_s, p).caption.toInt(), 0);
+    const int p = rankOf(ids::standings::CLUBS, postponedHome);
+    EXPECT_EQ(c(ids::rankings::JOUESDOM, p).caption.toInt() + c(ids::rankings::JOUESEXT, p).caption.toInt(),
+              1);
+    EXPECT_EQ(c(ids::rankings::POURSDOM, p).caption.toInt() + c(ids::rankings::POURSEXT, p).caption.toInt(),
+              0);
     // Places of ranking 1 in their zones; the CUMUL table shown.
-    EXPECT_EQ(c(u"PLACE"_s, 1).back, colour::White);
-    EXPECT_EQ(c(u"PLACE"_s, 12).back, colour::Orange);
-    EXPECT_EQ(c(u"PLACE"_s, 16).back, colour::Red);
-    EXPECT_TRUE(c(u"CUMUL"_s).visible);
-    EXPECT_FALSE(c(u"CLASSDOMICILE"_s).visible);
+    EXPECT_EQ(c(ids::standings::PLACE, 1).back, colour::White);
+    EXPECT_EQ(c(ids::standings::PLACE, 12).back, colour::Orange);
+    EXPECT_EQ(c(ids::standings::PLACE, 16).back, colour::Red);
+    EXPECT_TRUE(c(ids::rankings::CUMUL).visible);
+    EXPECT_FALSE(c(ids::rankings::CLASSDOMICILE).visible);
 }
 
 TEST_F(Rankings, AttackDefenceAndWinsSortByTheirKeys) {
     open();
-    model->click(u"ATTAQUES"_s, 0);
-    EXPECT_EQ(c(u"CLASSEMENT"_s).caption, u"CLASSEMENT GENERAL DES ATTAQUES"_s);
+    model->click(ids::rankings::ATTAQUES.toString(), 0);
+    EXPECT_EQ(c(ids::standings::CLASSEMENT).caption, u"CLASSEMENT GENERAL DES ATTAQUES"_s);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     // LENS and NANTES have 3 goals each: NANTES first on points.
-    EXPECT_EQ(c(u"CLUBS"_s, 1).caption, u"NANTES"_s);
-    EXPECT_EQ(c(u"CLUBS"_s, 2).caption, u"LENS"_s);
-    EXPECT_EQ(c(u"PLACE"_s, 1).back, colour::Orange) << "places are orange for the other rankings";
-    model->click(u"DEFENSES"_s, 0);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, u"NANTES"_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 2).caption, u"LENS"_s);
+    EXPECT_EQ(c(ids::standings::PLACE, 1).back, colour::Orange) << "places are orange for the other rankings";
+    model->click(ids::rankings::DEFENSES.toString(), 0);
     // Fewest against first: NANTES conceded none and has the most points among those.
-    EXPECT_EQ(c(u"CLUBS"_s, 1).caption, u"NANTES"_s);
-    EXPECT_EQ(c(u"CONTRES"_s, 1).caption, u"0"_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, u"NANTES"_s);
+    EXPECT_EQ(c(ids::standings::CONTRES, 1).caption, u"0"_s);
     // MONACO conceded 1 at home to METZ and 3 at LENS: the worst defence.
-    EXPECT_EQ(c(u"CLUBS"_s, 18).caption, u"MONACO"_s);
-    EXPECT_EQ(c(u"CONTRES"_s, 18).caption, u"4"_s);
-    model->click(u"VICTOIRES"_s, 0);
-    EXPECT_EQ(c(u"CLASSEMENT"_s).caption, u"CLASSEMENT GENERAL AUX VICTOIRES"_s);
-    EXPECT_EQ(c(u"CLUBS"_s, 1).caption, u"NANTES"_s);
-    EXPECT_EQ(c(u"GAGNES"_s, 1).caption, u"2"_s);
-    EXPECT_EQ(c(u"GAGNES"_s, 2).caption, u"1"_s) << "one win comes next, whatever the points";
+    EXPECT_EQ(c(ids::standings::CLUBS, 18).caption, u"MONACO"_s);
+    EXPECT_EQ(c(ids::standings::CONTRES, 18).caption, u"4"_s);
+    model->click(ids::rankings::VICTOIRES.toString(), 0);
+    EXPECT_EQ(c(ids::standings::CLASSEMENT).caption, u"CLASSEMENT GENERAL AUX VICTOIRES"_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, u"NANTES"_s);
+    EXPECT_EQ(c(ids::standings::GAGNES, 1).caption, u"2"_s);
+    EXPECT_EQ(c(ids::standings::GAGNES, 2).caption, u"1"_s) << "one win comes next, whatever the points";
 }
 
 TEST_F(Rankings, HomeAwayRankingsSortTheirOwnTables) {
     open();
-    model->click(u"CLASSDOMEXT"_s, 0);
-    EXPECT_FALSE(c(u"CUMUL"_s).visible);
-    EXPECT_TRUE(c(u"CLASSDOMICILE"_s).visible);
-    EXPECT_EQ(c(u"CLASSDOM"_s).caption,
+    model->click(ids::rankings::CLASSDOMEXT.toString(), 0);
+    EXPECT_FALSE(c(ids::rankings::CUMUL).visible);
+    EXPECT_TRUE(c(ids::rankings::CLASSDOMICILE).visible);
+    EXPECT_EQ(c(ids::rankings::CLASSDOM).caption,
               QString(13, u' ') + u"CLASSEMENT"_s + QString(30, u' ') + u"GENERAL"_s);
     // Home: NANTES and LENS have 3 points at home; NANTES +2, LENS +2, NANTES 2 goals, LENS 3.
-    EXPECT_EQ(c(u"CLUBSDOM"_s, 1).caption, u"LENS"_s);
-    EXPECT_EQ(c(u"CLUBSDOM"_s, 2).caption, u"NANTES"_s);
-    EXPECT_EQ(c(u"POINTSDOM"_s, 1).caption, u"3"_s);
+    EXPECT_EQ(c(ids::rankings::CLUBSDOM, 1).caption, u"LENS"_s);
+    EXPECT_EQ(c(ids::rankings::CLUBSDOM, 2).caption, u"NANTES"_s);
+    EXPECT_EQ(c(ids::rankings::POINTSDOM, 1).caption, u"3"_s);
     // Away: NANTES won 1-0 at METZ, the only away win.
-    EXPECT_EQ(c(u"CLUBSEXTE"_s, 1).caption, u"NANTES"_s);
-    EXPECT_EQ(c(u"PLACEDOM"_s, 1).back, colour::Orange);
+    EXPECT_EQ(c(ids::rankings::CLUBSEXTE, 1).caption, u"NANTES"_s);
+    EXPECT_EQ(c(ids::rankings::PLACEDOM, 1).back, colour::Orange);
 }
 
 TEST_F(Rankings, ChangingTheMatchDay) {
     open();
     EXPECT_EQ(model->lastAvailableDay(), 2);
-    EXPECT_FALSE(c(u"jour"_s, 3).enabled);
-    model->click(u"PLUS"_s, 0);
+    EXPECT_FALSE(c(ids::rankings::jour, 3).enabled);
+    model->click(ids::rankings::PLUS.toString(), 0);
     EXPECT_EQ(model->selectedDay(), 1) << "beyond the last available day wraps to 1";
-    EXPECT_EQ(c(u"jour"_s, 1).back, colour::Yellow);
-    EXPECT_EQ(c(u"jour"_s, 2).back, colour::Orange);
+    EXPECT_EQ(c(ids::rankings::jour, 1).back, colour::Yellow);
+    EXPECT_EQ(c(ids::rankings::jour, 2).back, colour::Orange);
     EXPECT_EQ(season.season().readNumbers(u"RETOUR"_s, 2), (QVector<int>{1, 1}));
-    EXPECT_EQ(row(u"CLUBS"_s, {}, 1).section(u' ', 0, 1), u"NANTES 3"_s);
-    model->click(u"MOINS"_s, 0);
+    EXPECT_EQ(row(ids::standings::CLUBS, {}, 1).section(u' ', 0, 1), u"NANTES 3"_s);
+    model->click(ids::rankings::MOINS.toString(), 0);
     EXPECT_EQ(model->selectedDay(), 2) << "below 1, on a disabled day, goes to the last available one";
 
     // A home / away ranking stays active and clicks twice (one per drawing).
-    model->click(u"ATTDOMEXT"_s, 0);
+    model->click(ids::rankings::ATTDOMEXT.toString(), 0);
     services.clear();
-    model->click(u"jour"_s, 1);
+    model->click(ids::rankings::jour.toString(), 1);
     EXPECT_EQ(model->activeRanking(), 5);
     EXPECT_EQ(services.sounds, (QStringList{u"CLICK"_s, u"CLICK"_s}));
     services.clear();
-    model->click(u"jour"_s, 1);
+    model->click(ids::rankings::jour.toString(), 1);
     EXPECT_TRUE(services.sounds.isEmpty()) << "the selected day again does nothing";
 }
 
@@ -240,7 +251,7 @@ TEST(RankingsOpening, TheMatchDayShownFollowsTheHandOverFiles) {
         m.open();
         EXPECT_EQ(m.selectedDay(), k.shown);
         EXPECT_EQ(m.lastAvailableDay(), k.last);
-        EXPECT_EQ(m.controls()(u"jour"_s, 1).enabled, k.day1Enabled);
+        EXPECT_EQ(m.controls()(ids::rankings::jour, 1).enabled, k.day1Enabled);
         const int code = k.retour.value(0);
         EXPECT_EQ(s.readNumbers(u"RETOUR"_s, 2), (QVector<int>{code, k.shown}));
         EXPECT_TRUE(services.messages.isEmpty()) << "hand-over files are not the user's business";
@@ -256,7 +267,7 @@ TEST_F(Rankings, MenuReturnsByTheCodeAndLeavesRetourAtZero) {
          {Case{1, "DEMARRE"}, Case{2, "VOIR"}, Case{3, "MODIFIER"}, Case{0, "DEMARRE"}, Case{9, "DEMARRE"}}) {
         open({k.code, 2});
         services.clear();
-        model->click(u"MENU"_s, 0);
+        model->click(ids::rankings::MENU.toString(), 0);
         const auto nav = model->takeNavigation();
         ASSERT_TRUE(nav.has_value());
         EXPECT_EQ(nav->target, QString::fromLatin1(k.target));
@@ -271,18 +282,18 @@ TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn) {
     open();
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUR2"_s));
-    model->click(u"ATTAQUES"_s, 0);
-    model->click(u"CLASSGENERAL"_s, 0);
+    model->click(ids::rankings::ATTAQUES.toString(), 0);
+    model->click(ids::rankings::CLASSGENERAL.toString(), 0);
     EXPECT_EQ(services.messages.size(), 1) << "told once";
-    EXPECT_EQ(c(u"CLUBS"_s, 1).caption, QString());
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, QString());
 }
 
 TEST_F(Rankings, UnbuiltModulesAnswerTheNotice) {
     open();
-    for (const QString &name : {u"ClassementsDesButeurs"_s, u"Label2"_s, u"Label4"_s, u"Label3"_s}) {
+    for (const ControlId name : {ids::rankings::Label2, ids::rankings::Label4, ids::rankings::Label3}) {
         services.clear();
-        model->click(name, 0);
-        ASSERT_EQ(services.messages.size(), 1) << name.toStdString();
+        model->click(name.toString(), 0);
+        ASSERT_EQ(services.messages.size(), 1) << name.toString().toStdString();
         EXPECT_EQ(services.messages[0].text, Screen::noticeText());
     }
 }
@@ -291,7 +302,7 @@ TEST_F(Rankings, MinimiseShowsTheSpacedTitleUntilTheWindowIsBack) {
     open();
     const QString normal = model->window().title;
     EXPECT_TRUE(normal.endsWith(QString(50, u' ') + u"SAISON 1997-98"_s));
-    model->click(u"MINIMISER"_s, 0);
+    model->click(ids::rankings::MINIMISER.toString(), 0);
     EXPECT_EQ(model->window().title, u"     G    E    N    E    R    A    L    "_s);
     model->tick(false);
     EXPECT_NE(model->window().title, normal);

@@ -2,10 +2,11 @@
 // against reference folders: each folder holds every file the case rewrites as it must be
 // afterwards; every other file must be left byte for byte as it was. GOLAZIUM_WRITE_REFERENCE=1
 // writes the program's output into the folders: read the diff before committing it.
-#include "corrections/reinit.h"
+#include "shared/reinit.h"
 #include "support/lateentryroad.h"
 #include "support/postponedroad.h"
 #include "support/roads.h"
+#include "support/scriptedfilesystem.h"
 #include "support/storedstates.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,61 @@ TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt) {
     EXPECT_EQ(entries[1].matchDay, 3);
     EXPECT_EQ(entries[1].kind, PostponementKind::DuringPlay);
     EXPECT_EQ(entries[1].homeClub, three.fixtures[0].homeClub);
+}
+
+// A command rewrites the files it changes and no other: with nothing handed over between the
+// screens, the hand-over files already hold their reset form and stay untouched.
+TEST(Reinit, ACommandRewritesOnlyTheFilesItChanges) {
+    const struct {
+        const char *name;
+        Command command;
+        int k;
+    } cases[] = {{"general", Command::General, 0},
+                 {"partial at 6", Command::Partial, 6},
+                 {"cancel", Command::Cancel, 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempSeason season = TempSeason::shipped();
+        test::buildPlayedSeason(season, {9, true, 8});
+        const Season s = season.season();
+        SeasonChange reset(s);
+        reset.writeHandOverReset();
+        reset.writeNumber(u"ACTUEL"_s, 0);
+        ASSERT_TRUE(reset.commit());
+        const QHash<QString, QByteArray> before = allFiles(season);
+        const ConsoleDay day = consoleDay(s, 9, true);
+
+        test::ScriptedFileSystem count;
+        season.store().setFileSystem(&count);
+        ReinitOutcome out;
+        switch (c.command) {
+        case Command::General:
+            out = generalReinitialisation(s, day);
+            break;
+        case Command::Partial:
+            out = partialReinitialisation(s, day, c.k);
+            break;
+        case Command::Cancel:
+            out = cancelMatchDay(s, day);
+            break;
+        }
+        season.store().setFileSystem(nullptr);
+        ASSERT_TRUE(out.done()) << out.refusal.toStdString();
+
+        QStringList written;
+        for (const QString &step : count.log)
+            if (const QString target = step.section(u' ', -1);
+                step.startsWith(u"rename "_s) && before.contains(target))
+                written.append(target);
+        written.sort();
+        QStringList changed;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (season.bytes(it.key()) != it.value())
+                changed.append(it.key());
+        changed.sort();
+        EXPECT_FALSE(changed.isEmpty());
+        EXPECT_EQ(written, changed);
+    }
 }
 
 // On the real road: match day 3's fixture 5 postponed, entered at 2-1 once match day 4 had

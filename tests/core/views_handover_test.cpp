@@ -1,10 +1,13 @@
 // What the console hands over to the views: the files it writes before the scores grid and the
 // match-day browser open, and what those views then show of the match day under way.
 #include "console/consolemodel.h"
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
-#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
+#include "views/scoresgridids.h"
 #include "views/scoresgridmodel.h"
 
 #include <gtest/gtest.h>
@@ -53,12 +56,12 @@ TEST_F(ViewsHandOver, BeforeTheLaunchTheShownFixturesAreLeftAsTheyWere) {
 
     ScoresGridModel grid(season.store(), services);
     grid.open();
-    EXPECT_EQ(grid.controls()(u"JOUR").caption, u"0 Journée"_s);
+    EXPECT_EQ(grid.controls()(ids::scoresgrid::JOUR).caption, u"0 Journée"_s);
 }
 
 TEST_F(ViewsHandOver, DuringTheLaunchTheViewsShowTheScoresTheConsoleLetsThrough) {
     console.click(u"LANCEMENT"_s, 0);
-    console.click(u"EQUIPE"_s, 1); // MONACO scores against LENS
+    console.click(ids::matchday::EQUIPE.toString(), 1); // MONACO scores against LENS
     console.click(u"annulbuteur"_s, 0);
     services.clear();
 
@@ -69,11 +72,12 @@ TEST_F(ViewsHandOver, DuringTheLaunchTheViewsShowTheScoresTheConsoleLetsThrough)
         EXPECT_EQ(shownFlags(), QVector<int>(kFixtures, 1));
         ScoresGridModel grid(season.store(), services);
         grid.open();
-        EXPECT_EQ(grid.controls()(u"SCORE", crosstable::cellIndex(12, 8)).caption,
+        EXPECT_EQ(grid.controls()(ids::crosstable::SCORE, crosstable::cellIndex(12, 8)).caption,
                   u"1 - 0"_s); // MONACO - LENS
-        EXPECT_EQ(grid.controls()(u"JOUR").caption, u"1 Journée"_s);
+        EXPECT_EQ(grid.controls()(ids::scoresgrid::JOUR).caption, u"1 Journée"_s);
         EXPECT_EQ(grid.goalTotal(), 1);
-        EXPECT_EQ(grid.controls()(u"NBUTS").caption, u" BUTS"_s) << "one goal keeps the word as it stands";
+        EXPECT_EQ(grid.controls()(ids::scoresgrid::NBUTS).caption, u" BUTS"_s)
+            << "one goal keeps the word as it stands";
     }
 
     season.season().writeNumbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
@@ -82,9 +86,9 @@ TEST_F(ViewsHandOver, DuringTheLaunchTheViewsShowTheScoresTheConsoleLetsThrough)
     MatchDayBrowserModel browser(season.store(), services);
     browser.open();
     EXPECT_EQ(browser.currentDay(), 1);
-    EXPECT_EQ(browser.controls()(u"BUT", 1).caption, u"1"_s);
-    EXPECT_TRUE(browser.controls()(u"BUT", 1).visible);
-    EXPECT_EQ(browser.controls()(u"BUTS").caption, u"1"_s);
+    EXPECT_EQ(browser.controls()(ids::matchday::BUT, 1).caption, u"1"_s);
+    EXPECT_TRUE(browser.controls()(ids::matchday::BUT, 1).visible);
+    EXPECT_EQ(browser.controls()(ids::scoresgrid::BUTS).caption, u"1"_s);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 

@@ -1,13 +1,20 @@
 // Every view on a season whose last match day is closed: the 34 match days played through the
 // console, then the console started again on the finished season and each view opened from it.
 #include "console/consolemodel.h"
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
+#include "standings/standingsids.h"
 #include "support/fakeservices.h"
 #include "support/playedseason.h"
 #include "views/archivedscores.h"
+#include "views/archivedscoresids.h"
 #include "views/archivedtables.h"
-#include "views/crosstable.h"
+#include "views/archivedtablesids.h"
 #include "views/matchdaybrowser.h"
 #include "views/rankings.h"
+#include "views/rankingsids.h"
+#include "views/scoresgridids.h"
 #include "views/scoresgridmodel.h"
 
 #include <gtest/gtest.h>
@@ -67,14 +74,14 @@ TEST_F(SeasonOver, TheFilesSayTheLastDayIsClosed) {
 
 TEST_F(SeasonOver, TheScoresGridShowsTheLastDayAndCountsIt) {
     auto grid = openFromConsole<ScoresGridModel>(u"Tableau"_s);
-    EXPECT_EQ(grid->controls()(u"JOUR").caption, u"34 Journées"_s);
+    EXPECT_EQ(grid->controls()(ids::scoresgrid::JOUR).caption, u"34 Journées"_s);
     const QStringList clubs = season.season().readClubFile(u"EQUIPES"_s, kClubs);
     const MatchDay last = season.season().readMatchDay(kMatchDays, false);
     for (const Fixture &f : last.fixtures) {
         const auto goals = test::sampleScore(kMatchDays, f.number);
         const int cell =
             crosstable::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
-        EXPECT_EQ(grid->controls()(u"SCORE", cell).caption,
+        EXPECT_EQ(grid->controls()(ids::crosstable::SCORE, cell).caption,
                   QString::number(goals[0]) + u" - "_s + QString::number(goals[1]))
             << f.homeClub.toStdString() << " - " << f.awayClub.toStdString();
     }
@@ -84,7 +91,8 @@ TEST_F(SeasonOver, TheScoresGridShowsTheLastDayAndCountsIt) {
             total += test::sampleScore(d, k)[0] + test::sampleScore(d, k)[1];
     for (int r = 1; r <= kClubs; ++r)
         for (int x = 1; x <= kClubs; ++x)
-            shown += grid->controls()(u"SCORE", crosstable::cellIndex(r, x)).caption.contains(u" - "_s);
+            shown += grid->controls()(ids::crosstable::SCORE, crosstable::cellIndex(r, x))
+                         .caption.contains(u" - "_s);
     EXPECT_EQ(shown, kClubs * (kClubs - 1)) << "every match of the season, none left as \"/\"";
     EXPECT_EQ(grid->goalTotal(), total);
     EXPECT_TRUE(services.messages.isEmpty());
@@ -94,22 +102,22 @@ TEST_F(SeasonOver, TheBrowserShowsTheLastDaysResultsBesideItsTable) {
     auto browser = openFromConsole<MatchDayBrowserModel>(u"Calendrier"_s);
     const ControlTable &c = browser->controls();
     EXPECT_EQ(browser->currentDay(), kMatchDays);
-    EXPECT_EQ(c(u"NUMJOUR").caption, u"34"_s);
+    EXPECT_EQ(c(ids::matchday::NUMJOUR).caption, u"34"_s);
     int goals = 0;
     for (int k = 1; k <= kFixtures; ++k) {
         SCOPED_TRACE(k);
         const auto score = test::sampleScore(kMatchDays, k);
         goals += score[0] + score[1];
-        EXPECT_FALSE(c(u"PASJOUER", k).visible);
-        EXPECT_TRUE(c(u"BUT", 2 * k).visible);
-        EXPECT_EQ(c(u"BUT", 2 * k - 1).caption, QString::number(score[0]));
-        EXPECT_EQ(c(u"BUT", 2 * k).caption, QString::number(score[1]));
-        EXPECT_EQ(c(u"ETOILE", k).visible, score[1] > score[0]);
+        EXPECT_FALSE(c(ids::matchday::PASJOUER, k).visible);
+        EXPECT_TRUE(c(ids::matchday::BUT, 2 * k).visible);
+        EXPECT_EQ(c(ids::matchday::BUT, 2 * k - 1).caption, QString::number(score[0]));
+        EXPECT_EQ(c(ids::matchday::BUT, 2 * k).caption, QString::number(score[1]));
+        EXPECT_EQ(c(ids::matchday::ETOILE, k).visible, score[1] > score[0]);
     }
-    EXPECT_EQ(c(u"BUTS").caption, QString::number(goals));
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, QString::number(goals));
     const QVector<StandingsRow> table = *season.season().readMatchDay(kMatchDays).table;
-    EXPECT_EQ(c(u"CLUBS", 1).caption, table[0].club);
-    EXPECT_EQ(c(u"JOUES", 1).caption, u"34"_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, table[0].club);
+    EXPECT_EQ(c(ids::standings::JOUES, 1).caption, u"34"_s);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
@@ -117,20 +125,20 @@ TEST_F(SeasonOver, TheRankingsAndTheArchivesOpenOnTheFinishedSeason) {
     auto rankings = openFromConsole<RankingsModel>(u"class"_s);
     EXPECT_EQ(rankings->lastAvailableDay(), kMatchDays);
     EXPECT_EQ(rankings->selectedDay(), kMatchDays);
-    EXPECT_EQ(rankings->controls()(u"JOUES", 18).caption, u"34"_s);
+    EXPECT_EQ(rankings->controls()(ids::standings::JOUES, 18).caption, u"34"_s);
     // Home and away together make the whole season of the club on each row.
     for (int r = 1; r <= kClubs; ++r)
-        EXPECT_EQ(rankings->controls()(u"JOUESDOM", r).caption.toInt() +
-                      rankings->controls()(u"JOUESEXT", r).caption.toInt(),
+        EXPECT_EQ(rankings->controls()(ids::rankings::JOUESDOM, r).caption.toInt() +
+                      rankings->controls()(ids::rankings::JOUESEXT, r).caption.toInt(),
                   34)
             << r;
 
     ArchivedTablesModel tables(season.store(), services);
     tables.open();
-    EXPECT_EQ(tables.controls()(u"CLA").caption, u"SAISON 1996 / 1997"_s);
+    EXPECT_EQ(tables.controls()(ids::archivedtables::CLA).caption, u"SAISON 1996 / 1997"_s);
     ArchivedScoresModel scores(season.store(), services);
     scores.open();
-    EXPECT_EQ(scores.controls()(u"SCO").caption, u"SAISON 1996 / 1997"_s);
+    EXPECT_EQ(scores.controls()(ids::archivedscores::SCO).caption, u"SAISON 1996 / 1997"_s);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
@@ -152,18 +160,18 @@ TEST_F(SeasonOver, TheLastDayWaitingForItsLaunchIsNotShownAsPlayed) {
 
     ScoresGridModel grid(season.store(), services);
     grid.open();
-    EXPECT_EQ(grid.controls()(u"JOUR").caption, u"33 Journées"_s);
+    EXPECT_EQ(grid.controls()(ids::scoresgrid::JOUR).caption, u"33 Journées"_s);
     const QStringList clubs = s.readClubFile(u"EQUIPES"_s, kClubs);
     for (const Fixture &f : last.fixtures) {
         const int cell =
             crosstable::cellIndex(int(clubs.indexOf(f.homeClub)) + 1, int(clubs.indexOf(f.awayClub)) + 1);
-        EXPECT_EQ(grid.controls()(u"SCORE", cell).caption, u"/"_s) << f.homeClub.toStdString();
+        EXPECT_EQ(grid.controls()(ids::crosstable::SCORE, cell).caption, u"/"_s) << f.homeClub.toStdString();
     }
     MatchDayBrowserModel browser(season.store(), services);
     browser.open();
     EXPECT_EQ(browser.currentDay(), kMatchDays);
     for (int k = 1; k <= kFixtures; ++k)
-        EXPECT_TRUE(browser.controls()(u"PASJOUER", k).visible) << k;
+        EXPECT_TRUE(browser.controls()(ids::matchday::PASJOUER, k).visible) << k;
     EXPECT_TRUE(services.messages.isEmpty());
 }
 

@@ -1,13 +1,18 @@
 // The scores grid, the archived score grids and the match-day browser, driven through their
 // models over a season with closed match days, a postponed match, matches entered later, a match
 // played in advance and a match day under way.
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
+#include "standings/standingsids.h"
 #include "store/layouts.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/viewsseason.h"
 #include "views/archivedscores.h"
-#include "views/crosstable.h"
+#include "views/archivedscoresids.h"
 #include "views/matchdaybrowser.h"
+#include "views/scoresgridids.h"
 #include "views/scoresgridmodel.h"
 
 #include <QFile>
@@ -65,10 +70,14 @@ protected:
         model->open();
         return *model;
     }
-    Control &c(QStringView name, int index = 0) { return model->controls()(name, index); }
-    QString cell(int row, int column) { return c(u"SCORE", crosstable::cellIndex(row, column)).caption; }
-    Control &cellControl(int row, int column) { return c(u"SCORE", crosstable::cellIndex(row, column)); }
-    void click(const QString &name, int index = 0) { model->click(name, index); }
+    Control &c(ControlId name, int index = 0) { return model->controls()(name, index); }
+    QString cell(int row, int column) {
+        return c(ids::crosstable::SCORE, crosstable::cellIndex(row, column)).caption;
+    }
+    Control &cellControl(int row, int column) {
+        return c(ids::crosstable::SCORE, crosstable::cellIndex(row, column));
+    }
+    void click(ControlId name, int index = 0) { model->click(name.toString(), index); }
     void write(const QString &name, const QByteArray &bytes) { season.write(name, bytes); }
     // A file cut after its first lines.
     void cut(const QString &name, int lines) {
@@ -116,24 +125,24 @@ TEST_F(ScoresGrid, ShowsEveryMatchOfTheClosedDaysAndTheShownOnesOfTheCurrentDay)
     for (int r = 1; r <= kClubs; ++r)
         for (int x = 1; x <= kClubs; ++x) {
             scores += cell(r, x).contains(u" - "_s);
-            postponed += cell(r, x) == u"REMIS"_s;
+            postponed += cell(r, x) == ids::matchday::REMIS;
             EXPECT_EQ(cellControl(r, x).back, r == x  ? colour::Grey
                                               : x % 2 ? colour::Orange
                                                       : colour::Salmon);
         }
     EXPECT_EQ(scores, 26 + 2);
     EXPECT_EQ(postponed, 1);
-    EXPECT_EQ(c(u"club", MONACO).caption, u"MONACO"_s);
-    EXPECT_EQ(c(u"EQUIPE", TOULOUSE).caption, u"TOULOUSE"_s);
+    EXPECT_EQ(c(ids::crosstable::club, MONACO).caption, u"MONACO"_s);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, TOULOUSE).caption, u"TOULOUSE"_s);
     EXPECT_EQ(model->accessibleName(u"SCORE"_s, crosstable::cellIndex(MONACO, LENS)),
               u"MONACO - LENS : 2 - 1"_s);
-    EXPECT_EQ(c(u"EQUIPE", 2).back, colour::Salmon);
-    EXPECT_EQ(c(u"club", 2).back, colour::Teal);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 2).back, colour::Salmon);
+    EXPECT_EQ(c(ids::crosstable::club, 2).back, colour::Teal);
     // The goals of the current day count as stored, shown or not; the postponed match's do not.
-    EXPECT_EQ(c(u"BUTS").caption, u"63"_s);
-    EXPECT_EQ(c(u"NBUTS").caption, u"BUTS"_s);
-    EXPECT_EQ(c(u"JOUR").caption, u"4 Journées"_s);
-    EXPECT_EQ(c(u"JOURDATE").caption, u"07 SEPTEMBRE 1997"_s);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"63"_s);
+    EXPECT_EQ(c(ids::scoresgrid::NBUTS).caption, ids::scoresgrid::BUTS);
+    EXPECT_EQ(c(ids::scoresgrid::JOUR).caption, u"4 Journées"_s);
+    EXPECT_EQ(c(ids::crosstable::JOURDATE).caption, u"07 SEPTEMBRE 1997"_s);
     EXPECT_EQ(model->window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s +
                                          QString(25, u' ') + u"TABLEAU DES SCORES"_s + QString(26, u' ') +
                                          u"SAISON 1997-98"_s);
@@ -162,7 +171,8 @@ TEST_F(ScoresGrid, CountsTheDaysPlayedFromTheConsolesState) {
             marks.flags = {1, 0, 0, 0, 0, 0, 0, 0, 0};
         season.season().writeAdvancedMarks(marks);
         open();
-        EXPECT_EQ(c(u"JOUR").caption, k.days) << k.stored << " " << k.inProgress << " " << k.advanced;
+        EXPECT_EQ(c(ids::scoresgrid::JOUR).caption, k.days)
+            << k.stored << " " << k.inProgress << " " << k.advanced;
     }
 }
 
@@ -176,9 +186,9 @@ TEST_F(ScoresGrid, BeforeAnyLaunchTheGridHoldsOnlyCrossesAndSlashes) {
     for (int r = 1; r <= kClubs; ++r)
         for (int x = 1; x <= kClubs; ++x)
             ASSERT_EQ(cell(r, x), r == x ? u"X"_s : u"/"_s) << r << "/" << x;
-    EXPECT_EQ(c(u"JOUR").caption, u"0 Journée"_s);
-    EXPECT_EQ(c(u"BUTS").caption, u"0"_s);
-    EXPECT_EQ(c(u"NBUTS").caption, u" BUTS"_s);
+    EXPECT_EQ(c(ids::scoresgrid::JOUR).caption, u"0 Journée"_s);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"0"_s);
+    EXPECT_EQ(c(ids::scoresgrid::NBUTS).caption, u" BUTS"_s);
 }
 
 TEST_F(ScoresGrid, LeavesByItsTwoWaysAndKeepsTheConventions) {
@@ -187,24 +197,24 @@ TEST_F(ScoresGrid, LeavesByItsTwoWaysAndKeepsTheConventions) {
     EXPECT_EQ(model->window().centreOffsetTwips, 120);
     EXPECT_FALSE(model->hasCloseBox());
     const QString title = model->window().title;
-    click(u"MINIMISER"_s);
+    click(ids::scoresgrid::MINIMISER);
     EXPECT_TRUE(model->window().minimiseRequested);
     EXPECT_EQ(model->window().title, kScoresMinimised);
     model->tick(false);
     EXPECT_EQ(model->window().title, kScoresMinimised);
     model->tick(true);
     EXPECT_EQ(model->window().title, title);
-    EXPECT_EQ(c(u"HORLOGE").caption, u"20:30:00"_s);
-    click(u"IMP"_s);
+    EXPECT_EQ(c(ids::scoresgrid::HORLOGE).caption, u"20:30:00"_s);
+    click(ids::scoresgrid::IMP);
     EXPECT_EQ(services.printed, QStringList{u"TABSCORES"_s});
     EXPECT_FALSE(model->takeNavigation());
 
-    click(u"Précédentes"_s);
+    click(ids::scoresgrid::Precedentes);
     auto nav = model->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"SCORES"_s);
     EXPECT_EQ(nav->leave, Leave::Close);
-    click(u"MENU"_s);
+    click(ids::scoresgrid::MENU);
     nav = model->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"DEMARRE"_s);
@@ -245,7 +255,7 @@ TEST_F(ScoresGrid, AMissingOrShortMatchDayFileIsToldAndItsMatchesLeftOut) {
         EXPECT_EQ(cell(LE_HAVRE, LYON), u"/"_s) << "a fixture not read whole is not placed";
         EXPECT_EQ(cell(MONACO, LENS), u"2 - 1"_s);
         // Day 3 counted only for the fixtures read whole: 0-0, 1-2, 2-1, 4-0 when cut.
-        EXPECT_EQ(c(u"BUTS").caption, missing ? u"42"_s : u"52"_s);
+        EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, missing ? u"42"_s : u"52"_s);
     }
 }
 
@@ -255,8 +265,8 @@ TEST_F(ScoresGrid, AShortClubDirectoryMarksTheUnknownClubsCells) {
     // Only the directory is blamed: the match-day files name a club it lost.
     ASSERT_EQ(services.messageTexts().size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier EQUIPES est"_s));
-    EXPECT_EQ(c(u"club", TOULOUSE).caption, u"?"_s);
-    EXPECT_EQ(c(u"EQUIPE", TOULOUSE).caption, u"?"_s);
+    EXPECT_EQ(c(ids::crosstable::club, TOULOUSE).caption, u"?"_s);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, TOULOUSE).caption, u"?"_s);
     EXPECT_EQ(cell(TOULOUSE, NANTES), u"?"_s);
     EXPECT_EQ(cell(CHATEAUROUX, TOULOUSE), u"?"_s);
     EXPECT_EQ(cell(TOULOUSE, TOULOUSE), u"X"_s);
@@ -281,23 +291,23 @@ TEST_F(ArchivedScores, OpensOnTheSeasonBeforeTheCurrentOne) {
     open();
     const ScoreArchive archive = season.season().readScoreArchive(u"SCO96-97"_s);
     for (int i = 1; i <= kArchiveClubs; ++i) {
-        EXPECT_EQ(c(u"club", i).caption, archive.clubs[i - 1]);
-        EXPECT_EQ(c(u"EQUIPE", i).caption, archive.clubs[i - 1]);
+        EXPECT_EQ(c(ids::crosstable::club, i).caption, archive.clubs[i - 1]);
+        EXPECT_EQ(c(ids::matchday::EQUIPE, i).caption, archive.clubs[i - 1]);
     }
     for (int i = 1; i <= kArchiveClubs * kArchiveClubs; ++i)
-        ASSERT_EQ(c(u"SCORE", i).caption, archive.cells[i - 1]) << i;
+        ASSERT_EQ(c(ids::crosstable::SCORE, i).caption, archive.cells[i - 1]) << i;
     EXPECT_EQ(cell(1, 1), u"X"_s);
     EXPECT_EQ(cellControl(20, 20).back, colour::Grey);
     EXPECT_EQ(cellControl(3, 20).back, colour::Salmon);
-    EXPECT_EQ(c(u"BUTS").caption, QString::number(archiveGoals(season.bytes(u"SCO96-97"_s))));
-    EXPECT_EQ(c(u"JOUR").caption, u"38 Journées"_s);
-    EXPECT_EQ(c(u"NBUTS").caption, u" BUTS"_s);
-    EXPECT_EQ(c(u"SCO").caption, u"SAISON 1996 / 1997"_s);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, QString::number(archiveGoals(season.bytes(u"SCO96-97"_s))));
+    EXPECT_EQ(c(ids::scoresgrid::JOUR).caption, u"38 Journées"_s);
+    EXPECT_EQ(c(ids::scoresgrid::NBUTS).caption, u" BUTS"_s);
+    EXPECT_EQ(c(ids::archivedscores::SCO).caption, u"SAISON 1996 / 1997"_s);
     EXPECT_EQ(model->window().title, u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s +
                                          QString(35, u' ') + u"TABLEAU DES SCORES"_s + QString(36, u' ') +
                                          u"SAISON 1996 / 1997"_s);
     EXPECT_TRUE(services.messages.isEmpty());
-    click(u"MENU"_s);
+    click(ids::scoresgrid::MENU);
     const auto nav = model->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"TABSCORES"_s);
@@ -307,36 +317,36 @@ TEST_F(ArchivedScores, OpensOnTheSeasonBeforeTheCurrentOne) {
 TEST_F(ArchivedScores, TheArrowsMoveThePanelOnlyAndThePanelLoads) {
     services.clock = QDateTime(QDate(2000, 5, 1), QTime(12, 0));
     open();
-    const QString goals = c(u"BUTS").caption;
+    const QString goals = c(ids::scoresgrid::BUTS).caption;
     const QString title = model->window().title;
-    click(u"BAS"_s);
-    EXPECT_EQ(c(u"SCO").caption, u"SAISON 1996 / 1997"_s); // the earliest season
-    click(u"HAUT"_s);
-    click(u"HAUT"_s);
-    EXPECT_EQ(c(u"SCO").caption, u"SAISON 1998 / 1999"_s);
-    click(u"HAUT"_s); // 1999 / 2000 is not over in May 2000
-    EXPECT_EQ(c(u"SCO").caption, u"SAISON 1998 / 1999"_s);
-    EXPECT_EQ(c(u"BUTS").caption, goals);
+    click(ids::archivedscores::BAS);
+    EXPECT_EQ(c(ids::archivedscores::SCO).caption, u"SAISON 1996 / 1997"_s); // the earliest season
+    click(ids::archivedscores::HAUT);
+    click(ids::archivedscores::HAUT);
+    EXPECT_EQ(c(ids::archivedscores::SCO).caption, u"SAISON 1998 / 1999"_s);
+    click(ids::archivedscores::HAUT); // 1999 / 2000 is not over in May 2000
+    EXPECT_EQ(c(ids::archivedscores::SCO).caption, u"SAISON 1998 / 1999"_s);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, goals);
     EXPECT_EQ(model->window().title, title);
     EXPECT_EQ(cell(1, 2), season.season().readScoreArchive(u"SCO96-97"_s).cells[1]);
     EXPECT_TRUE(services.messages.isEmpty());
 
     // SCO98-99 is not in the season: every cell marked, the file named once.
-    click(u"SCO"_s);
+    click(ids::archivedscores::SCO);
     EXPECT_TRUE(model->window().title.endsWith(u"SAISON 1998 / 1999"_s));
     EXPECT_EQ(cell(1, 2), u"?"_s);
-    EXPECT_EQ(c(u"club", 1).caption, u"?"_s);
-    EXPECT_EQ(c(u"BUTS").caption, u"0"_s);
+    EXPECT_EQ(c(ids::crosstable::club, 1).caption, u"?"_s);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"0"_s);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier SCO98-99 est endommagé ou absent."_s));
 
     // Back to the first season: loading it twice gives the same total.
-    click(u"BAS"_s);
-    click(u"BAS"_s);
-    click(u"SCO"_s);
-    EXPECT_EQ(c(u"BUTS").caption, goals);
-    click(u"SCO"_s);
-    EXPECT_EQ(c(u"BUTS").caption, goals);
+    click(ids::archivedscores::BAS);
+    click(ids::archivedscores::BAS);
+    click(ids::archivedscores::SCO);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, goals);
+    click(ids::archivedscores::SCO);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, goals);
     EXPECT_EQ(model->window().title, title);
     EXPECT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.sounds.size(), 9);
@@ -361,11 +371,11 @@ TEST_F(ArchivedScores, SeasonsEndingIn2000OrLaterFollowTheCenturyRule) {
         open();
         EXPECT_TRUE(services.messages.isEmpty());
         EXPECT_TRUE(model->window().title.endsWith(k.shown));
-        EXPECT_EQ(c(u"SCO").caption, k.shown) << "the panel names the season shown";
+        EXPECT_EQ(c(ids::archivedscores::SCO).caption, k.shown) << "the panel names the season shown";
         EXPECT_EQ(model->panelEnd(), model->shownEnd());
-        EXPECT_EQ(c(u"BUTS").caption, QString::number(archiveGoals(archive)));
+        EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, QString::number(archiveGoals(archive)));
         // The arrows go on from the season shown.
-        click(u"BAS"_s);
+        click(ids::archivedscores::BAS);
         EXPECT_EQ(model->panelEnd(), model->shownEnd() - 1);
     }
 }
@@ -375,9 +385,10 @@ TEST_F(ArchivedScores, AShortArchiveOrAMissingSeasonIsToldAndMarked) {
     open();
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier SCO96-97 est"_s));
-    EXPECT_EQ(c(u"SCORE", 380).caption, season.season().readScoreArchive(u"SCO96-97"_s).cells[379]);
+    EXPECT_EQ(c(ids::crosstable::SCORE, 380).caption,
+              season.season().readScoreArchive(u"SCO96-97"_s).cells[379]);
     for (int i = 381; i <= 400; ++i)
-        EXPECT_EQ(c(u"SCORE", i).caption, u"?"_s) << i;
+        EXPECT_EQ(c(ids::crosstable::SCORE, i).caption, u"?"_s) << i;
 
     QFile::remove(season.filePath(u"SAISON"_s));
     services.clear();
@@ -399,32 +410,32 @@ using Browser = ViewTest<MatchDayBrowserModel>;
 TEST_F(Browser, OpensOnTheCurrentDayAndShowsOnlyWhatTheConsoleLetsThrough) {
     open();
     EXPECT_EQ(model->currentDay(), 4);
-    EXPECT_EQ(c(u"NUMJOUR").caption, u"4"_s);
-    EXPECT_EQ(c(u"NUMJOUR").fore, colour::LightCyan);
-    EXPECT_EQ(c(u"jour", 4).back, colour::LightCyan);
-    EXPECT_NE(c(u"jour", 3).back, colour::LightCyan);
-    EXPECT_EQ(c(u"dates").caption, u"16 AOUT 1997"_s);
-    EXPECT_EQ(c(u"EQUIPE", 1).caption, u"LYON"_s);
-    EXPECT_EQ(c(u"EQUIPE", 2).caption, u"MARSEILLE"_s);
-    EXPECT_EQ(c(u"BUT", 1).caption, u"1"_s);
-    EXPECT_TRUE(c(u"BUT", 1).visible);
-    EXPECT_FALSE(c(u"PASJOUER", 1).visible);
+    EXPECT_EQ(c(ids::matchday::NUMJOUR).caption, u"4"_s);
+    EXPECT_EQ(c(ids::matchday::NUMJOUR).fore, colour::LightCyan);
+    EXPECT_EQ(c(ids::matchday::jour, 4).back, colour::LightCyan);
+    EXPECT_NE(c(ids::matchday::jour, 3).back, colour::LightCyan);
+    EXPECT_EQ(c(ids::matchday::dates).caption, u"16 AOUT 1997"_s);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 1).caption, u"LYON"_s);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 2).caption, u"MARSEILLE"_s);
+    EXPECT_EQ(c(ids::matchday::BUT, 1).caption, u"1"_s);
+    EXPECT_TRUE(c(ids::matchday::BUT, 1).visible);
+    EXPECT_FALSE(c(ids::matchday::PASJOUER, 1).visible);
     // Played in advance: blue on black, shown.
-    EXPECT_EQ(c(u"BUT", 3).caption, u"2"_s);
-    EXPECT_EQ(c(u"BUT", 3).fore, kBlue);
-    EXPECT_EQ(c(u"BUT", 4).back, colour::Black);
+    EXPECT_EQ(c(ids::matchday::BUT, 3).caption, u"2"_s);
+    EXPECT_EQ(c(ids::matchday::BUT, 3).fore, kBlue);
+    EXPECT_EQ(c(ids::matchday::BUT, 4).back, colour::Black);
     // Not let through: "/" over hidden counts, and no star although the away side leads.
-    EXPECT_TRUE(c(u"PASJOUER", 3).visible);
-    EXPECT_FALSE(c(u"BUT", 5).visible);
-    EXPECT_FALSE(c(u"BUT", 6).visible);
-    EXPECT_FALSE(c(u"ETOILE", 3).visible);
-    EXPECT_EQ(c(u"BUTS").caption, u"5"_s);
+    EXPECT_TRUE(c(ids::matchday::PASJOUER, 3).visible);
+    EXPECT_FALSE(c(ids::matchday::BUT, 5).visible);
+    EXPECT_FALSE(c(ids::matchday::BUT, 6).visible);
+    EXPECT_FALSE(c(ids::matchday::ETOILE, 3).visible);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"5"_s);
     // The table stored with the day, sorted, zones fixed.
     const MatchDay day = season.season().readMatchDay(4);
-    EXPECT_EQ(c(u"CLUBS", 1).caption, day.table->at(0).club);
-    EXPECT_EQ(c(u"PLACE", 1).back, colour::White);
-    EXPECT_EQ(c(u"PLACE", 15).back, colour::Orange);
-    EXPECT_EQ(c(u"PLACE", 16).back, colour::Red);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, day.table->at(0).club);
+    EXPECT_EQ(c(ids::standings::PLACE, 1).back, colour::White);
+    EXPECT_EQ(c(ids::standings::PLACE, 15).back, colour::Orange);
+    EXPECT_EQ(c(ids::standings::PLACE, 16).back, colour::Red);
     EXPECT_EQ(model->window().title, u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s
                                      u"SAISON 1997-98               JOURNEE N ° 4      MATCHS  ALLER "_s);
     EXPECT_TRUE(services.messages.isEmpty());
@@ -432,86 +443,87 @@ TEST_F(Browser, OpensOnTheCurrentDayAndShowsOnlyWhatTheConsoleLetsThrough) {
 
 TEST_F(Browser, AClosedDayShowsItsResultsMarksAndTable) {
     open();
-    click(u"jour"_s, 1);
-    EXPECT_EQ(c(u"NUMJOUR").fore, colour::Yellow);
-    EXPECT_EQ(c(u"dates").caption, u"2 AOUT 1997"_s);
+    click(ids::matchday::jour, 1);
+    EXPECT_EQ(c(ids::matchday::NUMJOUR).fore, colour::Yellow);
+    EXPECT_EQ(c(ids::matchday::dates).caption, u"2 AOUT 1997"_s);
     // Postponed: REMIS, no counts, no star, its goals left out.
-    EXPECT_TRUE(c(u"REMIS", 3).visible);
-    EXPECT_FALSE(c(u"BUT", 5).visible);
-    EXPECT_FALSE(c(u"PASJOUER", 3).visible);
-    EXPECT_FALSE(c(u"ETOILE", 3).visible);
+    EXPECT_TRUE(c(ids::matchday::REMIS, 3).visible);
+    EXPECT_FALSE(c(ids::matchday::BUT, 5).visible);
+    EXPECT_FALSE(c(ids::matchday::PASJOUER, 3).visible);
+    EXPECT_FALSE(c(ids::matchday::ETOILE, 3).visible);
     // Away lead: the star; home win and draw: none.
-    EXPECT_TRUE(c(u"ETOILE", 4).visible);
-    EXPECT_EQ(c(u"ETOILE", 4).fore, colour::Magenta);
-    EXPECT_FALSE(c(u"ETOILE", 1).visible);
-    EXPECT_FALSE(c(u"ETOILE", 5).visible);
+    EXPECT_TRUE(c(ids::matchday::ETOILE, 4).visible);
+    EXPECT_EQ(c(ids::matchday::ETOILE, 4).fore, colour::Magenta);
+    EXPECT_FALSE(c(ids::matchday::ETOILE, 1).visible);
+    EXPECT_FALSE(c(ids::matchday::ETOILE, 5).visible);
     for (int k = 1; k <= kFixtures; ++k)
-        EXPECT_EQ(c(u"PASJOUER", k).visible, false) << k;
-    EXPECT_EQ(c(u"BUTS").caption, u"20"_s);
+        EXPECT_EQ(c(ids::matchday::PASJOUER, k).visible, false) << k;
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"20"_s);
 
     QVector<StandingsRow> rows = *season.season().readMatchDay(1).table;
     standings::sortRows(rows);
     for (int r = 1; r <= kClubs; ++r) {
-        EXPECT_EQ(c(u"CLUBS", r).caption, rows[r - 1].club);
-        EXPECT_EQ(c(u"POINTS", r).caption, QString::number(rows[r - 1].points));
+        EXPECT_EQ(c(ids::standings::CLUBS, r).caption, rows[r - 1].club);
+        EXPECT_EQ(c(ids::standings::POINTS, r).caption, QString::number(rows[r - 1].points));
     }
-    EXPECT_EQ(c(u"POINTS", 1).back, colour::White); // the most points of the column
+    EXPECT_EQ(c(ids::standings::POINTS, 1).back, colour::White); // the most points of the column
 
     // Entered later: dark orange; on its own day: white; both on black, the star too.
-    click(u"PLUS"_s);
-    EXPECT_EQ(c(u"BUT", 9).fore, kDarkOrange);
-    EXPECT_EQ(c(u"BUT", 10).back, colour::Black);
-    EXPECT_TRUE(c(u"ETOILE", 5).visible);
-    EXPECT_EQ(c(u"ETOILE", 5).fore, kDarkOrange);
-    EXPECT_EQ(c(u"BUT", 11).fore, colour::White);
-    EXPECT_EQ(c(u"ETOILE", 6).fore, colour::White);
-    EXPECT_EQ(c(u"BUT", 1).fore, colour::Black);
-    EXPECT_EQ(c(u"BUTS").caption, u"17"_s);
+    click(ids::matchday::PLUS);
+    EXPECT_EQ(c(ids::matchday::BUT, 9).fore, kDarkOrange);
+    EXPECT_EQ(c(ids::matchday::BUT, 10).back, colour::Black);
+    EXPECT_TRUE(c(ids::matchday::ETOILE, 5).visible);
+    EXPECT_EQ(c(ids::matchday::ETOILE, 5).fore, kDarkOrange);
+    EXPECT_EQ(c(ids::matchday::BUT, 11).fore, colour::White);
+    EXPECT_EQ(c(ids::matchday::ETOILE, 6).fore, colour::White);
+    EXPECT_EQ(c(ids::matchday::BUT, 1).fore, colour::Black);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"17"_s);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
 TEST_F(Browser, ADayToComeShowsSlashesNoGoalsAndTheCurrentTable) {
     open();
-    click(u"jour"_s, 20);
-    EXPECT_EQ(c(u"BUTS").caption, u"0"_s);
+    click(ids::matchday::jour, 20);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"0"_s);
     for (int k = 1; k <= kFixtures; ++k) {
-        EXPECT_TRUE(c(u"PASJOUER", k).visible) << k;
-        EXPECT_FALSE(c(u"BUT", 2 * k).visible) << k;
+        EXPECT_TRUE(c(ids::matchday::PASJOUER, k).visible) << k;
+        EXPECT_FALSE(c(ids::matchday::BUT, 2 * k).visible) << k;
     }
     const StoredTable stored = season.season().readStandings();
-    EXPECT_EQ(c(u"CLUBS", 1).caption, stored.rows[0].club);
-    EXPECT_EQ(c(u"JOUES", 1).caption, QString::number(stored.rows[0].played));
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, stored.rows[0].club);
+    EXPECT_EQ(c(ids::standings::JOUES, 1).caption, QString::number(stored.rows[0].played));
     EXPECT_TRUE(model->window().title.endsWith(u"JOURNEE N ° 20      MATCHS  RETOUR"_s));
     // Back to a closed day: everything reset.
-    click(u"jour"_s, 3);
+    click(ids::matchday::jour, 3);
     for (int k = 1; k <= kFixtures; ++k)
-        EXPECT_FALSE(c(u"PASJOUER", k).visible) << k;
+        EXPECT_FALSE(c(ids::matchday::PASJOUER, k).visible) << k;
     EXPECT_TRUE(model->window().title.endsWith(u"JOURNEE N ° 3      MATCHS  ALLER "_s));
 }
 
 TEST_F(Browser, ThePlusAndMinusArrowsGoRound) {
     open();
-    click(u"jour"_s, 34);
-    click(u"PLUS"_s);
+    click(ids::matchday::jour, 34);
+    click(ids::matchday::PLUS);
     EXPECT_EQ(model->day(), 1);
-    click(u"MOINS"_s);
+    click(ids::matchday::MOINS);
     EXPECT_EQ(model->day(), 34);
-    click(u"jour"_s, 18);
+    click(ids::matchday::jour, 18);
     EXPECT_TRUE(model->window().title.endsWith(u"MATCHS  RETOUR"_s));
-    click(u"MOINS"_s);
+    click(ids::matchday::MOINS);
     EXPECT_TRUE(model->window().title.endsWith(u"MATCHS  ALLER "_s));
-    EXPECT_EQ(c(u"NUMJOUR").caption, u"17"_s);
+    EXPECT_EQ(c(ids::matchday::NUMJOUR).caption, u"17"_s);
     EXPECT_EQ(services.sounds.size(), 5);
 
     // Minimised, then restored: the title of the day shown comes back.
     const QString title = model->window().title;
-    click(u"MINIMISER"_s);
+    click(ids::scoresgrid::MINIMISER);
     EXPECT_EQ(model->window().title, u"C   A   L   E   N   D   R   I   E   R"_s);
     model->tick(true);
     EXPECT_EQ(model->window().title, title);
-    click(u"IMP"_s);
+    click(ids::scoresgrid::IMP);
     EXPECT_EQ(services.printed, QStringList{u"VOIR"_s});
-    EXPECT_EQ(model->accessibleName(u"BUT"_s, 1), c(u"EQUIPE", 1).caption + u" : "_s + c(u"BUT", 1).caption);
+    EXPECT_EQ(model->accessibleName(ids::matchday::BUT.toString(), 1),
+              c(ids::matchday::EQUIPE, 1).caption + u" : "_s + c(ids::matchday::BUT, 1).caption);
 }
 
 TEST_F(Browser, TheCurrentDayComesFromTheAdvancedMatchesOrTheStoredTable) {
@@ -530,32 +542,32 @@ TEST_F(Browser, TheCurrentDayComesFromTheAdvancedMatchesOrTheStoredTable) {
         open();
         EXPECT_EQ(model->currentDay(), k.current) << k.advanced << " " << k.stored;
         EXPECT_EQ(model->shownDay(), k.current);
-        EXPECT_EQ(c(u"jour", k.current).back, colour::LightCyan);
+        EXPECT_EQ(c(ids::matchday::jour, k.current).back, colour::LightCyan);
     }
 }
 
 TEST_F(Browser, TheRankingsOpenOnTheDayShownButNeverLaterThanTheCurrentOne) {
     open();
-    click(u"jour"_s, 2);
-    click(u"CLASSEMENT"_s);
+    click(ids::matchday::jour, 2);
+    click(ids::standings::CLASSEMENT);
     EXPECT_EQ(season.season().readNumbers(u"RETOUR"_s, 2), (QVector<int>{2, 2}));
     auto nav = model->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"GENERAL"_s);
     EXPECT_EQ(nav->leave, Leave::Hide);
 
-    click(u"jour"_s, 9);
-    click(u"CLASSEMENT"_s);
+    click(ids::matchday::jour, 9);
+    click(ids::standings::CLASSEMENT);
     EXPECT_EQ(season.season().readNumbers(u"RETOUR"_s, 2), (QVector<int>{2, 4}));
     ASSERT_TRUE(model->takeNavigation());
     // Day 9 stays on screen; the arrows go on from the current day.
     model->showAgain();
     EXPECT_EQ(model->shownDay(), 9);
-    EXPECT_EQ(c(u"NUMJOUR").caption, u"9"_s);
-    click(u"PLUS"_s);
+    EXPECT_EQ(c(ids::matchday::NUMJOUR).caption, u"9"_s);
+    click(ids::matchday::PLUS);
     EXPECT_EQ(model->shownDay(), 5);
 
-    click(u"MENU"_s);
+    click(ids::scoresgrid::MENU);
     nav = model->takeNavigation();
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, u"DEMARRE"_s);
@@ -569,35 +581,35 @@ TEST_F(Browser, DamagedMatchDayFilesAreMarkedAndEachToldOnce) {
     open();
     EXPECT_TRUE(services.messages.isEmpty());
 
-    click(u"jour"_s, 2);
+    click(ids::matchday::jour, 2);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.startsWith(u"Le fichier JOUR2 est endommagé ou absent."_s));
-    EXPECT_EQ(c(u"dates").caption, u"?"_s);
-    EXPECT_EQ(c(u"EQUIPE", 1).caption, u"?"_s);
-    EXPECT_EQ(c(u"BUT", 18).caption, u"?"_s);
-    EXPECT_EQ(c(u"CLUBS", 1).caption, QString());
-    EXPECT_EQ(c(u"POINTS", 1).caption, QString());
-    click(u"jour"_s, 4);
-    click(u"jour"_s, 2);
+    EXPECT_EQ(c(ids::matchday::dates).caption, u"?"_s);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 1).caption, u"?"_s);
+    EXPECT_EQ(c(ids::matchday::BUT, 18).caption, u"?"_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, QString());
+    EXPECT_EQ(c(ids::standings::POINTS, 1).caption, QString());
+    click(ids::matchday::jour, 4);
+    click(ids::matchday::jour, 2);
     EXPECT_EQ(services.messages.size(), 1) << "told once";
 
-    click(u"PLUS"_s);
+    click(ids::matchday::PLUS);
     ASSERT_EQ(services.messages.size(), 2);
     EXPECT_TRUE(services.messages[1].text.startsWith(u"Le fichier JOUR3 est"_s));
-    EXPECT_EQ(c(u"EQUIPE", 6).caption, u"BORDEAUX"_s);
-    EXPECT_EQ(c(u"BUT", 6).caption, u"1"_s);
-    EXPECT_TRUE(c(u"ETOILE", 2).visible);
-    EXPECT_EQ(c(u"EQUIPE", 7).caption, u"?"_s);
-    EXPECT_EQ(c(u"EQUIPE", 18).caption, u"?"_s);
-    EXPECT_EQ(c(u"BUT", 7).caption, u"?"_s);
-    EXPECT_FALSE(c(u"ETOILE", 4).visible);
-    EXPECT_EQ(c(u"BUTS").caption, u"6"_s); // 0-0, 1-2, 2-1: what could be read
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 6).caption, u"BORDEAUX"_s);
+    EXPECT_EQ(c(ids::matchday::BUT, 6).caption, u"1"_s);
+    EXPECT_TRUE(c(ids::matchday::ETOILE, 2).visible);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 7).caption, u"?"_s);
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 18).caption, u"?"_s);
+    EXPECT_EQ(c(ids::matchday::BUT, 7).caption, u"?"_s);
+    EXPECT_FALSE(c(ids::matchday::ETOILE, 4).visible);
+    EXPECT_EQ(c(ids::scoresgrid::BUTS).caption, u"6"_s); // 0-0, 1-2, 2-1: what could be read
 
-    click(u"jour"_s, 1);
+    click(ids::matchday::jour, 1);
     ASSERT_EQ(services.messages.size(), 3);
     EXPECT_TRUE(services.messages[2].text.startsWith(u"Le fichier JOUR1 est"_s));
-    EXPECT_EQ(c(u"EQUIPE", 1).caption, u"MONACO"_s);
-    EXPECT_EQ(c(u"CLUBS", 1).caption, QString());
+    EXPECT_EQ(c(ids::matchday::EQUIPE, 1).caption, u"MONACO"_s);
+    EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, QString());
 }
 
 } // namespace

@@ -97,7 +97,8 @@ inline const QStringList &everyScreen() {
         QStringLiteral("MODIFREP"),  QStringLiteral("REPORTER"), QStringLiteral("REPJOUR"),
         QStringLiteral("INFOS"),     QStringLiteral("JOUEURS"),  QStringLiteral("GENERAL"),
         QStringLiteral("TABSCORES"), QStringLiteral("VOIR"),     QStringLiteral("CLASSE"),
-        QStringLiteral("SCORES"),    QStringLiteral("EUROPE")};
+        QStringLiteral("SCORES"),    QStringLiteral("EUROPE"),   QStringLiteral("ESTIMATION"),
+        QStringLiteral("LOTOFOOT"),  QStringLiteral("BUTEURS")};
     return all;
 }
 

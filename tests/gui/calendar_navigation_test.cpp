@@ -1,5 +1,6 @@
 // The real navigator: the console's calendar entry closes the console and opens SAISON, whose
 // return opens a fresh console; the Initialisation commands open the console afresh.
+#include "calendar/calendarids.h"
 #include "calendar/calendarmodel.h"
 #include "console/consolemodel.h"
 #include "support/seasonfixture.h"
@@ -15,6 +16,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::calendar;
 namespace {
 
 void settle() {
@@ -42,7 +45,7 @@ TEST(CalendarNavigation, ConsoleToCalendarAndBackAfresh) {
     EXPECT_TRUE(navigator.view(u"SAISON"_s)->isVisible());
     EXPECT_EQ(navigator.screenAs<CalendarModel>(u"SAISON"_s)->shownDay(), 1);
 
-    QTest::mouseClick(navigator.view(u"SAISON"_s)->control(u"RETOURMENU"_s), Qt::LeftButton);
+    QTest::mouseClick(navigator.view(u"SAISON"_s)->control(id::RETOURMENU.toString()), Qt::LeftButton);
     settle();
     EXPECT_EQ(navigator.current(), u"DEMARRE"_s);
     EXPECT_EQ(navigator.screen(u"SAISON"_s), nullptr);

@@ -1,4 +1,5 @@
 // The calendar screen on its real widgets: clicks reach the model, and what it shows fits.
+#include "calendar/calendarids.h"
 #include "calendar/calendarmodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
@@ -14,6 +15,8 @@
 using namespace Qt::StringLiterals;
 
 namespace golazium {
+
+namespace id = ids::calendar;
 namespace {
 
 class CalendarView : public ::testing::Test {
@@ -25,14 +28,14 @@ protected:
         view.sync();
         services.clear();
     }
-    void clickOn(const QString &name, int index = 0) {
-        QWidget *w = view.control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
+    void clickOn(ControlId name, int index = 0) {
+        QWidget *w = view.control(name.toString(), index);
+        ASSERT_NE(w, nullptr) << name.toString().toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toString().toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    QString shown(const QString &name, int index = 0) {
-        return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
+    QString shown(ControlId name, int index = 0) {
+        return qobject_cast<QAbstractButton *>(view.control(name.toString(), index))->text();
     }
     // Screenshots to look at, only when GOLAZIUM_SCREENSHOTS names a folder.
     void snapshot(const QString &file) {
@@ -51,14 +54,14 @@ protected:
 };
 
 TEST_F(CalendarView, ShowsTheFirstOpenDayAndEditsItByClicks) {
-    EXPECT_EQ(shown(u"JOURNEE"_s), u"JOURNEE N ° 1"_s);
-    EXPECT_EQ(shown(u"dates"_s), u"2 AOUT 1997"_s);
+    EXPECT_EQ(shown(id::JOURNEE), u"JOURNEE N ° 1"_s);
+    EXPECT_EQ(shown(id::dates), u"2 AOUT 1997"_s);
     snapshot(u"calendar.png"_s);
-    clickOn(u"EQUIPE"_s, 3);
-    clickOn(u"EQUIPE"_s, 7);
-    EXPECT_EQ(shown(u"EQUIPE"_s, 3), u"?"_s);
-    EXPECT_TRUE(view.control(u"ANNULER"_s)->isVisible());
-    clickOn(u"PLUS"_s);
+    clickOn(id::EQUIPE, 3);
+    clickOn(id::EQUIPE, 7);
+    EXPECT_EQ(shown(id::EQUIPE, 3), u"?"_s);
+    EXPECT_TRUE(view.control(id::ANNULER.toString())->isVisible());
+    clickOn(id::PLUS);
     EXPECT_EQ(services.messageTexts(), QStringList{u"Saisissez entièrement la journée."_s});
 }
 
@@ -73,10 +76,10 @@ TEST(CalendarViewLater, ADateChoiceShowsItsRange) {
     view.show();
     model.open();
     view.sync();
-    QTest::mouseClick(view.control(u"PLUS"_s), Qt::LeftButton);
-    QTest::mouseClick(view.control(u"dates"_s), Qt::LeftButton);
+    QTest::mouseClick(view.control(id::PLUS.toString()), Qt::LeftButton);
+    QTest::mouseClick(view.control(id::dates.toString()), Qt::LeftButton);
     EXPECT_TRUE(model.choosingDate());
-    EXPECT_EQ(qobject_cast<QAbstractButton *>(view.control(u"dates"_s))->text(), u"DATE ?"_s);
+    EXPECT_EQ(qobject_cast<QAbstractButton *>(view.control(id::dates.toString()))->text(), u"DATE ?"_s);
     if (const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS"); !dir.isEmpty()) {
         model.tick(true);
         view.sync(false);

@@ -1,5 +1,7 @@
 // The road through the navigator: the console hides while the club and cup screens are open and
 // comes back as it was; the club screens are closed when left, the cups screen only hidden.
+#include "clubs/clubscreenids.h"
+#include "clubs/infosids.h"
 #include "clubs/infosmodel.h"
 #include "console/consolemodel.h"
 #include "cups/europemodel.h"
@@ -54,8 +56,8 @@ TEST_F(Road, TheConsoleWaitsHiddenAndAsItWasWhileTheClubScreensAreOpen) {
         const QString screen = entry == u"INFOSCLUBS"_s ? u"INFOS"_s : u"JOUEURS"_s;
         ASSERT_TRUE(reaches(screen));
         EXPECT_FALSE(navigator.view(u"DEMARRE"_s)->isVisible());
-        clickOn(screen, u"club"_s, 2);
-        clickOn(screen, u"RETOURMENU"_s);
+        clickOn(screen, ids::clubscreen::club.toString(), 2);
+        clickOn(screen, ids::infos::RETOURMENU.toString());
         ASSERT_TRUE(reaches(u"DEMARRE"_s));
         EXPECT_EQ(navigator.screenAs<ConsoleModel>(u"DEMARRE"_s), console);
         EXPECT_TRUE(console->controls()(u"STATS").visible);

@@ -1,9 +1,12 @@
 // The Initialisation panel on the console's real widgets: the commands that make no sense look
 // disabled and ignore clicks, the others answer.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 #include "support/storedstates.h"
 
 #include <gtest/gtest.h>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -13,17 +16,17 @@ namespace {
 using ConsoleInitView = test::ConsoleScreen;
 
 TEST_F(ConsoleInitView, BeforeMatchDayOneOnlyTheCalendarEntryAnswers) {
-    clickOn(u"config"_s);
-    clickOn(u"INITIALISATION"_s);
-    EXPECT_TRUE(onScreen(u"initge"_s));
+    clickOn(ids::config);
+    clickOn(ids::INITIALISATION);
+    EXPECT_TRUE(onScreen(ids::initge));
     for (const QString &name : {u"initgeneral"_s, u"initpartielle"_s, u"ANULJOURNEE"_s})
         EXPECT_FALSE(view.control(name)->isEnabled()) << name.toStdString();
-    EXPECT_EQ(shown(u"ANULJOURNEE"_s), u"Annulation de la journée n ° 1"_s);
+    EXPECT_EQ(shown(ids::ANULJOURNEE), u"Annulation de la journée n ° 1"_s);
     services.clear();
-    clickOn(u"initgeneral"_s);
-    clickOn(u"ANULJOURNEE"_s);
+    clickOn(ids::initgeneral);
+    clickOn(ids::ANULJOURNEE);
     EXPECT_TRUE(services.messages.isEmpty());
-    clickOn(u"creagenda"_s);
+    clickOn(ids::creagenda);
     EXPECT_EQ(services.messageTexts(), QStringList{u"Le calendrier est déjà créé."_s});
 }
 

@@ -1,10 +1,13 @@
 // The console's menus and scorer entry on real widgets: clicks on entries reach the model and
 // the panels the model shows are the ones on screen.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include <QAbstractButton>
 
 #include <gtest/gtest.h>
+
+namespace ids = golazium::console::ids;
 
 using namespace Qt::StringLiterals;
 
@@ -16,38 +19,38 @@ const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une
 using ConsoleMenusView = test::ConsoleScreen;
 
 TEST_F(ConsoleMenusView, SubMenuEntriesOpenAndLeaveTheirPanels) {
-    clickOn(u"Statistiques"_s);
-    EXPECT_TRUE(onScreen(u"STATS"_s));
-    EXPECT_FALSE(onScreen(u"Menu"_s));
-    EXPECT_EQ(shown(u"indices"_s), u"Les indices"_s);
+    clickOn(ids::Statistiques);
+    EXPECT_TRUE(onScreen(ids::STATS));
+    EXPECT_FALSE(onScreen(ids::Menu));
+    EXPECT_EQ(shown(ids::indices), u"Les indices"_s);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
-    clickOn(u"RETSTATS"_s);
-    EXPECT_TRUE(onScreen(u"Menu"_s));
-    EXPECT_FALSE(onScreen(u"STATS"_s));
+    clickOn(ids::RETSTATS);
+    EXPECT_TRUE(onScreen(ids::Menu));
+    EXPECT_FALSE(onScreen(ids::STATS));
 
     // The read-me leads back to the help sub-menu, also by a click on its text.
-    clickOn(u"AIDE"_s);
-    clickOn(u"ChargeLisezMoi"_s);
-    EXPECT_TRUE(onScreen(u"LISEZMOI"_s));
-    EXPECT_FALSE(onScreen(u"AIDES"_s));
+    clickOn(ids::AIDE);
+    clickOn(ids::ChargeLisezMoi);
+    EXPECT_TRUE(onScreen(ids::LISEZMOI));
+    EXPECT_FALSE(onScreen(ids::AIDES));
     snapshot(u"console-readme.png"_s);
-    clickOn(u"LISEZMOI"_s);
-    EXPECT_TRUE(onScreen(u"AIDES"_s));
-    EXPECT_FALSE(onScreen(u"Menu"_s));
+    clickOn(ids::LISEZMOI);
+    EXPECT_TRUE(onScreen(ids::AIDES));
+    EXPECT_FALSE(onScreen(ids::Menu));
 }
 
 TEST_F(ConsoleMenusView, APlaceholderEntryAnswersTheNoticeAndStaysPut) {
-    clickOn(u"DIVERS"_s);
+    clickOn(ids::DIVERS);
     services.clear();
-    clickOn(u"JournalDesSaisies"_s);
+    clickOn(ids::JournalDesSaisies);
     ASSERT_EQ(services.messageTexts(), QStringList{kNotice});
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
-    EXPECT_TRUE(onScreen(u"DIV"_s));
-    EXPECT_FALSE(onScreen(u"Menu"_s));
+    EXPECT_TRUE(onScreen(ids::DIV));
+    EXPECT_FALSE(onScreen(ids::Menu));
 }
 
 TEST_F(ConsoleMenusView, EveryMenuPanelFitsTheMenuArea) {
-    const QRect area = view.control(u"Menu"_s)->geometry();
+    const QRect area = view.control(ids::Menu.toString())->geometry();
     struct Road {
         QStringList clicks; // from the main menu to the panel
         QString panel;
@@ -85,35 +88,36 @@ TEST_F(ConsoleMenusView, EveryMenuPanelFitsTheMenuArea) {
         snapshot(u"console-menu-"_s + road.panel + u".png"_s);
         for (const QString &c : road.back)
             clickOn(c);
-        ASSERT_TRUE(onScreen(u"Menu"_s)) << road.panel.toStdString();
+        ASSERT_TRUE(onScreen(ids::Menu)) << road.panel.toStdString();
     }
 }
 
 TEST_F(ConsoleMenusView, TheScorerEntryShowsBothSquads) {
-    clickOn(u"LANCEMENT"_s);
-    clickOn(u"EQUIPE"_s, 11); // CHATEAUROUX - TOULOUSE: club 18 plays away
-    ASSERT_TRUE(onScreen(u"ListeDesJoueurs"_s));
-    EXPECT_EQ(shown(u"NOMJOUEUR"_s, 31), u"PIERRE-YVES QUEROUQUIN"_s);
+    clickOn(ids::LANCEMENT);
+    clickOn(ids::EQUIPE, 11); // CHATEAUROUX - TOULOUSE: club 18 plays away
+    ASSERT_TRUE(onScreen(ids::ListeDesJoueurs));
+    EXPECT_EQ(shown(ids::NOMJOUEUR, 31), u"PIERRE-YVES QUEROUQUIN"_s);
     snapshot(u"console-scorer-open.png"_s);
-    clickOn(u"NOMJOUEUR"_s, 33); // an away player for a home goal: own goal
-    EXPECT_TRUE(onScreen(u"csc2"_s));
-    EXPECT_TRUE(onScreen(u"annulbuteur2"_s));
-    EXPECT_FALSE(view.control(u"Options"_s, 1)->isEnabled());
-    EXPECT_TRUE(view.control(u"Options"_s, 2)->isEnabled());
+    clickOn(ids::NOMJOUEUR, 33); // an away player for a home goal: own goal
+    EXPECT_TRUE(onScreen(ids::csc2));
+    EXPECT_TRUE(onScreen(ids::annulbuteur2));
+    EXPECT_FALSE(view.control(ids::Options.toString(), 1)->isEnabled());
+    EXPECT_TRUE(view.control(ids::Options.toString(), 2)->isEnabled());
     snapshot(u"console-scorer-own-goal.png"_s);
     // The second cancel button rides with the chosen name and never lands on the goal kinds.
     for (int slot : {1, 15, 16, 30, 31, 45, 46, 49}) {
-        if (!view.control(u"NOMJOUEUR"_s, slot)->isEnabled())
+        if (!view.control(ids::NOMJOUEUR.toString(), slot)->isEnabled())
             continue;
-        clickOn(u"NOMJOUEUR"_s, slot);
-        const QRect cancel = view.control(u"annulbuteur2"_s)->geometry();
-        EXPECT_FALSE(cancel.intersects(view.control(u"Framebuteur"_s)->geometry())) << slot;
-        EXPECT_EQ(cancel.bottom() + 1, view.control(u"NOMJOUEUR"_s, slot)->geometry().top()) << slot;
+        clickOn(ids::NOMJOUEUR, slot);
+        const QRect cancel = view.control(ids::annulbuteur2.toString())->geometry();
+        EXPECT_FALSE(cancel.intersects(view.control(ids::Framebuteur.toString())->geometry())) << slot;
+        EXPECT_EQ(cancel.bottom() + 1, view.control(ids::NOMJOUEUR.toString(), slot)->geometry().top())
+            << slot;
     }
     snapshot(u"console-scorer-lower-half.png"_s);
-    clickOn(u"annulbuteur2"_s);
-    EXPECT_FALSE(onScreen(u"ListeDesJoueurs"_s));
-    EXPECT_TRUE(onScreen(u"TableauClassement"_s));
+    clickOn(ids::annulbuteur2);
+    EXPECT_FALSE(onScreen(ids::ListeDesJoueurs));
+    EXPECT_TRUE(onScreen(ids::TableauClassement));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The console's real widgets: a click reaches the model, the files change, the widgets show it.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ids = golazium::console::ids;
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -16,96 +19,98 @@ namespace {
 using ConsoleView = test::ConsoleScreen;
 
 TEST_F(ConsoleView, IdleConsoleShowsTheTableAndTheMenu) {
-    EXPECT_TRUE(view.control(u"Menu"_s)->isVisible());
-    EXPECT_FALSE(view.control(u"TableauScores"_s)->isVisible());
-    EXPECT_EQ(shown(u"NUMJOUR"_s), u"1"_s);
+    EXPECT_TRUE(view.control(ids::Menu.toString())->isVisible());
+    EXPECT_FALSE(view.control(ids::TableauScores.toString())->isVisible());
+    EXPECT_EQ(shown(ids::NUMJOUR), u"1"_s);
     EXPECT_EQ(view.windowTitle().trimmed().left(11), u"CHAMPIONNAT"_s);
-    EXPECT_EQ(view.control(u"EQUIPE"_s, 3)->objectName(), u"EQUIPE(3)"_s);
+    EXPECT_EQ(view.control(ids::EQUIPE.toString(), 3)->objectName(), u"EQUIPE(3)"_s);
     snapshot(u"console-idle.png"_s);
 }
 
 TEST_F(ConsoleView, AClickOnAClubAddsAGoalEverywhere) {
-    clickOn(u"LANCEMENT"_s);
-    ASSERT_TRUE(view.control(u"TableauScores"_s)->isVisible());
-    const QString home = shown(u"EQUIPE"_s, 1);
+    clickOn(ids::LANCEMENT);
+    ASSERT_TRUE(view.control(ids::TableauScores.toString())->isVisible());
+    const QString home = shown(ids::EQUIPE, 1);
     const QByteArray classeBefore = season.bytes(u"CLASSE"_s);
     const QByteArray dayBefore = season.bytes(u"JOUR1"_s);
 
-    clickOn(u"EQUIPE"_s, 1);
-    EXPECT_EQ(shown(u"BUT"_s, 1), u"1"_s);
-    EXPECT_EQ(shown(u"CLUBS"_s, 1), home);
-    EXPECT_EQ(shown(u"POINTS"_s, 1), u"3"_s);
+    clickOn(ids::EQUIPE, 1);
+    EXPECT_EQ(shown(ids::BUT, 1), u"1"_s);
+    EXPECT_EQ(shown(ids::CLUBS, 1), home);
+    EXPECT_EQ(shown(ids::POINTS, 1), u"3"_s);
     EXPECT_NE(season.bytes(u"CLASSE"_s), classeBefore);
     EXPECT_NE(season.bytes(u"JOUR1"_s), dayBefore);
     EXPECT_EQ(season.season().readStandings().rows[0].club, home);
-    EXPECT_TRUE(view.control(u"ListeDesJoueurs"_s)->isVisible());
+    EXPECT_TRUE(view.control(ids::ListeDesJoueurs.toString())->isVisible());
 }
 
 TEST_F(ConsoleView, AClickOnAGoalCountOfZeroChangesNothing) {
-    clickOn(u"LANCEMENT"_s);
+    clickOn(ids::LANCEMENT);
     const QByteArray classe = season.bytes(u"CLASSE"_s);
     const QByteArray day = season.bytes(u"JOUR1"_s);
-    clickOn(u"BUT"_s, 4);
-    EXPECT_EQ(shown(u"BUT"_s, 4), u"0"_s);
+    clickOn(ids::BUT, 4);
+    EXPECT_EQ(shown(ids::BUT, 4), u"0"_s);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), classe);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
 TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology) {
-    clickOn(u"LANCEMENT"_s);
-    QWidget *club = view.control(u"EQUIPE"_s, 1);
+    clickOn(ids::LANCEMENT);
+    QWidget *club = view.control(ids::EQUIPE.toString(), 1);
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(club);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Button);
-    EXPECT_EQ(a->text(QAccessible::Name), shown(u"EQUIPE"_s, 1) + u", buts : 0, ajouter un but"_s);
-    EXPECT_EQ(a->text(QAccessible::Description), u"Cliquez si but pour "_s + shown(u"EQUIPE"_s, 1));
+    EXPECT_EQ(a->text(QAccessible::Name), shown(ids::EQUIPE, 1) + u", buts : 0, ajouter un but"_s);
+    EXPECT_EQ(a->text(QAccessible::Description), u"Cliquez si but pour "_s + shown(ids::EQUIPE, 1));
     ASSERT_NE(a->actionInterface(), nullptr);
     EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-    QAccessibleInterface *quit = QAccessible::queryAccessibleInterface(view.control(u"QUIT"_s));
+    QAccessibleInterface *quit = QAccessible::queryAccessibleInterface(view.control(ids::QUIT.toString()));
     EXPECT_EQ(quit->text(QAccessible::Name), u"Quitter"_s);
-    QAccessibleInterface *points = QAccessible::queryAccessibleInterface(view.control(u"POINTS"_s, 1));
-    EXPECT_TRUE(points->text(QAccessible::Name).startsWith(shown(u"CLUBS"_s, 1)));
+    QAccessibleInterface *points =
+        QAccessible::queryAccessibleInterface(view.control(ids::POINTS.toString(), 1));
+    EXPECT_TRUE(points->text(QAccessible::Name).startsWith(shown(ids::CLUBS, 1)));
     EXPECT_TRUE(points->text(QAccessible::Name).contains(u"points"_s));
 }
 
 // Names are worked out only while a screen reader listens: one that starts in the middle of a
 // match day hears the score as it is then, not as it was when the last one stopped listening.
 TEST_F(ConsoleView, AScreenReaderThatComesLateHearsTheScoreAsItIs) {
-    const auto nameOf = [this](const QString &name, int index) {
-        return QAccessible::queryAccessibleInterface(view.control(name, index))->text(QAccessible::Name);
+    const auto nameOf = [this](ControlId name, int index) {
+        return QAccessible::queryAccessibleInterface(view.control(name.toString(), index))
+            ->text(QAccessible::Name);
     };
-    clickOn(u"LANCEMENT"_s);
-    const QString club = shown(u"EQUIPE"_s, 1);
-    ASSERT_EQ(nameOf(u"EQUIPE"_s, 1), club + u", buts : 0, ajouter un but"_s);
+    clickOn(ids::LANCEMENT);
+    const QString club = shown(ids::EQUIPE, 1);
+    ASSERT_EQ(nameOf(ids::EQUIPE, 1), club + u", buts : 0, ajouter un but"_s);
 
     QAccessible::setActive(false);
-    clickOn(u"EQUIPE"_s, 1);
-    clickOn(u"annulbuteur"_s);
-    clickOn(u"EQUIPE"_s, 1);
-    clickOn(u"annulbuteur"_s);
+    clickOn(ids::EQUIPE, 1);
+    clickOn(ids::annulbuteur);
+    clickOn(ids::EQUIPE, 1);
+    clickOn(ids::annulbuteur);
     QAccessible::setActive(true);
 
-    EXPECT_EQ(nameOf(u"EQUIPE"_s, 1), club + u", buts : 2, ajouter un but"_s);
-    EXPECT_EQ(nameOf(u"BUT"_s, 1), club + u", buts : 2, retirer un but"_s);
+    EXPECT_EQ(nameOf(ids::EQUIPE, 1), club + u", buts : 2, ajouter un but"_s);
+    EXPECT_EQ(nameOf(ids::BUT, 1), club + u", buts : 2, retirer un but"_s);
     // And from then on, after every click.
-    clickOn(u"EQUIPE"_s, 1);
-    clickOn(u"annulbuteur"_s);
-    EXPECT_EQ(nameOf(u"EQUIPE"_s, 1), club + u", buts : 3, ajouter un but"_s);
+    clickOn(ids::EQUIPE, 1);
+    clickOn(ids::annulbuteur);
+    EXPECT_EQ(nameOf(ids::EQUIPE, 1), club + u", buts : 3, ajouter un but"_s);
 }
 
 // The squads' slots are drawn once per look and copied after: a slot that shows another club's
 // player must never show the copy of the last one, and a copy looks exactly as the slot drawn.
 TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal) {
-    clickOn(u"LANCEMENT"_s);
+    clickOn(ids::LANCEMENT);
     const auto slotLook = [this](int fixture) {
-        clickOn(u"EQUIPE"_s, 2 * fixture - 1);
-        QWidget *slot = view.control(u"NOMJOUEUR"_s, 3);
-        const QString name = shown(u"NOMJOUEUR"_s, 3);
+        clickOn(ids::EQUIPE, 2 * fixture - 1);
+        QWidget *slot = view.control(ids::NOMJOUEUR.toString(), 3);
+        const QString name = shown(ids::NOMJOUEUR, 3);
         const QImage look = slot->grab().toImage();
-        clickOn(u"annulbuteur"_s);
-        clickOn(u"BUT"_s, 2 * fixture - 1); // back to 0-0
+        clickOn(ids::annulbuteur);
+        clickOn(ids::BUT, 2 * fixture - 1); // back to 0-0
         return std::pair{name, look};
     };
     const auto [first, drawn] = slotLook(1);
@@ -124,15 +129,15 @@ TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal) {
 }
 
 TEST_F(ConsoleView, AMatchDayWithAFewGoals) {
-    clickOn(u"LANCEMENT"_s);
+    clickOn(ids::LANCEMENT);
     for (int place : {1, 1, 4, 6, 9, 12, 12, 12, 15}) {
-        clickOn(u"EQUIPE"_s, place);
-        clickOn(u"annulbuteur"_s);
+        clickOn(ids::EQUIPE, place);
+        clickOn(ids::annulbuteur);
     }
-    EXPECT_EQ(shown(u"BUTS"_s), u"9"_s);
+    EXPECT_EQ(shown(ids::BUTS), u"9"_s);
     snapshot(u"console-match-day.png"_s);
-    clickOn(u"EQUIPE"_s, 9);
-    clickOn(u"NOMJOUEUR"_s, 3);
+    clickOn(ids::EQUIPE, 9);
+    clickOn(ids::NOMJOUEUR, 3);
     snapshot(u"console-scorer.png"_s);
 }
 

@@ -2,6 +2,8 @@
 // road from the console through MODIFIER and GENERAL and back on the real navigator.
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
+#include "shared/matchdayids.h"
+#include "standings/standingsids.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
 #include "ui/navigator.h"
@@ -27,8 +29,8 @@ namespace {
 using test::FakeServices;
 using test::TempSeason;
 
-QString textOf(ScreenView &view, const QString &name, int index = 0) {
-    return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
+QString textOf(ScreenView &view, ControlId name, int index = 0) {
+    return qobject_cast<QAbstractButton *>(view.control(name.toString(), index))->text();
 }
 
 void expectEveryTextFits(ScreenView &view) {
@@ -72,17 +74,17 @@ TEST_F(CorrectionsView, ModifierShowsTheDayAndEveryTextFits) {
     view.show();
     model.open();
     view.sync();
-    model.click(u"jour"_s, 4);
+    model.click(ids::matchday::jour.toString(), 4);
     view.sync();
-    EXPECT_EQ(textOf(view, u"NUMJOUR"_s), u"4"_s);
+    EXPECT_EQ(textOf(view, ids::matchday::NUMJOUR), u"4"_s);
     EXPECT_EQ(view.windowTitle(), model.window().title);
     expectEveryTextFits(view);
     snapshot(model, view, u"modifier.png"_s);
 
-    const QString before = textOf(view, u"BUT"_s, 1);
-    QTest::mouseClick(view.control(u"EQUIPE"_s, 1), Qt::LeftButton);
+    const QString before = textOf(view, ids::matchday::BUT, 1);
+    QTest::mouseClick(view.control(ids::matchday::EQUIPE.toString(), 1), Qt::LeftButton);
     view.sync();
-    EXPECT_EQ(textOf(view, u"BUT"_s, 1), QString::number(before.toInt() + 1));
+    EXPECT_EQ(textOf(view, ids::matchday::BUT, 1), QString::number(before.toInt() + 1));
     EXPECT_EQ(season.season().readMatchDay(4).fixtures[0].homeGoals, before.toInt() + 1);
 }
 
@@ -90,8 +92,8 @@ TEST_F(CorrectionsView, ModifrepShowsTheMatchAndEveryTextFits) {
     {
         CorrectionsModel modifier(season.store(), services);
         modifier.open();
-        modifier.click(u"jour"_s, 4);
-        modifier.click(u"BUT"_s, 5);
+        modifier.click(ids::matchday::jour.toString(), 4);
+        modifier.click(ids::matchday::BUT.toString(), 5);
         ASSERT_TRUE(modifier.takeNavigation());
     }
     PostponedCorrectionModel model(season.store(), services);
@@ -99,10 +101,10 @@ TEST_F(CorrectionsView, ModifrepShowsTheMatchAndEveryTextFits) {
     view.show();
     model.open();
     view.sync();
-    QTest::mouseClick(view.control(u"EQUIPE"_s, 2), Qt::LeftButton);
+    QTest::mouseClick(view.control(ids::matchday::EQUIPE.toString(), 2), Qt::LeftButton);
     view.sync();
-    EXPECT_EQ(textOf(view, u"BUT"_s, 2), u"2"_s);
-    EXPECT_FALSE(view.control(u"EQUIPE"_s, 3)->isVisible());
+    EXPECT_EQ(textOf(view, ids::matchday::BUT, 2), u"2"_s);
+    EXPECT_FALSE(view.control(ids::matchday::EQUIPE.toString(), 3)->isVisible());
     expectEveryTextFits(view);
     snapshot(model, view, u"modifrep.png"_s);
 }
@@ -121,12 +123,13 @@ TEST(CorrectionsRoad, AGoalOnDayOneShowsInTheRankingsOfDayTen) {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     };
-    auto clickOn = [&](const QString &name, int index = 0) {
+    // Console and corrections controls alike.
+    auto clickOn = [&](QStringView name, int index = 0) {
         ScreenView *view = navigator.view(navigator.current());
         ASSERT_NE(view, nullptr);
-        QWidget *w = view->control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        ASSERT_TRUE(w->isVisible()) << name.toStdString();
+        QWidget *w = view->control(name.toString(), index);
+        ASSERT_NE(w, nullptr) << name.toString().toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toString().toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
         settle();
     };
@@ -139,22 +142,22 @@ TEST(CorrectionsRoad, AGoalOnDayOneShowsInTheRankingsOfDayTen) {
 
     const Fixture f = season.season().readMatchDay(1, false).fixtures[0];
     const auto before = test::byClub(*season.season().readMatchDay(10).table)[f.homeClub];
-    clickOn(u"jour"_s, 1);
-    clickOn(u"EQUIPE"_s, 1);
+    clickOn(ids::matchday::jour, 1);
+    clickOn(ids::matchday::EQUIPE, 1);
     const auto after = test::byClub(*season.season().readMatchDay(10).table)[f.homeClub];
     EXPECT_EQ(after.goalsFor, before.goalsFor + 1);
 
-    clickOn(u"CLASSEMENT"_s);
+    clickOn(ids::standings::CLASSEMENT);
     ASSERT_EQ(navigator.current(), u"GENERAL"_s);
-    clickOn(u"jour"_s, 10);
+    clickOn(ids::matchday::jour, 10);
     ScreenView &general = *navigator.view(u"GENERAL"_s);
     int rank = 0;
     for (int r = 1; r <= kClubs; ++r)
-        if (textOf(general, u"CLUBS"_s, r) == f.homeClub)
+        if (textOf(general, ids::standings::CLUBS, r) == f.homeClub)
             rank = r;
     ASSERT_GT(rank, 0);
-    EXPECT_EQ(textOf(general, u"POURS"_s, rank).trimmed(), QString::number(after.goalsFor));
-    EXPECT_EQ(textOf(general, u"POINTS"_s, rank).trimmed(), QString::number(after.points));
+    EXPECT_EQ(textOf(general, ids::standings::POURS, rank).trimmed(), QString::number(after.goalsFor));
+    EXPECT_EQ(textOf(general, ids::standings::POINTS, rank).trimmed(), QString::number(after.points));
 
     clickOn(u"MENU"_s);
     ASSERT_EQ(navigator.current(), u"MODIFIER"_s);

@@ -149,7 +149,8 @@ namespace {
 // Every screen with a status bar names it by its word when it opens, whatever its stored caption
 // spells out; the other screens have none.
 TEST(StatusBar, EveryScreenNamesItsStatusBarAsAWord) {
-    const QMap<QString, QString> named = {{u"DEMARRE"_s, u"Messages"_s}, {u"EUROPE"_s, u"Messages"_s}};
+    const QMap<QString, QString> named = {
+        {u"DEMARRE"_s, u"Messages"_s}, {u"EUROPE"_s, u"Messages"_s}, {u"BUTEURS"_s, u"Messages"_s}};
     for (const QString &name : test::everyScreen()) {
         SCOPED_TRACE(name.toStdString());
         test::TempSeason season = test::TempSeason::shipped();

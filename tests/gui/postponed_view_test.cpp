@@ -1,6 +1,8 @@
 #include "console/consolemodel.h"
 #include "postponed/lateentry.h"
+#include "postponed/lateentryids.h"
 #include "postponed/selection.h"
+#include "postponed/selectionids.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
 #include "ui/navigator.h"
@@ -36,14 +38,14 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
-    QAbstractButton *widget(const QString &screen, const QString &name, int index = 0) {
+    QAbstractButton *widget(const QString &screen, ControlId name, int index = 0) {
         ScreenView *v = navigator.view(screen);
-        return v ? qobject_cast<QAbstractButton *>(v->control(name, index)) : nullptr;
+        return v ? qobject_cast<QAbstractButton *>(v->control(name.toString(), index)) : nullptr;
     }
-    void clickOn(const QString &screen, const QString &name, int index = 0) {
+    void clickOn(const QString &screen, ControlId name, int index = 0) {
         QWidget *w = widget(screen, name, index);
-        ASSERT_NE(w, nullptr) << screen.toStdString() << " " << name.toStdString();
-        ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
+        ASSERT_NE(w, nullptr) << screen.toStdString() << " " << name.toString().toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toString().toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
         settle();
     }
@@ -86,45 +88,46 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     navigator.show(u"REPORTER"_s);
     settle();
     ASSERT_EQ(navigator.current(), u"REPORTER"_s);
-    EXPECT_TRUE(widget(u"REPORTER"_s, u"REPORT"_s, 1)->isEnabled());
-    EXPECT_FALSE(widget(u"REPORTER"_s, u"REPORT"_s, 4)->isEnabled()); // match day 9 is not completed
-    EXPECT_FALSE(widget(u"REPORTER"_s, u"REPORT"_s, 5)->isEnabled()); // no entry
-    EXPECT_TRUE(widget(u"REPORTER"_s, u"FORCER"_s)->isEnabled());
-    clickOn(u"REPORTER"_s, u"REPORT"_s, 1);
-    clickOn(u"REPORTER"_s, u"MATCH"_s, 3);
-    EXPECT_TRUE(widget(u"REPORTER"_s, u"REPORT"_s, 3)->isChecked());
-    EXPECT_EQ(widget(u"REPORTER"_s, u"NOMBRE"_s)->text(), u"2"_s);
+    EXPECT_TRUE(widget(u"REPORTER"_s, ids::selection::REPORT, 1)->isEnabled());
+    EXPECT_FALSE(
+        widget(u"REPORTER"_s, ids::selection::REPORT, 4)->isEnabled()); // match day 9 is not completed
+    EXPECT_FALSE(widget(u"REPORTER"_s, ids::selection::REPORT, 5)->isEnabled()); // no entry
+    EXPECT_TRUE(widget(u"REPORTER"_s, ids::selection::FORCER)->isEnabled());
+    clickOn(u"REPORTER"_s, ids::selection::REPORT, 1);
+    clickOn(u"REPORTER"_s, ids::selection::MATCH, 3);
+    EXPECT_TRUE(widget(u"REPORTER"_s, ids::selection::REPORT, 3)->isChecked());
+    EXPECT_EQ(widget(u"REPORTER"_s, ids::selection::NOMBRE)->text(), u"2"_s);
     snapshot(u"REPORTER"_s, u"reporter.png"_s);
 
     services.answers = {Answer::Yes};
-    clickOn(u"REPORTER"_s, u"QUITTER"_s);
+    clickOn(u"REPORTER"_s, ids::selection::QUITTER);
     settle();
     ASSERT_EQ(navigator.current(), u"REPJOUR"_s);
     EXPECT_EQ(navigator.screen(u"REPORTER"_s), nullptr);
-    EXPECT_TRUE(season.exists(u"REPORTE"_s));                        // until the finish
-    EXPECT_FALSE(widget(u"REPJOUR"_s, u"EQUIPE"_s, 5)->isVisible()); // two matches, two rows
+    EXPECT_TRUE(season.exists(u"REPORTE"_s));                                   // until the finish
+    EXPECT_FALSE(widget(u"REPJOUR"_s, ids::lateentry::EQUIPE, 5)->isVisible()); // two matches, two rows
 
-    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 1);
-    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 1);
-    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 4);
-    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 4);
-    clickOn(u"REPJOUR"_s, u"EQUIPE"_s, 4);
-    clickOn(u"REPJOUR"_s, u"BUT"_s, 4);
-    EXPECT_EQ(widget(u"REPJOUR"_s, u"BUT"_s, 1)->text(), u"2"_s);
-    EXPECT_EQ(widget(u"REPJOUR"_s, u"BUT"_s, 4)->text(), u"2"_s);
-    EXPECT_EQ(widget(u"REPJOUR"_s, u"BUTS"_s)->text(), u"4"_s);
+    clickOn(u"REPJOUR"_s, ids::lateentry::EQUIPE, 1);
+    clickOn(u"REPJOUR"_s, ids::lateentry::EQUIPE, 1);
+    clickOn(u"REPJOUR"_s, ids::lateentry::EQUIPE, 4);
+    clickOn(u"REPJOUR"_s, ids::lateentry::EQUIPE, 4);
+    clickOn(u"REPJOUR"_s, ids::lateentry::EQUIPE, 4);
+    clickOn(u"REPJOUR"_s, ids::selection::BUT, 4);
+    EXPECT_EQ(widget(u"REPJOUR"_s, ids::selection::BUT, 1)->text(), u"2"_s);
+    EXPECT_EQ(widget(u"REPJOUR"_s, ids::selection::BUT, 4)->text(), u"2"_s);
+    EXPECT_EQ(widget(u"REPJOUR"_s, ids::lateentry::BUTS)->text(), u"4"_s);
     snapshot(u"REPJOUR"_s, u"repjour.png"_s);
-    clickOn(u"REPJOUR"_s, u"NOUVEAUREPORT"_s);
+    clickOn(u"REPJOUR"_s, ids::lateentry::NOUVEAUREPORT);
     snapshot(u"REPJOUR"_s, u"repjour-new-postponements.png"_s);
-    clickOn(u"REPJOUR"_s, u"MODIFIERREPORT"_s);
-    clickOn(u"REPJOUR"_s, u"VOIRLISTE"_s);
-    EXPECT_TRUE(widget(u"REPJOUR"_s, u"retliste"_s)->isVisible());
+    clickOn(u"REPJOUR"_s, ids::lateentry::MODIFIERREPORT);
+    clickOn(u"REPJOUR"_s, ids::lateentry::VOIRLISTE);
+    EXPECT_TRUE(widget(u"REPJOUR"_s, ids::lateentry::retliste)->isVisible());
     snapshot(u"REPJOUR"_s, u"repjour-list.png"_s);
-    clickOn(u"REPJOUR"_s, u"retliste"_s);
+    clickOn(u"REPJOUR"_s, ids::lateentry::retliste);
 
     services.clear();
     services.answers = {Answer::Yes};
-    clickOn(u"REPJOUR"_s, u"QUITTER"_s);
+    clickOn(u"REPJOUR"_s, ids::selection::QUITTER);
     // The first tick puts the match's own match day on screen, the box comes on the next.
     snapshot(u"REPJOUR"_s, u"repjour-finish.png"_s);
     ASSERT_TRUE(QTest::qWaitFor([this] { return navigator.current() == u"DEMARRE"_s; }));
@@ -146,14 +149,15 @@ TEST_F(PostponedScreens, EveryControlShownLiesWholeInItsPanel) {
     settle();
     ASSERT_EQ(navigator.current(), u"REPORTER"_s);
     expectNothingCut(u"REPORTER"_s);
-    QWidget *last = navigator.view(u"REPORTER"_s)->control(u"CLUBS"_s, kClubs);
+    QWidget *last = navigator.view(u"REPORTER"_s)->control(ids::selection::CLUBS.toString(), kClubs);
     ASSERT_NE(last, nullptr);
     EXPECT_TRUE(last->isVisibleTo(navigator.view(u"REPORTER"_s)));
-    EXPECT_FALSE(navigator.screen(u"REPORTER"_s)->controls()(u"CLUBS", kClubs).caption.isEmpty());
+    EXPECT_FALSE(
+        navigator.screen(u"REPORTER"_s)->controls()(ids::selection::CLUBS, kClubs).caption.isEmpty());
 
-    clickOn(u"REPORTER"_s, u"REPORT"_s, 1);
+    clickOn(u"REPORTER"_s, ids::selection::REPORT, 1);
     services.answers = {Answer::Yes};
-    clickOn(u"REPORTER"_s, u"QUITTER"_s);
+    clickOn(u"REPORTER"_s, ids::selection::QUITTER);
     ASSERT_EQ(navigator.current(), u"REPJOUR"_s);
     expectNothingCut(u"REPJOUR"_s);
 }
@@ -163,12 +167,12 @@ TEST_F(PostponedScreens, NothingTickedGoesBackToTheConsole) {
     settle();
     const auto before = test::snapshot(season);
     services.answers = {Answer::Ok};
-    clickOn(u"REPORTER"_s, u"QUITTER"_s);
+    clickOn(u"REPORTER"_s, ids::selection::QUITTER);
     settle();
     EXPECT_EQ(navigator.current(), u"DEMARRE"_s);
     EXPECT_EQ(services.messageTexts().value(0), u"Sans sélections, il n' y a pas de mise à jour."_s);
     const QStringList changed = test::changedFiles(before, test::snapshot(season));
-    EXPECT_FALSE(changed.contains(u"REPORT"_s));
+    EXPECT_FALSE(changed.contains(ids::selection::REPORT));
     EXPECT_FALSE(changed.contains(u"REPORTE"_s));
 }
 

@@ -1,11 +1,14 @@
 // The real 2023-24 season, made by the season tool and over: its scores grid and its match-day
 // browser show the last match day as played, on their real widgets.
+#include "shared/crosstable.h"
+#include "shared/crosstableids.h"
+#include "shared/matchdayids.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
 #include "support/seasontoolrun.h"
 #include "ui/screenview.h"
-#include "views/crosstable.h"
 #include "views/matchdaybrowser.h"
+#include "views/scoresgridids.h"
 #include "views/scoresgridmodel.h"
 
 #include <QAbstractButton>
@@ -34,8 +37,8 @@ protected:
         services.clock = QDateTime(QDate(2024, 5, 20), QTime(20, 30));
     }
 
-    static std::string shown(const ScreenView &view, const QString &name, int index = 0) {
-        const auto *b = qobject_cast<QAbstractButton *>(view.control(name, index));
+    static std::string shown(const ScreenView &view, ControlId name, int index = 0) {
+        const auto *b = qobject_cast<QAbstractButton *>(view.control(name.toString(), index));
         return b ? b->text().toStdString() : std::string();
     }
     static void snapshot(ScreenModel &model, ScreenView &view, const QString &file) {
@@ -57,23 +60,24 @@ TEST_F(RealSeasonOver, TheScoresGridShowsEveryMatchOfTheSeason) {
     view.show();
     model.open();
     view.sync();
-    EXPECT_EQ(shown(view, u"JOUR"_s), "34 Journées");
-    EXPECT_EQ(shown(view, u"BUTS"_s), "826");
+    EXPECT_EQ(shown(view, ids::scoresgrid::JOUR), "34 Journées");
+    EXPECT_EQ(shown(view, ids::scoresgrid::BUTS), "826");
     int homeRow = 0, awayColumn = 0;
     for (int i = 1; i <= 18; ++i) {
-        if (shown(view, u"club"_s, i) == "LE HAVRE")
+        if (shown(view, ids::crosstable::club, i) == "LE HAVRE")
             homeRow = i;
-        if (shown(view, u"EQUIPE"_s, i) == "MARSEILLE")
+        if (shown(view, ids::matchday::EQUIPE, i) == "MARSEILLE")
             awayColumn = i;
     }
     ASSERT_GT(homeRow, 0);
     ASSERT_GT(awayColumn, 0);
     // The last match of the season, played on match day 34.
-    EXPECT_EQ(shown(view, u"SCORE"_s, crosstable::cellIndex(homeRow, awayColumn)), "1 - 2");
+    EXPECT_EQ(shown(view, ids::crosstable::SCORE, crosstable::cellIndex(homeRow, awayColumn)), "1 - 2");
     for (int r = 1; r <= 18; ++r)
         for (int x = 1; x <= 18; ++x)
             if (r != x) {
-                EXPECT_NE(shown(view, u"SCORE"_s, crosstable::cellIndex(r, x)), "/") << r << " " << x;
+                EXPECT_NE(shown(view, ids::crosstable::SCORE, crosstable::cellIndex(r, x)), "/")
+                    << r << " " << x;
             }
     snapshot(model, view, u"views-tabscores-2023-24.png"_s);
 }
@@ -84,9 +88,9 @@ TEST_F(RealSeasonOver, TheBrowserShowsTheLastMatchDayPlayed) {
     view.show();
     model.open();
     view.sync();
-    EXPECT_EQ(shown(view, u"NUMJOUR"_s), "34");
+    EXPECT_EQ(shown(view, ids::matchday::NUMJOUR), "34");
     for (int k = 1; k <= 9; ++k)
-        EXPECT_FALSE(view.control(u"PASJOUER"_s, k)->isVisible()) << k;
+        EXPECT_FALSE(view.control(ids::matchday::PASJOUER.toString(), k)->isVisible()) << k;
 }
 
 } // namespace

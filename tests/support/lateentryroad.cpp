@@ -2,7 +2,9 @@
 
 #include "console/consolemodel.h"
 #include "postponed/lateentry.h"
+#include "postponed/lateentryids.h"
 #include "postponed/selection.h"
+#include "postponed/selectionids.h"
 #include "support/fakeservices.h"
 
 using namespace Qt::StringLiterals;
@@ -24,9 +26,9 @@ QString enterPostponed(TempSeason &season, const QVector<std::pair<int, int>> &s
     SelectionModel selection(season.store(), services);
     selection.open();
     for (qsizetype i = 1; i <= scores.size(); ++i)
-        selection.click(u"MATCH"_s, int(i));
+        selection.click(ids::selection::MATCH.toString(), int(i));
     services.answers = {Answer::Yes};
-    selection.click(u"QUITTER"_s, 0);
+    selection.click(ids::selection::QUITTER.toString(), 0);
     if (!selection.takeNavigation())
         return u"selection refused: "_s + services.messageTexts().join(u'|');
 
@@ -34,12 +36,12 @@ QString enterPostponed(TempSeason &season, const QVector<std::pair<int, int>> &s
     entry.open();
     for (qsizetype k = 0; k < scores.size(); ++k) {
         for (int g = 0; g < scores[k].first; ++g)
-            entry.click(u"EQUIPE"_s, int(2 * k + 1));
+            entry.click(ids::lateentry::EQUIPE.toString(), int(2 * k + 1));
         for (int g = 0; g < scores[k].second; ++g)
-            entry.click(u"EQUIPE"_s, int(2 * k + 2));
+            entry.click(ids::lateentry::EQUIPE.toString(), int(2 * k + 2));
     }
     services.answers = {Answer::Yes};
-    entry.click(u"QUITTER"_s, 0);
+    entry.click(ids::lateentry::QUITTER.toString(), 0);
     // Each match's day is shown on one tick, its box comes on the next.
     for (int i = 0; i < 40; ++i) {
         entry.tick(true);

@@ -6,10 +6,10 @@
 #include "console/consolemodel.h"
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
-#include "corrections/reinit.h"
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "shared/reinit.h"
 #include "support/consolemarks.h"
 #include "support/correctedseason.h"
 #include "support/postponedroad.h"
@@ -223,7 +223,25 @@ QVector<Road> buildRoads() {
                   auto console = startConsole(s, services);
                   console->click(u"LANCEMENT"_s, 0);
                   goal(*console, 1);
-                  return [console] { goal(*console, 4); };
+                  // The goal's own change; its scorer is the next one, the road "scorer".
+                  return [console] { console->click(u"EQUIPE"_s, 4); };
+              }});
+    r.append({"scorer", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"LANCEMENT"_s, 0);
+                  goal(*console, 1);
+                  console->click(u"EQUIPE"_s, 4);
+                  return [console] { console->click(u"annulbuteur"_s, 0); };
+              }});
+    // A goal taken back takes its scorer's record in the goal's own change.
+    r.append({"goal_taken_back", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"LANCEMENT"_s, 0);
+                  goal(*console, 1);
+                  goal(*console, 1);
+                  return [console] { console->click(u"BUT"_s, 1); };
               }});
     r.append({"launch", [](TempSeason &s) { playMatchDays(s, 2); },
               [](TempSeason &s, FakeServices &services) -> Action {

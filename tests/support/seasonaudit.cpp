@@ -307,6 +307,33 @@ QStringList auditSeason(const QString &dir) {
                                 QString::number(inC3) + u" times"_s);
         }
     }
+    // BUTEURS: never a scorer for a goal the match-day file does not count.
+    bool scorersFound = false;
+    const QList<QByteArray> scorers = linesOf(dir, u"BUTEURS"_s, &scorersFound);
+    if (scorersFound) {
+        const int records = scorers.isEmpty() ? -1 : number(scorers[0]);
+        if (records < 0 || scorers.size() < 1 + 8 * qsizetype(records)) {
+            problems.append(u"BUTEURS is short or broken"_s);
+        } else {
+            QMap<std::array<int, 3>, int> counted;
+            for (int i = 0; i < records; ++i)
+                ++counted[{number(scorers[1 + 8 * i]), number(scorers[2 + 8 * i]),
+                           number(scorers[3 + 8 * i])}];
+            for (auto it = counted.cbegin(); it != counted.cend(); ++it) {
+                const auto [d, k, side] = it.key();
+                const bool known = d >= 1 && d <= 34 && k >= 1 && k <= 9 && (side == 1 || side == 2) &&
+                                   days[d].fixtures.size() == 9;
+                const int goals = !known      ? 0
+                                  : side == 1 ? days[d].fixtures[k - 1].homeGoals
+                                              : days[d].fixtures[k - 1].awayGoals;
+                if (it.value() > goals)
+                    problems.append(u"BUTEURS holds "_s + QString::number(it.value()) + u" scorers for "_s +
+                                    QString::number(goals) + u" goals of JOUR"_s + QString::number(d) +
+                                    u" fixture "_s + QString::number(k) + u" side "_s +
+                                    QString::number(side));
+            }
+        }
+    }
     return problems;
 }
 
