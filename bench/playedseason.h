@@ -18,11 +18,12 @@ inline void closeMatchDays(const SeasonStore &store, int days, int postponedFixt
         for (Fixture &f : day.fixtures) {
             f.homeGoals = (n + 2 * f.number) % 4;
             f.awayGoals = (3 * n + f.number) % 3;
-            f.status = 0;
+            f.status = FixtureStatus::Ordinary;
             if (n == 1 && f.number == postponedFixture) {
                 f.homeGoals = f.awayGoals = 0;
-                f.status = 1;
-                list.entries.append(PostponedEntry{1, 1, f.homeClub, 0, f.awayClub, 0});
+                f.status = FixtureStatus::Postponed;
+                list.entries.append(
+                    PostponedEntry{1, PostponementKind::BeforeLaunch, f.homeClub, 0, f.awayClub, 0});
                 continue;
             }
             for (StandingsRow &r : table) {

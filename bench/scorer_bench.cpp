@@ -25,7 +25,7 @@ struct ScoredSeason {
             for (Fixture &f : day.fixtures) {
                 f.homeGoals = (n + 2 * f.number) % 4 + f.number % 2;
                 f.awayGoals = (3 * n + f.number) % 3;
-                f.status = 0;
+                f.status = FixtureStatus::Ordinary;
                 for (int side = 1; side <= 2; ++side)
                     for (int g = 0; g < (side == 1 ? f.homeGoals : f.awayGoals); ++g) {
                         const int slot = 1 + (n * 7 + f.number * 3 + g) % 14;

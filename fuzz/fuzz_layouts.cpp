@@ -39,7 +39,7 @@ void touch(const MatchDay &day) {
     // Accessors of the records must hold for any value a file can give.
     volatile int sink = 0;
     for (const Fixture &f : day.fixtures)
-        sink = sink + f.kind();
+        sink = sink + int(f.kind());
     for (int place = -1; place <= kClubs + 1; ++place)
         sink = sink + int(day.clubAt(place).size()) + day.goalsAt(place);
 }

@@ -1,6 +1,7 @@
 #include "app/datadir.h"
 
 #include "app/commandline.h"
+#include "store/filenames.h"
 
 #include "store/layouts.h"
 #include "store/season.h"
@@ -18,13 +19,13 @@ namespace golazium {
 
 namespace {
 
-const QString kTable = u"CLASSE"_s;
+const QString kTable = file::CLASSE;
 
 QString editionTitleOf(const QString &dir) {
-    if (dir.isEmpty() || !QFileInfo(dir + u"/VERSION"_s).isFile())
+    if (dir.isEmpty() || !QFileInfo(dir + u'/' + file::VERSION).isFile())
         return u"GOLAZIUM"_s;
     SeasonStore store(dir);
-    const QString title = Season(store).readText(u"VERSION"_s).trimmed();
+    const QString title = Season(store).readText(file::VERSION).trimmed();
     return title.isEmpty() ? u"GOLAZIUM"_s : title;
 }
 
@@ -54,7 +55,7 @@ QString copyMissingFiles(const QString &from, const QString &to) {
 // that its runs have written: a copy cut short holds the installed files as they are). The start-up
 // names the missing file and rebuilds it from them.
 bool holdsSeasonWithoutTable(const QString &dir, const QString &installed) {
-    if (dir.isEmpty() || !QFileInfo(dir + u"/JOUR1"_s).isFile())
+    if (dir.isEmpty() || !QFileInfo(dir + u'/' + layout::matchDayFileName(1)).isFile())
         return false;
     if (installed.isEmpty())
         return true;

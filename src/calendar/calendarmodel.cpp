@@ -2,6 +2,7 @@
 
 #include "calendar/calendarids.h"
 #include "calendar/calendarlayout.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void CalendarModel::on(ControlId name, std::function<void(int)> handler) {
 
 QString CalendarModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                        SAISIES DU CALENDRIER DE LA "_s +
-           m_season.readText(u"SAISON"_s);
+           m_season.readText(file::SAISON);
 }
 
 void CalendarModel::onOpen() {
@@ -103,7 +104,7 @@ void CalendarModel::onOpen() {
         return;
     }
     m_n = m_first;
-    m_seasonLabel = m_season.readText(u"SAISON"_s);
+    m_seasonLabel = m_season.readText(file::SAISON);
     m_years = seasonYears(m_seasonLabel);
     c(id::jourdate).caption = dateLabel(m_services.now().date());
     refreshTitle();
@@ -111,7 +112,7 @@ void CalendarModel::onOpen() {
     c(id::FIN).caption = QString::number(m_years.end);
     c(id::JOURS, 244).visible = m_years.end % 4 == 0;
 
-    QStringList clubs = m_season.readClubFile(u"EQUIPES"_s, kClubs);
+    QStringList clubs = m_season.readClubFile(file::EQUIPES, kClubs);
     std::stable_sort(clubs.begin(), clubs.end(),
                      [](const QString &a, const QString &b) { return sortKey(a) < sortKey(b); });
     m_palette = clubs;

@@ -1,5 +1,6 @@
 #include "clubs/clubrules.h"
 
+#include "store/filenames.h"
 #include "store/record.h"
 
 using namespace Qt::StringLiterals;
@@ -102,21 +103,21 @@ Outcome settleRule(Field field, const QString &answer, int currentYear) {
 QString fileOf(Field field) {
     switch (field) {
     case Field::HeadOffice:
-        return u"SIEGES"_s;
+        return file::SIEGES;
     case Field::Stadium:
-        return u"STADES"_s;
+        return file::STADES;
     case Field::Phone:
-        return u"TELEPHON"_s;
+        return file::TELEPHON;
     case Field::Fax:
-        return u"FAXS"_s;
+        return file::FAXS;
     case Field::Foundation:
-        return u"DATES"_s;
+        return file::DATES;
     case Field::Nickname:
-        return u"SYMBOLES"_s;
+        return file::SYMBOLES;
     case Field::Coach:
-        return u"ENTRAINE"_s;
+        return file::ENTRAINE;
     case Field::Player:
-        return u"JOUEURS"_s;
+        return file::JOUEURS;
     }
     return {};
 }

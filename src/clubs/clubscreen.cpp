@@ -1,6 +1,7 @@
 #include "clubs/clubscreen.h"
 
 #include "clubs/clubscreenids.h"
+#include "store/filenames.h"
 #include "store/types.h"
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,7 @@ ClubScreen::ClubScreen(const SeasonStore &store, DesktopServices &services, cons
     : Screen(store, services, name, layout, widthTwips, heightTwips), m_files(std::move(files)) {}
 
 int ClubScreen::countOf(const QString &file) {
-    return file == u"JOUEURS"_s ? kClubs * kPlayersPerClub : kClubs;
+    return file == file::JOUEURS ? kClubs * kPlayersPerClub : kClubs;
 }
 
 int ClubScreen::lineOf(Field field, int club, int slot) {

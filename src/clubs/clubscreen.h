@@ -5,6 +5,7 @@
 #include "clubs/clubrules.h"
 #include "shell/layoutbuilder.h"
 #include "shell/screen.h"
+#include "store/filenames.h"
 
 #include <QHash>
 #include <QStringList>
@@ -42,7 +43,7 @@ protected:
     // Shows the selected club's values on the labels.
     virtual void showClub() = 0;
 
-    QString clubName(int club) const { return m_values.value(QStringLiteral("EQUIPES")).value(club - 1); }
+    QString clubName(int club) const { return m_values.value(file::EQUIPES).value(club - 1); }
     void showPlayers();
 
 private:

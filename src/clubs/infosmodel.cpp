@@ -4,6 +4,7 @@
 #include "clubs/infosids.h"
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
+#include "store/filenames.h"
 #include "store/types.h"
 
 using namespace Qt::StringLiterals;
@@ -110,8 +111,8 @@ const LayoutTable &InfosModel::layoutTable() {
 
 InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
     : ClubScreen(store, services, screens::kClubInfos, layoutTable(), kWidth, kHeight,
-                 {u"SIEGES"_s, u"DATES"_s, u"STADES"_s, u"TELEPHON"_s, u"FAXS"_s, u"ENTRAINE"_s, u"EQUIPES"_s,
-                  u"JOUEURS"_s, u"SYMBOLES"_s}) {
+                 {file::SIEGES, file::DATES, file::STADES, file::TELEPHON, file::FAXS, file::ENTRAINE,
+                  file::EQUIPES, file::JOUEURS, file::SYMBOLES}) {
     setClock(id::HORLOGE);
     setClubColours(colour::Yellow, colour::Teal, colour::White, colour::Navy);
     m_window.title = title();

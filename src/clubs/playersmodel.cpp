@@ -3,6 +3,7 @@
 #include "clubs/clubscreenids.h"
 #include "clubs/playersids.h"
 #include "shell/layoutbuilder.h"
+#include "store/filenames.h"
 #include "store/types.h"
 
 using namespace Qt::StringLiterals;
@@ -66,7 +67,7 @@ const LayoutTable &PlayersModel::layoutTable() {
 
 PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
     : ClubScreen(store, services, screens::kPlayers, layoutTable(), kWidth, kHeight,
-                 {u"ENTRAINE"_s, u"EQUIPES"_s, u"JOUEURS"_s, u"SYMBOLES"_s}) {
+                 {file::ENTRAINE, file::EQUIPES, file::JOUEURS, file::SYMBOLES}) {
     // Only the background marks the chosen club here.
     setClubColours(colour::Yellow, colour::Teal, colour::Yellow, colour::Navy);
     route(ids::clubscreen::club, [this](int i) { selectClub(i); });
@@ -92,7 +93,7 @@ void PlayersModel::onOpen() {
 }
 
 QString PlayersModel::normalTitle() const {
-    return u"  "_s + editionTitle() + u"  SAISIES DES JOUEURS DE LA "_s + m_season.readText(u"SAISON"_s);
+    return u"  "_s + editionTitle() + u"  SAISIES DES JOUEURS DE LA "_s + m_season.readText(file::SAISON);
 }
 
 void PlayersModel::showClub() {

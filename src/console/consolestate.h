@@ -20,8 +20,8 @@ struct FixtureMarks {
     bool advanced = false;
     int advancedLocked = 0;
     bool advancedActive = false;
-    int storedStatus = 0; // 1, 4 or 0
-    int postponementKind = 0;
+    FixtureStatus storedStatus = FixtureStatus::Ordinary; // Postponed, Advanced or Ordinary
+    PostponementKind postponementKind = PostponementKind::DuringPlay;
 };
 
 struct ConsoleState {

@@ -1,6 +1,7 @@
 #include "console/consoleids.h"
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
+#include "store/filenames.h"
 #include "store/layouts.h"
 
 using namespace Qt::StringLiterals;
@@ -21,12 +22,12 @@ void Conventions::goalSoundChanged(bool checked) {
     if (context.state.goalSoundChangedOnce)
         context.click();
     context.state.goalSoundChangedOnce = true;
-    if (const WriteResult r = context.season.writeNumber(u"BUTWAV"_s, checked ? 1 : 0); !r)
+    if (const WriteResult r = context.season.writeNumber(file::BUTWAV, checked ? 1 : 0); !r)
         parts.table.reportWriteFailure(r);
 }
 
 QString Conventions::modeFileName() {
-    return u"AFFICHAGE"_s;
+    return file::AFFICHAGE;
 }
 
 QSize Conventions::preferredMode(const SeasonStore &store) {

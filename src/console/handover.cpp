@@ -144,7 +144,8 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
-        bool shown = context.controls(ids::EQUIPE, 2 * i).enabled || day.fixtures[i - 1].status > 1;
+        bool shown = context.controls(ids::EQUIPE, 2 * i).enabled ||
+                     day.fixtures[i - 1].status > FixtureStatus::Postponed;
         if (forGrid && context.state.lastTouched > 0 &&
             (i == context.state.lastTouched || 2 * i == context.state.lastTouched))
             shown = true;

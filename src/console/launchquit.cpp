@@ -1,5 +1,6 @@
 #include "console/consoleids.h"
 #include "console/consoleparts.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -150,7 +151,8 @@ void LaunchQuit::launch() {
     if (!state.openedOnAdvanced) {
         const bool anyAdvanced =
             std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &m) {
-                return m.advanced || m.advancedLocked || m.advancedActive || m.storedStatus == 4;
+                return m.advanced || m.advancedLocked || m.advancedActive ||
+                       m.storedStatus == FixtureStatus::Advanced;
             });
         for (int k = 1; k <= kFixtures; ++k) {
             const FixtureMarks &m = state.marks[k - 1];
@@ -161,7 +163,7 @@ void LaunchQuit::launch() {
                         controls(ids::BUT, p).visible = false;
                     }
             } else if (!m.postponed && !m.advanced && !m.advancedLocked && !m.advancedActive &&
-                       m.storedStatus == 0) {
+                       m.storedStatus == FixtureStatus::Ordinary) {
                 controls(ids::PASJOUER, k).visible = false;
                 for (int p : {2 * k - 1, 2 * k}) {
                     controls(ids::BUT, p).visible = true;
@@ -320,7 +322,7 @@ LaunchQuit::QuitBox LaunchQuit::prepareEnd(SeasonChange &change) {
     const QuitBox box = composeQuit();
     context.state.resumeFlag = box.resumeFlag;
     if (box.endsSeason)
-        change.writeNumber(u"BUTWAV"_s, 0);
+        change.writeNumber(file::BUTWAV, 0);
     if (box.resets)
         resetClosedDayFiles(change);
     return box;
@@ -335,7 +337,7 @@ void LaunchQuit::quit() {
     const Answer answer = context.services.messageBox(box.title, box.text, box.icon, Buttons::OkCancel);
     // An end carried out during the box has settled the files already.
     const bool settles = answer == Answer::Ok && !state.programEnds;
-    change.writeNumber(u"ACTUEL"_s, state.resumeFlag);
+    change.writeNumber(file::ACTUEL, state.resumeFlag);
     if (settles)
         settleAsOk(box, change);
     const WriteResult r = change.commit();
@@ -365,7 +367,7 @@ void LaunchQuit::endWithoutQuit() {
         // When a write fails the marker stays, and the next start settles the day from it.
         SeasonChange change(context.season);
         const QuitBox box = prepareEnd(change);
-        change.writeNumber(u"ACTUEL"_s, state.resumeFlag);
+        change.writeNumber(file::ACTUEL, state.resumeFlag);
         settleAsOk(box, change);
         change.commit();
     }
@@ -373,7 +375,7 @@ void LaunchQuit::endWithoutQuit() {
 }
 
 QString LaunchQuit::runMarkerName() {
-    return u"SESSION"_s;
+    return file::SESSION;
 }
 
 LaunchQuit::RunProgress LaunchQuit::progressNow() const {
@@ -434,16 +436,16 @@ QString LaunchQuit::settleInterruptedRun(WriteResult *written) {
             if (marker.progress == RunProgress::AdvancedOnly &&
                 context.season.readAdvancedMarks().matchDay == day) {
                 // The advanced matches entered are kept; the rest of the day waits, as after their quit.
-                change.writeNumber(u"ACTUEL"_s, 1);
+                change.writeNumber(file::ACTUEL, 1);
                 notice +=
                     blanks(40) + u"Les scores des matchs avancés saisis sont conservés."_s + blanks(30) +
                     u"Les autres matchs de cette journée pourront être saisis lors d'un prochain lancement."_s;
             } else {
                 // The goals are kept: the day counts as played, as after its quit.
                 if (day == kMatchDays)
-                    change.writeNumber(u"BUTWAV"_s, 0);
+                    change.writeNumber(file::BUTWAV, 0);
                 resetClosedDayFiles(change);
-                change.writeNumber(u"ACTUEL"_s, 0);
+                change.writeNumber(file::ACTUEL, 0);
                 clearScreenHandOver(change);
                 notice += blanks(40) + u"Les scores saisis sont conservés : la journée n ° "_s + dayText +
                           u" est terminée."_s + blanks(40) +

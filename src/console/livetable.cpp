@@ -26,7 +26,9 @@ MatchDay LiveTable::currentMatchDay() const {
         f.homeGoals = context.ctl.but[2 * k - 1].caption.toInt();
         f.awayGoals = context.ctl.but[2 * k].caption.toInt();
         const FixtureMarks &m = context.state.marks[k - 1];
-        f.status = m.postponed ? 1 : m.advanced ? 4 : m.storedStatus;
+        f.status = m.postponed  ? FixtureStatus::Postponed
+                   : m.advanced ? FixtureStatus::Advanced
+                                : m.storedStatus;
     }
     day.table = context.table.currentRows();
     return day;
@@ -112,8 +114,8 @@ void LiveTable::applyScore(int place, SeasonChange *into) {
     FixtureMarks &mk = context.state.marks[k - 1];
     // An advanced match read back with its status 4: its result is recomputed from the
     // before values like any other, so the match is counted once, and it becomes ordinary.
-    if (mk.storedStatus != 0)
-        mk.storedStatus = 0;
+    if (mk.storedStatus != FixtureStatus::Ordinary)
+        mk.storedStatus = FixtureStatus::Ordinary;
 
     standings::applyScore(context.table, home, away, h, a);
     const int hi = context.table.indexOf(home), ai = context.table.indexOf(away);
@@ -125,9 +127,9 @@ void LiveTable::applyScore(int place, SeasonChange *into) {
         const FixtureMarks *mj = (j >= 1 && j <= kFixtures) ? &context.state.marks[j - 1] : nullptr;
         const bool fullyOpen = !g.pasJouer[k].visible && !g.remis[k].visible && g.but[homePlace].visible &&
                                g.but[awayPlace].visible && openForEntry(homePlace) && openForEntry(awayPlace);
-        const bool keep = context.state.advancedCount > 0 &&
-                          (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
-                          (mk.storedStatus != 0 || mk.postponed || mk.advancedActive) && fullyOpen;
+        const bool keep =
+            context.state.advancedCount > 0 && (!mj || !mj->advancedActive || openForEntry(homePlace)) &&
+            (mk.storedStatus != FixtureStatus::Ordinary || mk.postponed || mk.advancedActive) && fullyOpen;
         if (!keep && (!mj || !mj->advanced || mj->postponed)) {
             if (hi >= 0)
                 standings::withdrawProvisionalDraw(context.table.lines[hi]);

@@ -2,6 +2,7 @@
 #include "console/consoleparts.h"
 #include "console/consolesnapshot.h"
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 #include <optional>
@@ -97,14 +98,15 @@ void MarksPanels::openPostponed() {
     refreshListState();
     context.controls(ids::REPORTE).visible = true;
     for (int k = 1; k <= kFixtures; ++k)
-        if (context.state.marks[k - 1].storedStatus == 1 && !context.controls(ids::REPORT, k).checked)
+        if (context.state.marks[k - 1].storedStatus == FixtureStatus::Postponed &&
+            !context.controls(ids::REPORT, k).checked)
             setPostponed(k, true, false);
     countPostponed();
 }
 
 bool MarksPanels::commitMark(SeasonChange &change, const ConsoleSnapshot &before) {
     parts.launchQuit.stageProgress(change);
-    const bool withTable = change.names().contains(u"CLASSE"_s);
+    const bool withTable = change.names().contains(file::CLASSE);
     const WriteResult r = change.commit();
     if (!r && !r.applied) {
         // Not made: every file is as it was, so the mark is too, on screen and in memory.
@@ -151,14 +153,14 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
 
     // The kind a postponement of this fixture receives.
     const auto untickedKind = [&] {
-        if (!state.launched || m.storedStatus == 1) {
-            m.storedStatus = 0;
-            m.postponementKind = 2;
+        if (!state.launched || m.storedStatus == FixtureStatus::Postponed) {
+            m.storedStatus = FixtureStatus::Ordinary;
+            m.postponementKind = PostponementKind::DuringPlayAfterUnmark;
         }
     };
     if ((ticked && !m.advanced && context.season.readAdvancedMarks().matchDay != 0) ||
         (!state.launched && ticked))
-        m.postponementKind = 1;
+        m.postponementKind = PostponementKind::BeforeLaunch;
     else if (!ticked)
         untickedKind();
 
@@ -166,7 +168,7 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
     // The list as this change leaves it, when it writes one: the file is written with the rest.
     std::optional<PostponedList> listAfter;
     const int hi = context.table.indexOf(home), ai = context.table.indexOf(away);
-    if ((!ticked || m.storedStatus != 1) && hi >= 0 && ai >= 0) {
+    if ((!ticked || m.storedStatus != FixtureStatus::Postponed) && hi >= 0 && ai >= 0) {
         PostponedList list = context.season.readPostponedList();
         if (ticked && list.entries.size() >= kPostponedCapacity) {
             // The list is full: the tick is withdrawn at once and the fixture stays as it was.
@@ -298,7 +300,7 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
     m.advanced = ticked;
     state.lastTouched = i;
     if (!ticked) {
-        m.storedStatus = 0;
+        m.storedStatus = FixtureStatus::Ordinary;
         controls(ids::AVADOM2).caption.clear();
         controls(ids::AVAEXT2).caption.clear();
     } else if (byUser && controls(ids::MATCHS_AVANCER).visible) {
@@ -390,8 +392,8 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
                 for (int k = 1; k <= kFixtures; ++k)
                     if (controls(ids::EQUIPE, 2 * k - 1).caption == e.homeClub &&
                         controls(ids::REPORT, k).checked && !controls(ids::AVANCE, k).checked &&
-                        state.marks[k - 1].advancedLocked == 0 && e.kind != 1) {
-                        e.kind = 1;
+                        state.marks[k - 1].advancedLocked == 0 && e.kind != PostponementKind::BeforeLaunch) {
+                        e.kind = PostponementKind::BeforeLaunch;
                         changed = true;
                     }
             }
@@ -474,7 +476,7 @@ void MarksPanels::settleBeforeValues() {
 
 void MarksPanels::resumeUnplayedSelection() {
     ConsoleState &state = context.state;
-    if (!state.openedOnAdvanced || state.seasonOver || context.season.readNumber(u"ACTUEL"_s) != 0)
+    if (!state.openedOnAdvanced || state.seasonOver || context.season.readNumber(file::ACTUEL) != 0)
         return;
     QVector<int> selected;
     for (int k = 1; k <= kFixtures; ++k)

@@ -2,6 +2,7 @@
 #include "console/consoleparts.h"
 #include "console/markslayout.h"
 #include "shared/postponedrules.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +62,8 @@ void PostponedListView::show() {
         away.caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
         // A match postponed before it began has no score to show.
-        const bool notBegun = e.kind == 1 && e.homeGoals == 0 && e.awayGoals == 0;
+        const bool notBegun =
+            e.kind == PostponementKind::BeforeLaunch && e.homeGoals == 0 && e.awayGoals == 0;
         slash.visible = slash.enabled = notBegun;
         home.visible = home.enabled = !notBegun;
         away.visible = away.enabled = !notBegun;
@@ -154,8 +156,8 @@ void PostponedListView::update() {
             return;
     } else {
         SeasonChange change(context.store);
-        change.replace(u"CLASSE"_s, layout::formatStoredTable(
-                                        StoredTable{state.dayNumber - 1, context.table.currentRows()}));
+        change.replace(file::CLASSE, layout::formatStoredTable(
+                                         StoredTable{state.dayNumber - 1, context.table.currentRows()}));
         if (!commitBeforeSelection(change))
             return;
     }
@@ -211,20 +213,20 @@ bool PostponedListView::eraseCurrentDay() {
     day.dateLabel = state.dateLabel;
     for (Fixture &f : day.fixtures) {
         f.homeGoals = f.awayGoals = 0;
-        f.status = 0;
+        f.status = FixtureStatus::Ordinary;
     }
     day.table.reset();
 
     // CLASSE, the day, AVANCE and REPORT are one change: a day half erased would count again.
     SeasonChange change(context.store);
-    change.replace(u"CLASSE"_s, layout::formatStoredTable(StoredTable{previous, rows}));
+    change.replace(file::CLASSE, layout::formatStoredTable(StoredTable{previous, rows}));
     change.replace(layout::matchDayFileName(state.dayNumber), layout::formatMatchDay(day, FigureForm::Bare));
-    change.replace(u"AVANCE"_s, layout::formatAdvancedMarks(AdvancedMarks{}));
+    change.replace(file::AVANCE, layout::formatAdvancedMarks(AdvancedMarks{}));
     PostponedList list = context.season.readPostponedList();
     if (list.entries.removeIf([&](const PostponedEntry &e) { return e.matchDay == state.dayNumber; }) > 0)
-        change.replace(u"REPORT"_s, layout::formatPostponedList(list));
+        change.replace(file::REPORT, layout::formatPostponedList(list));
     // The day's scorers go with its goals.
-    if (context.store.exists(layout::kScorerFileName)) {
+    if (context.store.exists(file::BUTEURS)) {
         ScorerFile scorers = readScorers(context.store);
         if (scorers.records.removeIf([&](const ScorerRecord &r) { return r.day == state.dayNumber; }) > 0)
             change.writeScorers(scorers.records);
@@ -237,7 +239,7 @@ bool PostponedListView::eraseCurrentDay() {
 
 QString PostponedListView::restoreLeftSelection(WriteResult *written) {
     *written = {};
-    if (!context.store.exists(u"REPORTE"_s))
+    if (!context.store.exists(file::REPORTE))
         return {};
     // Its matches are still postponed in their match-day files and in no list but this one. The
     // kind is not handed over: a match without goals shows "/" again, one stopped its score.
@@ -253,20 +255,22 @@ QString PostponedListView::restoreLeftSelection(WriteResult *written) {
             continue;
         const MatchDay day = context.season.readMatchDay(m.matchDay, false);
         const bool waiting = std::any_of(day.fixtures.cbegin(), day.fixtures.cend(), [&](const Fixture &f) {
-            return f.homeClub == m.homeClub && f.awayClub == m.awayClub && f.kind() == 1;
+            return f.homeClub == m.homeClub && f.awayClub == m.awayClub && f.kind() == FixtureKind::Postponed;
         });
         if (!waiting)
             continue;
-        list.entries.append(PostponedEntry{m.matchDay, m.homeGoals + m.awayGoals == 0 ? 1 : 0, m.homeClub,
-                                           m.homeGoals, m.awayClub, m.awayGoals});
+        list.entries.append(PostponedEntry{m.matchDay,
+                                           m.homeGoals + m.awayGoals == 0 ? PostponementKind::BeforeLaunch
+                                                                          : PostponementKind::DuringPlay,
+                                           m.homeClub, m.homeGoals, m.awayClub, m.awayGoals});
         ++back;
     }
     SeasonChange change(context.store);
     if (back > 0) {
         postponed::sortByMatchDay(list.entries);
-        change.replace(u"REPORT"_s, layout::formatPostponedList(list));
+        change.replace(file::REPORT, layout::formatPostponedList(list));
     }
-    change.remove(u"REPORTE"_s);
+    change.remove(file::REPORTE);
     *written = change.commit();
     if ((!written->ok && !written->applied) || back == 0)
         return {};

@@ -2,6 +2,7 @@
 #include "console/consoleparts.h"
 #include "shared/scorerbook.h"
 #include "shell/contrast.h"
+#include "store/filenames.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,7 +84,7 @@ void ScorerEntry::open(int fixture) {
     context.state.scorerFixture = fixture;
 
     DamageLog *damage = &context.store.damage();
-    const QStringList clubs = clubFile(u"EQUIPES"_s).slices({0}, kClubs, damage).value(0);
+    const QStringList clubs = clubFile(file::EQUIPES).slices({0}, kClubs, damage).value(0);
     const QString homeClub = g.equipe[2 * fixture - 1].caption;
     const QString awayClub = g.equipe[2 * fixture].caption;
     const qsizetype index[2] = {clubs.indexOf(homeClub), clubs.indexOf(awayClub)};
@@ -93,8 +94,8 @@ void ScorerEntry::open(int fixture) {
         squadStarts.append(club >= 0 ? int(club) * kPlayersPerClub : 0);
         coachLines.append(club >= 0 ? int(club) : 0);
     }
-    const QVector<QStringList> squads = clubFile(u"JOUEURS"_s).slices(squadStarts, kPlayersPerClub, damage);
-    const QVector<QStringList> coaches = clubFile(u"ENTRAINE"_s).slices(coachLines, 1, damage);
+    const QVector<QStringList> squads = clubFile(file::JOUEURS).slices(squadStarts, kPlayersPerClub, damage);
+    const QVector<QStringList> coaches = clubFile(file::ENTRAINE).slices(coachLines, 1, damage);
     QStringList missing;
     for (int side = 1; side <= 2; ++side) {
         const qsizetype club = index[side - 1];
@@ -179,7 +180,7 @@ void ScorerEntry::chooseScorer(int slot) {
 void ScorerEntry::showPlayerGoals(int slot) {
     // The chosen player's goals this season, by kind, from the scorers kept so far.
     const int k = context.state.scorerFixture;
-    if (k < 1 || k > kFixtures || !context.store.exists(layout::kScorerFileName))
+    if (k < 1 || k > kFixtures || !context.store.exists(file::BUTEURS))
         return;
     const QString club = context.ctl.equipe[squadOf(slot) == 1 ? 2 * k - 1 : 2 * k].caption;
     const auto byKind = scorers::playerGoals(readScorers(context.store).records, club, rowOf(slot) + 1);

@@ -2,6 +2,7 @@
 #include "console/consoleparts.h"
 #include "shell/windowconventions.h"
 #include "store/filechange.h"
+#include "store/filenames.h"
 
 #include <QTime>
 
@@ -48,14 +49,14 @@ void StartUp::run() {
     if (!restored)
         interruptedNotice += QString(40, u' ') + writeFailureText(restored);
 
-    state.editionTitle = context.season.readText(u"VERSION"_s);
+    state.editionTitle = context.season.readText(file::VERSION);
     controls(ids::GOLAZIUM).caption = state.editionTitle;
     state.startNotes.clear();
     if (!checkStoredTable())
         return;
 
     // The box as the file has it; the file is written again with the first save.
-    const int goalSound = context.season.readNumber(u"BUTWAV"_s);
+    const int goalSound = context.season.readNumber(file::BUTWAV);
     controls(ids::BUTWAV).checked = goalSound == 1;
 
     const AdvancedMarks advanced = context.season.readAdvancedMarks();
@@ -84,7 +85,7 @@ void StartUp::run() {
     for (int k = 1; k <= kFixtures; ++k) {
         FixtureMarks &m = state.marks[k - 1];
         m.advancedLocked = 0;
-        m.storedStatus = 0;
+        m.storedStatus = FixtureStatus::Ordinary;
         m.postponed = m.advanced = false;
         controls(ids::REPORT, k).checked = false;
         controls(ids::AVANCE, k).checked = false;
@@ -122,10 +123,10 @@ void StartUp::run() {
         state.totalGoals += day.goalsAt(p);
     }
     for (int k = 1; k <= kFixtures; ++k) {
-        const int kind = day.fixtures[k - 1].kind();
+        const FixtureKind kind = day.fixtures[k - 1].kind();
         FixtureMarks &m = state.marks[k - 1];
-        if (kind == 1) {
-            m.storedStatus = 1;
+        if (kind == FixtureKind::Postponed) {
+            m.storedStatus = FixtureStatus::Postponed;
             controls(ids::AVANCE, k).enabled = false;
             controls(ids::AVAMATCH, k).enabled = false;
             controls(ids::REMIS, k).visible = true;
@@ -133,9 +134,9 @@ void StartUp::run() {
                 controls(ids::EQUIPE, p).enabled = false;
                 controls(ids::BUT, p).visible = false;
             }
-        } else if (kind == 4) {
-            m.storedStatus = 4;
-        } else if (kind != 0) {
+        } else if (kind == FixtureKind::Advanced) {
+            m.storedStatus = FixtureStatus::Advanced;
+        } else if (kind != FixtureKind::Ordinary) {
             for (int p : {2 * k - 1, 2 * k}) {
                 controls(ids::BUT, p).fore = colour::White;
                 controls(ids::BUT, p).back = colour::Black;
@@ -143,8 +144,8 @@ void StartUp::run() {
         }
     }
     for (int k = 1; k <= kFixtures; ++k)
-        if (state.marks[k - 1].storedStatus == 1 && !controls(ids::AVANCE, k).enabled &&
-            !controls(ids::AVAMATCH, k).enabled) {
+        if (state.marks[k - 1].storedStatus == FixtureStatus::Postponed &&
+            !controls(ids::AVANCE, k).enabled && !controls(ids::AVAMATCH, k).enabled) {
             state.marks[k - 1].postponed = true;
             controls(ids::REPORT, k).checked = true;
         }
@@ -173,8 +174,9 @@ void StartUp::run() {
 
     checkClubLists();
     // The user hears of the damaged files, and of what was kept aside, before the first save.
-    context.store.keepDamaged({layout::matchDayFileName(state.dayNumber), u"CLASSE"_s, u"AVANCE"_s,
-                               u"CLASREP"_s, u"ACTUEL"_s, u"BUTWAV"_s, u"RETOUR"_s, u"SUITE"_s, u"ENCOUR"_s});
+    context.store.keepDamaged({layout::matchDayFileName(state.dayNumber), file::CLASSE, file::AVANCE,
+                               file::CLASREP, file::ACTUEL, file::BUTWAV, file::RETOUR, file::SUITE,
+                               file::ENCOUR});
     reportDamage();
 
     // The table as the first save will store it; the files are written once it is on screen.
@@ -183,12 +185,13 @@ void StartUp::run() {
     parts.table.colour();
     refreshTitle();
 
-    const bool anyAdvancedStored = std::any_of(state.marks.cbegin(), state.marks.cend(),
-                                               [](const FixtureMarks &m) { return m.storedStatus == 4; });
+    const bool anyAdvancedStored =
+        std::any_of(state.marks.cbegin(), state.marks.cend(),
+                    [](const FixtureMarks &m) { return m.storedStatus == FixtureStatus::Advanced; });
     if (!anyAdvancedStored) {
         launchCaption = u"Lancement de la journée n° "_s;
     } else if (launchCaption != u"Lancement de la journée n° "_s) {
-        if (context.season.readNumber(u"ACTUEL"_s) == 0)
+        if (context.season.readNumber(file::ACTUEL) == 0)
             launchCaption = u"Lancement de la journée n° "_s;
     }
     controls(ids::LANCEMENT).caption = launchCaption;
@@ -266,7 +269,7 @@ void StartUp::reportDamage() {
 }
 
 QString StartUp::normalTitle() const {
-    const QString label = context.season.readText(u"SAISON"_s);
+    const QString label = context.season.readText(file::SAISON);
     return u"   CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DIVISION  I                      "_s + label +
            QString(30, u' ') + u"MATCHS  "_s + (context.state.dayNumber < 18 ? u"ALLER "_s : u"RETOUR"_s);
 }

@@ -4,6 +4,7 @@
 #include "console/consoleparts.h"
 #include "shared/correction.h"
 #include "standings/standings.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 #include <algorithm>
@@ -65,9 +66,9 @@ QVector<Source> impliedTables(const Season &season, int m) {
 
     DamageLog clasrepLog;
     const auto clasrep =
-        season.store().exists(u"CLASREP"_s) ? season.store().readBytes(u"CLASREP"_s) : std::nullopt;
+        season.store().exists(file::CLASREP) ? season.store().readBytes(file::CLASREP) : std::nullopt;
     if (clasrep) {
-        const StoredTable postponed = layout::parseStoredTable(*clasrep, u"CLASREP"_s, &clasrepLog);
+        const StoredTable postponed = layout::parseStoredTable(*clasrep, file::CLASREP, &clasrepLog);
         if (clasrepLog.isEmpty() && postponed.matchDay == m && postponed.rows.size() == kClubs)
             out.prepend({postponed.rows,
                          u"du fichier CLASREP"_s + after + u" et les matchs reportés joués depuis)"_s});
@@ -120,8 +121,9 @@ int lastPlayedDay(const Season &season) {
 // The clubs of match day 1 at zero: the start of the season.
 QVector<StandingsRow> seasonStart(const Season &season) {
     DamageLog log;
-    const MatchDay first = layout::parseMatchDay(season.store().readBytes(u"JOUR1"_s).value_or(QByteArray()),
-                                                 1, u"JOUR1"_s, &log, false);
+    const QString firstName = layout::matchDayFileName(1);
+    const MatchDay first = layout::parseMatchDay(season.store().readBytes(firstName).value_or(QByteArray()),
+                                                 1, firstName, &log, false);
     QVector<StandingsRow> rows;
     for (int p = 1; p <= kClubs; ++p) {
         StandingsRow row;
@@ -143,7 +145,7 @@ const Source *fullest(const QVector<Source> &sources) {
 } // namespace
 
 bool StartUp::checkStoredTable() {
-    const QString name = u"CLASSE"_s;
+    const QString name = file::CLASSE;
     DamageLog found;
     const auto bytes = context.store.exists(name) ? context.store.readBytes(name) : std::nullopt;
     StoredTable stored;

@@ -1,6 +1,7 @@
 #include "corrections/correctionsmodel.h"
 
 #include "shared/matchdaylayout.h"
+#include "store/filenames.h"
 
 #include "corrections/correctionsids.h"
 #include "shared/correction.h"
@@ -72,7 +73,7 @@ void CorrectionsModel::onShowAgain() {
 QString CorrectionsModel::normalTitle() const {
     const int n = m_day.number;
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION    "_s +
-           m_season.readText(u"SAISON"_s) + u"               JOURNEE N ° "_s + QString::number(n) +
+           m_season.readText(file::SAISON) + u"               JOURNEE N ° "_s + QString::number(n) +
            u"      MATCHS  "_s + (n <= 17 ? u"ALLER "_s : u"RETOUR"_s);
 }
 
@@ -109,37 +110,39 @@ void CorrectionsModel::showFixtures() {
     c(ids::matchday::dates).caption = m_day.dateLabel;
     for (const Fixture &f : m_day.fixtures) {
         const int k = f.number;
-        const int kind = f.kind();
+        const FixtureKind kind = f.kind();
+        const bool postponedHere = kind == FixtureKind::Postponed;
         Rgb fore = colour::Black;
         Rgb back = colour::Orange;
         Rgb star = colour::Magenta;
-        if (kind == 2) {
+        if (kind == FixtureKind::EnteredAfterLaterDay) {
             fore = star = colour::DarkOrange;
             back = colour::Black;
-        } else if (kind == 3) {
+        } else if (kind == FixtureKind::EnteredAfterOwnDay) {
             fore = star = colour::White;
             back = colour::Black;
-        } else if (kind != 0 && kind != 1) {
+        } else if (kind != FixtureKind::Ordinary && !postponedHere) {
             fore = star = colour::Blue;
             back = colour::Black;
         }
         for (int place : {2 * k - 1, 2 * k}) {
             Control &club = c(ids::matchday::EQUIPE, place);
             club.caption = m_day.clubAt(place);
-            club.enabled = kind != 1;
+            club.enabled = !postponedHere;
             Control &goals = c(ids::matchday::BUT, place);
             goals.caption = QString::number(m_day.goalsAt(place));
             goals.fore = fore;
             goals.back = back;
-            goals.visible = kind != 1;
-            goals.enabled = kind != 1;
+            goals.visible = !postponedHere;
+            goals.enabled = !postponedHere;
         }
-        c(ids::matchday::REMIS, k).visible = kind == 1;
+        c(ids::matchday::REMIS, k).visible = postponedHere;
         c(ids::matchday::PASJOUER, k).visible = false;
-        c(ids::matchday::PASJOUER, k).fore = kind > 4 || kind < 0 ? colour::Blue : colour::Black;
+        // A first digit with no name.
+        c(ids::matchday::PASJOUER, k).fore = kind > FixtureKind::Advanced ? colour::Blue : colour::Black;
         c(ids::matchday::ETOILE, k).fore = star;
-        c(ids::matchday::ETOILE, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
-        if (kind != 1)
+        c(ids::matchday::ETOILE, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
+        if (!postponedHere)
             m_goals += f.homeGoals + f.awayGoals;
     }
     c(ids::matchday::BUTS).caption = QString::number(m_goals);
@@ -150,7 +153,7 @@ void CorrectionsModel::change(int place, int delta) {
         return;
     const int k = (place + 1) / 2;
     const Fixture &f = m_day.fixtures[k - 1];
-    if (f.kind() == 1)
+    if (f.kind() == FixtureKind::Postponed)
         return;
     const bool home = place % 2 == 1;
     const int goals = (home ? f.homeGoals : f.awayGoals) + delta;
@@ -158,7 +161,7 @@ void CorrectionsModel::change(int place, int delta) {
         return;
     clickSound();
 
-    if (f.kind() == 2) {
+    if (f.kind() == FixtureKind::EnteredAfterLaterDay) {
         // The hand-over goes to disk only for the screen it hands the match to: a correction
         // made here holds the old score itself.
         const CorrectionHandover before{QString::number(m_day.number), f.homeClub, f.homeGoals, f.awayClub,
@@ -172,7 +175,7 @@ void CorrectionsModel::change(int place, int delta) {
         return;
     }
     apply(k, home ? goals : f.homeGoals, home ? f.awayGoals : goals);
-    m_store.remove(u"MODIFREP"_s); // one left over by a hand-over that did not end
+    m_store.remove(file::MODIFREP); // one left over by a hand-over that did not end
 }
 
 void CorrectionsModel::handOver(int k) {
@@ -185,7 +188,7 @@ void CorrectionsModel::handOver(int k) {
         openScreen(screens::kPostponedCorrection, Leave::Close);
         return;
     }
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(file::MODIFREP);
 }
 
 void CorrectionsModel::apply(int k, int newHome, int newAway) {

@@ -3,6 +3,7 @@
 #include "corrections/modifrepids.h"
 #include "shared/correction.h"
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 
 #include <algorithm>
 
@@ -142,13 +143,13 @@ PostponedCorrectionModel::PostponedCorrectionModel(const SeasonStore &store, Des
 
 QString PostponedCorrectionModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION                          "_s +
-           m_season.readText(u"SAISON"_s) + u"                    SAISIES DES MATCHS REPORTES"_s;
+           m_season.readText(file::SAISON) + u"                    SAISIES DES MATCHS REPORTES"_s;
 }
 
 void PostponedCorrectionModel::onOpen() {
     const StoredTable stored = m_season.readStandings();
     m_last = std::clamp(stored.matchDay, 1, kMatchDays);
-    const bool handedOver = m_store.exists(u"MODIFREP"_s);
+    const bool handedOver = m_store.exists(file::MODIFREP);
     m_handover = m_season.readCorrectionHandover();
     m_store.damage().clear();
     bool ok = false;
@@ -205,7 +206,7 @@ void PostponedCorrectionModel::showTable() {
 
 void PostponedCorrectionModel::giveUp(const QString &text) {
     box(40, text, Icon::Exclamation);
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(file::MODIFREP);
     openScreen(screens::kCorrections, Leave::Close);
 }
 
@@ -222,7 +223,7 @@ void PostponedCorrectionModel::finish() {
             match = &f;
     const std::optional<int> entered = match ? correction::enteredAt(match->status) : std::nullopt;
     const QString file = layout::matchDayFileName(m_day);
-    if (!match || match->kind() != 2 || !entered || *entered > m_last) {
+    if (!match || match->kind() != FixtureKind::EnteredAfterLaterDay || !entered || *entered > m_last) {
         giveUp(u"Le match "_s + m_handover.homeClub + u" - "_s + m_handover.awayClub +
                u" n'est plus un match reporté joué depuis dans le fichier "_s + file + u"."_s +
                QString(20, u' ') + u"La correction n'est pas faite : aucun fichier n'a été modifié."_s);
@@ -297,7 +298,7 @@ void PostponedCorrectionModel::onTick() {
             QString(9, u' ') + u"Le classement de cette journée ne tiens pas compte de ce match."_s +
             u"\n"_s + QString(175, u' ') + line,
         Icon::Information);
-    m_store.remove(u"MODIFREP"_s);
+    m_store.remove(file::MODIFREP);
     openScreen(screens::kCorrections, Leave::Close);
 }
 
@@ -311,12 +312,14 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
     int total = 0;
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
-        const int kind = f.kind();
-        const Rgb fore = kind == 2   ? colour::DarkOrange
-                         : kind == 3 ? colour::White
-                         : kind == 4 ? colour::Blue
-                                     : colour::Black;
-        const bool onBlack = kind >= 2 && kind <= 4;
+        const FixtureKind kind = f.kind();
+        const bool postponedHere = kind == FixtureKind::Postponed;
+        const Rgb fore = kind == FixtureKind::EnteredAfterLaterDay ? colour::DarkOrange
+                         : kind == FixtureKind::EnteredAfterOwnDay ? colour::White
+                         : kind == FixtureKind::Advanced           ? colour::Blue
+                                                                   : colour::Black;
+        const bool onBlack = kind == FixtureKind::EnteredAfterLaterDay ||
+                             kind == FixtureKind::EnteredAfterOwnDay || kind == FixtureKind::Advanced;
         c(id::JOUR, k).caption = QString::number(day.number);
         c(id::JOUR, k).visible = true;
         for (int place : {2 * k - 1, 2 * k}) {
@@ -324,14 +327,14 @@ void PostponedCorrectionModel::showMatchDay(const MatchDay &day) {
             c(id::EQUIPE, place).visible = true;
             Control &goals = c(id::BUT, place);
             goals.caption = QString::number(day.goalsAt(place));
-            goals.visible = kind != 1;
+            goals.visible = !postponedHere;
             goals.fore = fore;
             goals.back = onBlack ? colour::Black : colour::Orange;
         }
-        c(id::REMIS, k).visible = kind == 1;
-        c(id::ETOILE, k).visible = kind != 1 && f.awayGoals > f.homeGoals;
+        c(id::REMIS, k).visible = postponedHere;
+        c(id::ETOILE, k).visible = !postponedHere && f.awayGoals > f.homeGoals;
         c(id::ETOILE, k).fore = onBlack ? fore : colour::Purple;
-        if (kind != 1)
+        if (!postponedHere)
             total += f.homeGoals + f.awayGoals;
     }
     c(id::BUTS).caption = QString::number(total);

@@ -3,6 +3,7 @@
 #include "cups/europelayout.h"
 #include "cups/europetexts.h"
 #include "shell/layoutbuilder.h"
+#include "store/filenames.h"
 #include "store/layouts.h"
 #include "store/seasonchange.h"
 
@@ -110,9 +111,9 @@ void EuropeModel::openCompetition(const Competition &k) {
     else if (k.panel == id::califintertoto)
         readIntertoto();
     else if (k.panel == id::coupefrance)
-        readSingle(u"COUPEFRA"_s, id::COFRANCE);
+        readSingle(file::COUPEFRA, id::COFRANCE);
     else
-        readSingle(u"COUPELIG"_s, id::COLIGUE);
+        readSingle(file::COUPELIG, id::COLIGUE);
     c(k.panel).visible = true;
     c(id::COMPETITION).visible = false;
     tellDamage();
@@ -121,7 +122,7 @@ void EuropeModel::openCompetition(const Competition &k) {
 void EuropeModel::leaveCompetition(const Competition &k) {
     clickSound();
     if (k.panel == id::califintertoto && !writeIntertoto())
-        tellWriteFailure(u"TOTO"_s);
+        tellWriteFailure(file::TOTO);
     c(k.panel).visible = false;
     c(k.info).visible = true;
     if (!k.text.view().isEmpty())
@@ -133,14 +134,14 @@ void EuropeModel::leaveCompetition(const Competition &k) {
 }
 
 void EuropeModel::readChampions() {
-    const QStringList names = m_season.readClubFile(u"C1"_s, 2);
+    const QStringList names = m_season.readClubFile(file::C1, 2);
     for (int i = 1; i <= 2; ++i)
         c(id::COCHAMPION, i).caption = names.value(i - 1);
 }
 
 void EuropeModel::readCupWinners() {
-    const QStringList names = layout::parseCountedNames(m_store.readBytes(u"C2"_s).value_or(QByteArray()), 2,
-                                                        u"C2"_s, &m_store.damage());
+    const QStringList names = layout::parseCountedNames(m_store.readBytes(file::C2).value_or(QByteArray()), 2,
+                                                        file::C2, &m_store.damage());
     for (int i = 1; i <= 2; ++i) {
         c(id::COCOUPE, i).caption = names.value(i - 1);
         c(id::COCOUPE, i).visible = i <= names.size();
@@ -149,7 +150,7 @@ void EuropeModel::readCupWinners() {
 }
 
 QStringList EuropeModel::readUefaNames() {
-    return layout::parseCountedNames(m_store.readBytes(u"C3"_s).value_or(QByteArray()), kUefaRows, u"C3"_s,
+    return layout::parseCountedNames(m_store.readBytes(file::C3).value_or(QByteArray()), kUefaRows, file::C3,
                                      &m_store.damage());
 }
 
@@ -166,16 +167,16 @@ void EuropeModel::readSingle(const QString &file, ControlId row) {
 void EuropeModel::readIntertoto() {
     m_reading = true;
     const QVector<IntertotoEntry> entries = layout::parseIntertoto(
-        m_store.readBytes(u"TOTO"_s).value_or(QByteArray()), u"TOTO"_s, &m_store.damage());
+        m_store.readBytes(file::TOTO).value_or(QByteArray()), file::TOTO, &m_store.damage());
     for (int k = 1; k <= kTotoRows; ++k) {
         const IntertotoEntry e = entries.value(k - 1);
         Control &qualify = c(id::QUALIFIER, k);
         Control &eliminate = c(id::ELIMINER, k);
         c(id::TOTOS, k).caption = e.club;
-        qualify.checked = e.state == 1;
-        eliminate.checked = e.state == 2;
+        qualify.checked = e.state == IntertotoState::Qualified;
+        eliminate.checked = e.state == IntertotoState::Eliminated;
         // A decided row is locked; a row without a club has nothing to decide.
-        const bool open = e.state != 1 && e.state != 2 && !e.club.trimmed().isEmpty();
+        const bool open = !qualify.checked && !eliminate.checked && !e.club.trimmed().isEmpty();
         qualify.enabled = open;
         eliminate.enabled = open;
     }
@@ -235,9 +236,9 @@ void EuropeModel::decide(int row, bool qualified) {
     SeasonChange change(m_store);
     if (qualified) {
         uefa.append(club);
-        change.replace(u"C3"_s, layout::formatCountedNames(uefa));
+        change.replace(file::C3, layout::formatCountedNames(uefa));
     }
-    change.replace(u"TOTO"_s, intertotoBytes());
+    change.replace(file::TOTO, intertotoBytes());
     if (const WriteResult r = change.commit(); !r) {
         say(40, writeFailureText(r), Icon::Exclamation);
         if (!r.applied) {
@@ -262,14 +263,16 @@ QByteArray EuropeModel::intertotoBytes() const {
     for (int k = 1; k <= kTotoRows; ++k) {
         IntertotoEntry e;
         e.club = c(id::TOTOS, k).caption;
-        e.state = c(id::QUALIFIER, k).checked ? 1 : c(id::ELIMINER, k).checked ? 2 : 0;
+        e.state = c(id::QUALIFIER, k).checked  ? IntertotoState::Qualified
+                  : c(id::ELIMINER, k).checked ? IntertotoState::Eliminated
+                                               : IntertotoState::Undecided;
         entries.append(e);
     }
     return layout::formatIntertoto(entries);
 }
 
 bool EuropeModel::writeIntertoto() {
-    return bool(m_store.writeBytes(u"TOTO"_s, intertotoBytes()));
+    return bool(m_store.writeBytes(file::TOTO, intertotoBytes()));
 }
 
 void EuropeModel::tellDamage() {

@@ -94,10 +94,10 @@ SeasonData readSeasonData(const Season &season) {
         const bool closed = d <= data.lastClosed;
         for (int k = 0; k < kFixtures; ++k) {
             const Fixture &f = day.fixtures[k];
-            const int kind = f.kind();
+            const FixtureKind kind = f.kind();
             // A closed day's ordinary, advanced and late-entered matches are played; its
             // postponed matches still wait. An open day has nothing played yet.
-            if (closed && kind != 1)
+            if (closed && kind != FixtureKind::Postponed)
                 data.played.append(Result{fixtures[k].home, fixtures[k].away, f.homeGoals, f.awayGoals});
             else
                 data.remaining.append(fixtures[k]);

@@ -4,6 +4,7 @@
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
 #include "standings/standingsids.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -180,7 +181,7 @@ LateEntryModel::LateEntryModel(const SeasonStore &store, DesktopServices &servic
 
 QString LateEntryModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(26, u' ') +
-           m_season.readText(u"SAISON"_s) + QString(20, u' ') + u"SAISIES DES MATCHS REPORTES"_s;
+           m_season.readText(file::SAISON) + QString(20, u' ') + u"SAISIES DES MATCHS REPORTES"_s;
 }
 
 bool LateEntryModel::refuse(const QString &text) {
@@ -200,10 +201,10 @@ void LateEntryModel::onOpen() {
     m_last = std::min(stored.matchDay, kMatchDays);
     PostponedSelection selection;
     DamageLog selectionDamage;
-    const bool present = m_store.exists(u"REPORTE"_s);
+    const bool present = m_store.exists(file::REPORTE);
     if (present)
-        selection = layout::parsePostponedSelection(m_store.readBytes(u"REPORTE"_s).value_or(QByteArray()),
-                                                    u"REPORTE"_s, &selectionDamage);
+        selection = layout::parsePostponedSelection(m_store.readBytes(file::REPORTE).value_or(QByteArray()),
+                                                    file::REPORTE, &selectionDamage);
     if (!present) {
         refuse(
             u"Aucun match reporté n'a été sélectionné pour la saisie.   Choisissez d'abord les matchs joués "
@@ -317,7 +318,8 @@ void LateEntryModel::flipRepostponed(int k) {
     PostponedList list = m_season.readPostponedList();
     if (!m.repostponed) {
         // The match came out of the list when it was selected: no capacity to check.
-        list.entries.append(PostponedEntry{m.matchDay, 0, m.homeClub, m.homeGoals, m.awayClub, m.awayGoals});
+        list.entries.append(PostponedEntry{m.matchDay, PostponementKind::DuringPlay, m.homeClub, m.homeGoals,
+                                           m.awayClub, m.awayGoals});
     } else {
         const auto it = std::find_if(list.entries.begin(), list.entries.end(), [&m](const PostponedEntry &e) {
             return e.matchDay == m.matchDay && e.homeClub == m.homeClub;
@@ -396,7 +398,7 @@ void LateEntryModel::showList() {
         c(id::MARQUE, 2 * k - 1).caption = QString::number(e.homeGoals);
         c(id::MARQUE, 2 * k).caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
-        const bool slash = e.kind != 0;
+        const bool slash = e.kind != PostponementKind::DuringPlay;
         c(id::MARQUE, 2 * k - 1).visible = !slash;
         c(id::MARQUE, 2 * k).visible = !slash;
         c(id::joupas, k).visible = slash;
@@ -458,7 +460,7 @@ SeasonChange LateEntryModel::finishChange(QString *missing) const {
                     continue;
                 Fixture &f = day.fixtures[i];
                 f.status = m.repostponed
-                               ? 1
+                               ? FixtureStatus::Postponed
                                : postponed::lateStatus(d, m_last, held[i].homeGoals, held[i].awayGoals);
                 f.homeGoals = m.homeGoals;
                 f.awayGoals = m.awayGoals;
@@ -474,7 +476,7 @@ SeasonChange LateEntryModel::finishChange(QString *missing) const {
         }
         change.replace(name, out);
     }
-    change.remove(u"REPORTE"_s);
+    change.remove(file::REPORTE);
     return change;
 }
 
@@ -546,16 +548,16 @@ void LateEntryModel::showDay(int index) {
     for (int k = 1; k <= kFixtures; ++k) {
         const Fixture &f = day.fixtures[k - 1];
         c(id::JOUR, k).visible = false;
-        const bool postponedAgain = f.kind() == 1;
+        const bool postponedAgain = f.kind() == FixtureKind::Postponed;
         Rgb fore = colour::Black, back = colour::Orange;
         switch (f.kind()) {
-        case 2:
+        case FixtureKind::EnteredAfterLaterDay:
             fore = colour::DarkOrange, back = colour::Black;
             break;
-        case 3:
+        case FixtureKind::EnteredAfterOwnDay:
             fore = colour::White, back = colour::Black;
             break;
-        case 4:
+        case FixtureKind::Advanced:
             fore = colour::Blue, back = colour::Black;
             break;
         default:

@@ -4,6 +4,7 @@
 #include "shared/postponedrules.h"
 #include "shell/datelabel.h"
 #include "shell/layoutbuilder.h"
+#include "store/filenames.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -118,7 +119,7 @@ SelectionModel::SelectionModel(const SeasonStore &store, DesktopServices &servic
 
 QString SelectionModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION      "_s +
-           m_season.readText(u"SAISON"_s) + u"    SAISIES DES MATCHS REPORTES "_s;
+           m_season.readText(file::SAISON) + u"    SAISIES DES MATCHS REPORTES "_s;
 }
 
 void SelectionModel::onOpen() {
@@ -168,7 +169,7 @@ void SelectionModel::load() {
         c(id::BUT, 2 * k).caption = QString::number(e.awayGoals);
         const bool star = e.awayGoals > e.homeGoals;
         // "/" in place of a score that is still 0 - 0 of a match postponed before it began.
-        const bool slash = e.kind != 0 && e.homeGoals + e.awayGoals == 0;
+        const bool slash = e.kind != PostponementKind::DuringPlay && e.homeGoals + e.awayGoals == 0;
         c(id::ETOILE, k).visible = star;
         c(id::joupas, k).visible = slash;
         c(id::BUT, 2 * k - 1).visible = !slash;

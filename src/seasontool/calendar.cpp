@@ -1,6 +1,7 @@
 #include "seasontool/calendar.h"
 
 #include "seasontool/clubnames.h"
+#include "store/filenames.h"
 #include "store/layouts.h"
 
 #include <QMap>
@@ -310,7 +311,7 @@ QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QV
             files.insert(layout::matchDayFileName(0), layout::formatMatchDay(initial, FigureForm::Number));
             // The stored table of a season not started lists match day 1's clubs in place order.
             if (season.standings.matchDay == 0)
-                files.insert(u"CLASSE"_s, layout::formatStoredTable(openingTable(day)));
+                files.insert(file::CLASSE, layout::formatStoredTable(openingTable(day)));
         }
     }
 
@@ -330,7 +331,7 @@ QHash<QString, QByteArray> importFixtures(const ExistingSeason &season, const QV
                 times.append(*t);
     }
     if (times != season.times)
-        files.insert(QString::fromUtf16(kMatchTimesFile), formatMatchTimes(times));
+        files.insert(file::HORAIRES, formatMatchTimes(times));
     return files;
 }
 

@@ -17,11 +17,11 @@ constexpr int kMatchMinutes = 105;
 
 bool hasGoals(const ExistingSeason &season, int day, const Fixture &f) {
     switch (f.kind()) {
-    case 1:
+    case FixtureKind::Postponed:
         return false;
-    case 2:
-    case 3:
-    case 4:
+    case FixtureKind::EnteredAfterLaterDay:
+    case FixtureKind::EnteredAfterOwnDay:
+    case FixtureKind::Advanced:
         return true;
     default:
         return day <= season.standings.matchDay;
@@ -121,12 +121,12 @@ QJsonObject rowJson(int rank, const StandingsRow &r) {
 
 QString statusWords(const ExistingSeason &season, int day, const Fixture &f) {
     switch (f.kind()) {
-    case 1:
+    case FixtureKind::Postponed:
         return u"reporté"_s;
-    case 2:
-    case 3:
+    case FixtureKind::EnteredAfterLaterDay:
+    case FixtureKind::EnteredAfterOwnDay:
         return u"joué plus tard"_s;
-    case 4:
+    case FixtureKind::Advanced:
         return u"avancé"_s;
     default:
         return day <= season.standings.matchDay ? u"joué"_s : u"à jouer"_s;
@@ -241,7 +241,7 @@ QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
             if (goals)
                 summary = f.homeClub + u' ' + QString::number(f.homeGoals) + u" - "_s +
                           QString::number(f.awayGoals) + u' ' + f.awayClub;
-            if (f.kind() == 1)
+            if (f.kind() == FixtureKind::Postponed)
                 summary += u" (reporté)"_s;
             icsLine(out, u"BEGIN:VEVENT"_s);
             // A club plays once a match day: the match day and the two clubs name the match for good.
@@ -263,7 +263,8 @@ QByteArray exportIcs(const ExistingSeason &season, const QDateTime &stamp) {
             icsLine(out, u"DESCRIPTION:"_s +
                              icsText(u"Journée "_s + QString::number(day.number) + u" - "_s + status));
             icsLine(out, u"TRANSP:TRANSPARENT"_s);
-            icsLine(out, u"STATUS:"_s + (f.kind() == 1 ? u"TENTATIVE"_s : u"CONFIRMED"_s));
+            icsLine(out,
+                    u"STATUS:"_s + (f.kind() == FixtureKind::Postponed ? u"TENTATIVE"_s : u"CONFIRMED"_s));
             icsLine(out, u"END:VEVENT"_s);
         }
     }

@@ -405,8 +405,9 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
                 applyResult(rows, f.homeClub, f.awayClub, f.homeGoals, f.awayGoals);
             } else {
                 // Not played with its match day: postponed before kick-off.
-                f.status = 1;
-                c.postponed.entries.append(PostponedEntry{n, 1, f.homeClub, 0, f.awayClub, 0});
+                f.status = FixtureStatus::Postponed;
+                c.postponed.entries.append(
+                    PostponedEntry{n, PostponementKind::BeforeLaunch, f.homeClub, 0, f.awayClub, 0});
             }
         }
         day.table = rows;
@@ -414,7 +415,8 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
             if (e.enteredAfter != n)
                 continue;
             Fixture &f = c.days[e.day - 1].fixtures[e.fixture];
-            f.status = e.day == n ? 3 : latestatus::encode({n, f.homeGoals, f.awayGoals});
+            f.status = e.day == n ? FixtureStatus::EnteredAfterOwnDay
+                                  : latestatus::encode({n, f.homeGoals, f.awayGoals});
             f.homeGoals = e.m->match->score->first;
             f.awayGoals = e.m->match->score->second;
             applyResult(rows, f.homeClub, f.awayClub, f.homeGoals, f.awayGoals);

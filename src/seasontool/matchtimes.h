@@ -11,8 +11,6 @@
 
 namespace golazium::seasontool {
 
-inline constexpr char16_t kMatchTimesFile[] = u"HORAIRES";
-
 struct MatchTime {
     int day = 0;
     // The match day's date label when the entry was written: once the calendar screen moves the

@@ -1,6 +1,7 @@
 #include "seasontool/seasonfiles.h"
 
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 #include "store/layouts.h"
 #include "store/record.h"
 #include "store/season.h"
@@ -165,13 +166,13 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
     const auto numbers = [&](const QString &name, const QVector<int> &values) {
         files.insert(name, layout::formatNumbers(values));
     };
-    texts(u"VERSION"_s, {c.edition});
-    texts(u"SAISON"_s, {c.label});
-    texts(u"EQUIPES"_s, c.clubs);
+    texts(file::VERSION, {c.edition});
+    texts(file::SAISON, {c.label});
+    texts(file::EQUIPES, c.clubs);
     // The club directory starts unknown: no players, "?" everywhere.
-    texts(u"JOUEURS"_s, QStringList(qsizetype(kClubs) * kPlayersPerClub, u"?"_s));
-    for (const QString &name :
-         {u"ENTRAINE"_s, u"SYMBOLES"_s, u"STADES"_s, u"SIEGES"_s, u"TELEPHON"_s, u"FAXS"_s, u"DATES"_s})
+    texts(file::JOUEURS, QStringList(qsizetype(kClubs) * kPlayersPerClub, u"?"_s));
+    for (const QString &name : {file::ENTRAINE, file::SYMBOLES, file::STADES, file::SIEGES, file::TELEPHON,
+                                file::FAXS, file::DATES})
         texts(name, QStringList(kClubs, u"?"_s));
 
     const int closed = c.standings.matchDay;
@@ -181,24 +182,24 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
         files.insert(layout::matchDayFileName(day.number), layout::formatMatchDay(day, form));
     }
     files.insert(layout::matchDayFileName(0), layout::formatMatchDay(c.initial, FigureForm::Number));
-    files.insert(u"CLASSE"_s, layout::formatStoredTable(c.standings));
-    files.insert(u"CLASREP"_s, layout::formatStoredTable(c.postponedTable));
-    files.insert(u"REPORT"_s, layout::formatPostponedList(c.postponed));
-    files.insert(u"AVANCE"_s, layout::formatAdvancedMarks(AdvancedMarks{}));
-    for (const QString &name : {u"ACTUEL"_s, u"RETOUR"_s, u"SUITE"_s})
+    files.insert(file::CLASSE, layout::formatStoredTable(c.standings));
+    files.insert(file::CLASREP, layout::formatStoredTable(c.postponedTable));
+    files.insert(file::REPORT, layout::formatPostponedList(c.postponed));
+    files.insert(file::AVANCE, layout::formatAdvancedMarks(AdvancedMarks{}));
+    for (const QString &name : {file::ACTUEL, file::RETOUR, file::SUITE})
         numbers(name, {0});
-    numbers(u"ENCOUR"_s, QVector<int>(kFixtures, 0));
-    numbers(u"BUTWAV"_s, {1});
+    numbers(file::ENCOUR, QVector<int>(kFixtures, 0));
+    numbers(file::BUTWAV, {1});
     if (!c.times.isEmpty())
-        files.insert(QString::fromUtf16(kMatchTimesFile), formatMatchTimes(c.times));
+        files.insert(file::HORAIRES, formatMatchTimes(c.times));
 
     // Cups of a season not yet known.
-    texts(u"C1"_s, {u"?"_s, u"?"_s});
-    files.insert(u"C2"_s, layout::formatCountedNames({}));
-    files.insert(u"C3"_s, layout::formatCountedNames({}));
-    files.insert(u"TOTO"_s, layout::formatIntertoto({}));
-    texts(u"COUPEFRA"_s, {u"?"_s});
-    texts(u"COUPELIG"_s, {u"?"_s});
+    texts(file::C1, {u"?"_s, u"?"_s});
+    files.insert(file::C2, layout::formatCountedNames({}));
+    files.insert(file::C3, layout::formatCountedNames({}));
+    files.insert(file::TOTO, layout::formatIntertoto({}));
+    texts(file::COUPEFRA, {u"?"_s});
+    texts(file::COUPELIG, {u"?"_s});
     return files;
 }
 
@@ -239,7 +240,7 @@ bool ExistingSeason::played(int number) const {
     if (number <= standings.matchDay || number == advancedDay)
         return true;
     for (const Fixture &f : days[number - 1].fixtures)
-        if (f.status != 0 || f.homeGoals != 0 || f.awayGoals != 0)
+        if (f.status != FixtureStatus::Ordinary || f.homeGoals != 0 || f.awayGoals != 0)
             return true;
     return false;
 }
@@ -249,22 +250,23 @@ ExistingSeason readSeason(const QString &dir) {
     if (!info.isDir())
         fail(u"Le dossier « "_s + dir + u" » n'existe pas."_s);
     const SeasonStore store(info.absoluteFilePath());
-    for (const QString &name : {u"SAISON"_s, u"VERSION"_s, u"EQUIPES"_s, u"CLASSE"_s, u"JOUR1"_s})
+    for (const QString &name :
+         {file::SAISON, file::VERSION, file::EQUIPES, file::CLASSE, layout::matchDayFileName(1)})
         if (!store.exists(name))
             fail(u"Le dossier « "_s + dir + u" » ne contient pas de saison (pas de fichier "_s + name +
                  u")."_s);
     const Season season(store);
     ExistingSeason s;
     s.dir = info.absoluteFilePath();
-    s.edition = season.readText(u"VERSION"_s);
-    s.label = season.readText(u"SAISON"_s);
+    s.edition = season.readText(file::VERSION);
+    s.label = season.readText(file::SAISON);
     s.years = seasonYears(s.label);
-    s.clubs = season.readClubFile(u"EQUIPES"_s, kClubs);
+    s.clubs = season.readClubFile(file::EQUIPES, kClubs);
     for (int n = 1; n <= kMatchDays; ++n)
         s.days[n - 1] = season.readMatchDay(n);
     s.standings = season.readStandings();
-    s.advancedDay = store.exists(u"AVANCE"_s) ? season.readAdvancedMarks().matchDay : 0;
-    if (const QString times = QString::fromUtf16(kMatchTimesFile); store.exists(times))
+    s.advancedDay = store.exists(file::AVANCE) ? season.readAdvancedMarks().matchDay : 0;
+    if (const QString times = file::HORAIRES; store.exists(times))
         s.times = parseMatchTimes(store.readBytes(times).value_or(QByteArray()), times, &store.damage());
     if (!store.damage().isEmpty()) {
         const Damage d = store.damage().entries().first();

@@ -5,6 +5,7 @@
 #include "seasontool/exporter.h"
 #include "seasontool/footballtxt.h"
 #include "store/filechange.h"
+#include "store/filenames.h"
 #include "store/record.h"
 #include "store/seasonstore.h"
 
@@ -281,7 +282,7 @@ int importCommand(const CommandLine &c, QTextStream &out) {
     replaceSeasonFiles(season.dir, files);
     QList<int> days;
     for (int n = 1; n <= kMatchDays; ++n)
-        if (files.contains(u"JOUR"_s + QString::number(n)))
+        if (files.contains(file::JOUR + QString::number(n)))
             days.append(n);
     QStringList names;
     for (int n : days)

@@ -36,7 +36,7 @@ bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &s) {
     return true;
 }
 
-std::optional<int> enteredAt(int status) {
+std::optional<int> enteredAt(FixtureStatus status) {
     const std::optional<latestatus::Code> code = latestatus::decode(status);
     if (!code)
         return std::nullopt;
@@ -56,7 +56,8 @@ std::optional<bool> countsAnotherMatch(const Season &season, const MatchDay &day
         return std::nullopt;
     int own = 0;
     for (const Fixture &f : day.fixtures)
-        if ((f.homeClub == club || f.awayClub == club) && f.kind() != 1 && f.kind() != 2)
+        if ((f.homeClub == club || f.awayClub == club) && f.kind() != FixtureKind::Postponed &&
+            f.kind() != FixtureKind::EnteredAfterLaterDay)
             ++own;
     const int more = (*day.table)[now].played - (*before.table)[then].played - own;
     if (more == 0 || more == 1)
@@ -118,7 +119,7 @@ Carried correctClosedDay(const Season &season, const MatchDay &shown, int fixtur
 
 void followScorers(const Season &season, SeasonChange &change, int day, const Fixture &before, int newHome,
                    int newAway) {
-    if (!season.store().exists(layout::kScorerFileName))
+    if (!season.store().exists(file::BUTEURS))
         return;
     ScorerFile file = readScorers(season.store());
     if (followScore(file.records, day, before, newHome, newAway))

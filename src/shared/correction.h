@@ -27,7 +27,7 @@ bool carry(QVector<StandingsRow> &rows, const ScoreCorrection &score);
 
 // A postponed match entered later (status 2, the last closed match day at its entry on two
 // digits, the score it was postponed at): that match day, the first whose table counts it.
-std::optional<int> enteredAt(int status);
+std::optional<int> enteredAt(FixtureStatus status);
 
 // Whether the table stored with match day `day` counts one more match of the club than its own
 // fixture of that day: the played counts of that table and of the day before tell. Unknown when

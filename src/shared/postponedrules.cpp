@@ -51,9 +51,9 @@ void sortByMatchDay(QVector<PostponedEntry> &entries) {
     }
 }
 
-int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway) {
+FixtureStatus lateStatus(int matchDay, int lastDone, int heldHome, int heldAway) {
     if (matchDay == lastDone)
-        return 3;
+        return FixtureStatus::EnteredAfterOwnDay;
     return latestatus::encode({lastDone, heldHome, heldAway});
 }
 

@@ -24,7 +24,7 @@ void sortByMatchDay(QVector<PostponedEntry> &entries);
 // Status of a postponed fixture whose result is entered while lastDone is the last completed
 // match day: 3 for a late match of that day, else 2, lastDone on two digits and the score the
 // file held before (the stopped score).
-int lateStatus(int matchDay, int lastDone, int heldHome, int heldAway);
+FixtureStatus lateStatus(int matchDay, int lastDone, int heldHome, int heldAway);
 
 // "NANTES     2  -  1     LENS", with "  *" when the away club won.
 QString matchLine(const QString &home, int homeGoals, const QString &awayClub, int awayGoals);

@@ -1,5 +1,6 @@
 #include "shared/reinit.h"
 
+#include "store/filenames.h"
 #include "store/latestatus.h"
 #include "store/scorerfile.h"
 
@@ -79,7 +80,7 @@ WriteResult commitChanged(const Season &season, const SeasonChange &change, cons
 // the records as the change holds them already, when an earlier step of it dropped some.
 void dropScorers(const Season &season, SeasonChange &change,
                  const std::function<bool(const ScorerRecord &)> &thrownAway) {
-    const QString name = layout::kScorerFileName;
+    const QString name = file::BUTEURS;
     if (!season.store().exists(name))
         return;
     const std::optional<QByteArray> staged = change.bytesOf(name);
@@ -109,7 +110,7 @@ QVector<StandingsRow> CancelCurrentMatchDay(const Season &season, SeasonChange &
     change.writeMatchDay(clearedDay(day.current, day.dateLabel, day.places));
     dropScorers(season, change, [&](const ScorerRecord &r) { return r.day == day.current; });
     change.writeHandOverReset();
-    change.writeNumber(u"ACTUEL"_s, 0);
+    change.writeNumber(file::ACTUEL, 0);
 
     PostponedList list = season.readPostponedList();
     const auto removed =
@@ -158,17 +159,19 @@ PostponedList rebuildPostponedList(const Season &season, SeasonChange &change, i
         MatchDay day = reopens ? season.readMatchDay(n) : fixtures;
         bool reopened = false;
         for (Fixture &f : day.fixtures) {
-            if (f.status == 1) {
-                list.entries.append({n, 1, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
+            if (f.status == FixtureStatus::Postponed) {
+                list.entries.append(
+                    {n, PostponementKind::BeforeLaunch, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
             } else if (const auto later = latestatus::decode(f.status); later && later->closedDay >= k - 1) {
                 // Entered once match day k - 1 had closed, it is first counted in the table of k,
                 // which the restart throws away: played again, from its score when postponed.
-                list.entries.append({n, 0, f.homeClub, later->homeGoals, f.awayClub, later->awayGoals});
+                list.entries.append({n, PostponementKind::DuringPlay, f.homeClub, later->homeGoals,
+                                     f.awayClub, later->awayGoals});
                 // Its later result is thrown away, its scorers with it.
                 const int fixture = f.number;
                 dropScorers(season, change,
                             [&](const ScorerRecord &r) { return r.day == n && r.fixture == fixture; });
-                f.status = 1;
+                f.status = FixtureStatus::Postponed;
                 f.homeGoals = later->homeGoals;
                 f.awayGoals = later->awayGoals;
                 reopened = true;
@@ -190,7 +193,7 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     if (!out.refusal.isEmpty())
         return out;
     change.writePostponedList({});
-    change.writeNumber(u"ACTUEL"_s, 0);
+    change.writeNumber(file::ACTUEL, 0);
     change.writePostponedTable(StoredTable{0, zeroRows(r.places)});
     out.written = commitChanged(season, change, removedWith);
     return out;
@@ -215,7 +218,7 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     }
     change.writePostponedList(list);
     change.writeHandOverReset();
-    change.writeNumber(u"ACTUEL"_s, 0);
+    change.writeNumber(file::ACTUEL, 0);
     // A table kept from before the restart could hold results it reopened: the one left for a
     // later cancellation is the table the season restarts from.
     change.writePostponedTable(StoredTable{k - 1, r.table});

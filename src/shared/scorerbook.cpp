@@ -44,7 +44,7 @@ int goalsOf(const QVector<MatchDay> &days, const ScorerRecord &r) {
         return 0;
     const Fixture &f = days[r.day - 1].fixtures[r.fixture - 1];
     // A postponed match's goals count nowhere until its result is entered.
-    if (f.kind() == 1)
+    if (f.kind() == FixtureKind::Postponed)
         return 0;
     return r.side == 1 ? f.homeGoals : f.awayGoals;
 }

@@ -1,11 +1,11 @@
 #include "shared/seasonend.h"
 
-using namespace Qt::StringLiterals;
+#include "store/filenames.h"
 
 namespace golazium {
 
 bool lastMatchDayClosed(const Season &season, const QVector<MatchDay> &read) {
-    if (season.readStandingsDay() < kMatchDays || season.readNumber(u"SUITE"_s) != 0 ||
+    if (season.readStandingsDay() < kMatchDays || season.readNumber(file::SUITE) != 0 ||
         season.readAdvancedMarks().matchDay != 0)
         return false;
     // The console saves CLASSE under the day it opens on, so 34 is also what it leaves while day 34
@@ -20,7 +20,7 @@ bool lastMatchDayClosed(const Season &season, const QVector<MatchDay> &read) {
     const bool whole = read.size() == kMatchDays;
     for (int d = 1; d <= kMatchDays; ++d)
         for (const Fixture &f : whole ? read[d - 1].fixtures : season.readMatchDay(d, false).fixtures)
-            played += f.kind() != 1 ? 2 : 0;
+            played += f.kind() != FixtureKind::Postponed ? 2 : 0;
     damage.clear();
     for (const Damage &d : before)
         damage.add(d.file, d.line, d.what);

@@ -1,6 +1,7 @@
 #include "shell/screen.h"
 
 #include "shell/windowconventions.h"
+#include "store/filenames.h"
 
 #include <QSet>
 
@@ -175,7 +176,7 @@ void Screen::print() {
 }
 
 QString Screen::editionTitle() const {
-    return m_season.readText(u"VERSION"_s);
+    return m_season.readText(file::VERSION);
 }
 
 void Screen::notice(int blanks) {

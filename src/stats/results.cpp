@@ -2,6 +2,7 @@
 
 #include "shared/seasonend.h"
 #include "standings/standings.h"
+#include "store/filenames.h"
 
 #include <QHash>
 
@@ -13,15 +14,15 @@ namespace golazium::stats {
 
 Results readResults(const Season &season) {
     Results r;
-    r.clubs = season.readClubFile(u"EQUIPES"_s, kClubs);
+    r.clubs = season.readClubFile(file::EQUIPES, kClubs);
     r.clubs.removeAll(QString());
     const int current = std::clamp(season.readStandingsDay(), 0, kMatchDays);
-    const bool counted = season.readNumber(u"SUITE"_s) == 1 || lastMatchDayClosed(season);
+    const bool counted = season.readNumber(file::SUITE) == 1 || lastMatchDayClosed(season);
     r.lastDay = std::max(0, counted ? current : current - 1);
     for (int d = 1; d <= r.lastDay; ++d) {
         const MatchDay day = season.readMatchDay(d, false);
         for (const Fixture &f : day.fixtures) {
-            if (f.kind() == 1 || f.homeClub.isEmpty() || f.awayClub.isEmpty())
+            if (f.kind() == FixtureKind::Postponed || f.homeClub.isEmpty() || f.awayClub.isEmpty())
                 continue;
             r.matches.append({d, f.homeClub, f.awayClub, f.homeGoals, f.awayGoals});
             for (const QString &club : {f.homeClub, f.awayClub})

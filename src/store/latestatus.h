@@ -3,6 +3,8 @@
 // when it was postponed. Written and read here only.
 #pragma once
 
+#include "store/types.h"
+
 #include <optional>
 
 namespace golazium::latestatus {
@@ -13,15 +15,16 @@ struct Code {
     int awayGoals = 0;
 };
 
-constexpr int encode(const Code &code) {
-    return 20000 + 100 * code.closedDay + 10 * code.homeGoals + code.awayGoals;
+constexpr FixtureStatus encode(const Code &code) {
+    return stored::fixtureStatus(20000 + 100 * code.closedDay + 10 * code.homeGoals + code.awayGoals);
 }
 
 // Nothing for a status outside 20000..29999.
-constexpr std::optional<Code> decode(int status) {
-    if (status < 20000 || status > 29999)
+constexpr std::optional<Code> decode(FixtureStatus status) {
+    const int n = stored::number(status);
+    if (n < 20000 || n > 29999)
         return std::nullopt;
-    return Code{status / 100 - 200, status / 10 % 10, status % 10};
+    return Code{n / 100 - 200, n / 10 % 10, n % 10};
 }
 
 } // namespace golazium::latestatus

@@ -1,5 +1,7 @@
 #include "store/layouts.h"
 
+#include "store/filenames.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -7,10 +9,13 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-int Fixture::kind() const {
+FixtureKind kindOf(FixtureStatus status) {
     // Only the first decimal digit of the status tells the kind.
-    const QString digits = QString::number(status < 0 ? -status : status);
-    return digits.at(0).unicode() - u'0';
+    const int n = stored::number(status);
+    unsigned digits = n < 0 ? 0U - unsigned(n) : unsigned(n);
+    while (digits >= 10)
+        digits /= 10;
+    return static_cast<FixtureKind>(digits);
 }
 
 QString MatchDay::clubAt(int place) const {
@@ -79,7 +84,7 @@ void noteIf(DamageLog *log, const QString &file, int line, bool bad, const QStri
 } // namespace
 
 QString matchDayFileName(int number) {
-    return number < 1 ? u"JOURINIT"_s : u"JOUR"_s + QString::number(number);
+    return number < 1 ? file::JOURINIT : file::JOUR + QString::number(number);
 }
 
 MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileName, DamageLog *log,
@@ -103,7 +108,7 @@ MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileN
         }
         // The status of fixture k follows the goals of place k, for places 1 to 9.
         if (place <= kFixtures)
-            day.fixtures[place - 1].status = r.readNumber();
+            day.fixtures[place - 1].status = stored::fixtureStatus(r.readNumber());
     }
     if (withTable && !r.atEnd()) {
         QVector<StandingsRow> rows;
@@ -128,7 +133,7 @@ QByteArray formatMatchDay(const MatchDay &day, FigureForm figures) {
         w.writeText(day.clubAt(place));
         w.writeNumber(day.goalsAt(place));
         if (place <= kFixtures)
-            w.writeNumber(day.fixtures[place - 1].status);
+            w.writeNumber(stored::number(day.fixtures[place - 1].status));
     }
     if (day.table)
         for (const StandingsRow &row : *day.table)
@@ -324,7 +329,7 @@ PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileNam
     for (int i = 0; i < count; ++i) {
         PostponedEntry e;
         e.matchDay = r.readNumber();
-        e.kind = r.readNumber();
+        e.kind = stored::postponementKind(r.readNumber());
         e.homeClub = r.readText();
         e.homeGoals = readGoals(r);
         e.awayClub = r.readText();
@@ -346,7 +351,7 @@ QByteArray formatPostponedList(const PostponedList &list) {
     w.writeNumber(int(list.entries.size()));
     for (const PostponedEntry &e : list.entries) {
         w.writeNumber(e.matchDay);
-        w.writeNumber(e.kind);
+        w.writeNumber(stored::number(e.kind));
         w.writeText(e.homeClub);
         w.writeNumber(e.homeGoals);
         w.writeText(e.awayClub);
@@ -501,7 +506,7 @@ QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &f
     for (int i = 0; i < count; ++i) {
         IntertotoEntry e;
         e.club = r.readText();
-        e.state = r.readNumber();
+        e.state = stored::intertotoState(r.readNumber());
         entries.append(e);
     }
     return entries;
@@ -512,7 +517,7 @@ QByteArray formatIntertoto(const QVector<IntertotoEntry> &entries) {
     w.writeNumber(int(entries.size()));
     for (const IntertotoEntry &e : entries) {
         w.writeText(e.club);
-        w.writeNumber(e.state);
+        w.writeNumber(stored::number(e.state));
     }
     return w.bytes();
 }

@@ -72,10 +72,10 @@ QByteArray formatScorers(const QVector<ScorerRecord> &records) {
 } // namespace layout
 
 ScorerFile readScorers(const SeasonStore &store) {
-    if (!store.exists(layout::kScorerFileName))
+    if (!store.exists(file::BUTEURS))
         return {};
-    const std::optional<QByteArray> bytes = store.readBytes(layout::kScorerFileName);
-    return layout::parseScorers(bytes.value_or(QByteArray()), layout::kScorerFileName, &store.damage());
+    const std::optional<QByteArray> bytes = store.readBytes(file::BUTEURS);
+    return layout::parseScorers(bytes.value_or(QByteArray()), file::BUTEURS, &store.damage());
 }
 
 bool followScore(QVector<ScorerRecord> &records, int day, const Fixture &before, int newHome, int newAway) {

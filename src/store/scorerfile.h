@@ -1,6 +1,7 @@
 // BUTEURS: one record per goal entered, who scored it and how (docs/season-files.md).
 #pragma once
 
+#include "store/filenames.h"
 #include "store/layouts.h"
 #include "store/seasonstore.h"
 #include "store/types.h"
@@ -32,7 +33,6 @@ struct ScorerFile {
 inline constexpr int kGoalKinds = 10;
 
 namespace layout {
-inline const QString kScorerFileName = QStringLiteral("BUTEURS");
 // Reads as far as the file is sound; a damaged file is noted in the log (its bytes are then kept
 // aside by the next write over it).
 ScorerFile parseScorers(const QByteArray &bytes, const QString &fileName, DamageLog *log);

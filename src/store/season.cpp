@@ -1,5 +1,7 @@
 #include "store/season.h"
 
+#include "store/filenames.h"
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -20,28 +22,28 @@ WriteResult Season::writeMatchDay(const MatchDay &day, FigureForm figures) const
 }
 
 StoredTable Season::readStandings() const {
-    return layout::parseStoredTable(bytesOf(m_store, u"CLASSE"_s), u"CLASSE"_s, &m_store.damage());
+    return layout::parseStoredTable(bytesOf(m_store, file::CLASSE), file::CLASSE, &m_store.damage());
 }
 
 int Season::readStandingsDay() const {
-    RecordReader r = m_store.reader(u"CLASSE"_s);
+    RecordReader r = m_store.reader(file::CLASSE);
     bool ok = false;
     const int n = record::parseNumber(r.readText(), &ok);
     if (!ok && !r.damaged())
-        m_store.damage().add(u"CLASSE"_s, 1, u"numéro de journée illisible"_s);
+        m_store.damage().add(file::CLASSE, 1, u"numéro de journée illisible"_s);
     return n;
 }
 
 WriteResult Season::writeStandings(const StoredTable &table, bool lineOneAsText) const {
-    return m_store.writeBytes(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
+    return m_store.writeBytes(file::CLASSE, layout::formatStoredTable(table, lineOneAsText));
 }
 
 StoredTable Season::readPostponedTable() const {
-    return layout::parseStoredTable(bytesOf(m_store, u"CLASREP"_s), u"CLASREP"_s, &m_store.damage());
+    return layout::parseStoredTable(bytesOf(m_store, file::CLASREP), file::CLASREP, &m_store.damage());
 }
 
 WriteResult Season::writePostponedTable(const StoredTable &table) const {
-    return m_store.writeBytes(u"CLASREP"_s, layout::formatStoredTable(table));
+    return m_store.writeBytes(file::CLASREP, layout::formatStoredTable(table));
 }
 
 int Season::readNumber(const QString &name) const {
@@ -68,39 +70,40 @@ WriteResult Season::writeNumbers(const QString &name, const QVector<int> &values
 }
 
 PostponedList Season::readPostponedList() const {
-    return layout::parsePostponedList(bytesOf(m_store, u"REPORT"_s), u"REPORT"_s, &m_store.damage());
+    return layout::parsePostponedList(bytesOf(m_store, file::REPORT), file::REPORT, &m_store.damage());
 }
 
 WriteResult Season::writePostponedList(const PostponedList &list) const {
-    return m_store.writeBytes(u"REPORT"_s, layout::formatPostponedList(list));
+    return m_store.writeBytes(file::REPORT, layout::formatPostponedList(list));
 }
 
 AdvancedMarks Season::readAdvancedMarks() const {
-    return layout::parseAdvancedMarks(bytesOf(m_store, u"AVANCE"_s), u"AVANCE"_s, &m_store.damage());
+    return layout::parseAdvancedMarks(bytesOf(m_store, file::AVANCE), file::AVANCE, &m_store.damage());
 }
 
 WriteResult Season::writeAdvancedMarks(const AdvancedMarks &marks) const {
-    return m_store.writeBytes(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
+    return m_store.writeBytes(file::AVANCE, layout::formatAdvancedMarks(marks));
 }
 
 PostponedSelection Season::readPostponedSelection() const {
-    return layout::parsePostponedSelection(bytesOf(m_store, u"REPORTE"_s), u"REPORTE"_s, &m_store.damage());
+    return layout::parsePostponedSelection(bytesOf(m_store, file::REPORTE), file::REPORTE, &m_store.damage());
 }
 
 WriteResult Season::writePostponedSelection(const PostponedSelection &selection) const {
-    return m_store.writeBytes(u"REPORTE"_s, layout::formatPostponedSelection(selection));
+    return m_store.writeBytes(file::REPORTE, layout::formatPostponedSelection(selection));
 }
 
 CorrectionHandover Season::readCorrectionHandover() const {
-    return layout::parseCorrectionHandover(bytesOf(m_store, u"MODIFREP"_s), u"MODIFREP"_s, &m_store.damage());
+    return layout::parseCorrectionHandover(bytesOf(m_store, file::MODIFREP), file::MODIFREP,
+                                           &m_store.damage());
 }
 
 WriteResult Season::writeCorrectionHandover(const CorrectionHandover &handover) const {
-    return m_store.writeBytes(u"MODIFREP"_s, layout::formatCorrectionHandover(handover));
+    return m_store.writeBytes(file::MODIFREP, layout::formatCorrectionHandover(handover));
 }
 
 WriteResult Season::writeShownFixtures(const std::array<int, kFixtures> &flags) const {
-    return writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
+    return writeNumbers(file::ENCOUR, QVector<int>(flags.begin(), flags.end()));
 }
 
 QStringList Season::readClubFile(const QString &name, int count) const {

@@ -1,6 +1,7 @@
 // Typed access to the season's files by name, through the file layouts of store/layouts.h.
 #pragma once
 
+#include "store/filenames.h"
 #include "store/layouts.h"
 
 namespace golazium {
@@ -37,10 +38,8 @@ public:
     WriteResult writeCorrectionHandover(const CorrectionHandover &handover) const;
 
     // RETOUR (1 or more lines), SUITE (1), ENCOUR (9).
-    WriteResult writeReturnCode(const QVector<int> &lines) const {
-        return writeNumbers(QStringLiteral("RETOUR"), lines);
-    }
-    WriteResult writeInProgress(int value) const { return writeNumber(QStringLiteral("SUITE"), value); }
+    WriteResult writeReturnCode(const QVector<int> &lines) const { return writeNumbers(file::RETOUR, lines); }
+    WriteResult writeInProgress(int value) const { return writeNumber(file::SUITE, value); }
     WriteResult writeShownFixtures(const std::array<int, kFixtures> &flags) const;
 
     QStringList readClubFile(const QString &name, int count) const;

@@ -1,6 +1,6 @@
 #include "store/seasonchange.h"
 
-using namespace Qt::StringLiterals;
+#include "store/filenames.h"
 
 namespace golazium {
 
@@ -9,11 +9,11 @@ void SeasonChange::writeMatchDay(const MatchDay &day, FigureForm figures) {
 }
 
 void SeasonChange::writeStandings(const StoredTable &table, bool lineOneAsText) {
-    replace(u"CLASSE"_s, layout::formatStoredTable(table, lineOneAsText));
+    replace(file::CLASSE, layout::formatStoredTable(table, lineOneAsText));
 }
 
 void SeasonChange::writePostponedTable(const StoredTable &table) {
-    replace(u"CLASREP"_s, layout::formatStoredTable(table));
+    replace(file::CLASREP, layout::formatStoredTable(table));
 }
 
 void SeasonChange::writeNumber(const QString &name, int value) {
@@ -25,27 +25,27 @@ void SeasonChange::writeNumbers(const QString &name, const QVector<int> &values)
 }
 
 void SeasonChange::writeAdvancedMarks(const AdvancedMarks &marks) {
-    replace(u"AVANCE"_s, layout::formatAdvancedMarks(marks));
+    replace(file::AVANCE, layout::formatAdvancedMarks(marks));
 }
 
 void SeasonChange::writePostponedList(const PostponedList &list) {
-    replace(u"REPORT"_s, layout::formatPostponedList(list));
+    replace(file::REPORT, layout::formatPostponedList(list));
 }
 
 void SeasonChange::writePostponedSelection(const PostponedSelection &selection) {
-    replace(u"REPORTE"_s, layout::formatPostponedSelection(selection));
+    replace(file::REPORTE, layout::formatPostponedSelection(selection));
 }
 
 void SeasonChange::writeShownFixtures(const std::array<int, kFixtures> &flags) {
-    writeNumbers(u"ENCOUR"_s, QVector<int>(flags.begin(), flags.end()));
+    writeNumbers(file::ENCOUR, QVector<int>(flags.begin(), flags.end()));
 }
 
 void SeasonChange::writeScorers(const QVector<ScorerRecord> &records) {
-    replace(layout::kScorerFileName, layout::formatScorers(records));
+    replace(file::BUTEURS, layout::formatScorers(records));
 }
 
 void SeasonChange::writeHandOverReset() {
-    writeNumber(u"AVANCE"_s, 0);
+    writeNumber(file::AVANCE, 0);
     writeReturnCode({0});
     writeInProgress(0);
     writeShownFixtures({});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "store/filechange.h"
+#include "store/filenames.h"
 #include "store/scorerfile.h"
 #include "store/season.h"
 
@@ -41,8 +42,8 @@ public:
     void writeAdvancedMarks(const AdvancedMarks &marks);
     void writePostponedList(const PostponedList &list);                // REPORT
     void writePostponedSelection(const PostponedSelection &selection); // REPORTE
-    void writeReturnCode(const QVector<int> &lines) { writeNumbers(QStringLiteral("RETOUR"), lines); }
-    void writeInProgress(int value) { writeNumber(QStringLiteral("SUITE"), value); }
+    void writeReturnCode(const QVector<int> &lines) { writeNumbers(file::RETOUR, lines); }
+    void writeInProgress(int value) { writeNumber(file::SUITE, value); }
     void writeShownFixtures(const std::array<int, kFixtures> &flags);
     void writeScorers(const QVector<ScorerRecord> &records); // BUTEURS
     // AVANCE, RETOUR and SUITE at 0, ENCOUR nine lines of 0: no screen hand-over pending.

@@ -34,16 +34,74 @@ struct StandingsRow {
 
 using ArchivedRow = StandingsRow;
 
+// What a fixture is: the first decimal digit of its stored status. A digit with no name here is
+// kept as it was read.
+enum class FixtureKind : int {
+    Ordinary = 0,
+    Postponed = 1,
+    EnteredAfterLaterDay = 2, // a postponed match entered once a later match day was closed
+    EnteredAfterOwnDay = 3,   // a postponed match entered while its own day was the last closed
+    Advanced = 4,
+};
+
+// A fixture's status as its match-day file holds it. The named values are the whole codes of
+// their kinds; the code 2ddhh of a late entry (latestatus.h) has no name, and any other number read
+// is kept as it stands.
+enum class FixtureStatus : int {
+    Ordinary = 0,
+    Postponed = 1,
+    EnteredAfterOwnDay = 3,
+    Advanced = 4,
+};
+
+FixtureKind kindOf(FixtureStatus status);
+
+// A postponed entry's kind in REPORT, which tells whether its score or "/" is shown.
+enum class PostponementKind : int {
+    DuringPlay = 0,            // stopped while its match day was under way: its score stays
+    BeforeLaunch = 1,          // marked before its match day was launched
+    DuringPlayAfterUnmark = 2, // under way, after an earlier mark on the fixture was removed
+};
+
+// A club's line in TOTO.
+enum class IntertotoState : int {
+    Undecided = 0,
+    Qualified = 1,
+    Eliminated = 2,
+};
+
+// The stored number of each code and back: the one codec of each, for the file layouts. Every
+// number reads back as itself, named or not.
+namespace stored {
+constexpr int number(FixtureStatus status) {
+    return static_cast<int>(status);
+}
+constexpr int number(PostponementKind kind) {
+    return static_cast<int>(kind);
+}
+constexpr int number(IntertotoState state) {
+    return static_cast<int>(state);
+}
+constexpr FixtureStatus fixtureStatus(int number) {
+    return static_cast<FixtureStatus>(number);
+}
+constexpr PostponementKind postponementKind(int number) {
+    return static_cast<PostponementKind>(number);
+}
+constexpr IntertotoState intertotoState(int number) {
+    return static_cast<IntertotoState>(number);
+}
+} // namespace stored
+
 struct Fixture {
     int number = 0; // 1..9
     QString homeClub;
     QString awayClub;
     int homeGoals = 0;
     int awayGoals = 0;
-    int status = 0; // first decimal digit gives the kind
+    FixtureStatus status = FixtureStatus::Ordinary;
 
-    // 0 ordinary, 1 postponed, 2/3 postponed match entered later, 4 played in advance.
-    int kind() const;
+    FixtureKind kind() const { return kindOf(status); }
     friend bool operator==(const Fixture &, const Fixture &) = default;
 };
 
@@ -68,7 +126,7 @@ struct StoredTable {
 
 struct PostponedEntry {
     int matchDay = 0;
-    int kind = 0; // 0, 1 or 2
+    PostponementKind kind = PostponementKind::DuringPlay;
     QString homeClub;
     int homeGoals = 0;
     QString awayClub;
@@ -129,7 +187,7 @@ struct ScoreArchive {
 
 struct IntertotoEntry {
     QString club;
-    int state = 0; // 0 undecided, 1 qualified, 2 eliminated
+    IntertotoState state = IntertotoState::Undecided;
     friend bool operator==(const IntertotoEntry &, const IntertotoEntry &) = default;
 };
 

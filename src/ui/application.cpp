@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/datadir.h"
+#include "store/filenames.h"
 
 #include "console/consolemodel.h"
 #include "store/season.h"
@@ -87,7 +88,7 @@ int runApplication(QApplication &app, const std::function<void()> &consoleShown)
     QLockFile lock(dataDir + u"/.golazium.lock"_s);
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {
-        const QString title = QString(40, u' ') + Season(store).readText(u"VERSION"_s);
+        const QString title = QString(40, u' ') + Season(store).readText(file::VERSION);
         // No lock file can be made: the directory is not writable, which is no second copy.
         if (lock.error() != QLockFile::LockFailedError) {
             services.messageBox(

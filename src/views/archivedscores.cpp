@@ -3,6 +3,7 @@
 #include "shared/crosstable.h"
 #include "shared/crosstableids.h"
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 #include "store/seasonyears.h"
 #include "views/archivedscoresids.h"
 
@@ -110,8 +111,8 @@ void ArchivedScoresModel::onOpen() {
     int end = current.end - 1;
     if (current.end == 0) {
         // Without the current season, the earliest one is shown.
-        if (m_damage.firstBadLine(u"SAISON"_s) == ViewDamage::kWhole)
-            m_damage.note(u"SAISON"_s, 1, u"saison illisible"_s);
+        if (m_damage.firstBadLine(file::SAISON) == ViewDamage::kWhole)
+            m_damage.note(file::SAISON, 1, u"saison illisible"_s);
         end = kFirstEnd;
     }
     // The panel names the season shown, as on the final tables.
@@ -127,7 +128,7 @@ void ArchivedScoresModel::setPanel(int endYear) {
 
 void ArchivedScoresModel::load(int endYear) {
     const int start = endYear - 1;
-    const QString file = layout::archiveFileName(u"SCO"_s, start % 100, endYear % 100);
+    const QString file = layout::archiveFileName(file::SCO, start % 100, endYear % 100);
     const ScoreArchive archive = m_season.readScoreArchive(file);
     const int firstBad = m_damage.firstBadLine(file);
     for (int i = 1; i <= kArchiveClubs; ++i) {

@@ -3,6 +3,7 @@
 #include "shell/layoutbuilder.h"
 #include "shell/windowconventions.h"
 #include "standings/standingsids.h"
+#include "store/filenames.h"
 #include "store/seasonyears.h"
 #include "views/archivedtablesids.h"
 
@@ -101,7 +102,7 @@ int ArchivedTablesModel::panelEndYear() const {
 void ArchivedTablesModel::onOpen() {
     c(id::JOURDATE).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
     // The season before the current one; its years by the program's one century rule.
-    const SeasonYears current = seasonYears(m_season.readText(u"SAISON"_s));
+    const SeasonYears current = seasonYears(m_season.readText(file::SAISON));
     const int start = current.start > 0 ? current.start - 1 : kEarliestEnd - 1;
     c(id::CLA).caption = seasonCaption(start);
     load(start);
@@ -109,7 +110,7 @@ void ArchivedTablesModel::onOpen() {
 
 void ArchivedTablesModel::load(int startYear) {
     m_start = startYear;
-    const QString file = layout::archiveFileName(u"CLA"_s, startYear % 100, (startYear + 1) % 100);
+    const QString file = layout::archiveFileName(file::CLA, startYear % 100, (startYear + 1) % 100);
     const bool present = m_store.exists(file);
     ArchivedTable t = m_season.readArchivedTable(file);
     QVector<StandingsRow> rows = present ? t.rows : QVector<StandingsRow>{};

@@ -1,6 +1,7 @@
 #include "views/matchdaybrowser.h"
 
 #include "shared/matchdaylayout.h"
+#include "store/filenames.h"
 
 #include "shared/crosstable.h"
 #include "shared/matchdayids.h"
@@ -116,7 +117,7 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
         m_day == m_current && !(m_current == kMatchDays && lastMatchDayClosed(m_season));
     QVector<int> shownFlags;
     if (waitsForConsole)
-        shownFlags = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
+        shownFlags = m_season.readNumbers(file::ENCOUR, kFixtures);
     for (const Fixture &f : day.fixtures) {
         const int k = f.number;
         bool goalsKnown = true;
@@ -137,16 +138,20 @@ void MatchDayBrowserModel::showFixtures(const MatchDay &day, const QString &file
             if (known)
                 m_goals += day.goalsAt(place);
         }
-        const int kind = m_damage.readable(file, matchdaylines::status(k)) ? f.kind() : 0;
-        if (kind == 1) {
+        const FixtureKind kind =
+            m_damage.readable(file, matchdaylines::status(k)) ? f.kind() : FixtureKind::Ordinary;
+        if (kind == FixtureKind::Postponed) {
             c(ids::matchday::REMIS, k).visible = true;
             hideScore(k, true);
             if (goalsKnown)
                 m_goals -= f.homeGoals + f.awayGoals;
             continue;
         }
-        if (kind >= 2 && kind <= 4) {
-            const Rgb fore = kind == 2 ? colour::DarkOrange : kind == 3 ? colour::White : colour::Blue;
+        if (kind == FixtureKind::EnteredAfterLaterDay || kind == FixtureKind::EnteredAfterOwnDay ||
+            kind == FixtureKind::Advanced) {
+            const Rgb fore = kind == FixtureKind::EnteredAfterLaterDay ? colour::DarkOrange
+                             : kind == FixtureKind::EnteredAfterOwnDay ? colour::White
+                                                                       : colour::Blue;
             for (int place : {2 * k - 1, 2 * k}) {
                 c(ids::matchday::BUT, place).fore = fore;
                 c(ids::matchday::BUT, place).back = colour::Black;
@@ -171,7 +176,7 @@ QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const Q
         // A match day still to come: the table as it stands now.
         const StoredTable stored = m_season.readStandings();
         for (int r = 1; r <= stored.rows.size(); ++r)
-            if (m_damage.readable(u"CLASSE"_s, 1 + 9 * r))
+            if (m_damage.readable(file::CLASSE, 1 + 9 * r))
                 rows.append(stored.rows[r - 1]);
         return rows;
     }
@@ -188,7 +193,7 @@ QVector<StandingsRow> MatchDayBrowserModel::tableOf(const MatchDay &day, const Q
 
 QString MatchDayBrowserModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(4, u' ') +
-           m_season.readText(u"SAISON"_s) + u"               JOURNEE N ° "_s + QString::number(m_shown) +
+           m_season.readText(file::SAISON) + u"               JOURNEE N ° "_s + QString::number(m_shown) +
            u"      MATCHS  "_s + (m_shown < 18 ? u"ALLER "_s : u"RETOUR"_s);
 }
 

@@ -1,6 +1,7 @@
 #include "views/rankings.h"
 
 #include "standings/standingsids.h"
+#include "store/filenames.h"
 #include "views/rankingsids.h"
 #include "views/rankingslayout.h"
 
@@ -80,21 +81,21 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
 
 QString RankingsModel::normalTitle() const {
     return u" CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(50, u' ') +
-           m_season.readText(u"SAISON"_s);
+           m_season.readText(file::SAISON);
 }
 
 int RankingsModel::returnCode() const {
-    const QVector<int> lines = m_season.readNumbers(u"RETOUR"_s, 1);
+    const QVector<int> lines = m_season.readNumbers(file::RETOUR, 1);
     return lines.value(0);
 }
 
 int RankingsModel::dayFromReturn() const {
-    return m_season.readNumbers(u"RETOUR"_s, 2).value(1);
+    return m_season.readNumbers(file::RETOUR, 2).value(1);
 }
 
 void RankingsModel::onOpen() {
     // The match day to show, and the last one available.
-    m_suite = m_season.readNumber(u"SUITE"_s);
+    m_suite = m_season.readNumber(file::SUITE);
     const int r = returnCode();
     const int stored = m_season.readStandingsDay();
     // From the score corrections CLASSE holds the last closed match day, not the console's.
@@ -197,7 +198,7 @@ void RankingsModel::computeHomeAway(const QVector<StandingsRow> &overall) {
     for (int m = 1; m <= j; ++m) {
         const MatchDay day = m_season.readMatchDay(m, false);
         for (const Fixture &f : day.fixtures) {
-            if (f.status == 1)
+            if (f.status == FixtureStatus::Postponed)
                 continue; // a postponed match does not count
             if (StandingsRow *h = rowOf(m_homeRows, f.homeClub))
                 standings::addResult(*h, f.homeGoals, f.awayGoals);

@@ -4,6 +4,7 @@
 #include "shared/crosstableids.h"
 #include "shared/seasonend.h"
 #include "shell/datelabel.h"
+#include "store/filenames.h"
 #include "views/scoresgridids.h"
 #include "views/viewdamage.h"
 
@@ -91,7 +92,7 @@ QString ScoresGridModel::accessibleName(const QString &name, int index) const {
 
 QString ScoresGridModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(25, u' ') +
-           u"TABLEAU DES SCORES"_s + QString(26, u' ') + m_season.readText(u"SAISON"_s);
+           u"TABLEAU DES SCORES"_s + QString(26, u' ') + m_season.readText(file::SAISON);
 }
 
 void ScoresGridModel::onOpen() {
@@ -101,7 +102,7 @@ void ScoresGridModel::onOpen() {
 }
 
 void ScoresGridModel::load() {
-    const QString clubsFile = u"EQUIPES"_s;
+    const QString clubsFile = file::EQUIPES;
     const QStringList clubs = m_season.readClubFile(clubsFile, kClubs);
     const bool clubsWhole = m_damage.firstBadLine(clubsFile) == ViewDamage::kWhole;
     QHash<QString, int> indexOf;
@@ -124,8 +125,8 @@ void ScoresGridModel::load() {
             }
     }
 
-    const QVector<int> shown = m_season.readNumbers(u"ENCOUR"_s, kFixtures);
-    const int inProgress = m_season.readNumber(u"SUITE"_s);
+    const QVector<int> shown = m_season.readNumbers(file::ENCOUR, kFixtures);
+    const int inProgress = m_season.readNumber(file::SUITE);
     const int current = std::clamp(m_season.readStandingsDay(), 0, kMatchDays);
     // Each match day read once: the check of the season's end counts them too.
     QVector<MatchDay> days;
@@ -157,8 +158,8 @@ void ScoresGridModel::load() {
                 continue;
             }
             Control &cell = c(ids::crosstable::SCORE, crosstable::cellIndex(r, x));
-            const int kind = f.kind();
-            if (kind == 1) {
+            const FixtureKind kind = f.kind();
+            if (kind == FixtureKind::Postponed) {
                 cell.caption = u"REMIS"_s;
                 cell.fore = colour::Red;
                 m_goals -= f.homeGoals + f.awayGoals;
@@ -168,13 +169,13 @@ void ScoresGridModel::load() {
             if (m != current || seasonOver || (k <= shown.size() && shown[k - 1] == 1))
                 cell.caption = QString::number(f.homeGoals) + u" - "_s + QString::number(f.awayGoals);
             switch (kind) {
-            case 2:
+            case FixtureKind::EnteredAfterLaterDay:
                 cell.fore = colour::Red;
                 break;
-            case 3:
+            case FixtureKind::EnteredAfterOwnDay:
                 cell.fore = colour::White;
                 break;
-            case 4:
+            case FixtureKind::Advanced:
                 cell.fore = colour::Blue;
                 break;
             default:

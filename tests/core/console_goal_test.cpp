@@ -215,7 +215,7 @@ TEST_F(ConsoleGoal, WhileTheScorerEntryIsOpenEveryOtherChangeIsRefused) {
 TEST_F(ConsoleGoal, AClubOfAPostponedFixtureCannotScore) {
     // Fixture 3 stored as postponed.
     MatchDay day = file(1);
-    day.fixtures[2].status = 1;
+    day.fixtures[2].status = FixtureStatus::Postponed;
     season.season().writeMatchDay(day, FigureForm::Number);
     start();
     EXPECT_TRUE(c(ids::REMIS, 3).visible);

@@ -173,7 +173,7 @@ TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal) {
     for (int n : {1, 2, 3}) {
         MatchDay d = season.season().readMatchDay(n);
         for (Fixture &f : d.fixtures)
-            f.status = 1;
+            f.status = FixtureStatus::Postponed;
         season.season().writeMatchDay(d);
     }
     openPanel();

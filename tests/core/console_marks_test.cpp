@@ -173,8 +173,8 @@ protected:
     static QVector<PostponedEntry> fullList(int n) {
         QVector<PostponedEntry> e;
         for (int i = 0; i < n; ++i)
-            e.append(
-                {1 + i % 4, 0, u"CLUB"_s + QString::number(i), i % 3, u"AUTRE"_s + QString::number(i), 1});
+            e.append({1 + i % 4, PostponementKind::DuringPlay, u"CLUB"_s + QString::number(i), i % 3,
+                      u"AUTRE"_s + QString::number(i), 1});
         return e;
     }
 
@@ -187,13 +187,14 @@ protected:
 TEST_F(Marks, APostponementBeforeTheLaunchWaitsInTheListAtNoScore) {
     ConsoleRun r(season);
     r.postpone(3);
-    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, 1, u"CHATEAUROUX"_s, 0, u"LYON"_s, 0}}));
+    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, PostponementKind::BeforeLaunch,
+                                                        u"CHATEAUROUX"_s, 0, u"LYON"_s, 0}}));
     EXPECT_EQ(r.c(ids::LISTENMR).caption, u"1 MATCH REPORTE"_s);
     EXPECT_EQ(r.c(ids::MATCHREPORT).caption, u"LISTE EN ATTENTE"_s);
     EXPECT_TRUE(r.c(ids::REMIS, 3).visible);
     EXPECT_FALSE(r.c(ids::AVANCE, 3).enabled);
     EXPECT_FALSE(r.c(ids::AVAMATCH, 3).enabled);
-    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, 1);
+    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, FixtureStatus::Postponed);
     expectSameTable(season.season().readStandings().rows, expectedTable(start, {}), "CLASSE");
 
     // The launch leaves it out: its clubs get no provisional draw.
@@ -211,12 +212,13 @@ TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable) {
         r.goal(place);
     ASSERT_EQ(r.c(ids::BUTS).caption, u"4"_s);
     r.postpone(3);
-    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, 0, u"CHATEAUROUX"_s, 2, u"LYON"_s, 1}}));
+    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{
+                                  {kDay, PostponementKind::DuringPlay, u"CHATEAUROUX"_s, 2, u"LYON"_s, 1}}));
     for (const QString &club : {u"CHATEAUROUX"_s, u"LYON"_s})
         EXPECT_EQ(r.line(club).current, r.line(club).before) << "back to its value before the day";
     EXPECT_EQ(r.c(ids::BUTS).caption, u"1"_s);
     const MatchDay day = season.season().readMatchDay(kDay);
-    EXPECT_EQ(day.fixtures[2].status, 1);
+    EXPECT_EQ(day.fixtures[2].status, FixtureStatus::Postponed);
     EXPECT_EQ(day.fixtures[2].homeGoals, 2);
     EXPECT_EQ(day.fixtures[2].awayGoals, 1);
     QVector<Result> played = {r.result(1)};
@@ -237,7 +239,7 @@ TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable) {
     EXPECT_FALSE(r.c(ids::EQUIPE, 5).enabled) << "no longer entered until the next start";
     played.append(r.result(3));
     expectSameTable(season.season().readStandings().rows, expectedTable(start, played), "after the unmark");
-    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, 0);
+    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, FixtureStatus::Ordinary);
 }
 
 TEST_F(Marks, UnmarkedBeforeTheLaunchTheFilesAgreeAtOnce) {
@@ -245,11 +247,11 @@ TEST_F(Marks, UnmarkedBeforeTheLaunchTheFilesAgreeAtOnce) {
     r.postpone(4);
     r.postpone(4);
     EXPECT_TRUE(list().entries.isEmpty());
-    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[3].status, 0)
+    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[3].status, FixtureStatus::Ordinary)
         << "the day no longer calls it postponed";
     EXPECT_TRUE(r.c(ids::EQUIPE, 7).enabled);
     EXPECT_TRUE(r.c(ids::AVANCE, 4).enabled);
-    EXPECT_EQ(r.s().marks[3].postponementKind, 2);
+    EXPECT_EQ(r.s().marks[3].postponementKind, PostponementKind::DuringPlayAfterUnmark);
 }
 
 TEST_F(Marks, TheTwentyFirstPostponementIsWithdrawnAndNoFileChanges) {
@@ -417,14 +419,16 @@ TEST_F(Marks, AnAdvancedMarkMakesTheDaysPostponementsWaitUnbegun) {
     ConsoleRun r(season);
     r.launch();
     r.postpone(6); // NANTES - CANNES stopped at 0-0 during the day: kind 0
-    ASSERT_EQ(list().entries.value(0).kind, 0);
+    ASSERT_EQ(list().entries.value(0).kind, PostponementKind::DuringPlay);
     r.click(ids::MODIFIERREPORT.toString());
-    writeList(list().entries + QVector<PostponedEntry>{{3, 0, u"LENS"_s, 1, u"METZ"_s, 1}});
+    writeList(list().entries +
+              QVector<PostponedEntry>{{3, PostponementKind::DuringPlay, u"LENS"_s, 1, u"METZ"_s, 1}});
     r.click(ids::AVANCER.toString());
     ASSERT_TRUE(r.c(ids::MATCHS_AVANCER).visible) << r.services.messageTexts().join(u'|').toStdString();
     r.click(ids::AVANCE.toString(), 1);
-    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, 1, u"NANTES"_s, 0, u"CANNES"_s, 0},
-                                                       {3, 0, u"LENS"_s, 1, u"METZ"_s, 1}}));
+    EXPECT_EQ(list().entries,
+              (QVector<PostponedEntry>{{kDay, PostponementKind::BeforeLaunch, u"NANTES"_s, 0, u"CANNES"_s, 0},
+                                       {3, PostponementKind::DuringPlay, u"LENS"_s, 1, u"METZ"_s, 1}}));
 }
 
 // ---- the list ----
@@ -436,11 +440,11 @@ TEST_F(Marks, TheListShowsEachEntryAsItWasPostponed) {
         bool star;
     };
     const Row rows[] = {
-        {{3, 1, u"MONACO"_s, 0, u"LENS"_s, 0}, true, false},
-        {{3, 1, u"NANTES"_s, 1, u"METZ"_s, 0}, false, false},
-        {{4, 0, u"PARIS"_s, 0, u"LYON"_s, 0}, false, false},
-        {{4, 2, u"RENNES"_s, 0, u"BASTIA"_s, 0}, false, false},
-        {{4, 0, u"CANNES"_s, 0, u"AUXERRE"_s, 2}, false, true},
+        {{3, PostponementKind::BeforeLaunch, u"MONACO"_s, 0, u"LENS"_s, 0}, true, false},
+        {{3, PostponementKind::BeforeLaunch, u"NANTES"_s, 1, u"METZ"_s, 0}, false, false},
+        {{4, PostponementKind::DuringPlay, u"PARIS"_s, 0, u"LYON"_s, 0}, false, false},
+        {{4, PostponementKind::DuringPlayAfterUnmark, u"RENNES"_s, 0, u"BASTIA"_s, 0}, false, false},
+        {{4, PostponementKind::DuringPlay, u"CANNES"_s, 0, u"AUXERRE"_s, 2}, false, true},
     };
     QVector<PostponedEntry> entries;
     for (const Row &row : rows)
@@ -564,7 +568,8 @@ TEST_F(Marks, TheUpdateRefusesWithoutAPlayableMatch) {
     const Case cases[] = {
         {"empty", {}, 40, QString(174, u' ') + u"La liste des matchs reportés est vide."_s},
         {"all of this day or later",
-         {{kDay, 1, u"NANTES"_s, 0, u"CANNES"_s, 0}, {kDay + 2, 1, u"LENS"_s, 0, u"METZ"_s, 0}},
+         {{kDay, PostponementKind::BeforeLaunch, u"NANTES"_s, 0, u"CANNES"_s, 0},
+          {kDay + 2, PostponementKind::BeforeLaunch, u"LENS"_s, 0, u"METZ"_s, 0}},
          36,
          u"Aucun match reporté n'est jouable pour l'instant."_s},
     };
@@ -587,7 +592,7 @@ TEST_F(Marks, TheUpdateRefusesWithoutAPlayableMatch) {
 }
 
 TEST_F(Marks, AnUpdateBeforeTheLaunchStoresTheLastClosedDayWithoutAsking) {
-    writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
+    writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     ASSERT_TRUE(r.c(ids::REPLISTE).enabled);
     r.click(ids::Modif.toString());
@@ -615,7 +620,7 @@ QString eraseQuestion(const QString &t) {
 }
 
 TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees) {
-    writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
+    writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.launch();
     r.goal(1);
@@ -645,11 +650,12 @@ TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees) {
     EXPECT_EQ(day.dateLabel, u"23 AOUT 1997"_s);
     for (const Fixture &f : day.fixtures) {
         EXPECT_EQ(f.homeGoals + f.awayGoals, 0);
-        EXPECT_EQ(f.status, 0);
+        EXPECT_EQ(f.status, FixtureStatus::Ordinary);
     }
     EXPECT_EQ(day.fixtures[0].homeClub, u"AUXERRE"_s);
     EXPECT_EQ(season.bytes(u"AVANCE"_s), QByteArray(" 0 \r\n"));
-    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}}));
+    EXPECT_EQ(list().entries,
+              (QVector<PostponedEntry>{{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}}));
     const StoredTable classe = season.season().readStandings();
     EXPECT_EQ(classe.matchDay, kDay - 1);
     expectSameTable(classe.rows, expectedTable(start, {}), "the table of match day 4");
@@ -666,7 +672,7 @@ TEST(MarksUpdate, TheQuestionLaysOutTwoDigitDaysWithOneBlankLess) {
     StoredTable t = season.season().readStandings();
     t.matchDay = 11;
     season.season().writeStandings(t);
-    season.season().writePostponedList({{{9, 0, u"NANTES"_s, 0, u"LENS"_s, 0}}});
+    season.season().writePostponedList({{{9, PostponementKind::DuringPlay, u"NANTES"_s, 0, u"LENS"_s, 0}}});
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
@@ -682,7 +688,7 @@ TEST(MarksUpdate, TheQuestionLaysOutTwoDigitDaysWithOneBlankLess) {
 }
 
 TEST_F(Marks, AnAdvancedSelectionNotLaunchedIsErasedToo) {
-    writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
+    writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.advance({2, 5});
     ASSERT_EQ(r.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
@@ -701,7 +707,7 @@ TEST_F(Marks, AnAdvancedSelectionNotLaunchedIsErasedToo) {
 // ---- help lines of the panels ----
 
 TEST_F(Marks, HelpLinesOfThePanels) {
-    writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
+    writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.postpone(3);
     r.click(ids::MODIFIERREPORT.toString());
@@ -859,8 +865,9 @@ TEST_F(Marks, KilledRightAfterAPostponementDuringTheDay) {
     }
     ConsoleRun next(season);
     EXPECT_EQ(next.s().dayNumber, kDay + 1) << "a launched day counts as played";
-    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, 0, u"CHATEAUROUX"_s, 1, u"LYON"_s, 0}}));
-    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, 1);
+    EXPECT_EQ(list().entries, (QVector<PostponedEntry>{
+                                  {kDay, PostponementKind::DuringPlay, u"CHATEAUROUX"_s, 1, u"LYON"_s, 0}}));
+    EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, FixtureStatus::Postponed);
     expectSameTable(season.season().readStandings().rows, expectedTable(start, played), "CLASSE");
 }
 
@@ -1240,7 +1247,8 @@ TEST_F(Marks, AnAdvancedMatchAndEightPostponedCloseTheDayInTheSameRun) {
             EXPECT_EQ(e.matchDay, kDay);
         const MatchDay day = copy.season().readMatchDay(kDay);
         for (int k = 1; k <= kFixtures; ++k)
-            EXPECT_EQ(day.fixtures[k - 1].status, k == 2 ? 4 : 1) << k;
+            EXPECT_EQ(day.fixtures[k - 1].status, k == 2 ? FixtureStatus::Advanced : FixtureStatus::Postponed)
+                << k;
     }
 }
 
@@ -1292,7 +1300,7 @@ TEST_F(Marks, AnErasedDayWithoutAStoredTableBeforeItKeepsEveryClub) {
     MatchDay previous = season.season().readMatchDay(kDay - 1);
     previous.table.reset();
     season.season().writeMatchDay(previous);
-    writeList({{2, 0, u"NANTES"_s, 1, u"CANNES"_s, 1}});
+    writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.launch();
     r.goal(1);

@@ -343,7 +343,7 @@ TEST_F(Launch, AdvancedSelectionOpensOnlyItsFixturesAndGivesThemTheDraw) {
 TEST_F(Launch, AStoredAdvancedMatchClosesTheOtherFixtures) {
     storeDay(4);
     MatchDay day = season.season().readMatchDay(5);
-    day.fixtures[3].status = 4;
+    day.fixtures[3].status = FixtureStatus::Advanced;
     season.season().writeMatchDay(day, FigureForm::Number);
     start();
     launch();

@@ -296,7 +296,7 @@ TEST_F(Corrections, FixturesAreShownByTheirKind) {
     EXPECT_EQ(k(ids::matchday::BUT, 13).fore, Rgb(0x0000FF));
     int total = 0;
     for (const Fixture &f : s().readMatchDay(2, false).fixtures)
-        total += f.status == 1 ? 0 : f.homeGoals + f.awayGoals;
+        total += f.status == FixtureStatus::Postponed ? 0 : f.homeGoals + f.awayGoals;
     m->click(ids::matchday::jour.toString(), 2);
     EXPECT_EQ(m->goalTotal(), total) << "postponed goals left out";
     EXPECT_FALSE(k(ids::matchday::PASJOUER, 1).visible);
@@ -776,14 +776,14 @@ TEST_F(Corrections, AFailedEndOfALateCorrectionIsToldAsItIs) {
 // the match is of an older day: that table does not count it and takes nothing of its correction.
 TEST_F(Corrections, ATableThatNeverCountedTheLateMatchIsLeftAsItIs) {
     MatchDay own = s().readMatchDay(4);
-    own.fixtures[2].status = 21300;
+    own.fixtures[2].status = stored::fixtureStatus(21300);
     s().writeMatchDay(own);
     MatchDay entryDay = s().readMatchDay(12);
     QVector<StandingsRow> without = test::fixturesTable(s(), 12);
     standings::sortRows(without);
     entryDay.table = without;
     s().writeMatchDay(entryDay);
-    own.fixtures[2].status = 21200;
+    own.fixtures[2].status = stored::fixtureStatus(21200);
     s().writeMatchDay(own);
     const QByteArray before = season.bytes(u"JOUR12"_s);
 
@@ -798,13 +798,14 @@ TEST_F(Corrections, ATableThatNeverCountedTheLateMatchIsLeftAsItIs) {
 // match of an older day entered since that day closed, which the day's own table did not count.
 TEST_F(Corrections, ALateCorrectionWritesTheGeneralTableIntoTheLastClosedDay) {
     MatchDay six = s().readMatchDay(6);
-    six.fixtures[0].status = 21600; // counted nowhere up to 15 while the table is computed
+    six.fixtures[0].status =
+        stored::fixtureStatus(21600); // counted nowhere up to 15 while the table is computed
     s().writeMatchDay(six);
     MatchDay fifteen = s().readMatchDay(15);
     fifteen.table = test::fixturesTable(s(), 15);
     standings::sortRows(*fifteen.table);
     s().writeMatchDay(fifteen);
-    six.fixtures[0].status = 21500;
+    six.fixtures[0].status = stored::fixtureStatus(21500);
     s().writeMatchDay(six);
     ASSERT_NE(test::byClub(*s().readMatchDay(15).table), test::byClub(s().readStandings().rows));
 
@@ -831,7 +832,7 @@ TEST_F(Corrections, AMatchNoLongerPlayedLaterIsRefusedAndNothingChanges) {
     r.click(ids::matchday::EQUIPE.toString(), 1);
     // Reopened meanwhile.
     MatchDay own = s().readMatchDay(4);
-    own.fixtures[2].status = 1;
+    own.fixtures[2].status = FixtureStatus::Postponed;
     s().writeMatchDay(own);
     const auto before = rawFiles(season);
     services.clear();

@@ -35,10 +35,10 @@ TEST(EstimatesSeason, ClosedDaysCountTheRestWaits) {
     // A postponed match of day 2 waits; one of day 3 was entered later and counts.
     const Season s = t.season();
     MatchDay two = s.readMatchDay(2);
-    two.fixtures[4].status = 1;
+    two.fixtures[4].status = FixtureStatus::Postponed;
     ASSERT_TRUE(s.writeMatchDay(two));
     MatchDay three = s.readMatchDay(3);
-    three.fixtures[0].status = 20312;
+    three.fixtures[0].status = stored::fixtureStatus(20312);
     ASSERT_TRUE(s.writeMatchDay(three));
 
     const SeasonData data = readSeasonData(s);

@@ -236,8 +236,10 @@ TEST_F(Europe, IntertotoDecisionsAreTakenOnceAndForGood) {
 
     // Leaving the panel writes TOTO with its four rows.
     click(id::RETMENU);
-    const QVector<IntertotoEntry> decided = {
-        {u"LYON"_s, 1}, {u"BASTIA"_s, 2}, {u"MONTPELLIER"_s, 0}, {u"GUINGAMP"_s, 0}};
+    const QVector<IntertotoEntry> decided = {{u"LYON"_s, IntertotoState::Qualified},
+                                             {u"BASTIA"_s, IntertotoState::Eliminated},
+                                             {u"MONTPELLIER"_s, IntertotoState::Undecided},
+                                             {u"GUINGAMP"_s, IntertotoState::Undecided}};
     EXPECT_EQ(toto(), decided);
 
     // Reopened, on this screen or on a new one: the decided rows are locked, the others free.
@@ -279,7 +281,7 @@ TEST_F(Europe, TheDecisionReachesTotoAtOnce) {
     open();
     click(id::Intertoto);
     click(id::QUALIFIER, 4);
-    EXPECT_EQ(toto().value(3), (IntertotoEntry{u"GUINGAMP"_s, 1}));
+    EXPECT_EQ(toto().value(3), (IntertotoEntry{u"GUINGAMP"_s, IntertotoState::Qualified}));
 }
 
 // A qualification changes C3 and TOTO as one: killed at any call of its change, the next start
@@ -290,7 +292,7 @@ TEST_F(Europe, AQualificationReachesC3AndTotoTogetherOrNotAtAll) {
     const QByteArray totoBefore = season.bytes(u"TOTO"_s);
     const auto qualified = [&] {
         const bool inC3 = c3().contains(u"LYON"_s);
-        const bool inToto = toto().value(0) == IntertotoEntry{u"LYON"_s, 1};
+        const bool inToto = toto().value(0) == IntertotoEntry{u"LYON"_s, IntertotoState::Qualified};
         EXPECT_EQ(inC3, inToto) << "C3 and TOTO disagree";
         return inC3 && inToto;
     };
@@ -351,7 +353,9 @@ TEST_F(Europe, AQualificationReachesC3AndTotoTogetherOrNotAtAll) {
 }
 
 TEST_F(Europe, AShortTotoIsWrittenBackWithFourRows) {
-    writeToto({{u"LYON"_s, 0}, {u"BASTIA"_s, 1}, {u"MONTPELLIER"_s, 2}});
+    writeToto({{u"LYON"_s, IntertotoState::Undecided},
+               {u"BASTIA"_s, IntertotoState::Qualified},
+               {u"MONTPELLIER"_s, IntertotoState::Eliminated}});
     open();
     click(id::Intertoto);
     EXPECT_TRUE(services.messages.isEmpty());

@@ -179,10 +179,11 @@ TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch) {
     // The postponed match, as the console leaves one marked before its match day was launched.
     const MatchDay day2 = season.readMatchDay(2);
     EXPECT_EQ(day2.fixtures[8].homeClub, shortOf(17));
-    EXPECT_EQ(day2.fixtures[8].status, 1);
+    EXPECT_EQ(day2.fixtures[8].status, FixtureStatus::Postponed);
     EXPECT_EQ(day2.fixtures[8].homeGoals + day2.fixtures[8].awayGoals, 0);
     EXPECT_EQ(season.readPostponedList().entries,
-              QVector<PostponedEntry>({PostponedEntry{2, 1, shortOf(17), 0, shortOf(0), 0}}));
+              QVector<PostponedEntry>(
+                  {PostponedEntry{2, PostponementKind::BeforeLaunch, shortOf(17), 0, shortOf(0), 0}}));
     EXPECT_EQ(season.readMatchDay(1).fixtures[0].homeGoals, 3) << "the awarded score counts";
     EXPECT_EQ(day2.fixtures[0].homeGoals, 2);
 
@@ -252,7 +253,8 @@ TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->target, u"DEMARRE"_s);
     const MatchDay late = season.readMatchDay(2);
-    EXPECT_EQ(late.fixtures[8].status, 3) << "a late match of the last closed match day";
+    EXPECT_EQ(late.fixtures[8].status, FixtureStatus::EnteredAfterOwnDay)
+        << "a late match of the last closed match day";
     EXPECT_EQ(late.fixtures[8].homeGoals, 2);
     EXPECT_EQ(late.fixtures[8].awayGoals, 1);
     EXPECT_TRUE(season.readPostponedList().entries.isEmpty());
@@ -266,7 +268,7 @@ TEST_F(CaughtUp, ARescheduledMatchPlayedLaterIsEnteredAsTheProgramWould) {
     const Season season(store);
     // Played after match day 2 closed, with no later match day closed: a late match of match day 2.
     const MatchDay day2 = season.readMatchDay(2);
-    EXPECT_EQ(day2.fixtures[8].status, 3);
+    EXPECT_EQ(day2.fixtures[8].status, FixtureStatus::EnteredAfterOwnDay);
     EXPECT_EQ(day2.fixtures[8].homeGoals, 1);
     EXPECT_TRUE(season.readPostponedList().entries.isEmpty());
     const StoredTable table = season.readStandings();
@@ -283,7 +285,8 @@ TEST_F(CaughtUp, ALateMatchEnteredBeforeTheLastPlayedMatchDayCountsFromThen) {
     const Season season(store);
     EXPECT_EQ(season.readStandingsDay(), 4);
     const MatchDay day2 = season.readMatchDay(2);
-    EXPECT_EQ(day2.fixtures[8].status, 20300) << "entered after match day 3, postponed at 0-0";
+    EXPECT_EQ(stored::number(day2.fixtures[8].status), 20300)
+        << "entered after match day 3, postponed at 0-0";
     EXPECT_EQ(day2.fixtures[8].homeGoals, 2);
     EXPECT_TRUE(season.readPostponedList().entries.isEmpty());
     // Match days 2 and 3 were closed without it; match day 4 and the stored table count it.
@@ -323,7 +326,7 @@ TEST_F(CaughtUp, ARepeatedHeadingAddsItsMatchesToThatMatchDay) {
 
     const SeasonStore store(repeated);
     const Season season(store);
-    EXPECT_EQ(season.readMatchDay(2).fixtures[8].status, 20300);
+    EXPECT_EQ(stored::number(season.readMatchDay(2).fixtures[8].status), 20300);
     EXPECT_EQ(season.readMatchDay(2).fixtures[8].homeGoals, 2);
     EXPECT_EQ(season.readStandingsDay(), 4);
     const QStringList files = QDir(underItsDay).entryList(QDir::Files);
@@ -358,7 +361,7 @@ TEST_F(CaughtUp, WhereAMatchPlayedOutOfTurnIsEnteredFollowsItsDate) {
         const Season season(store);
         ASSERT_EQ(season.readStandingsDay(), 4);
         const Fixture f = season.readMatchDay(2).fixtures[8];
-        EXPECT_EQ(f.status, c.status);
+        EXPECT_EQ(stored::number(f.status), c.status);
         EXPECT_EQ(f.homeGoals, 2);
         for (int n = 2; n <= 4; ++n)
             EXPECT_EQ(row(*season.readMatchDay(n).table, 17).played,

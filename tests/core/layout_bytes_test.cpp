@@ -46,9 +46,9 @@ MatchDay sampleDay(bool withTable) {
         f.awayClub = u"V"_s + QString::number(k);
     }
     d.fixtures[0].homeClub = u"NÎMES"_s;
-    d.fixtures[2].status = 1;
-    d.fixtures[4] = Fixture{5, u"H5"_s, u"V5"_s, 2, 1, 4};
-    d.fixtures[8].status = 21210;
+    d.fixtures[2].status = FixtureStatus::Postponed;
+    d.fixtures[4] = Fixture{5, u"H5"_s, u"V5"_s, 2, 1, FixtureStatus::Advanced};
+    d.fixtures[8].status = stored::fixtureStatus(21210);
     if (withTable)
         d.table = QVector<StandingsRow>{row(u"H5"_s, {3, 1, 1, 0, 0, 2, 1, 1}),
                                         row(u"V5"_s, {0, 1, 0, 0, 1, 1, 2, -1})};
@@ -140,7 +140,8 @@ TEST(LayoutBytes, EveryWriterWritesExactlyItsLayout) {
         {"REPORT",
          file(u"REPORT"_s,
               [&] {
-                  return s.writePostponedList(PostponedList{{PostponedEntry{12, 1, u"H3"_s, 1, u"V3"_s, 0}}});
+                  return s.writePostponedList(PostponedList{
+                      {PostponedEntry{12, PostponementKind::BeforeLaunch, u"H3"_s, 1, u"V3"_s, 0}}});
               }),
          lines({" 1 ", " 12 ", " 1 ", "H3", " 1 ", "V3", " 0 "})},
         {"REPORT, empty", file(u"REPORT"_s, [&] { return s.writePostponedList(PostponedList{}); }),
@@ -187,7 +188,7 @@ TEST(LayoutBytes, EveryWriterWritesExactlyItsLayout) {
          lines({"LENS", "METZ", "", "2-1", "0-0", ""})},
         {"Intertoto",
          [] {
-             return layout::formatIntertoto({IntertotoEntry{u"GUINGAMP"_s, 2}});
+             return layout::formatIntertoto({IntertotoEntry{u"GUINGAMP"_s, IntertotoState::Eliminated}});
          },
          lines({" 1 ", "GUINGAMP", " 2 "})},
         {"counted names",

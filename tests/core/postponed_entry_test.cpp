@@ -36,7 +36,7 @@ void prepareSeason(const TempSeason &season, int lastDone, const QVector<Held> &
     for (const Held &h : held) {
         MatchDay day = s.readMatchDay(h.day);
         Fixture &f = day.fixtures[h.fixture - 1];
-        f.status = 1;
+        f.status = FixtureStatus::Postponed;
         f.homeGoals = h.home;
         f.awayGoals = h.away;
         s.writeMatchDay(day, FigureForm::Number);
@@ -156,7 +156,8 @@ TEST_F(Entry, GoalsStayWithinZeroToNineAndTheRowsComeFromTheirBeforeValues) {
 }
 
 TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable) {
-    const PostponedList list{{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0}, {11, 0, u"PARIS"_s, 1, u"LENS"_s, 1}}};
+    const PostponedList list{{{4, PostponementKind::BeforeLaunch, u"LYON"_s, 0, u"METZ"_s, 0},
+                              {11, PostponementKind::DuringPlay, u"PARIS"_s, 1, u"LENS"_s, 1}}};
     prepare(12, {{9, 2}, {9, 7}}, list);
     goals(1, 2, 0);
     model->click(ids::lateentry::NOUVEAUREPORT.toString(), 0);
@@ -174,8 +175,9 @@ TEST_F(Entry, PostponingAgainAndItsCancelKeepTheListAndTheTable) {
     EXPECT_EQ(c(ids::lateentry::MATCHREPORT).caption, u"LISTE EN ATTENTE"_s);
     // Back in the list with kind 0 and the goals entered, in match-day order.
     EXPECT_EQ(season.season().readPostponedList().entries,
-              (QVector<PostponedEntry>{
-                  list.entries[0], {9, 0, u"NANTES"_s, 2, u"MARSEILLE"_s, 0}, list.entries[1]}));
+              (QVector<PostponedEntry>{list.entries[0],
+                                       {9, PostponementKind::DuringPlay, u"NANTES"_s, 2, u"MARSEILLE"_s, 0},
+                                       list.entries[1]}));
     model->click(ids::lateentry::EQUIPE.toString(), 1); // locked while postponed again
     EXPECT_EQ(model->matches()[0].homeGoals, 2);
 
@@ -201,9 +203,10 @@ TEST_F(Entry, TheListShowsTheScoresOrTheirMarkAndSaysWhenItIsEmpty) {
               QString(28, u' ') + u"LA LISTE DES MATCHS REPORTES EST VIDE."_s + QString(40, u' '));
     EXPECT_FALSE(c(ids::lateentry::LISTE).visible);
 
-    season.season().writePostponedList({{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0},
-                                         {11, 0, u"PARIS"_s, 0, u"LENS"_s, 2},
-                                         {11, 2, u"CANNES"_s, 1, u"RENNES"_s, 0}}});
+    season.season().writePostponedList(
+        {{{4, PostponementKind::BeforeLaunch, u"LYON"_s, 0, u"METZ"_s, 0},
+          {11, PostponementKind::DuringPlay, u"PARIS"_s, 0, u"LENS"_s, 2},
+          {11, PostponementKind::DuringPlayAfterUnmark, u"CANNES"_s, 1, u"RENNES"_s, 0}}});
     model->click(ids::lateentry::VOIRLISTE.toString(), 0);
     EXPECT_TRUE(c(ids::lateentry::LISTE).visible);
     EXPECT_FALSE(c(ids::lateentry::QUITTER).visible);
@@ -223,7 +226,7 @@ TEST_F(Entry, TheListShowsTheScoresOrTheirMarkAndSaysWhenItIsEmpty) {
     EXPECT_TRUE(c(ids::lateentry::MATCH, 2).caption.isEmpty());
     EXPECT_FALSE(c(ids::lateentry::ETOILES, 2).visible);
 
-    season.season().writePostponedList({{{4, 1, u"LYON"_s, 0, u"METZ"_s, 0}}});
+    season.season().writePostponedList({{{4, PostponementKind::BeforeLaunch, u"LYON"_s, 0, u"METZ"_s, 0}}});
     model->click(ids::lateentry::VOIRLISTE.toString(), 0);
     EXPECT_EQ(c(ids::lateentry::NOMBREREP).caption, u"1 MATCH REPORTE"_s);
 }
@@ -306,7 +309,7 @@ TEST(EntryFinish, TheMatchGoesInItsOwnMatchDayAndTheBoxSaysWhichKindItWas) {
         const Season s = season.season();
         const MatchDay day = s.readMatchDay(fc.held.day);
         const Fixture &f = day.fixtures[fc.held.fixture - 1];
-        EXPECT_EQ(f.status, fc.status);
+        EXPECT_EQ(stored::number(f.status), fc.status);
         EXPECT_EQ(f.homeGoals, fc.home);
         EXPECT_EQ(f.awayGoals, fc.away);
         const StoredTable general = s.readStandings();
@@ -338,10 +341,10 @@ TEST_F(Entry, TwoMatchesOfOneMatchDayKeepTheirOwnStoppedScores) {
     const MatchDay before = season.season().readMatchDay(9);
     ASSERT_TRUE(finish());
     const MatchDay after = season.season().readMatchDay(9);
-    EXPECT_EQ(after.fixtures[1].status, 21210);
+    EXPECT_EQ(stored::number(after.fixtures[1].status), 21210);
     EXPECT_EQ(after.fixtures[1].homeGoals, 2);
     EXPECT_EQ(after.fixtures[1].awayGoals, 1);
-    EXPECT_EQ(after.fixtures[4].status, 21200);
+    EXPECT_EQ(stored::number(after.fixtures[4].status), 21200);
     EXPECT_EQ(after.fixtures[4].homeGoals, 3);
     EXPECT_EQ(after.fixtures[4].awayGoals, 3);
     for (int k : {0, 2, 3, 5, 6, 7, 8})
@@ -385,7 +388,7 @@ TEST_F(Entry, ARefusedWriteOfTheFinishLeavesEveryFileAndTheScreen) {
 
     season.store().setFileSystem(nullptr);
     ASSERT_TRUE(finish());
-    EXPECT_EQ(season.season().readMatchDay(9).fixtures[1].status, 21200);
+    EXPECT_EQ(stored::number(season.season().readMatchDay(9).fixtures[1].status), 21200);
 }
 
 // Fails the rename that puts one file in place, and the sync of the data directory when asked:
@@ -453,7 +456,7 @@ TEST_F(Entry, AFinishMadeButNotCompletedGoesOnAndTheNextStartCompletesIt) {
     ASSERT_TRUE(next.recover());
     const Season s(next);
     const Fixture f = s.readMatchDay(12).fixtures[3];
-    EXPECT_EQ(f.status, 3);
+    EXPECT_EQ(f.status, FixtureStatus::EnteredAfterOwnDay);
     EXPECT_EQ(f.homeGoals, 2);
     EXPECT_EQ(f.awayGoals, 1);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), season.bytes(u"CLASREP"_s));
@@ -477,8 +480,9 @@ TEST_F(Entry, APostponementWrittenButNotSyncedIsShownAsMade) {
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.contains(u"n'a pas pu être synchronisé"_s))
         << services.messages[0].text.toStdString();
-    EXPECT_EQ(season.season().readPostponedList().entries,
-              (QVector<PostponedEntry>{{9, 0, u"NANTES"_s, 1, u"MARSEILLE"_s, 0}}));
+    EXPECT_EQ(
+        season.season().readPostponedList().entries,
+        (QVector<PostponedEntry>{{9, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"MARSEILLE"_s, 0}}));
     EXPECT_TRUE(c(ids::lateentry::REPORT, 1).checked);
     EXPECT_TRUE(c(ids::lateentry::REMIS, 1).visible);
     EXPECT_TRUE(model->matches()[0].repostponed);

@@ -202,7 +202,8 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
             entry.click(ids::lateentry::MODIFIERREPORT.toString(), 0);
             EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), QStringList{u"REPORT"_s});
             EXPECT_EQ(s.readPostponedList().entries,
-                      (QVector<PostponedEntry>{{road.day, 0, m.homeClub, h, m.awayClub, a}}));
+                      (QVector<PostponedEntry>{
+                          {road.day, PostponementKind::DuringPlay, m.homeClub, h, m.awayClub, a}}));
             stage = test::snapshot(season);
         } else {
             EXPECT_TRUE(test::changedFiles(stage, test::snapshot(season)).isEmpty());
@@ -226,7 +227,7 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
 
         const MatchDay after = s.readMatchDay(road.day);
         const Fixture &f = after.fixtures[2];
-        EXPECT_EQ(f.status, road.status);
+        EXPECT_EQ(stored::number(f.status), road.status);
         EXPECT_EQ(f.homeGoals, h);
         EXPECT_EQ(f.awayGoals, a);
         const MatchDay before = layout::parseMatchDay(dayBefore, road.day, dayFile, nullptr);
@@ -304,10 +305,12 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
             }
         } // the program ends here, the entry never finished
 
-        QVector<PostponedEntry> expected = {{5, 1, m[0].homeClub, 0, m[0].awayClub, 0},
-                                            {6, 1, m[1].homeClub, 0, m[1].awayClub, 0}};
+        QVector<PostponedEntry> expected = {
+            {5, PostponementKind::BeforeLaunch, m[0].homeClub, 0, m[0].awayClub, 0},
+            {6, PostponementKind::BeforeLaunch, m[1].homeClub, 0, m[1].awayClub, 0}};
         if (tc.secondAgain)
-            expected[1] = {6, 0, m[1].homeClub, 1, m[1].awayClub, 0}; // as postponing it again left it
+            expected[1] = {6, PostponementKind::DuringPlay, m[1].homeClub, 1, m[1].awayClub,
+                           0}; // as postponing it again left it
         for (int run = 1; run <= 2; ++run) {
             SCOPED_TRACE(run == 1 ? "first start" : "second start");
             FakeServices services;
@@ -331,8 +334,8 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
             // Nothing was entered: the table and the match-day file are as the selection left them.
             EXPECT_EQ(season.bytes(u"CLASSE"_s), table);
             EXPECT_EQ(season.bytes(u"JOUR5"_s), day5);
-            EXPECT_EQ(s.readMatchDay(5).fixtures[2].status, 1);
-            EXPECT_EQ(s.readMatchDay(6).fixtures[7].status, 1);
+            EXPECT_EQ(s.readMatchDay(5).fixtures[2].status, FixtureStatus::Postponed);
+            EXPECT_EQ(s.readMatchDay(6).fixtures[7].status, FixtureStatus::Postponed);
         }
 
         // And they can be selected again.
@@ -422,11 +425,11 @@ TEST(PostponedRoad, ErasingABegunDayKeepsTheMatchesEnteredLateSinceTheLastClosed
     EXPECT_EQ(rowOf(classe.rows, m[0].awayClub).played, 8);
     EXPECT_EQ(rowOf(classe.rows, m[1].homeClub).played, 7); // still waiting
     for (const Fixture &f : s.readMatchDay(9, false).fixtures)
-        EXPECT_EQ(f.homeGoals + f.awayGoals + f.status, 0);
+        EXPECT_EQ(f.homeGoals + f.awayGoals + stored::number(f.status), 0);
     EXPECT_FALSE(s.readMatchDay(9).table.has_value());
     EXPECT_EQ(s.readAdvancedMarks(), AdvancedMarks{});
-    EXPECT_EQ(s.readPostponedList().entries,
-              (QVector<PostponedEntry>{{6, 1, m[1].homeClub, 0, m[1].awayClub, 0}}));
+    EXPECT_EQ(s.readPostponedList().entries, (QVector<PostponedEntry>{{6, PostponementKind::BeforeLaunch,
+                                                                       m[1].homeClub, 0, m[1].awayClub, 0}}));
     EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));
 }
 

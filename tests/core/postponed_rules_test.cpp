@@ -16,7 +16,8 @@ namespace {
 using test::TempSeason;
 
 PostponedEntry entry(int day, const char *home, const char *away) {
-    return PostponedEntry{day, 1, QString::fromLatin1(home), 0, QString::fromLatin1(away), 0};
+    return PostponedEntry{day, PostponementKind::BeforeLaunch, QString::fromLatin1(home),
+                          0,   QString::fromLatin1(away),      0};
 }
 
 TEST(PostponedRules, PlayableInTheOrderOfTheMatchDaysClubByClub) {
@@ -65,7 +66,8 @@ TEST(PostponedRules, ListSortedByMatchDayForEveryCount) {
           QVector<int>{20, 3, 17, 3, 9, 1, 33, 2, 8, 5, 5, 11, 30, 14, 6, 2, 19, 7, 4, 10}}) {
         QVector<PostponedEntry> entries;
         for (int i = 0; i < days.size(); ++i)
-            entries.append(PostponedEntry{days[i], i % 3, QString::number(i), i % 10, u"X"_s, 0});
+            entries.append(PostponedEntry{days[i], stored::postponementKind(i % 3), QString::number(i),
+                                          i % 10, u"X"_s, 0});
         QVector<PostponedEntry> sorted = entries;
         postponed::sortByMatchDay(sorted);
         ASSERT_EQ(sorted.size(), entries.size());
@@ -84,7 +86,7 @@ TEST(PostponedRules, StatusOfALateResult) {
     for (const Case &c :
          {Case{12, 12, 0, 0, 3}, Case{12, 12, 1, 0, 3}, Case{9, 12, 0, 0, 21200}, Case{9, 7, 1, 0, 20710},
           Case{5, 8, 0, 0, 20800}, Case{3, 12, 1, 0, 21210}, Case{1, 34, 9, 9, 23499}}) {
-        EXPECT_EQ(postponed::lateStatus(c.day, c.lastDone, c.home, c.away), c.status)
+        EXPECT_EQ(stored::number(postponed::lateStatus(c.day, c.lastDone, c.home, c.away)), c.status)
             << c.day << " " << c.lastDone;
     }
 }

@@ -45,11 +45,12 @@ protected:
 };
 
 const QVector<PostponedEntry> kFive = {
-    {9, 0, u"NANTES"_s, 1, u"LENS"_s, 0},     // stopped at 1 - 0
-    {10, 1, u"AUXERRE"_s, 1, u"BASTIA"_s, 0}, // kind 1 with goals: the goals show
-    {10, 2, u"CANNES"_s, 0, u"RENNES"_s, 2},  // the star
-    {11, 1, u"MONACO"_s, 0, u"METZ"_s, 0},    // "/"
-    {12, 1, u"PARIS"_s, 0, u"LYON"_s, 0},     // match day not completed
+    {9, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"LENS"_s, 0}, // stopped at 1 - 0
+    {10, PostponementKind::BeforeLaunch, u"AUXERRE"_s, 1, u"BASTIA"_s,
+     0}, // kind 1 with goals: the goals show
+    {10, PostponementKind::DuringPlayAfterUnmark, u"CANNES"_s, 0, u"RENNES"_s, 2}, // the star
+    {11, PostponementKind::BeforeLaunch, u"MONACO"_s, 0, u"METZ"_s, 0},            // "/"
+    {12, PostponementKind::BeforeLaunch, u"PARIS"_s, 0, u"LYON"_s, 0},             // match day not completed
 };
 
 TEST_F(Selection, OpeningShowsEveryEntryItsScoreAndWhetherItCanBePlayed) {
@@ -123,10 +124,10 @@ TEST_F(Selection, TicksCountedOnlyOnPlayableRows) {
 
 TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToTheOpening) {
     // The match of day 8 waits for NANTES's match of day 5; forcing ticks it all the same.
-    prepare(8, {{5, 1, u"NANTES"_s, 0, u"LENS"_s, 0},
-                {6, 1, u"PARIS"_s, 0, u"LYON"_s, 0},
-                {8, 0, u"METZ"_s, 1, u"NANTES"_s, 1},
-                {8, 1, u"MONACO"_s, 0, u"CANNES"_s, 0}});
+    prepare(8, {{5, PostponementKind::BeforeLaunch, u"NANTES"_s, 0, u"LENS"_s, 0},
+                {6, PostponementKind::BeforeLaunch, u"PARIS"_s, 0, u"LYON"_s, 0},
+                {8, PostponementKind::DuringPlay, u"METZ"_s, 1, u"NANTES"_s, 1},
+                {8, PostponementKind::BeforeLaunch, u"MONACO"_s, 0, u"CANNES"_s, 0}});
     EXPECT_FALSE(c(id::REPORT, 3).enabled);
     model->click(id::REPORT.toString(), 2);
     model->click(id::FORCER.toString(), 0);
@@ -164,10 +165,10 @@ TEST_F(Selection, ForcingTicksExactlyTheLastDaysMatchesAndItsCancelGoesBackToThe
 // LENS's match of day 6 waits for LENS - NANTES of day 5; PARIS's match of day 8 waits for it in
 // turn, though it cannot be played itself. Forcing still ticks the match of the last day.
 TEST_F(Selection, AWaitingMatchHoldsBackTheLaterMatchesOfItsClubsAndForcingStillTicksTheLastDay) {
-    prepare(8, {{5, 1, u"NANTES"_s, 0, u"LENS"_s, 0},
-                {6, 1, u"LENS"_s, 0, u"PARIS"_s, 0},
-                {8, 1, u"PARIS"_s, 0, u"METZ"_s, 0},
-                {8, 1, u"MONACO"_s, 0, u"CANNES"_s, 0}});
+    prepare(8, {{5, PostponementKind::BeforeLaunch, u"NANTES"_s, 0, u"LENS"_s, 0},
+                {6, PostponementKind::BeforeLaunch, u"LENS"_s, 0, u"PARIS"_s, 0},
+                {8, PostponementKind::BeforeLaunch, u"PARIS"_s, 0, u"METZ"_s, 0},
+                {8, PostponementKind::BeforeLaunch, u"MONACO"_s, 0, u"CANNES"_s, 0}});
     const bool open[] = {true, false, false, true};
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(c(id::REPORT, k).enabled, open[k - 1]) << k;
@@ -191,7 +192,7 @@ TEST_F(Selection, AWaitingMatchHoldsBackTheLaterMatchesOfItsClubsAndForcingStill
 }
 
 TEST_F(Selection, NoForcingWithoutAMatchOfTheLastDay) {
-    prepare(11, {{9, 1, u"NANTES"_s, 0, u"LENS"_s, 0}});
+    prepare(11, {{9, PostponementKind::BeforeLaunch, u"NANTES"_s, 0, u"LENS"_s, 0}});
     EXPECT_FALSE(c(id::FORCER).enabled);
     model->click(id::FORCER.toString(), 0);
     EXPECT_FALSE(model->forcing());

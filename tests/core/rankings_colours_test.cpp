@@ -240,7 +240,7 @@ protected:
                 f.awayClub = m.away;
                 f.homeGoals = m.homeGoals;
                 f.awayGoals = m.awayGoals;
-                f.status = 0;
+                f.status = FixtureStatus::Ordinary;
                 rows[m.home].club = m.home;
                 rows[m.away].club = m.away;
                 standings::addResult(rows[m.home], m.homeGoals, m.awayGoals);

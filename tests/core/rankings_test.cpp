@@ -28,7 +28,7 @@ protected:
         setFixture(day2, 1, u"LENS"_s, 3, u"MONACO"_s, 1);
         setFixture(day2, 2, u"METZ"_s, 0, u"NANTES"_s, 1);
         day2.fixtures[8].homeGoals = 4;
-        day2.fixtures[8].status = 1;
+        day2.fixtures[8].status = FixtureStatus::Postponed;
         // Tables as the console would have stored them (stored order is what ranking 1 shows).
         day1.table = tableAfter({&day1});
         day2.table = tableAfter({&day1, &day2});
@@ -54,7 +54,7 @@ protected:
         f.awayClub = away;
         f.homeGoals = hg;
         f.awayGoals = ag;
-        f.status = 0;
+        f.status = FixtureStatus::Ordinary;
     }
 
     static QVector<StandingsRow> tableAfter(std::initializer_list<const MatchDay *> days) {
@@ -67,7 +67,7 @@ protected:
             }
         for (const MatchDay *d : days)
             for (const Fixture &f : d->fixtures) {
-                if (f.status == 1)
+                if (f.status == FixtureStatus::Postponed)
                     continue;
                 for (StandingsRow &r : rows) {
                     if (r.club == f.homeClub)

@@ -234,7 +234,7 @@ TEST(RealSeason2023, TheToolCatchesUpTheWholeSeasonWithItsMatchesPlayedOutOfTurn
             if (f.homeClub == real->home) {
                 ++found;
                 EXPECT_EQ(f.awayClub, real->away);
-                EXPECT_EQ(f.status, 20000 + 100 * o.enteredAfter);
+                EXPECT_EQ(stored::number(f.status), 20000 + 100 * o.enteredAfter);
                 EXPECT_EQ(f.homeGoals, real->homeGoals);
                 EXPECT_EQ(f.awayGoals, real->awayGoals);
             }
@@ -243,7 +243,7 @@ TEST(RealSeason2023, TheToolCatchesUpTheWholeSeasonWithItsMatchesPlayedOutOfTurn
     int ordinary = 0;
     for (const MatchDay &day : days)
         for (const Fixture &f : day.fixtures)
-            ordinary += f.status == 0;
+            ordinary += f.status == FixtureStatus::Ordinary;
     EXPECT_EQ(ordinary, 306 - int(std::size(kOutOfTurn)));
     EXPECT_EQ(days[7].dateLabel, u"6 OCTOBRE 2023"_s) << "the date of its first heading";
     EXPECT_TRUE(season.readPostponedList().entries.isEmpty());
@@ -455,11 +455,12 @@ TEST(RealSeason2023, PostponedAndAdvancedMatchesOnTheConsoleGiveTheRealTables) {
     const QString homes[] = {u"MONTPELLIER"_s, u"MARSEILLE"_s, u"BREST"_s};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(waiting[i].matchDay, days[i]);
-        EXPECT_EQ(waiting[i].kind, 1);
+        EXPECT_EQ(waiting[i].kind, PostponementKind::BeforeLaunch);
         EXPECT_EQ(waiting[i].homeClub, homes[i]);
     }
     for (const Fixture &f : season.readMatchDay(kAdvancedDay).fixtures)
-        EXPECT_EQ(f.status, f.homeClub == kAdvancedHome ? 4 : 0) << f.homeClub.toStdString();
+        EXPECT_EQ(f.status, f.homeClub == kAdvancedHome ? FixtureStatus::Advanced : FixtureStatus::Ordinary)
+            << f.homeClub.toStdString();
 }
 
 // On to match day 15, the postponed matches entered through the update of postponed matches when
@@ -487,7 +488,7 @@ TEST(RealSeason2023, LateEntriesOnTheConsoleGiveTheRealTablesAndTheToolsSeason) 
         for (const Fixture &f : day.fixtures)
             if (f.homeClub == m->home) {
                 found = true;
-                EXPECT_EQ(f.status, l.status);
+                EXPECT_EQ(stored::number(f.status), l.status);
                 EXPECT_EQ(f.homeGoals, m->homeGoals);
                 EXPECT_EQ(f.awayGoals, m->awayGoals);
             }
@@ -509,7 +510,7 @@ TEST(RealSeason2023, LateEntriesOnTheConsoleGiveTheRealTablesAndTheToolsSeason) 
         if (n == kAdvancedDay)
             for (Fixture &f : tools.fixtures)
                 if (f.homeClub == kAdvancedHome)
-                    f.status = 4;
+                    f.status = FixtureStatus::Advanced;
         EXPECT_EQ(ours.fixtures, tools.fixtures) << n;
     }
     EXPECT_EQ(test::fileBytes(made, u"REPORT"_s), test::fileBytes(dir, u"REPORT"_s));

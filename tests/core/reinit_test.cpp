@@ -129,17 +129,17 @@ TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt) {
     ASSERT_TRUE(partialReinitialisation(s, consoleDay(s, 9, true), 6).done());
 
     const MatchDay three = s.readMatchDay(3);
-    EXPECT_EQ(three.fixtures[0].status, 1); // entered after 7: reopened at its 0-0
+    EXPECT_EQ(three.fixtures[0].status, FixtureStatus::Postponed); // entered after 7: reopened at its 0-0
     EXPECT_EQ(three.fixtures[0].homeGoals, 0);
     EXPECT_EQ(three.fixtures[0].awayGoals, 0);
-    EXPECT_EQ(three.fixtures[4].status, 20412); // entered after 4: stays played
+    EXPECT_EQ(stored::number(three.fixtures[4].status), 20412); // entered after 4: stays played
     EXPECT_EQ(three.fixtures[4].homeGoals, 3);
     EXPECT_TRUE(three.table.has_value());
     for (int n = 6; n <= 9; ++n) {
         const MatchDay d = s.readMatchDay(n);
         EXPECT_FALSE(d.table.has_value()) << n;
         for (const Fixture &f : d.fixtures)
-            EXPECT_EQ(f.homeGoals + f.awayGoals + f.status, 0) << n;
+            EXPECT_EQ(f.homeGoals + f.awayGoals + stored::number(f.status), 0) << n;
     }
     const StoredTable classe = s.readStandings();
     EXPECT_EQ(classe.matchDay, 5);
@@ -150,9 +150,9 @@ TEST(Reinit, PartialRestartReopensOnlyTheResultsEnteredAfterIt) {
     const QVector<PostponedEntry> entries = s.readPostponedList().entries;
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].matchDay, 2);
-    EXPECT_EQ(entries[0].kind, 1);
+    EXPECT_EQ(entries[0].kind, PostponementKind::BeforeLaunch);
     EXPECT_EQ(entries[1].matchDay, 3);
-    EXPECT_EQ(entries[1].kind, 0);
+    EXPECT_EQ(entries[1].kind, PostponementKind::DuringPlay);
     EXPECT_EQ(entries[1].homeClub, three.fixtures[0].homeClub);
 }
 
@@ -232,7 +232,7 @@ TEST(Reinit, AfterAPartialRestartEveryMatchShownPlayedIsCounted) {
             season.write(f, played.bytes(f));
         const Season s = season.season();
         ASSERT_EQ(s.readStandingsDay(), 7);
-        ASSERT_EQ(s.readMatchDay(3, false).fixtures[4].status, 20400);
+        ASSERT_EQ(stored::number(s.readMatchDay(3, false).fixtures[4].status), 20400);
 
         ASSERT_TRUE(partialReinitialisation(s, consoleDay(s, 8, false), c.k).done());
         const StoredTable classe = s.readStandings();
@@ -240,7 +240,7 @@ TEST(Reinit, AfterAPartialRestartEveryMatchShownPlayedIsCounted) {
         int shownPlayed = 0;
         for (int n = 1; n < c.k; ++n)
             for (const Fixture &f : s.readMatchDay(n, false).fixtures)
-                shownPlayed += f.status != 1;
+                shownPlayed += f.status != FixtureStatus::Postponed;
         int counted = 0;
         for (const StandingsRow &r : classe.rows)
             counted += r.played;
@@ -249,15 +249,16 @@ TEST(Reinit, AfterAPartialRestartEveryMatchShownPlayedIsCounted) {
         const Fixture f = s.readMatchDay(3, false).fixtures[4];
         const QVector<PostponedEntry> list = s.readPostponedList().entries;
         if (c.late == Unplayed) {
-            EXPECT_EQ(f.status, 0) << "its own day is played again";
+            EXPECT_EQ(f.status, FixtureStatus::Ordinary) << "its own day is played again";
             EXPECT_EQ(f.homeGoals + f.awayGoals, 0);
             EXPECT_EQ(list, QVector<PostponedEntry>{});
         } else if (c.late == Reopened) {
-            EXPECT_EQ(f.status, 1);
+            EXPECT_EQ(f.status, FixtureStatus::Postponed);
             EXPECT_EQ(f.homeGoals + f.awayGoals, 0);
-            EXPECT_EQ(list, (QVector<PostponedEntry>{{3, 0, late.homeClub, 0, late.awayClub, 0}}));
+            EXPECT_EQ(list, (QVector<PostponedEntry>{
+                                {3, PostponementKind::DuringPlay, late.homeClub, 0, late.awayClub, 0}}));
         } else {
-            EXPECT_EQ(f.status, 20400);
+            EXPECT_EQ(stored::number(f.status), 20400);
             EXPECT_EQ(f.homeGoals, 2);
             EXPECT_EQ(f.awayGoals, 1);
             EXPECT_EQ(list, QVector<PostponedEntry>{});
@@ -278,7 +279,7 @@ TEST(Reinit, CancellationDropsOnlyTheEntriesOfItsDay) {
     EXPECT_EQ(s.readStandings(), s.readPostponedTable()); // CLASREP held the table after 8
     const MatchDay nine = s.readMatchDay(9);
     EXPECT_FALSE(nine.table.has_value());
-    EXPECT_EQ(nine.fixtures[3].status, 0);
+    EXPECT_EQ(nine.fixtures[3].status, FixtureStatus::Ordinary);
 }
 
 // Refusals leave every file as it was.
@@ -295,7 +296,7 @@ TEST(Reinit, RefusalsChangeNoFile) {
              for (int n : {1, 2, 4}) {
                  MatchDay d = s.readMatchDay(n);
                  for (int k = 1; k <= (n == 4 ? 2 : 9); ++k)
-                     d.fixtures[k - 1].status = 1;
+                     d.fixtures[k - 1].status = FixtureStatus::Postponed;
                  s.writeMatchDay(d);
              }
          },
@@ -329,7 +330,7 @@ TEST(Reinit, TwentyMatchesBackInTheListAreAccepted) {
     for (int n : {1, 2, 4}) {
         MatchDay d = s.readMatchDay(n);
         for (int k = 1; k <= (n == 4 ? 1 : 9); ++k)
-            d.fixtures[k - 1].status = 1;
+            d.fixtures[k - 1].status = FixtureStatus::Postponed;
         s.writeMatchDay(d);
     }
     const ReinitOutcome out = partialReinitialisation(s, consoleDay(s, 9, true), 6);

@@ -27,7 +27,7 @@ ScorerRecord named(int day, int fixture, int side, int slot) {
 }
 
 TEST(ScorerFollowScore, TheRecordsOfACorrectedScoreFollowIt) {
-    Fixture before{2, u"H"_s, u"A"_s, 2, 1, 0};
+    Fixture before{2, u"H"_s, u"A"_s, 2, 1, FixtureStatus::Ordinary};
     const QVector<ScorerRecord> start = {named(5, 2, 1, 1), named(5, 2, 2, 7), named(5, 2, 1, 2),
                                          named(5, 3, 1, 9)};
     struct Case {

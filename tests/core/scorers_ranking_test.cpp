@@ -30,7 +30,8 @@ struct Small {
         days.resize(kMatchDays);
         for (int d = 1; d <= kMatchDays; ++d) {
             days[d - 1].number = d;
-            days[d - 1].fixtures[0] = Fixture{1, d == 2 ? u"B"_s : u"A"_s, d == 2 ? u"A"_s : u"B"_s, 0, 0, 0};
+            days[d - 1].fixtures[0] =
+                Fixture{1, d == 2 ? u"B"_s : u"A"_s, d == 2 ? u"A"_s : u"B"_s, 0, 0, FixtureStatus::Ordinary};
         }
     }
     void score(int day, int home, int away) {

@@ -167,7 +167,7 @@ TEST_F(ShippedCalendar, MatchDaysStartUnplayedWithAZeroTable) {
         for (const Fixture &f : day.fixtures) {
             EXPECT_EQ(f.homeGoals, 0);
             EXPECT_EQ(f.awayGoals, 0);
-            EXPECT_EQ(f.status, 0);
+            EXPECT_EQ(f.status, FixtureStatus::Ordinary);
         }
         ASSERT_TRUE(day.table.has_value());
         ASSERT_EQ(day.table->size(), kClubs);

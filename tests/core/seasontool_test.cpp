@@ -305,7 +305,7 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
         const auto score = [](Fixture &f, int h, int a, int status) {
             f.homeGoals = h;
             f.awayGoals = a;
-            f.status = status;
+            f.status = stored::fixtureStatus(status);
         };
         MatchDay d1 = season.readMatchDay(1);
         score(d1.fixtures[0], 2, 1, 0);

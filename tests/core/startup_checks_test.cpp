@@ -92,7 +92,7 @@ TEST(StartUpCheck, ATableCountingMoreMatchesThanTheFilesIsKept) {
     // Neither the match's status nor CLASREP tells of its entry any more.
     season.season().writePostponedTable(StoredTable{0, {}});
     MatchDay own = season.season().readMatchDay(5);
-    own.fixtures[2].status = 0;
+    own.fixtures[2].status = FixtureStatus::Ordinary;
     season.season().writeMatchDay(own);
 
     const Start first = startConsole(season);

@@ -148,8 +148,10 @@ TEST_F(SeasonOver, TheLastDayWaitingForItsLaunchIsNotShownAsPlayed) {
     const Season s = season.season();
     const QVector<StandingsRow> after33 = *s.readMatchDay(kMatchDays - 1).table;
     MatchDay last = s.readMatchDay(kMatchDays);
-    for (Fixture &f : last.fixtures)
-        f.homeGoals = f.awayGoals = f.status = 0;
+    for (Fixture &f : last.fixtures) {
+        f.homeGoals = f.awayGoals = 0;
+        f.status = FixtureStatus::Ordinary;
+    }
     last.table = after33;
     s.writeMatchDay(last);
     s.writeStandings(StoredTable{kMatchDays, after33});

@@ -107,8 +107,8 @@ TEST_F(EuropeView, ThePanelsOneAtATime) {
     EXPECT_TRUE(view.control(ids::europe::COMPETITION.toString())->isVisible());
     const QVector<IntertotoEntry> toto = layout::parseIntertoto(season.bytes(u"TOTO"_s), u"TOTO"_s, nullptr);
     ASSERT_EQ(toto.size(), 4);
-    EXPECT_EQ(toto[0], (IntertotoEntry{u"LYON"_s, 1}));
-    EXPECT_EQ(toto[1], (IntertotoEntry{u"BASTIA"_s, 2}));
+    EXPECT_EQ(toto[0], (IntertotoEntry{u"LYON"_s, IntertotoState::Qualified}));
+    EXPECT_EQ(toto[1], (IntertotoEntry{u"BASTIA"_s, IntertotoState::Eliminated}));
 }
 
 TEST_F(EuropeView, TheInformationTexts) {

@@ -99,10 +99,10 @@ TEST_F(ConsoleMarksView, AdvancedMatchesWaitForNothingElse) {
 
 TEST_F(ConsoleMarksView, TheListShowsEveryPostponedMatch) {
     season.season().writePostponedList(PostponedList{{
-        {3, 1, u"MONACO"_s, 0, u"LENS"_s, 0},
-        {4, 0, u"CHATEAUROUX"_s, 2, u"MONTPELLIER"_s, 1},
-        {4, 0, u"STRASBOURG"_s, 0, u"MARSEILLE"_s, 2},
-        {6, 2, u"LE HAVRE"_s, 0, u"BORDEAUX"_s, 0},
+        {3, PostponementKind::BeforeLaunch, u"MONACO"_s, 0, u"LENS"_s, 0},
+        {4, PostponementKind::DuringPlay, u"CHATEAUROUX"_s, 2, u"MONTPELLIER"_s, 1},
+        {4, PostponementKind::DuringPlay, u"STRASBOURG"_s, 0, u"MARSEILLE"_s, 2},
+        {6, PostponementKind::DuringPlayAfterUnmark, u"LE HAVRE"_s, 0, u"BORDEAUX"_s, 0},
     }});
     clickOn(ids::listedesmatchsreportes);
     ASSERT_TRUE(onScreen(ids::LISTE));

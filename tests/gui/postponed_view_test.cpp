@@ -138,9 +138,9 @@ TEST_F(PostponedScreens, TickValidateEnterFinishAndTheConsoleOpensOnTheNextMatch
     auto *console = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s);
     ASSERT_NE(console, nullptr);
     EXPECT_EQ(console->context().state.dayNumber, 9);
-    EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].status, 20800);
+    EXPECT_EQ(stored::number(season.season().readMatchDay(4).fixtures[1].status), 20800);
     EXPECT_EQ(season.season().readMatchDay(4).fixtures[1].homeGoals, 2);
-    EXPECT_EQ(season.season().readMatchDay(8).fixtures[4].status, 3);
+    EXPECT_EQ(season.season().readMatchDay(8).fixtures[4].status, FixtureStatus::EnteredAfterOwnDay);
 }
 
 // The small table of the selection holds all eighteen clubs, the entry its nine rows and its table.

@@ -62,10 +62,12 @@ QVector<StandingsRow> fixturesTable(const Season &season, int d) {
     for (int m = 1; m <= d; ++m) {
         const MatchDay day = season.readMatchDay(m, false);
         for (const Fixture &f : day.fixtures) {
-            const int kind = f.status / 10000 > 0 ? f.status / 10000 : f.status;
+            // Read from the stored number itself, not through the program's codec.
+            const int status = stored::number(f.status);
+            const int kind = status / 10000 > 0 ? status / 10000 : status;
             if (kind == 1)
                 continue;
-            if (kind == 2 && (f.status / 100) % 100 > d)
+            if (kind == 2 && (status / 100) % 100 > d)
                 continue;
             if (StandingsRow *h = rowOf(rows, f.homeClub))
                 count(*h, f.homeGoals, f.awayGoals);
@@ -85,10 +87,10 @@ void buildClosedSeason(TempSeason &season, int last, const QVector<SpecialFixtur
             Fixture &f = day.fixtures[k - 1];
             f.homeGoals = (n + 2 * k) % 4;
             f.awayGoals = (3 * n + k) % 3;
-            f.status = 0;
+            f.status = FixtureStatus::Ordinary;
             for (const SpecialFixture &x : specials)
                 if (x.day == n && x.fixture == k) {
-                    f.status = x.status;
+                    f.status = stored::fixtureStatus(x.status);
                     f.homeGoals = x.homeGoals;
                     f.awayGoals = x.awayGoals;
                 }

@@ -18,11 +18,12 @@ QVector<PostponedMatch> playWithPostponed(TempSeason &season, const QVector<std:
             playMatchDays(season, day - 1);
         MatchDay marked = s.readMatchDay(day);
         Fixture &f = marked.fixtures[fixture - 1];
-        f.status = 1;
+        f.status = FixtureStatus::Postponed;
         f.homeGoals = f.awayGoals = 0;
         s.writeMatchDay(marked);
         PostponedList list = s.readPostponedList();
-        list.entries.append(PostponedEntry{day, 1, f.homeClub, 0, f.awayClub, 0});
+        list.entries.append(
+            PostponedEntry{day, PostponementKind::BeforeLaunch, f.homeClub, 0, f.awayClub, 0});
         s.writePostponedList(list);
         matches.append(PostponedMatch{day, fixture, f.homeClub, f.awayClub});
     }

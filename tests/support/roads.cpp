@@ -207,7 +207,8 @@ void closedSeason(TempSeason &season, int last) {
         if (x.status == 1 && x.day <= last) {
             const MatchDay day = s.readMatchDay(x.day, false);
             const Fixture &f = day.fixtures[x.fixture - 1];
-            list.entries.append({x.day, 1, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
+            list.entries.append(
+                {x.day, PostponementKind::BeforeLaunch, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
         }
     s.writePostponedList(list);
 }

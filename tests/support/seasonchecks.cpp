@@ -1,6 +1,7 @@
 #include "support/seasonchecks.h"
 
 #include "seasontool/matchtimes.h"
+#include "store/filenames.h"
 #include "store/layouts.h"
 #include "store/seasonyears.h"
 
@@ -73,8 +74,7 @@ QVector<std::pair<QString, ReadWrite>> layouts(const QString &dir) {
                     return layout::formatIntertoto(layout::parseIntertoto(b, n, l));
                 }});
     // Optional: the matches' own dates and kick-off times.
-    if (const QString times = QString::fromUtf16(seasontool::kMatchTimesFile);
-        QFile::exists(QDir(dir).filePath(times)))
+    if (const QString times = file::HORAIRES; QFile::exists(QDir(dir).filePath(times)))
         all.append({times, [](auto &b, auto &n, auto *l) {
                         return seasontool::formatMatchTimes(seasontool::parseMatchTimes(b, n, l));
                     }});
@@ -141,8 +141,8 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape) {
     const QVector<MatchDay> days = readMatchDays(dir);
     const QStringList clubs = readClubs(dir);
     // Each own date or time names a match of its match day as the match day stands.
-    for (const seasontool::MatchTime &t : seasontool::parseMatchTimes(
-             fileBytes(dir, QString::fromUtf16(seasontool::kMatchTimesFile)), {}, nullptr)) {
+    for (const seasontool::MatchTime &t :
+         seasontool::parseMatchTimes(fileBytes(dir, file::HORAIRES), {}, nullptr)) {
         ASSERT_TRUE(t.day >= 1 && t.day <= kMatchDays);
         const MatchDay &day = days[t.day - 1];
         EXPECT_EQ(t.dayLabel, day.dateLabel) << t.day;
@@ -169,7 +169,7 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape) {
         }
         if (shape.atItsStart) {
             for (const Fixture &f : day.fixtures)
-                EXPECT_TRUE(f.homeGoals == 0 && f.awayGoals == 0 && f.status == 0);
+                EXPECT_TRUE(f.homeGoals == 0 && f.awayGoals == 0 && f.status == FixtureStatus::Ordinary);
             ASSERT_TRUE(day.table.has_value());
             ASSERT_EQ(day.table->size(), kClubs);
             for (int place = 1; place <= kClubs; ++place)

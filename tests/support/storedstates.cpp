@@ -39,11 +39,11 @@ void buildPlayedSeason(TempSeason &season, const PlayedSeasonPlan &plan) {
             Fixture &f = day.fixtures[k - 1];
             f.homeGoals = (n + 2 * k) % 4;
             f.awayGoals = (3 * n + k) % 3;
-            f.status = 0;
+            f.status = FixtureStatus::Ordinary;
         }
         auto set = [&](int k, int status, int h, int a) {
             Fixture &f = day.fixtures[k - 1];
-            f.status = status;
+            f.status = stored::fixtureStatus(status);
             f.homeGoals = h;
             f.awayGoals = a;
         };
@@ -54,15 +54,15 @@ void buildPlayedSeason(TempSeason &season, const PlayedSeasonPlan &plan) {
             set(5, 20412, 3, 2);
         }
         if (n == 4)
-            day.fixtures[6].status = 4;
+            day.fixtures[6].status = FixtureStatus::Advanced;
         if (n == 5)
-            day.fixtures[1].status = 3;
+            day.fixtures[1].status = FixtureStatus::EnteredAfterOwnDay;
         if (n == 7)
             set(2, 1, 1, 1);
         if (n == plan.current && plan.launched)
             set(4, 1, 1, 0);
         for (const Fixture &f : day.fixtures) {
-            if (f.status == 1)
+            if (f.status == FixtureStatus::Postponed)
                 continue;
             addResult(table, f.homeClub, f.homeGoals, f.awayGoals);
             addResult(table, f.awayClub, f.awayGoals, f.homeGoals);
@@ -83,17 +83,17 @@ void buildPlayedSeason(TempSeason &season, const PlayedSeasonPlan &plan) {
     s.writeStandings(StoredTable{plan.current, table});
 
     PostponedList list;
-    auto entry = [&](int n, int kind, int k) {
+    auto entry = [&](int n, PostponementKind kind, int k) {
         const MatchDay day = s.readMatchDay(n, false);
         const Fixture &f = day.fixtures[k - 1];
         list.entries.append({n, kind, f.homeClub, f.homeGoals, f.awayClub, f.awayGoals});
     };
     if (last >= 2)
-        entry(2, 1, 6);
+        entry(2, PostponementKind::BeforeLaunch, 6);
     if (last >= 7)
-        entry(7, 0, 2);
+        entry(7, PostponementKind::DuringPlay, 2);
     if (plan.launched && plan.current >= 1)
-        entry(plan.current, 0, 4);
+        entry(plan.current, PostponementKind::DuringPlay, 4);
     s.writePostponedList(list);
 
     s.writeNumber(u"ACTUEL"_s, 1);

@@ -52,11 +52,11 @@ void playViewsSeason(const TempSeason &season) {
             Fixture &f = day.fixtures[m.fixture - 1];
             f.homeGoals = m.homeGoals;
             f.awayGoals = m.awayGoals;
-            f.status = m.status;
+            f.status = stored::fixtureStatus(m.status);
         }
         // The 0-0 of match day 4 count as the draws of its launch.
         for (const Fixture &f : day.fixtures) {
-            if (f.kind() == 1)
+            if (f.kind() == FixtureKind::Postponed)
                 continue;
             rows[f.homeClub].club = f.homeClub;
             rows[f.awayClub].club = f.awayClub;

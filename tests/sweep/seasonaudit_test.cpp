@@ -55,7 +55,7 @@ TEST(SeasonAudit, FindsEachDisagreementOfASeasonPlayedThroughTheConsole) {
         {"the postponed match played on its day while still listed",
          [](const Season &s) {
              MatchDay d = s.readMatchDay(2);
-             d.fixtures[3].status = 0;
+             d.fixtures[3].status = FixtureStatus::Ordinary;
              s.writeMatchDay(d);
          },
          u"REPORT holds"_s},

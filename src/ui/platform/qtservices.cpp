@@ -1,6 +1,7 @@
 #include "ui/platform/qtservices.h"
 
 #include "shell/messagelayout.h"
+#include "store/filenames.h"
 #include "store/season.h"
 #include "ui/platform/soundserver.h"
 #include "ui/platform/wavheader.h"
@@ -351,7 +352,7 @@ QString QtDesktopServices::boxTitle() const {
     QString edition;
     if (!m_dataDir.isEmpty()) {
         SeasonStore store(m_dataDir);
-        edition = Season(store).readText(u"VERSION"_s);
+        edition = Season(store).readText(file::VERSION);
     }
     return QString(40, u' ') + (edition.trimmed().isEmpty() ? u"GOLAZIUM"_s : edition);
 }
