@@ -24,6 +24,10 @@ for target in $targets; do
     for f in "$root"/season/*; do
         case "$f" in *.wav) ;; *) cp "$f" "$corpus"/ ;; esac
     done
+    # Inputs that once found a fault stay in the corpus, so each run tries them first.
+    if [ -d "$root/fuzz/seeds/$target" ]; then
+        cp "$root/fuzz/seeds/$target"/* "$corpus"/
+    fi
     echo "== $target: $seconds s"
     "$build/fuzz/$target" -max_len=65536 -max_total_time="$seconds" -print_final_stats=1 \
         -dict="$root/fuzz/record.dict" -artifact_prefix="$artifacts/" "$corpus" || status=$?

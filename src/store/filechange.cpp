@@ -534,6 +534,12 @@ bool ownStagedFile(const QByteArray &path) {
     return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
+// A file of the season's own under its name: a plain file, never a link, a pipe or a folder.
+bool plainFile(const QByteArray &path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // Where a staged file may go: a name that is free or holds a file (never a folder).
 bool placeableAt(const QByteArray &path) {
     struct stat st {};
@@ -620,9 +626,9 @@ WriteResult SeasonStore::completeIntent() const {
                 }
                 const QByteArray staged = dirPath + '/' + e.staged;
                 // Already renamed when it is gone; a damaged file already aside when its copy is
-                // there (its name may hold the new file by now).
+                // there (its name may hold the new file by now); only a plain file goes aside.
                 if (::access(staged.constData(), F_OK) != 0 ||
-                    (e.moveAside && ::access(target.constData(), F_OK) == 0) ||
+                    (e.moveAside && (::access(target.constData(), F_OK) == 0 || !plainFile(staged))) ||
                     (!e.moveAside && !ownStagedFile(staged)))
                     continue;
                 if (fs.rename(staged.constData(), target.constData()) != 0)

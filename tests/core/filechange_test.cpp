@@ -16,6 +16,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -284,6 +286,28 @@ TEST(SeasonChange, AnIntentCutShortIsThrownAwayWithItsStagedFiles) {
         EXPECT_TRUE(aside.store().recover());
         EXPECT_EQ(aside.bytes(u"CLASSE.endommage-1"_s), kOld[u"CLASSE"_s]);
         EXPECT_EQ(aside.bytes(u"CLASSE"_s), kNew[u"CLASSE"_s]);
+    }
+
+    // Only a plain file goes aside: a folder, a pipe or a link under a file's name stays there.
+    for (const char kind : {'d', 'p', 'l'}) {
+        SCOPED_TRACE(std::string("kind ") + kind);
+        TempSeason other;
+        prepare(other);
+        const QByteArray path = QFile::encodeName(other.filePath(u"SESSION"_s));
+        QFile::remove(other.filePath(u"SESSION"_s));
+        ASSERT_EQ(kind == 'd'   ? ::mkdir(path.constData(), 0755)
+                  : kind == 'p' ? ::mkfifo(path.constData(), 0644)
+                                : ::symlink("CLASSE", path.constData()),
+                  0);
+        other.write(u".golazium-change"_s,
+                    "GOLAZIUM-CHANGE\r\n1\r\nM\r\nSESSION.endommage-1\r\nSESSION\r\nFIN\r\n");
+        EXPECT_TRUE(other.store().recover());
+        struct stat st {};
+        EXPECT_NE(::lstat(QFile::encodeName(other.filePath(u"SESSION.endommage-1"_s)).constData(), &st), 0);
+        ASSERT_EQ(::lstat(path.constData(), &st), 0);
+        EXPECT_TRUE(kind == 'd'   ? S_ISDIR(st.st_mode)
+                    : kind == 'p' ? S_ISFIFO(st.st_mode)
+                                  : S_ISLNK(st.st_mode));
     }
 
     // An intent naming paths outside the directory is not followed.
