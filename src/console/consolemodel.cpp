@@ -27,6 +27,7 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     route(ids::LANCEMENT, [&p](int) { p.launchQuit.launch(); });
     route(ids::QUIT, [&p](int) { p.launchQuit.quit(); });
     route({ids::NOMJOUEUR, ids::joueurnum}, [&p](int i) { p.scorer.chooseScorer(i); });
+    routeEdit(ids::NomSaisi, [&p](int side, const QString &text) { p.scorer.typeScorer(side, text); });
     route(ids::Options, [&p](int i) { p.scorer.chooseKind(i); });
     route({ids::annulbuteur, ids::annulbuteur2, ids::messagebuteur}, [&p](int) { p.scorer.cancel(); });
     route({ids::NOMENTRAINEUR, ids::ENTRAINEUR}, [&p](int) { p.scorer.clickCoach(); });

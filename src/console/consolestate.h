@@ -82,6 +82,8 @@ struct GoalControls {
           annulButeur(c(console::ids::annulbuteur)), annulButeur2(c(console::ids::annulbuteur2)),
           messageButeur(c(console::ids::messagebuteur)), statsButeur(c(console::ids::STATSBUTEUR)),
           frameButeur(c(console::ids::Framebuteur)), csc1(c(console::ids::csc1)), csc2(c(console::ids::csc2)),
+          saisieButeur(c(console::ids::SaisieButeur)), clubSaisie(c.controlArray(console::ids::ClubSaisie)),
+          nomSaisi(c.controlArray(console::ids::NomSaisi)),
           tableauClassement(c(console::ids::TableauClassement)), versionTitle(c(console::ids::GOLAZIUM)) {}
     // The score board: club names and goal counts by place; by fixture the away-lead star and
     // the postponed and not-played marks.
@@ -93,6 +95,9 @@ struct GoalControls {
     ControlArray nomJoueur, joueurNum, nomEntraineur, options;
     Control &listeDesJoueurs, &annulButeur, &annulButeur2, &messageButeur, &statsButeur, &frameButeur;
     Control &csc1, &csc2;
+    // The typed scorer, beside a squad with "?" slots: its panel, the two clubs, their entries.
+    Control &saisieButeur;
+    ControlArray clubSaisie, nomSaisi;
     Control &tableauClassement, &versionTitle; // GOLAZIUM
 };
 

@@ -81,6 +81,7 @@ const QHash<QString, QString> kFixed = console::byName<QString>({
     {ids::messagebuteur, u"Cliquez pour ne pas saisir le nom du buteur"_s},
     {ids::annulbuteur, u"Cliquez pour ne pas saisir le nom du buteur"_s},
     {ids::annulbuteur2, u"Cliquez pour ne pas saisir le nom du buteur"_s},
+    {ids::NomSaisi, u"Tapez le nom du buteur absent de la liste, puis Entrée"_s},
     {ids::STATSBUTEUR, u"Stats Gomerill non disponible pour l'instant."_s},
     {ids::JOURNEE, u"n° de journée des matchs reportés."_s},
     {ids::SCORE, u"Scores des matchs arretés."_s},
