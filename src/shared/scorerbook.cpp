@@ -135,11 +135,7 @@ Ranking buildRanking(const QVector<ScorerRecord> &records, const QVector<MatchDa
 }
 
 const QStringList &kindCaptions() {
-    static const QStringList all = {u"Penalty"_s,           u"Tête"_s,         u"Action individuelle"_s,
-                                    u"Action collective"_s, u"> 30 mètres"_s,  u"Coups franc direct"_s,
-                                    u"Corner direct"_s,     u"Accrobatique"_s, u"billard"_s,
-                                    u"Autrement"_s};
-    return all;
+    return goalKindNames();
 }
 
 QVector<qsizetype> goalRecords(const QVector<ScorerRecord> &records, int day, int fixture, int side,
