@@ -281,24 +281,32 @@ void ScorerCorrectionsModel::chooseFixture(int fixture) {
             : u"Choisissez un but."_s;
 }
 
-QString ScorerCorrectionsModel::goalText(const Goal &g) const {
+QString ScorerCorrectionsModel::scorerText(const Goal &g, bool shortForm) const {
     const QVector<qsizetype> rows =
         scorers::goalRecords(m_records, m_day.number, m_fixture, g.side, g.number);
-    QString who = scorers::kUnknown;
-    if (rows.size() >= g.number) {
-        const ScorerRecord &r = m_records[rows[g.number - 1]];
-        if (r.slot > 0) {
-            const qsizetype club = m_clubs.indexOf(r.club);
-            const QString current =
-                club >= 0 ? m_squads.value(club * kPlayersPerClub + r.slot - 1) : QString();
-            who = !current.isEmpty() && current != u"?"_s ? current : r.name;
-            if (r.kind >= 1 && r.kind <= kGoalKinds)
-                who += u" ("_s + scorers::kindCaptions()[r.kind - 1] + u')';
-            if (r.ownGoal)
-                who += u", contre son camp"_s;
-        }
-    }
-    return sideClub(g.side) + u", but "_s + QString::number(g.number) + u" : "_s + who;
+    if (rows.size() < g.number)
+        return scorers::kUnknown;
+    const ScorerRecord &r = m_records[rows[g.number - 1]];
+    if (r.slot < 1)
+        return scorers::kUnknown;
+    const qsizetype club = m_clubs.indexOf(r.club);
+    const QString current = club >= 0 ? m_squads.value(club * kPlayersPerClub + r.slot - 1) : QString();
+    QString who = !current.isEmpty() && current != u"?"_s ? current : r.name;
+    if (r.kind >= 1 && r.kind <= kGoalKinds)
+        who += u" ("_s + scorers::kindCaptions()[r.kind - 1] + u')';
+    if (r.ownGoal)
+        who += shortForm ? u", csc"_s : u", contre son camp"_s;
+    return who;
+}
+
+QString ScorerCorrectionsModel::goalText(const Goal &g) const {
+    return sideClub(g.side) + u", but "_s + QString::number(g.number) + u" : "_s + scorerText(g, false);
+}
+
+// The row is narrow: the side in three letters, the kind of an own goal as the console marks it.
+QString ScorerCorrectionsModel::rowText(const Goal &g) const {
+    return (g.side == 1 ? u"Dom. "_s : u"Ext. "_s) + QString::number(g.number) + u" : "_s +
+           scorerText(g, true);
 }
 
 void ScorerCorrectionsModel::drawGoals() {
@@ -306,7 +314,7 @@ void ScorerCorrectionsModel::drawGoals() {
         Control &c = at(BUT, row);
         const bool shown = row <= m_goals.size();
         c.visible = shown;
-        c.caption = shown ? goalText(m_goals[row - 1]) : QString();
+        c.caption = shown ? rowText(m_goals[row - 1]) : QString();
         c.back = row == m_goal ? kRowChosen : kRow;
     }
 }
@@ -439,6 +447,10 @@ QString ScorerCorrectionsModel::accessibleName(const QString &name, int index) c
     }
     if (name == CSC)
         return u"But contre son camp"_s;
+    // A goal row names its club; one not in use yet is named by its place.
+    if (name == BUT)
+        return index >= 1 && index <= m_goals.size() ? goalText(m_goals[index - 1])
+                                                     : u"But "_s + QString::number(index);
     return {};
 }
 

@@ -74,7 +74,9 @@ private:
     // Writes the goal's new record; false (and told) when the change is not made.
     bool write(const ScorerRecord &record);
     QString sideClub(int side) const;
-    QString goalText(const Goal &g) const;
+    QString scorerText(const Goal &g, bool shortForm) const;
+    QString goalText(const Goal &g) const; // with its club, for the help line and the screen reader
+    QString rowText(const Goal &g) const;
     void menu();
 
     MatchDay m_day;

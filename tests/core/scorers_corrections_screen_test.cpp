@@ -91,9 +91,13 @@ TEST_F(ScorerCorrectionsScreen, AFixtureThenAGoalThenItsScorerAndKindEachWritten
     const int rows = fixture.homeGoals + fixture.awayGoals;
     for (int r = 1; r <= ids::kGoalRows; ++r)
         EXPECT_EQ(c(ids::BUT, r).visible, r <= rows) << r;
-    EXPECT_EQ(c(ids::BUT, 1).caption,
+    EXPECT_EQ(c(ids::BUT, 1).caption, u"Dom. 1 : "_s + nameOf(fixture.homeClub, p) + u" (Penalty)"_s);
+    EXPECT_EQ(screen->accessibleName(ids::BUT.toString(), 1),
               fixture.homeClub + u", but 1 : "_s + nameOf(fixture.homeClub, p) + u" (Penalty)"_s);
-    EXPECT_EQ(c(ids::BUT, 2).caption, fixture.homeClub + u", but 2 : inconnu"_s) << "a goal without record";
+    EXPECT_EQ(c(ids::BUT, 2).caption, u"Dom. 2 : inconnu"_s) << "a goal without record";
+    if (fixture.awayGoals > 0) {
+        EXPECT_EQ(c(ids::BUT, fixture.homeGoals + 1).caption.left(8), u"Ext. 1 :"_s);
+    }
 
     // Goal 2 has no record: the correction gives it one, after goal 1's.
     click(ids::BUT, 2);
@@ -119,8 +123,7 @@ TEST_F(ScorerCorrectionsScreen, AFixtureThenAGoalThenItsScorerAndKindEachWritten
     click(ids::GENRE, 9);
     stored[0] = record(15, k, 1, fixture.awayClub, t, 9, true, nameOf(fixture.awayClub, t));
     EXPECT_EQ(records(), stored);
-    EXPECT_EQ(c(ids::BUT, 1).caption, fixture.homeClub + u", but 1 : "_s + nameOf(fixture.awayClub, t) +
-                                          u" (billard), contre son camp"_s);
+    EXPECT_EQ(c(ids::BUT, 1).caption, u"Dom. 1 : "_s + nameOf(fixture.awayClub, t) + u" (billard), csc"_s);
 
     // And back to a scorer not known.
     click(ids::BUT, 1);
@@ -174,7 +177,7 @@ TEST_F(ScorerCorrectionsScreen, AWriteThatFailsIsToldAndTheFileStaysAsItWas) {
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_TRUE(services.messages[0].text.contains(u"Aucun fichier n'a été modifié"_s))
         << services.messageTexts().join(u'|').toStdString();
-    EXPECT_EQ(c(ids::BUT, 1).caption, fixture.homeClub + u", but 1 : inconnu"_s);
+    EXPECT_EQ(c(ids::BUT, 1).caption, u"Dom. 1 : inconnu"_s);
 }
 
 TEST(ScorerCorrectionsEntry, TheConsoleEntryOpensTheScreenAndItGoesBack) {
