@@ -1,8 +1,8 @@
 #include "console/consolelayout.h"
 
 #include "console/consoleids.h"
-#include "console/layoutrows.h"
 #include "console/markslayout.h"
+#include "shell/layoutrows.h"
 
 #include "shell/layoutbuilder.h"
 #include "standings/standingsgrid.h"
