@@ -265,9 +265,9 @@ void ChampionshipEstimateModel::showProgress(int done, int of) {
     const int lit = of > 0 ? done * kSegments / of : 0;
     for (int s = 1; s <= kSegments; ++s)
         m_controls(PROGRES, s).back = s <= lit ? colour::LightGreen : colour::DarkGrey;
-    m_controls(POURCENT).caption = of > 0 ? u"Simulation : "_s + QString::number(done * 100 / of) +
-                                                u" %  de "_s + QLocale(QLocale::French).toString(of) +
-                                                u" saisons"_s
+    // Short enough for one line beside the bar at the caption's own size.
+    m_controls(POURCENT).caption = of > 0 ? QString::number(done * 100 / of) + u" %  de "_s +
+                                                QLocale(QLocale::French).toString(of) + u" saisons"_s
                                           : QString();
 }
 
