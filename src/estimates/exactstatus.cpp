@@ -224,12 +224,16 @@ Status zoneStatus(const QVector<int> &points, const QVector<Match> &remaining, i
 QVector<QVector<Status>> allStatuses(const QVector<int> &points, const QVector<Match> &remaining,
                                      const std::atomic<bool> *cancel) {
     QVector<QVector<Status>> all(points.size());
-    for (int club = 0; club < points.size(); ++club)
+    for (int club = 0; club < points.size() && !all.isEmpty(); ++club)
         for (const Zone &z : zones()) {
             all[club].append(zoneStatus(points, remaining, club, z, cancel));
-            if (cancel && cancel->load())
-                return {};
+            if (cancel && cancel->load()) {
+                all.clear();
+                break;
+            }
         }
+    // GLPK keeps an environment per thread until told; a run's thread ends after this.
+    glp_free_env();
     return all;
 }
 
