@@ -30,6 +30,23 @@ ClubScreen::ClubScreen(const SeasonStore &store, DesktopServices &services, cons
                        const LayoutTable &layout, int widthTwips, int heightTwips, QStringList files)
     : Screen(store, services, name, layout, widthTwips, heightTwips), m_files(std::move(files)) {}
 
+void ClubScreen::routeShared(ControlId coach, ControlId back, ControlId minimiseButton) {
+    route(ids::clubscreen::club, [this](int i) { selectClub(i); });
+    route(ids::clubscreen::equipe, [this](int) { editField(Field::Nickname); });
+    route({coach, ids::clubscreen::NomEntraineur}, [this](int) { editField(Field::Coach); });
+    route({ids::clubscreen::NOMJOUEUR, ids::clubscreen::joueurnum},
+          [this](int s) { editField(Field::Player, s); });
+    offTab({ids::clubscreen::joueurnum}); // a player is one stop: the number edits what the name does
+    route(back, [this](int) {
+        clickSound();
+        openScreen(screens::kConsole, Leave::Close);
+    });
+    route(minimiseButton, [this](int) {
+        clickSound();
+        minimise();
+    });
+}
+
 int ClubScreen::countOf(const QString &file) {
     return file == file::JOUEURS ? kClubs * kPlayersPerClub : kClubs;
 }

@@ -37,6 +37,9 @@ protected:
     void editField(clubs::Field field, int slot = 0);
     // Shows the selected club's values on the labels.
     virtual void showClub() = 0;
+    // What a click does on what both screens show: a club, the nickname, the coach (its own label
+    // and the name), a player, the return to the console and minimise.
+    void routeShared(ControlId coach, ControlId back, ControlId minimiseButton);
 
     QString clubName(int club) const { return m_values.value(file::EQUIPES).value(club - 1); }
     void showPlayers();

@@ -26,25 +26,12 @@ InfosModel::InfosModel(const SeasonStore &store, DesktopServices &services)
     setClock(id::HORLOGE);
     setClubColours(colour::Yellow, colour::Teal, colour::White, colour::Navy);
     m_window.title = title();
-    route(ids::clubscreen::club, [this](int i) { selectClub(i); });
+    routeShared(id::ENTRAINEUREQUIPE, id::RETOURMENU, id::MINIMISER);
     route(id::INFOSIEGE, [this](int) { editField(Field::HeadOffice); });
     route(id::DATEFONDATION, [this](int) { editField(Field::Foundation); });
     route(id::Stade, [this](int) { editField(Field::Stadium); });
     route(id::Telephone, [this](int) { editField(Field::Phone); });
     route(id::FAXEQUIPE, [this](int) { editField(Field::Fax); });
-    route(ids::clubscreen::equipe, [this](int) { editField(Field::Nickname); });
-    route({id::ENTRAINEUREQUIPE, ids::clubscreen::NomEntraineur}, [this](int) { editField(Field::Coach); });
-    route({ids::clubscreen::NOMJOUEUR, ids::clubscreen::joueurnum},
-          [this](int s) { editField(Field::Player, s); });
-    offTab({ids::clubscreen::joueurnum}); // a player is one stop: the number edits what the name does
-    route(id::RETOURMENU, [this](int) {
-        clickSound();
-        openScreen(screens::kConsole, Leave::Close);
-    });
-    route(id::MINIMISER, [this](int) {
-        clickSound();
-        minimise();
-    });
 }
 
 void InfosModel::onOpen() {

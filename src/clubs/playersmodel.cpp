@@ -23,20 +23,7 @@ PlayersModel::PlayersModel(const SeasonStore &store, DesktopServices &services)
                  clubs::kPlayersHeight, {file::ENTRAINE, file::EQUIPES, file::JOUEURS, file::SYMBOLES}) {
     // Only the background marks the chosen club here.
     setClubColours(colour::Yellow, colour::Teal, colour::Yellow, colour::Navy);
-    route(ids::clubscreen::club, [this](int i) { selectClub(i); });
-    route(ids::clubscreen::equipe, [this](int) { editField(Field::Nickname); });
-    route({id::ENTRAINEUR, ids::clubscreen::NomEntraineur}, [this](int) { editField(Field::Coach); });
-    route({ids::clubscreen::NOMJOUEUR, ids::clubscreen::joueurnum},
-          [this](int s) { editField(Field::Player, s); });
-    offTab({ids::clubscreen::joueurnum}); // a player is one stop: the number edits what the name does
-    route(id::RETOURMENU, [this](int) {
-        clickSound();
-        openScreen(screens::kConsole, Leave::Close);
-    });
-    route(id::MINIMISER, [this](int) {
-        clickSound();
-        minimise();
-    });
+    routeShared(id::ENTRAINEUR, id::RETOURMENU, id::MINIMISER);
 }
 
 void PlayersModel::onOpen() {
