@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -36,7 +36,7 @@ protected:
         }
         season.write(u"JOUEURS"_s, lines.join(u"\r\n"_s).toLatin1());
         console.start();
-        console.click(ids::LANCEMENT.toString(), 0);
+        console.click(id::LANCEMENT.toString(), 0);
         services.clear();
     }
     static int line(int club, int s) { return (club - 1) * kPlayersPerClub + s; }
@@ -44,11 +44,11 @@ protected:
     QString player(int club, int s) {
         return QString::fromLatin1(season.bytes(u"JOUEURS"_s)).split(u"\r\n"_s).value(line(club, s) - 1);
     }
-    void type(int side, const QString &text) { console.edit(ids::NomSaisi.toString(), side, text); }
+    void type(int side, const QString &text) { console.edit(id::NomSaisi.toString(), side, text); }
     QVector<int> enabledOptions() {
         QVector<int> on;
         for (int i = 1; i <= 10; ++i)
-            if (c(ids::Options, i).enabled)
+            if (c(id::Options, i).enabled)
                 on.append(i);
         return on;
     }
@@ -60,26 +60,26 @@ protected:
 };
 
 TEST_F(ConsoleTypedScorer, TheEntryShowsOnlyBesideASquadWithRoom) {
-    console.click(ids::EQUIPE.toString(), kHomePlace);
-    EXPECT_TRUE(c(ids::SaisieButeur).visible);
-    EXPECT_TRUE(c(ids::NomSaisi, 1).visible);
-    EXPECT_EQ(c(ids::ClubSaisie, 1).caption, u"CHATEAUROUX"_s);
-    EXPECT_FALSE(c(ids::NomSaisi, 2).visible) << "a full squad has no slot to take a name";
-    EXPECT_FALSE(c(ids::ClubSaisie, 2).visible);
+    console.click(id::EQUIPE.toString(), kHomePlace);
+    EXPECT_TRUE(c(id::SaisieButeur).visible);
+    EXPECT_TRUE(c(id::NomSaisi, 1).visible);
+    EXPECT_EQ(c(id::ClubSaisie, 1).caption, u"CHATEAUROUX"_s);
+    EXPECT_FALSE(c(id::NomSaisi, 2).visible) << "a full squad has no slot to take a name";
+    EXPECT_FALSE(c(id::ClubSaisie, 2).visible);
 
     // Chosen by a click, the scorer hides the entry with the instruction; it is gone once closed.
-    console.click(ids::NOMJOUEUR.toString(), 1);
-    EXPECT_FALSE(c(ids::SaisieButeur).visible);
-    console.click(ids::Options.toString(), 1);
-    EXPECT_FALSE(c(ids::SaisieButeur).visible);
+    console.click(id::NOMJOUEUR.toString(), 1);
+    EXPECT_FALSE(c(id::SaisieButeur).visible);
+    console.click(id::Options.toString(), 1);
+    EXPECT_FALSE(c(id::SaisieButeur).visible);
 
     // Both squads full: no entry at all.
     QStringList lines = QString::fromLatin1(season.bytes(u"JOUEURS"_s)).split(u"\r\n"_s);
     for (int s = 1; s <= kPlayersPerClub; ++s)
         lines[line(kHomeClub, s) - 1] = u"CASTELROUSSIN "_s + QChar(u'A' + s - 1);
     season.write(u"JOUEURS"_s, lines.join(u"\r\n"_s).toLatin1());
-    console.click(ids::EQUIPE.toString(), kHomePlace);
-    EXPECT_FALSE(c(ids::SaisieButeur).visible);
+    console.click(id::EQUIPE.toString(), kHomePlace);
+    EXPECT_FALSE(c(id::SaisieButeur).visible);
 }
 
 TEST_F(ConsoleTypedScorer, ATypedNameFillsTheFirstEmptySlotAndIsTheScorer) {
@@ -99,19 +99,19 @@ TEST_F(ConsoleTypedScorer, ATypedNameFillsTheFirstEmptySlotAndIsTheScorer) {
         const Case &k = cases[i];
         SCOPED_TRACE(i);
         const int slot = 2 + i; // slot 1 holds DUPONT; each name takes the next "?"
-        console.click(ids::EQUIPE.toString(), k.place);
+        console.click(id::EQUIPE.toString(), k.place);
         type(1, names[i]);
         EXPECT_EQ(player(kHomeClub, slot), stored[i]);
         EXPECT_EQ(player(kHomeClub, slot + 1), u"?"_s);
-        EXPECT_EQ(c(ids::NOMJOUEUR, slot).caption, stored[i]);
-        EXPECT_TRUE(c(ids::NOMJOUEUR, slot).enabled);
+        EXPECT_EQ(c(id::NOMJOUEUR, slot).caption, stored[i]);
+        EXPECT_TRUE(c(id::NOMJOUEUR, slot).enabled);
         EXPECT_EQ(console.context().state.chosenSlot, slot);
-        EXPECT_TRUE(c(ids::Framebuteur).visible);
-        EXPECT_EQ(c(ids::csc1).visible, k.csc == 1);
-        EXPECT_FALSE(c(ids::csc2).visible);
+        EXPECT_TRUE(c(id::Framebuteur).visible);
+        EXPECT_EQ(c(id::csc1).visible, k.csc == 1);
+        EXPECT_FALSE(c(id::csc2).visible);
         EXPECT_EQ(enabledOptions(), k.kinds);
-        EXPECT_TRUE(c(ids::NomSaisi, 1).caption.isEmpty());
-        console.click(ids::Options.toString(), 2);
+        EXPECT_TRUE(c(id::NomSaisi, 1).caption.isEmpty());
+        console.click(id::Options.toString(), 2);
         EXPECT_FALSE(console.parts().scorer.isOpen());
         ASSERT_EQ(records().size(), i + 1);
         const ScorerRecord r = records().last();
@@ -129,7 +129,7 @@ TEST_F(ConsoleTypedScorer, ATypedNameFillsTheFirstEmptySlotAndIsTheScorer) {
 
 TEST_F(ConsoleTypedScorer, ARefusedOrKnownNameWritesNothing) {
     const QByteArray squads = season.bytes(u"JOUEURS"_s);
-    console.click(ids::EQUIPE.toString(), kHomePlace);
+    console.click(id::EQUIPE.toString(), kHomePlace);
 
     struct Case {
         QString text;
@@ -149,7 +149,7 @@ TEST_F(ConsoleTypedScorer, ARefusedOrKnownNameWritesNothing) {
         type(1, k.text);
         EXPECT_EQ(season.bytes(u"JOUEURS"_s), squads);
         EXPECT_TRUE(console.parts().scorer.isOpen());
-        EXPECT_FALSE(c(ids::Framebuteur).visible);
+        EXPECT_FALSE(c(id::Framebuteur).visible);
         EXPECT_EQ(services.messageTexts(), k.told.isEmpty() ? QStringList() : QStringList{k.told});
     }
 
@@ -157,7 +157,7 @@ TEST_F(ConsoleTypedScorer, ARefusedOrKnownNameWritesNothing) {
     type(1, u"dupont"_s);
     EXPECT_EQ(season.bytes(u"JOUEURS"_s), squads);
     EXPECT_EQ(console.context().state.chosenSlot, 1);
-    EXPECT_TRUE(c(ids::Framebuteur).visible);
+    EXPECT_TRUE(c(id::Framebuteur).visible);
 }
 
 } // namespace

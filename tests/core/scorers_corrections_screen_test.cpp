@@ -1,5 +1,6 @@
 // The scorer corrections MODIFBUTEURS (from the console's "ModifsButeurs"), and a whole evening of
 // scorers named, cancelled, taken back and corrected, against a ranking worked out by hand.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "corrections/correctionsmodel.h"
 #include "scorers/correctionscreen.h"
@@ -214,15 +215,16 @@ TEST(ScorerRankingByHand, TheRankingShowsExactlyTheGoalsThatStand) {
     QVector<int> home, away;
     for (int s = 1; s <= 2 * kPlayersPerClub; ++s) {
         console->click(u"EQUIPE"_s, 11); // opens the entry to read the squads, cancelled below
-        if (t(u"NOMJOUEUR", s).enabled)
+        if (t(::golazium::ids::console::NOMJOUEUR, s).enabled)
             (s <= kPlayersPerClub ? home : away).append(s);
         console->click(u"annulbuteur"_s, 0);
         console->click(u"BUT"_s, 11);
     }
     ASSERT_GE(home.size(), 2);
     ASSERT_GE(away.size(), 1);
-    const QString h1 = t(u"NOMJOUEUR", home[0]).caption, h2 = t(u"NOMJOUEUR", home[1]).caption;
-    const QString a1 = t(u"NOMJOUEUR", away[0]).caption;
+    const QString h1 = t(::golazium::ids::console::NOMJOUEUR, home[0]).caption,
+                  h2 = t(::golazium::ids::console::NOMJOUEUR, home[1]).caption;
+    const QString a1 = t(::golazium::ids::console::NOMJOUEUR, away[0]).caption;
     const auto scorer = [&](int place, int slot, int kind) {
         console->click(u"EQUIPE"_s, place);
         if (slot == 0) {
