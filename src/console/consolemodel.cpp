@@ -58,6 +58,11 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
             ids::CONTRES, ids::DIFFERENCE, ids::joueurnum});
 }
 
+void ConsoleModel::onShowAgain() {
+    m_parts.table.readFavourite();
+    m_parts.table.markFavourite();
+}
+
 void ConsoleModel::onOpen() {
     m_parts.startUp.run();
 }

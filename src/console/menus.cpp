@@ -28,10 +28,7 @@ const QSet<QString> kBacks =
     console::nameSet({ids::RETSTATS, ids::RETOURAIDES, ids::RETCONFIG, ids::RETOURDIVERS, ids::RETMOD});
 
 // Modules that do not exist yet: one notice for all.
-const QSet<QString> kPlaceholders = console::nameSet({ids::Palmares,
-                                                      ids::dernieresSaisons,
-                                                      ids::StatsFavori,
-                                                      ids::AideStats,
+const QSet<QString> kPlaceholders = console::nameSet({ids::AideStats,
                                                       ids::InfoStats,
                                                       ids::AIDESsurGOLAZIUM,
                                                       ids::Pourquoi,
@@ -42,7 +39,6 @@ const QSet<QString> kPlaceholders = console::nameSet({ids::Palmares,
                                                       ids::Sauvegardes,
                                                       ids::Demarrage,
                                                       ids::BasesDeDonnees,
-                                                      ids::ChoixDuChampionnat,
                                                       ids::Masque,
                                                       ids::AutresChampionnats,
                                                       ids::Corbeille,

@@ -10,6 +10,7 @@
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
 #include "scorers/rankingscreen.h"
+#include "stats/favouritescreen.h"
 #include "stats/statsscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
@@ -60,6 +61,12 @@ const std::vector<Entry> &entries() {
         {kCurrentRuns, &makeOf<CurrentRunsModel>},
         {kRecords, &makeOf<RecordsModel>, {u"Records"_s}, H::Statistics},
         {kRankingsRecords, &makeOf<RankingsRecordsModel>},
+        {kFavouriteChoice, &makeOf<FavouriteChoiceModel>, {u"ChoixDuChampionnat"_s}},
+        {kFavouriteStats, &makeOf<FavouriteStatsModel>, {u"StatsFavori"_s}, H::Statistics},
+        {kRankingsChart, &makeOf<RankingsChartModel>},
+        {kLastSeasons, &makeOf<LastSeasonsModel>, {u"dernièresSaisons"_s}, H::Statistics},
+        {kHonours, &makeOf<HonoursModel>, {u"Palmarès"_s}, H::Statistics},
+        {kRankingsHonours, &makeOf<RankingsHonoursModel>},
     };
     return all;
 }
