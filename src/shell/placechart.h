@@ -18,7 +18,7 @@ struct Line {
 };
 
 struct Chart {
-    int days = 34;  // the horizontal axis: match days 1..days
+    int days = 34;   // the horizontal axis: match days 1..days
     int places = 18; // the vertical axis: place 1 (top) to places
     QVector<Line> lines;
     friend bool operator==(const Chart &, const Chart &) = default;

@@ -132,7 +132,7 @@ QString plural(int n, const QString &one, const QString &many) {
 }
 
 const char16_t *const kRunWords[stats::kRunKinds] = {u"victoires", u"sans défaite", u"sans victoire",
-                                                      u"défaites",  u"avec un but", u"sans but encaissé"};
+                                                     u"défaites",  u"avec un but",  u"sans but encaissé"};
 
 } // namespace
 
@@ -172,7 +172,8 @@ QString FavouriteChoiceModel::normalTitle() const {
 void FavouriteChoiceModel::onOpen() {
     place();
     c(TITRE).caption = u"CHOIX DU CHAMPIONNAT  /  VOTRE FAVORI"_s;
-    c(CHAMPIONNAT).caption = u"Championnat de France de première division  -  "_s + m_season.readText(file::SAISON);
+    c(CHAMPIONNAT).caption =
+        u"Championnat de France de première division  -  "_s + m_season.readText(file::SAISON);
     c(DATES).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
     m_clubs = m_season.readClubFile(file::EQUIPES, kClubs);
     m_clubs.removeAll(QString());
@@ -258,8 +259,8 @@ void FavouriteStatsModel::onOpen() {
     // The club GENERAL hands over, else the favourite, else the leader.
     QString mine = favourite::read(m_store);
     if (m_back == screens::kRankings) {
-        const QVector<int> back =
-            layout::parseNumbers(m_store.readBytes(file::RETOUR).value_or(QByteArray()), 4, file::RETOUR, nullptr);
+        const QVector<int> back = layout::parseNumbers(m_store.readBytes(file::RETOUR).value_or(QByteArray()),
+                                                       4, file::RETOUR, nullptr);
         if (back.value(2) == 5 && back.value(3) >= 1 && back.value(3) <= m_results.clubs.size())
             mine = m_season.readClubFile(file::EQUIPES, kClubs).value(back.value(3) - 1);
     }
@@ -294,12 +295,11 @@ void FavouriteStatsModel::draw() {
     const QString mine = club();
     const QString second = other();
     const int last = m_results.lastDay;
-    c(TITRE).caption =
-        mine.isEmpty() ? u"LA SAISON DE VOTRE FAVORI"_s
-                       : u"LA SAISON DE "_s + mine + u"  -  "_s +
-                             (last == 0   ? u"aucune journée jouée"_s
-                              : last == 1 ? u"journée 1"_s
-                                          : u"journées 1 à "_s + QString::number(last));
+    c(TITRE).caption = mine.isEmpty() ? u"LA SAISON DE VOTRE FAVORI"_s
+                                      : u"LA SAISON DE "_s + mine + u"  -  "_s +
+                                            (last == 0   ? u"aucune journée jouée"_s
+                                             : last == 1 ? u"journée 1"_s
+                                                         : u"journées 1 à "_s + QString::number(last));
     c(CLUBNOM).caption = mine;
     c(AUTRENOM).caption = second.isEmpty() ? u"Comparer avec..."_s : second;
 
@@ -326,10 +326,10 @@ void FavouriteStatsModel::drawMatches(const QString &club) {
         r.back = colour::Orange;
         if (d > m_results.lastDay)
             continue;
-        const auto it = std::find_if(m_results.matches.cbegin(), m_results.matches.cend(),
-                                     [&](const stats::Match &x) {
-                                         return x.day == d && (x.home == club || x.away == club);
-                                     });
+        const auto it =
+            std::find_if(m_results.matches.cbegin(), m_results.matches.cend(), [&](const stats::Match &x) {
+                return x.day == d && (x.home == club || x.away == club);
+            });
         if (it == m_results.matches.cend()) {
             m.caption += damaged ? u"  ?"_s : u"  pas de match"_s;
             continue;
@@ -349,8 +349,8 @@ void FavouriteStatsModel::drawMatches(const QString &club) {
 void FavouriteStatsModel::drawFigures(const QString &club) {
     for (int i = 1; i <= 6; ++i)
         c(CHIFFRE, i).caption.clear();
-    const auto row = std::find_if(m_order.cbegin(), m_order.cend(),
-                                  [&](const StandingsRow &x) { return x.club == club; });
+    const auto row =
+        std::find_if(m_order.cbegin(), m_order.cend(), [&](const StandingsRow &x) { return x.club == club; });
     if (row == m_order.cend())
         return;
     const int place = int(row - m_order.cbegin()) + 1;
@@ -362,16 +362,16 @@ void FavouriteStatsModel::drawFigures(const QString &club) {
     c(CHIFFRE, 2).caption = plural(row->won, u"victoire"_s, u"victoires"_s) + u", "_s +
                             plural(row->drawn, u"nul"_s, u"nuls"_s) + u", "_s +
                             plural(row->lost, u"défaite"_s, u"défaites"_s) + u"  -  buts : "_s +
-                            QString::number(row->goalsFor) + u" pour, "_s + QString::number(row->goalsAgainst) +
-                            u" contre"_s + unsure;
+                            QString::number(row->goalsFor) + u" pour, "_s +
+                            QString::number(row->goalsAgainst) + u" contre"_s + unsure;
     const QVector<stats::ClubRates> rates = stats::ratesOf(m_results);
     for (const stats::ClubRates &x : rates)
         if (x.club == club)
-            c(CHIFFRE, 3).caption =
-                u"Domicile : "_s + plural(x.venue[stats::Home].points, u"point"_s, u"points"_s) + u" en "_s +
-                QString::number(x.venue[stats::Home].played) + u"  -  Extérieur : "_s +
-                plural(x.venue[stats::Away].points, u"point"_s, u"points"_s) + u" en "_s +
-                QString::number(x.venue[stats::Away].played) + unsure;
+            c(CHIFFRE, 3).caption = u"Domicile : "_s +
+                                    plural(x.venue[stats::Home].points, u"point"_s, u"points"_s) + u" en "_s +
+                                    QString::number(x.venue[stats::Home].played) + u"  -  Extérieur : "_s +
+                                    plural(x.venue[stats::Away].points, u"point"_s, u"points"_s) + u" en "_s +
+                                    QString::number(x.venue[stats::Away].played) + unsure;
     const QVector<stats::ClubRuns> runs = stats::runsOf(m_results);
     for (const stats::ClubRuns &x : runs) {
         if (x.club != club)

@@ -21,9 +21,9 @@ struct Match {
 };
 
 struct Results {
-    QStringList clubs;      // the eighteen clubs, in the directory's order
-    QVector<Match> matches; // match-day order, fixture order within a day
-    int lastDay = 0;        // the last match day counted (0: none yet)
+    QStringList clubs;        // the eighteen clubs, in the directory's order
+    QVector<Match> matches;   // match-day order, fixture order within a day
+    int lastDay = 0;          // the last match day counted (0: none yet)
     QVector<int> damagedDays; // days whose file could not be read whole: their figures are "?"
 };
 

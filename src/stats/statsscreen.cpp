@@ -147,8 +147,8 @@ LayoutTable buildLayout(StatsPage page) {
 
 const LayoutTable &statsLayout(StatsPage page) {
     static const std::array<LayoutTable, 7> all = {
-        buildLayout(StatsPage::Rates),   buildLayout(StatsPage::Indices),     buildLayout(StatsPage::Balances),
-        buildLayout(StatsPage::Runs),    buildLayout(StatsPage::Records),     buildLayout(StatsPage::LastSeasons),
+        buildLayout(StatsPage::Rates),  buildLayout(StatsPage::Indices), buildLayout(StatsPage::Balances),
+        buildLayout(StatsPage::Runs),   buildLayout(StatsPage::Records), buildLayout(StatsPage::LastSeasons),
         buildLayout(StatsPage::Honours)};
     return all[std::size_t(page)];
 }
@@ -497,13 +497,15 @@ void StatsModel::archiveRecords(QVector<std::pair<QString, QString>> &lines) con
     const auto where = [](const stats::ArchivedSeason *s) {
         return u" ("_s + stats::seasonLabel(s->start) + u')';
     };
-    lines.append({u"Archives : meilleure attaque"_s,
-                  bestAttack->club + u" : "_s + QString::number(bestAttack->goalsFor) + u" buts"_s + where(attack)});
+    lines.append(
+        {u"Archives : meilleure attaque"_s,
+         bestAttack->club + u" : "_s + QString::number(bestAttack->goalsFor) + u" buts"_s + where(attack)});
     lines.append({u"Archives : meilleure défense"_s, bestDefence->club + u" : "_s +
                                                          QString::number(bestDefence->goalsAgainst) +
                                                          u" buts encaissés"_s + where(defence)});
-    lines.append({u"Archives : champion le mieux doté"_s,
-                  bestPoints->club + u" : "_s + QString::number(bestPoints->points) + u" points"_s + where(points)});
+    lines.append(
+        {u"Archives : champion le mieux doté"_s,
+         bestPoints->club + u" : "_s + QString::number(bestPoints->points) + u" points"_s + where(points)});
 }
 
 void StatsModel::drawLastSeasons() {
@@ -545,10 +547,9 @@ void StatsModel::drawHonours() {
             damaged.append(stats::seasonLabel(s.start));
     }
     at(TITRE).caption = u"LES PALMARES  -  "_s +
-                        (readable == 0 ? u"aucune saison archivée"_s
-                         : readable == 1
-                             ? u"1 saison archivée"_s
-                             : QString::number(readable) + u" saisons archivées"_s) +
+                        (readable == 0   ? u"aucune saison archivée"_s
+                         : readable == 1 ? u"1 saison archivée"_s
+                                         : QString::number(readable) + u" saisons archivées"_s) +
                         (damaged.isEmpty() ? QString() : u"  (? : "_s + damaged.join(u", "_s) + u')');
     for (int r = 1; r <= kClubs; ++r) {
         const bool shown = r <= all.size();

@@ -91,8 +91,8 @@ void ChartControl::setCaption(const QString &caption) {
     // Reading the chart aloud: its lines and the last place of each.
     QStringList said;
     for (const placechart::Line &l : shown.lines)
-        said.append(l.name + (l.places.isEmpty() ? QString()
-                                                 : u" : "_s + QString::number(l.places.last()) + u"e"_s));
+        said.append(l.name +
+                    (l.places.isEmpty() ? QString() : u" : "_s + QString::number(l.places.last()) + u"e"_s));
     setAccessibleName(u"Courbe des places"_s + (said.isEmpty() ? QString() : u", "_s + said.join(u", "_s)));
 }
 
