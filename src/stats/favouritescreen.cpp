@@ -22,6 +22,7 @@ using K = ControlKind;
 
 constexpr int kWidth = 11640, kHeight = 7485;
 constexpr int kClubColumns = 3, kClubW = 3600, kClubH = 540;
+constexpr int kFigureLines = 7;
 
 // Yellow on navy marks the favourite here as on the console.
 constexpr Rgb kMarkBack = colour::Navy, kMarkFore = colour::Yellow;
@@ -75,13 +76,13 @@ const LayoutTable &statsLayout() {
         for (int d = 1; d <= kMatchDays; ++d) {
             const int col = (d - 1) / (kMatchDays / 2), row = (d - 1) % (kMatchDays / 2);
             const int x = 15 + col * 2790, y = 30 + row * 300;
-            auto &m = b.add(MATCH, d, K::Label, MATCHS, x, y, 2370, 285);
+            auto &m = b.add(MATCH, d, K::Label, MATCHS, x, y, 2460, 285);
             m.back = colour::Teal;
             m.fore = colour::Black;
-            m.fontPt = 7.5;
+            m.fontPt = 6.75;
             m.minFontPt = 6;
             m.align = Align::Left;
-            auto &r = b.add(RESULTAT, d, K::Label, MATCHS, x + 2385, y, 360, 285);
+            auto &r = b.add(RESULTAT, d, K::Label, MATCHS, x + 2475, y, 285, 285);
             r.back = colour::Orange;
             r.fore = colour::Black;
             r.fontPt = 8.25;
@@ -105,9 +106,9 @@ const LayoutTable &statsLayout() {
         second.minFontPt = 6;
         arrow(AUTREPLUS, 11160, u">"_s, u"Autre club suivant"_s);
         b.add(CHIFFRES, 0, K::Container, {}, 5820, 4290, 5700, 1470).back = colour::Black;
-        for (int i = 1; i <= 6; ++i) {
-            auto &f = b.label(CHIFFRE, i, CHIFFRES, 60, 15 + (i - 1) * 240, 5580, 225, {}, colour::Orange, {},
-                              8.25);
+        for (int i = 1; i <= kFigureLines; ++i) {
+            auto &f =
+                b.label(CHIFFRE, i, CHIFFRES, 60, 15 + (i - 1) * 205, 5580, 195, {}, colour::Orange, {}, 7.5);
             f.align = Align::Left;
             f.minFontPt = 6;
         }
@@ -122,8 +123,9 @@ QString seasonTitle(const Season &season) {
            season.readText(file::SAISON);
 }
 
+// "6 (J13-J18)"
 QString runText(const stats::Run &run) {
-    return QString::number(run.length) + u" (J"_s + QString::number(run.fromDay) + u" à J"_s +
+    return QString::number(run.length) + u" (J"_s + QString::number(run.fromDay) + u"-J"_s +
            QString::number(run.toDay) + u')';
 }
 
@@ -347,7 +349,7 @@ void FavouriteStatsModel::drawMatches(const QString &club) {
 }
 
 void FavouriteStatsModel::drawFigures(const QString &club) {
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= kFigureLines; ++i)
         c(CHIFFRE, i).caption.clear();
     const auto row =
         std::find_if(m_order.cbegin(), m_order.cend(), [&](const StandingsRow &x) { return x.club == club; });
@@ -361,17 +363,15 @@ void FavouriteStatsModel::drawFigures(const QString &club) {
                             plural(row->played, u"match"_s, u"matchs"_s) + unsure;
     c(CHIFFRE, 2).caption = plural(row->won, u"victoire"_s, u"victoires"_s) + u", "_s +
                             plural(row->drawn, u"nul"_s, u"nuls"_s) + u", "_s +
-                            plural(row->lost, u"défaite"_s, u"défaites"_s) + u"  -  buts : "_s +
-                            QString::number(row->goalsFor) + u" pour, "_s +
-                            QString::number(row->goalsAgainst) + u" contre"_s + unsure;
+                            plural(row->lost, u"défaite"_s, u"défaites"_s) + unsure;
+    c(CHIFFRE, 3).caption = u"Buts : "_s + QString::number(row->goalsFor) + u" marqués, "_s +
+                            QString::number(row->goalsAgainst) + u" encaissés"_s + unsure;
     const QVector<stats::ClubRates> rates = stats::ratesOf(m_results);
     for (const stats::ClubRates &x : rates)
         if (x.club == club)
-            c(CHIFFRE, 3).caption = u"Domicile : "_s +
-                                    plural(x.venue[stats::Home].points, u"point"_s, u"points"_s) + u" en "_s +
-                                    QString::number(x.venue[stats::Home].played) + u"  -  Extérieur : "_s +
-                                    plural(x.venue[stats::Away].points, u"point"_s, u"points"_s) + u" en "_s +
-                                    QString::number(x.venue[stats::Away].played) + unsure;
+            c(CHIFFRE, 4).caption = u"Points : "_s + QString::number(x.venue[stats::Home].points) +
+                                    u" à domicile, "_s + QString::number(x.venue[stats::Away].points) +
+                                    u" à l'extérieur"_s + unsure;
     const QVector<stats::ClubRuns> runs = stats::runsOf(m_results);
     for (const stats::ClubRuns &x : runs) {
         if (x.club != club)
@@ -381,15 +381,14 @@ void FavouriteStatsModel::drawFigures(const QString &club) {
             if (x.current[std::size_t(k)].length > 1)
                 now.append(QString::number(x.current[std::size_t(k)].length) + u' ' +
                            QString::fromUtf16(kRunWords[k]));
-        c(CHIFFRE, 4).caption = u"En cours : "_s + (now.isEmpty() ? u"aucune série"_s : now.join(u", "_s));
+        c(CHIFFRE, 5).caption = u"En cours : "_s + (now.isEmpty() ? u"aucune série"_s : now.join(u", "_s));
         const auto longest = [&](stats::RunKind k) {
             const stats::Run &run = x.longest[std::size_t(k)];
-            return run.length > 0 ? runText(run) : u"0"_s;
+            return (run.length > 0 ? runText(run) : u"0"_s) + u' ' + QString::fromUtf16(kRunWords[k]);
         };
-        c(CHIFFRE, 5).caption = u"Plus longues séries : "_s + longest(stats::Wins) + u" victoires, "_s +
-                                longest(stats::Unbeaten) + u" sans défaite"_s;
-        c(CHIFFRE, 6).caption = u"Plus longues séries : "_s + longest(stats::Defeats) + u" défaites, "_s +
-                                longest(stats::WithoutWin) + u" sans victoire"_s;
+        c(CHIFFRE, 6).caption = u"Records : "_s + longest(stats::Wins) + u", "_s + longest(stats::Unbeaten);
+        c(CHIFFRE, 7).caption =
+            u"Records : "_s + longest(stats::Defeats) + u", "_s + longest(stats::WithoutWin);
     }
 }
 

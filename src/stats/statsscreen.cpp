@@ -26,6 +26,7 @@ struct Shape {
     int clubW = 1905;
     bool places = true;
     bool best = false;
+    double casePt = 8.25;
 };
 
 const Shape &shapeOf(StatsPage page) {
@@ -45,7 +46,7 @@ const Shape &shapeOf(StatsPage page) {
                             true};
     static const Shape records{{u"RECORD"_s}, {}, 4200, false, false};
     static const Shape lastSeasons{
-        {u"Champion"_s, u"Deuxième"_s, u"Relégués"_s, u"Meilleure attaque"_s}, {}, 1500, false, false};
+        {u"Champion"_s, u"Deuxième"_s, u"Relégués"_s, u"Meilleure attaque"_s}, {}, 1200, false, false, 7.5};
     static const Shape honours{{u"Titres"_s, u"Deuxième place"_s, u"Podiums"_s, u"Saisons"_s}, {}};
     switch (page) {
     case StatsPage::Rates:
@@ -125,6 +126,7 @@ LayoutTable buildLayout(StatsPage page) {
             v.back = colour::Orange;
             v.fore = colour::Black;
             v.fontFamily = u"DejaVu Serif"_s;
+            v.fontPt = s.casePt;
             v.align = s.places ? Align::Centre : Align::Left;
         }
     }

@@ -3,6 +3,7 @@
 #include "shell/placechart.h"
 #include "ui/controlwidget.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -17,11 +18,7 @@ using controlkit::toColor;
 
 namespace {
 
-QValueAxis *axis(const QString &title, int from, int to, int ticks, const QFont &font) {
-    auto *a = new QValueAxis;
-    a->setRange(from, to);
-    a->setTickCount(ticks);
-    a->setLabelFormat(u"%d"_s);
+void style(QValueAxis *a, const QString &title, const QFont &font) {
     a->setLabelsColor(toColor(colour::Orange));
     a->setLabelsFont(font);
     a->setTitleText(title);
@@ -29,6 +26,28 @@ QValueAxis *axis(const QString &title, int from, int to, int ticks, const QFont 
     a->setTitleFont(font);
     a->setLinePenColor(toColor(colour::Grey));
     a->setGridLineColor(toColor(colour::DarkGrey));
+}
+
+QValueAxis *axis(const QString &title, int from, int to, int ticks, const QFont &font) {
+    auto *a = new QValueAxis;
+    a->setRange(from, to);
+    a->setTickCount(ticks);
+    a->setLabelFormat(u"%d"_s);
+    style(a, title, font);
+    return a;
+}
+
+// Eighteen labels do not fit the height: 1, every fifth place and the last.
+QCategoryAxis *placeAxis(int places, const QFont &font) {
+    auto *a = new QCategoryAxis;
+    a->setRange(1, places);
+    a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    a->append(u"1"_s, 1);
+    for (int p = 5; p < places; p += 5)
+        a->append(QString::number(p), p);
+    if (places > 1)
+        a->append(QString::number(places), places);
+    style(a, u"Place"_s, font);
     return a;
 }
 
@@ -64,7 +83,7 @@ void ChartControl::setCaption(const QString &caption) {
     const int places = std::max(shown.places, 1);
     QValueAxis *x = axis(u"Journées"_s, 1, days, days >= 34 ? 12 : std::min(days, 10), small);
     // Place 1 at the top: the axis runs downwards.
-    QValueAxis *y = axis(u"Place"_s, 1, places, places >= 18 ? 18 : places, small);
+    QValueAxis *y = placeAxis(places, small);
     y->setReverse(true);
     c->addAxis(x, Qt::AlignBottom);
     c->addAxis(y, Qt::AlignLeft);
