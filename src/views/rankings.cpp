@@ -76,6 +76,8 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route(id::ClassementsDesButeurs, [this](int) { scorers(); });
     route(id::Label4, [this](int) { openScreen(screens::kRankingsHonours, Leave::Hide); });
     route(ids::standings::CLUBS, [this](int k) { chartOf(k); });
+    // A shortcut for the pointer: the keyboard reaches the chart from the statistics menu.
+    offTab({ids::standings::CLUBS});
     helpText(ids::standings::CLUBS, u"La courbe des places de ce club"_s);
     route(id::Label2, [this](int) { openScreen(screens::kCurrentRuns, Leave::Hide); });
     route(id::Label3, [this](int) { openScreen(screens::kRankingsRecords, Leave::Hide); });

@@ -1,6 +1,8 @@
 // The favourite's screens and the archives' screens on their real widgets: the place chart drawn
 // by Qt Charts from the model's lines, every text fitting its control; screenshots when
 // GOLAZIUM_SCREENSHOTS names a folder.
+#include "console/consoleids.h"
+#include "consolescreen.h"
 #include "stats/favouritescreen.h"
 #include "stats/statsscreen.h"
 #include "support/fakeservices.h"
@@ -174,6 +176,27 @@ TEST_F(FavouriteView, TheArchivesScreensFit) {
         expectTextsFit(view);
         snapshot(view, *model, file);
     }
+}
+
+// The console with LENS as favourite: its row and its name on the score board yellow on navy.
+class FavouriteConsole : public test::ConsoleScreen {};
+
+TEST_F(FavouriteConsole, TheFavouriteStandsOutInTheTableAndOnTheScoreBoard) {
+    season.write(u"FAVORI"_s, "LENS\r\n");
+    console.showAgain();
+    clickOn(console::ids::LANCEMENT);
+    clickOn(console::ids::EQUIPE, 2); // LENS scores at MONACO
+    clickOn(u"annulbuteur"_s);
+    view.sync();
+    int marked = 0;
+    for (int r = 1; r <= kClubs; ++r)
+        if (console.controls()(console::ids::CLUBS, r).back == OptRgb(colour::Navy)) {
+            ++marked;
+            EXPECT_EQ(shown(console::ids::CLUBS, r), u"LENS"_s);
+        }
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(console.controls()(console::ids::EQUIPE, 2).back, OptRgb(colour::Navy));
+    snapshot(u"console-favori.png"_s);
 }
 
 } // namespace
