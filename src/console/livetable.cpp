@@ -21,7 +21,7 @@ void LiveTable::markFavourite() {
     // figures keep the colours of their extremes.
     const QString &mine = context.state.favourite;
     for (int r = 1; r <= kClubs; ++r) {
-        Control &club = context.controls(console::ids::CLUBS, r);
+        Control &club = context.controls(ids::console::CLUBS, r);
         const bool marked = !mine.isEmpty() && club.caption == mine;
         club.back = marked ? colour::Navy : colour::Teal;
         club.fore = marked ? colour::Yellow : colour::Black;

@@ -22,7 +22,7 @@ namespace golazium {
 namespace {
 
 namespace fav = favouriteids;
-namespace cid = console::ids;
+namespace cid = ids::console;
 
 using test::FakeServices;
 using test::TempSeason;
@@ -120,7 +120,7 @@ TEST_F(FavouriteOnTheConsole, TheConsoleMarksTheRowAndTheMatchOfTheFavourite) {
     console.click(cid::LANCEMENT.toString(), 0);
     const int before = rowOf(console, u"LENS"_s);
     console.click(cid::EQUIPE.toString(), 2);
-    console.click(u"annulbuteur"_s, 0);
+    console.click(cid::annulbuteur.toString(), 0);
     EXPECT_NE(rowOf(console, u"LENS"_s), before) << "the goal moved LENS up";
     expectMarked(console, u"LENS"_s);
 
@@ -134,22 +134,22 @@ TEST_F(FavouriteOnTheConsole, TheConsoleMarksTheRowAndTheMatchOfTheFavourite) {
 TEST_F(FavouriteOnTheConsole, TheMenuEntriesOpenTheirScreens) {
     ConsoleModel console(season.store(), services);
     console.start();
-    const std::tuple<QString, QString, QString> entries[] = {
-        {u"config"_s, u"ChoixDuChampionnat"_s, u"FAVORI"_s},
-        {u"Statistiques"_s, u"StatsFavori"_s, u"STATSFAVORI"_s},
-        {u"Statistiques"_s, u"dernièresSaisons"_s, u"DIXSAISONS"_s},
-        {u"Statistiques"_s, u"Palmarès"_s, u"PALMARES"_s}};
+    const std::tuple<ControlId, ControlId, QString> entries[] = {
+        {cid::config, cid::ChoixDuChampionnat, u"FAVORI"_s},
+        {cid::Statistiques, cid::StatsFavori, u"STATSFAVORI"_s},
+        {cid::Statistiques, cid::dernieresSaisons, u"DIXSAISONS"_s},
+        {cid::Statistiques, cid::Palmares, u"PALMARES"_s}};
     for (const auto &[menu, entry, screen] : entries) {
-        SCOPED_TRACE(entry.toStdString());
-        console.click(menu, 0);
+        SCOPED_TRACE(entry.toString().toStdString());
+        console.click(menu.toString(), 0);
         services.clear();
-        console.click(entry, 0);
+        console.click(entry.toString(), 0);
         EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u'|').toStdString();
         const auto nav = console.takeNavigation();
         ASSERT_TRUE(nav);
         EXPECT_EQ(nav->target, screen);
         EXPECT_EQ(nav->leave, Leave::Hide);
-        console.click(menu == u"config"_s ? u"RETCONFIG"_s : u"RETSTATS"_s, 0);
+        console.click((menu == cid::config ? cid::RETCONFIG : cid::RETSTATS).toString(), 0);
     }
 }
 

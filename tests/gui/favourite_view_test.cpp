@@ -184,18 +184,18 @@ class FavouriteConsole : public test::ConsoleScreen {};
 TEST_F(FavouriteConsole, TheFavouriteStandsOutInTheTableAndOnTheScoreBoard) {
     season.write(u"FAVORI"_s, "LENS\r\n");
     console.showAgain();
-    clickOn(console::ids::LANCEMENT);
-    clickOn(console::ids::EQUIPE, 2); // LENS scores at MONACO
-    clickOn(u"annulbuteur"_s);
+    clickOn(ids::console::LANCEMENT);
+    clickOn(ids::console::EQUIPE, 2); // LENS scores at MONACO
+    clickOn(ids::console::annulbuteur);
     view.sync();
     int marked = 0;
     for (int r = 1; r <= kClubs; ++r)
-        if (console.controls()(console::ids::CLUBS, r).back == OptRgb(colour::Navy)) {
+        if (console.controls()(ids::console::CLUBS, r).back == OptRgb(colour::Navy)) {
             ++marked;
-            EXPECT_EQ(shown(console::ids::CLUBS, r), u"LENS"_s);
+            EXPECT_EQ(shown(ids::console::CLUBS, r), u"LENS"_s);
         }
     EXPECT_EQ(marked, 1);
-    EXPECT_EQ(console.controls()(console::ids::EQUIPE, 2).back, OptRgb(colour::Navy));
+    EXPECT_EQ(console.controls()(ids::console::EQUIPE, 2).back, OptRgb(colour::Navy));
     snapshot(u"console-favori.png"_s);
 }
 
