@@ -511,9 +511,10 @@ void StatsModel::archiveRecords(QVector<std::pair<QString, QString>> &lines) con
 }
 
 void StatsModel::drawLastSeasons() {
-    at(TITRE).caption = m_archives.isEmpty() ? u"LES 10 DERNIERES SAISONS  -  aucune saison archivée"_s
-                                             : u"LES "_s + QString::number(m_archives.size()) +
-                                                   u" DERNIERES SAISONS ARCHIVEES"_s;
+    at(TITRE).caption = m_archives.isEmpty()     ? u"LES 10 DERNIERES SAISONS  -  aucune saison archivée"_s
+                        : m_archives.size() == 1 ? u"LA DERNIERE SAISON ARCHIVEE"_s
+                                                 : u"LES "_s + QString::number(m_archives.size()) +
+                                                       u" DERNIERES SAISONS ARCHIVEES"_s;
     for (int r = 1; r <= kClubs; ++r) {
         const bool shown = r <= m_archives.size();
         at(CLUB, r).visible = shown;

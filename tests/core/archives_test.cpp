@@ -131,7 +131,7 @@ TEST_F(Archives, TheArchivedSeasonFeedsTheLastSeasonsTheHonoursAndTheRecords) {
     auto last = open<LastSeasonsModel>();
     EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u'|').toStdString();
     const ControlTable &t = last->controls();
-    EXPECT_EQ(t(TITRE).caption, u"LES 1 DERNIERES SAISONS ARCHIVEES"_s);
+    EXPECT_EQ(t(TITRE).caption, u"LA DERNIERE SAISON ARCHIVEE"_s);
     EXPECT_EQ(t(CLUB, 1).caption, u"2023 / 2024"_s);
     // LORIENT ahead of METZ on goals for (43 to 35) at 29 points and -23 each; CLERMONT last.
     const QStringList row = {u"PARIS SG"_s, u"MONACO"_s, u"LORIENT, METZ, CLERMONT"_s, u"PARIS SG (81)"_s};
@@ -164,6 +164,7 @@ TEST_F(Archives, TenSeasonsAtMostAndADamagedArchiveIsToldOnceAndMarked) {
     ASSERT_EQ(services.messages.size(), 1) << services.messageTexts().join(u'|').toStdString();
     EXPECT_TRUE(services.messages[0].text.contains(u"CLA20-21"_s));
     const ControlTable &t = last->controls();
+    EXPECT_EQ(t(TITRE).caption, u"LES 10 DERNIERES SAISONS ARCHIVEES"_s);
     EXPECT_EQ(t(CLUB, 1).caption, u"2025 / 2026"_s);
     EXPECT_EQ(t(CASE, StatsModel::cell(1, 1)).caption, u"B"_s);
     EXPECT_EQ(t(CLUB, 10).caption, u"2016 / 2017"_s) << "the ten latest";
