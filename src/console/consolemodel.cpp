@@ -59,6 +59,11 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
             id::DIFFERENCE, id::joueurnum});
 }
 
+void ConsoleModel::onShowAgain() {
+    m_parts.table.readFavourite();
+    m_parts.table.markFavourite();
+}
+
 void ConsoleModel::onOpen() {
     m_parts.startUp.run();
 }

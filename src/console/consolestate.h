@@ -60,6 +60,9 @@ struct ConsoleState {
     // The last save of the match day and CLASSE failed: the next writer of the day carries them.
     bool tableUnsaved = false;
 
+    // The favourite club (FAVORI), marked in the table and on the score board; empty: none.
+    QString favourite;
+
     // Window conventions.
     bool goalSoundChangedOnce = false;
     QSize rememberedScreen;

@@ -11,6 +11,7 @@
 #include "postponed/selection.h"
 #include "scorers/correctionscreen.h"
 #include "scorers/rankingscreen.h"
+#include "stats/favouritescreen.h"
 #include "stats/statsscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
@@ -62,6 +63,12 @@ const std::vector<Entry> &entries() {
         {kCurrentRuns, &makeOf<CurrentRunsModel>},
         {kRecords, &makeOf<RecordsModel>, {u"Records"_s}, H::Statistics},
         {kRankingsRecords, &makeOf<RankingsRecordsModel>},
+        {kFavouriteChoice, &makeOf<FavouriteChoiceModel>, {u"ChoixDuChampionnat"_s}},
+        {kFavouriteStats, &makeOf<FavouriteStatsModel>, {u"StatsFavori"_s}, H::Statistics},
+        {kRankingsChart, &makeOf<RankingsChartModel>},
+        {kLastSeasons, &makeOf<LastSeasonsModel>, {u"dernièresSaisons"_s}, H::Statistics},
+        {kHonours, &makeOf<HonoursModel>, {u"Palmarès"_s}, H::Statistics},
+        {kRankingsHonours, &makeOf<RankingsHonoursModel>},
     };
     return all;
 }

@@ -1,6 +1,7 @@
 #include "seasontool/tool.h"
 
 #include "estimates/report.h"
+#include "seasontool/archiver.h"
 #include "seasontool/calendar.h"
 #include "seasontool/exporter.h"
 #include "seasontool/footballtxt.h"
@@ -403,6 +404,34 @@ QString shellQuoted(const QString &text) {
 
 // A launcher, not a copy of the program: it starts the program on the folder it lies in, wherever
 // the folder is moved and through a link to the launcher as well.
+// A finished past season added to the archives of a season folder, as one change.
+int archiveCommand(const CommandLine &c, QTextStream &out) {
+    needPositional(c, 2, u"le dossier de la saison et le fichier de la saison passée"_s);
+    const QString source = c.positional[1];
+    const QString seasonDir = readSeason(c.positional[0]).dir;
+    const SeasonLock lock(seasonDir);
+    const ExistingSeason season = readSeason(seasonDir);
+    const TxtFile file =
+        namingFile(source, [&] { return parseFootballTxt(readInput(source, u"le fichier"_s)); });
+    const QString label = seasonLabel(
+        c.has(u"saison"_s) ? c.option(u"saison"_s) : namingFile(source, [&] { return seasonOfFile(file); }));
+    const ClubNamer names = namer(c);
+    const SeasonArchive archive = namingFile(source, [&] { return archiveOf(file, names, label); });
+    if (archive.years.start >= season.years.start)
+        fail(u"La "_s + label.toLower() + u" ne précède pas la "_s + season.label.toLower() +
+             u" du dossier : seules les saisons passées s'archivent."_s);
+    QStringList written = archive.files.keys();
+    written.sort();
+    for (const QString &name : written)
+        if (QFileInfo::exists(QDir(season.dir).filePath(name)))
+            fail(u"L'archive "_s + name + u" existe déjà dans « "_s + season.dir + u" »."_s);
+    replaceSeasonFiles(season.dir, archive.files);
+    out << u"Saison "_s << label.mid(7) << u" archivée dans « "_s << season.dir << u" » : "_s
+        << written.join(u" et "_s) << u" ("_s << archive.clubs << u" clubs, "_s << archive.matches
+        << u" matchs ; champion "_s << archive.champion << u").\n"_s;
+    return kExitOk;
+}
+
 int installCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
     needPositional(c, 1, u"le dossier de la saison"_s);
     const ExistingSeason season = readSeason(c.positional[0]);
@@ -465,6 +494,9 @@ QString helpText() {
            u"  golazium-saison estimer DOSSIER [--simulations N] [--format json|csv]\n"
            u"      Ce qui peut encore arriver : statut exact et chances de chaque zone,\n"
            u"      points attendus, chances 1 / N / 2 de la prochaine journée.\n"
+           u"  golazium-saison archiver DOSSIER fichier.txt [--noms noms.txt] [--saison 2023-24]\n"
+           u"      Ajoute aux archives de la saison une saison passée finie d'un fichier\n"
+           u"      Football.TXT : son classement final (CLA) et sa grille des scores (SCO).\n"
            u"  golazium-saison installer DOSSIER [--programme CHEMIN]\n"
            u"      Écrit dans le dossier de la saison un lanceur « golazium » : il démarre le\n"
            u"      programme sur ce dossier, comme « golazium DOSSIER ».\n"
@@ -499,6 +531,7 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
         {u"exporter"_s, {u"format"_s, u"contenu"_s, u"sortie"_s}},
         {u"installer"_s, {u"programme"_s}},
         {u"estimer"_s, {u"simulations"_s, u"format"_s}},
+        {u"archiver"_s, {u"noms"_s, u"saison"_s}},
     };
     try {
         const CommandLine c = parse(args, known);
@@ -510,6 +543,8 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
             return exportCommand(c, out);
         if (c.verb == u"estimer"_s)
             return estimateCommand(c, out, err);
+        if (c.verb == u"archiver"_s)
+            return archiveCommand(c, out);
         return installCommand(c, programDir, out);
     } catch (const UsageError &e) {
         err << u"golazium-saison : "_s << e.message << u" (golazium-saison --help)\n"_s;

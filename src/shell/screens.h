@@ -57,6 +57,12 @@ inline constexpr ScreenName kRuns{u"SERIES"};
 inline constexpr ScreenName kCurrentRuns{u"SERIESGEN"}; // from GENERAL, back to it
 inline constexpr ScreenName kRecords{u"RECORDS"};
 inline constexpr ScreenName kRankingsRecords{u"RECORDSGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kFavouriteChoice{u"FAVORI"};
+inline constexpr ScreenName kFavouriteStats{u"STATSFAVORI"};
+inline constexpr ScreenName kRankingsChart{u"COURBEGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kLastSeasons{u"DIXSAISONS"};
+inline constexpr ScreenName kHonours{u"PALMARES"};
+inline constexpr ScreenName kRankingsHonours{u"PALMARESGEN"}; // from GENERAL, back to it
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {
