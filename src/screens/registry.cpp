@@ -1,5 +1,6 @@
 #include "screens/registry.h"
 
+#include "backups/backupsscreen.h"
 #include "calendar/calendarmodel.h"
 #include "clubs/infosmodel.h"
 #include "clubs/playersmodel.h"
@@ -60,6 +61,8 @@ const std::vector<Entry> &entries() {
         {kCurrentRuns, &makeOf<CurrentRunsModel>},
         {kRecords, &makeOf<RecordsModel>, {u"Records"_s}, H::Statistics},
         {kRankingsRecords, &makeOf<RankingsRecordsModel>},
+        {kBackups, &makeOf<BackupsModel>, {u"Sauvegardes"_s}, H::Backups, false},
+        {kBin, &makeOf<BinModel>, {u"Corbeille"_s}, H::Backups, false},
     };
     return all;
 }

@@ -56,6 +56,8 @@ inline constexpr ScreenName kRuns{u"SERIES"};
 inline constexpr ScreenName kCurrentRuns{u"SERIESGEN"}; // from GENERAL, back to it
 inline constexpr ScreenName kRecords{u"RECORDS"};
 inline constexpr ScreenName kRankingsRecords{u"RECORDSGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kBackups{u"SAUVEGARDES"};
+inline constexpr ScreenName kBin{u"CORBEILLE"};
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {
@@ -67,6 +69,7 @@ enum class HandOver {
     Calendar,    // refused while a match day is entered; the console closes
     Corrections, // only between two match days (one under way is cancelled); the console closes
     Statistics,  // SUITE: a match day under way counts with its scores now
+    Backups,     // between two match days the console closes (CLASSE saved); else SUITE at 1
 };
 
 using Maker = std::unique_ptr<Screen> (*)(const SeasonStore &, DesktopServices &);

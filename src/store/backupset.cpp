@@ -76,9 +76,10 @@ bool syncFolder(FileSystem &fs, const QString &dir) {
         return false;
     const bool synced = fs.sync(fd, true) == 0;
     const int error = errno;
-    fs.close(fd);
-    errno = error;
-    return synced;
+    const bool closed = fs.close(fd) == 0;
+    if (!synced)
+        errno = error;
+    return synced && closed;
 }
 
 bool makeFolder(const QString &path) {
@@ -267,18 +268,28 @@ Made save(const SeasonStore &store, const QString &into, Why why, const QDateTim
     const QString target = into + u'/' + name;
     if (fs.rename(encoded(staged).constData(), encoded(target).constData()) != 0)
         return fail(target, errno);
-    made.path = target;
-    // Renamed: the copy is there; a sync that fails only leaves it less sure to survive a power cut.
+    // A copy whose name a power cut could take away is no copy: it goes again.
     if (!syncFolder(fs, into)) {
-        made.written = failure(into, errno);
-        made.written.applied = true;
-        made.written.directory = true;
+        const int error = errno;
+        QDir(target).removeRecursively();
+        made.written = failure(into, error);
+        return made;
     }
+    made.path = target;
     return made;
 }
 
 Made saveBefore(const SeasonStore &store, Why why) {
     return save(store, why == Why::BeforeLoad ? binFolder(store) : backupsFolder(store), why);
+}
+
+bool changesAnything(const SeasonStore &store, const SeasonChange &change) {
+    for (const QString &name : change.names()) {
+        const std::optional<QByteArray> bytes = change.bytesOf(name);
+        if (bytes ? store.readPath(store.pathOf(name)) != *bytes : store.exists(name))
+            return true;
+    }
+    return false;
 }
 
 QVector<Entry> list(const QString &folder) {
@@ -375,7 +386,7 @@ Loaded load(const SeasonStore &store, const QString &copyDir, bool launched) {
         files.append({f, *bytes});
     }
     const Made kept = saveBefore(store, Why::BeforeLoad);
-    if (!kept.written && !kept.written.applied) {
+    if (!kept.written) {
         out.refusal = u"La saison en cours n'a pas pu être mise de côté avant le chargement. "_s +
                       writeFailureText(kept.written);
         return out;

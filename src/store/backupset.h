@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <QVector>
 
+namespace golazium {
+class SeasonChange;
+}
+
 namespace golazium::backup {
 
 inline constexpr const char *kBackupsFolder = "sauvegardes";
@@ -36,6 +40,8 @@ Made save(const SeasonStore &store, const QString &into, Why why,
           const QDateTime &now = QDateTime::currentDateTime());
 // The automatic copy made before a command that rewrites the season.
 Made saveBefore(const SeasonStore &store, Why why);
+// Whether the change gives any file other bytes than it holds now.
+bool changesAnything(const SeasonStore &store, const SeasonChange &change);
 
 struct Entry {
     enum class Kind { Backup, DamagedFile, ReplacedSeason };

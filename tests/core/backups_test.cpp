@@ -1,8 +1,13 @@
 // Copies of the season: made whole or not at all, listed, loaded back as one change, refused
 // when the copy is damaged or a match day is launched; the bin and what it lists.
+#include "calendar/calendarids.h"
+#include "calendar/calendarmodel.h"
+#include "shared/reinit.h"
+#include "shell/datelabel.h"
 #include "store/backupset.h"
 #include "store/filechange.h"
 #include "store/filenames.h"
+#include "support/fakeservices.h"
 #include "support/playedseason.h"
 #include "support/roads.h"
 #include "support/scriptedfilesystem.h"
@@ -23,6 +28,7 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
+using test::FakeServices;
 using test::Files;
 using test::ScriptedFileSystem;
 using test::TempSeason;
@@ -339,6 +345,72 @@ TEST(Backups, TheBinListsWhatWasSetAsideAndEmptiesWhole) {
     ASSERT_TRUE(backup::emptyBin(season.store()));
     EXPECT_TRUE(backup::binContents(season.store()).isEmpty());
     EXPECT_EQ(seasonOf(season.path()), season_);
+}
+
+// Before a re-initialisation and before the calendar's first change of an opening, the season is
+// copied aside; a copy that cannot be made stops the command, told with the system's reason.
+TEST(AutomaticCopies, AReinitialisationIsMadeOnlyOnceTheSeasonIsCopied) {
+    TempSeason season = TempSeason::shipped();
+    test::playMatchDays(season, 3);
+    const Files before = test::everything(season);
+    const QString folder = backup::backupsFolder(season.store());
+
+    ScriptedFileSystem full(ScriptedFileSystem::Mode::FailOnce, 1, ENOSPC);
+    season.store().setFileSystem(&full);
+    const ReinitOutcome refused =
+        generalReinitialisation(season.season(), test::consoleDay(season.season(), 4, false));
+    season.store().setFileSystem(nullptr);
+    ASSERT_FALSE(refused.written);
+    EXPECT_FALSE(refused.written.applied);
+    EXPECT_TRUE(writeFailureText(refused.written).contains(u"le disque est plein"_s))
+        << writeFailureText(refused.written).toStdString();
+    EXPECT_EQ(test::everything(season), before);
+    EXPECT_TRUE(backup::list(folder).isEmpty());
+
+    const ReinitOutcome made =
+        generalReinitialisation(season.season(), test::consoleDay(season.season(), 4, false));
+    ASSERT_TRUE(made.done()) << made.refusal.toStdString();
+    const QVector<backup::Entry> copies = backup::list(folder);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0].why, backup::Why::BeforeReinit);
+    EXPECT_EQ(copies[0].matchDay, 3);
+    EXPECT_NE(seasonOf(season.path()), seasonOf(copies[0].path));
+}
+
+TEST(AutomaticCopies, TheCalendarCopiesTheSeasonBeforeItsFirstChangeOnly) {
+    namespace id = ids::calendar;
+    TempSeason season = TempSeason::shipped();
+    const QString folder = backup::backupsFolder(season.store());
+    const Files shipped = seasonOf(season.path());
+    auto changeDate = [](CalendarModel &calendar, int day) {
+        calendar.click(id::dates.toString(), 0);
+        calendar.click(id::JOURS.toString(), datelabel::columnOf(8)->firstCell + day - 1);
+    };
+    {
+        FakeServices services;
+        CalendarModel calendar(season.store(), services);
+        calendar.open();
+        ScriptedFileSystem full(ScriptedFileSystem::Mode::FailOnce, 1, ENOSPC);
+        season.store().setFileSystem(&full);
+        changeDate(calendar, 3);
+        season.store().setFileSystem(nullptr);
+        ASSERT_EQ(services.messageTexts().size(), 1);
+        EXPECT_TRUE(services.messageTexts()[0].contains(u"le disque est plein"_s))
+            << services.messageTexts()[0].toStdString();
+        EXPECT_EQ(seasonOf(season.path()), shipped);
+        EXPECT_TRUE(backup::list(folder).isEmpty());
+    }
+    FakeServices services;
+    CalendarModel calendar(season.store(), services);
+    calendar.open();
+    changeDate(calendar, 3);
+    changeDate(calendar, 4);
+    EXPECT_EQ(services.messageTexts(), QStringList{});
+    const QVector<backup::Entry> copies = backup::list(folder);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0].why, backup::Why::BeforeCalendar);
+    EXPECT_EQ(seasonOf(copies[0].path), shipped);
+    EXPECT_NE(seasonOf(season.path()), shipped);
 }
 
 } // namespace
