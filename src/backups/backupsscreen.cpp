@@ -39,6 +39,14 @@ const std::array<Column, 4> &columns() {
     return all;
 }
 
+Rgb backOf(ControlId column) {
+    return column == NOM ? colour::Teal : colour::Charcoal;
+}
+
+Rgb foreOf(ControlId column) {
+    return column == NOM ? colour::White : column == RAISON ? colour::LightCyan : colour::Orange;
+}
+
 QStringList headings(CopiesScreen::Kind kind) {
     if (kind == CopiesScreen::Kind::Backups)
         return {u"Sauvegarde"_s, u"Journée"_s, u"Faite le"_s, u"Origine"_s};
@@ -72,8 +80,8 @@ LayoutTable build(CopiesScreen::Kind kind) {
             e.align = col.align;
             e.visible = false;
             e.bevel = Bevel::None;
-            e.back = col.id == NOM ? colour::Teal : colour::Charcoal;
-            e.fore = col.id == NOM ? colour::White : col.id == RAISON ? colour::LightCyan : colour::Orange;
+            e.back = backOf(col.id);
+            e.fore = foreOf(col.id);
             e.fontPt = 8.25;
             e.minFontPt = 7.5;
         }
@@ -180,6 +188,29 @@ CopiesScreen::CopiesScreen(const SeasonStore &store, DesktopServices &services, 
     helpText(MINIMISER, u"Réduire la fenêtre"_s);
 }
 
+bool CopiesScreen::tabStop(const QString &name, int index) const {
+    if (name == JOURNEE || name == DATE || name == RAISON)
+        return false;
+    if (name == NOM)
+        return at(NOM, index).visible && Screen::tabStop(name, index);
+    return Screen::tabStop(name, index);
+}
+
+QString CopiesScreen::accessibleName(const QString &name, int index) const {
+    if (name == NOM && index >= 1) {
+        if (!at(NOM, index).visible)
+            return {};
+        QStringList parts;
+        for (size_t c = 0; c < 4; ++c) {
+            const QString text = at(columns()[c].id, index).caption;
+            if (!text.isEmpty())
+                parts.append(c == 0 ? text : at(ENTETE, int(c) + 1).caption + u" : "_s + text);
+        }
+        return parts.join(u", "_s);
+    }
+    return Screen::accessibleName(name, index);
+}
+
 QString CopiesScreen::normalTitle() const {
     return u"  "_s + editionTitle() +
            (m_kind == Kind::Backups ? u"  SAUVEGARDES ET CHARGEMENTS"_s : u"  CORBEILLE"_s);
@@ -233,8 +264,8 @@ void CopiesScreen::draw() {
             cell.caption = shown ? texts[c] : QString();
             const bool isPicked = shown && i == m_picked;
             // The picked row in the list's highlight; the others as laid out.
-            cell.back = isPicked ? OptRgb(colour::Yellow) : OptRgb{};
-            cell.fore = isPicked ? OptRgb(colour::Black) : OptRgb{};
+            cell.back = isPicked ? colour::Yellow : backOf(columns()[c].id);
+            cell.fore = isPicked ? colour::Black : foreOf(columns()[c].id);
         }
     }
     at(PAGE).caption = u"Page "_s + QString::number(m_page) + u" / "_s + QString::number(pages());

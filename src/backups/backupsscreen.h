@@ -16,6 +16,10 @@ public:
     int picked() const { return m_picked; }
     int page() const { return m_page; }
 
+    // A row is one Tab stop, its name cell, named with the whole row.
+    bool tabStop(const QString &name, int index) const override;
+    QString accessibleName(const QString &name, int index) const override;
+
 protected:
     CopiesScreen(const SeasonStore &store, DesktopServices &services, Kind kind);
     void onOpen() override;
@@ -23,6 +27,7 @@ protected:
 
 private:
     Control &at(ControlId id, int index = 0) { return controls()(id, index); }
+    const Control &at(ControlId id, int index = 0) const { return controls()(id, index); }
     void read();
     void draw();
     void pick(int row);
