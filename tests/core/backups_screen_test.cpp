@@ -56,7 +56,7 @@ std::optional<Navigation> openFromConsole(TempSeason &season, ControlId entry, b
     ConsoleModel console(season.store(), services);
     console.start();
     if (launch)
-        console.click(console::ids::LANCEMENT.toString(), 0);
+        console.click(ids::console::LANCEMENT.toString(), 0);
     services.clear();
     console.click(entry.toString(), 0);
     return console.takeNavigation();
@@ -65,7 +65,7 @@ std::optional<Navigation> openFromConsole(TempSeason &season, ControlId entry, b
 TEST(BackupsScreen, BetweenTwoMatchDaysTheConsoleClosesAndACopyMadeNowLoadsBackWhole) {
     TempSeason season = TempSeason::shipped();
     test::playMatchDays(season, 1);
-    const std::optional<Navigation> nav = openFromConsole(season, console::ids::Sauvegardes, false);
+    const std::optional<Navigation> nav = openFromConsole(season, ids::console::Sauvegardes, false);
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, QString(screens::kBackups));
     EXPECT_EQ(nav->leave, Leave::Close);
@@ -116,7 +116,7 @@ TEST(BackupsScreen, WhileAMatchDayIsEnteredTheConsoleHidesAndNoCopyIsLoaded) {
         Opened<BackupsModel> before(season);
         before.click(id::SAUVER);
     }
-    const std::optional<Navigation> nav = openFromConsole(season, console::ids::Sauvegardes, true);
+    const std::optional<Navigation> nav = openFromConsole(season, ids::console::Sauvegardes, true);
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->leave, Leave::Hide);
     EXPECT_EQ(season.season().readNumber(file::SUITE), 1);
@@ -185,7 +185,7 @@ TEST(BackupsScreen, ACopyPutInTheBinIsListedThereLoadsBackAndGoesWhenTheBinIsEmp
     season.write(u"CLASREP.endommage-19970901-101500"_s, "x\r\n");
     test::playMatchDays(season, 1);
 
-    const std::optional<Navigation> nav = openFromConsole(season, console::ids::Corbeille, false);
+    const std::optional<Navigation> nav = openFromConsole(season, ids::console::Corbeille, false);
     ASSERT_TRUE(nav);
     EXPECT_EQ(nav->target, QString(screens::kBin));
     Opened<BinModel> bin(season);

@@ -2,6 +2,7 @@
 // background, it is announced to assistive technology, and every text fits it; the scorer entry
 // reads at 1x.
 #include "accesstable.h"
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include "screens/registry.h"
@@ -20,7 +21,7 @@ namespace {
 
 class HelpLine : public test::ConsoleScreen {
 protected:
-    QString help() const { return console.controls()(u"Message").caption; }
+    QString help() const { return console.controls()(ids::console::Message).caption; }
     void pointAt(const QString &name, int index = 0, QPoint at = {}) {
         QWidget *w = view.control(name, index);
         ASSERT_TRUE(w && w->isVisible()) << name.toStdString();
@@ -68,7 +69,7 @@ TEST_F(HelpLine, SpeaksItsTextAsThePointerMoves) {
         EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), spoken);
     }
     // The stored caption spells the word out: read as a word.
-    console.controls()(u"Message").caption = u"M E S S A G E S"_s;
+    console.controls()(ids::console::Message).caption = u"M E S S A G E S"_s;
     view.sync(false);
     EXPECT_EQ(a->text(QAccessible::Name), u"Messages"_s);
 }
@@ -93,7 +94,7 @@ TEST_F(HelpLine, EveryHelpTextFitsTheLine) {
           << u"Pour certains c'est la fête, mais les autres ? ? ?"_s;
     ControlWidget *line = widget(u"Message"_s);
     for (const QString &t : texts) {
-        console.controls()(u"Message").caption = t;
+        console.controls()(ids::console::Message).caption = t;
         view.sync(false);
         const FittedCaption fitted = line->fittedCaption();
         EXPECT_TRUE(fitted.fits) << t.toStdString();

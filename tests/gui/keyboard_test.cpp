@@ -1,6 +1,7 @@
 // The console by keyboard alone: every command reached by Tab and pressed by Space, Return or
 // keypad Enter, arrows between neighbours, the focus following the panels, the help line
 // following the user's own focus moves only.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include <QAccessible>
@@ -44,7 +45,7 @@ protected:
             press(Qt::Key_Tab);
         ASSERT_EQ(focused(), key) << "not reached by Tab";
     }
-    QString help() const { return console.controls()(u"Message").caption; }
+    QString help() const { return console.controls()(ids::console::Message).caption; }
 };
 
 TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
@@ -191,7 +192,7 @@ TEST_F(ConsoleKeyboard, TheHelpLineFollowsTheUsersFocusMovesOnly) {
     EXPECT_EQ(help(), u"Pour lancer la journée n° 1"_s);
 
     // The launch moves the focus to the board: the help line stays as the user left it.
-    console.controls()(u"Message").caption = u"avant"_s;
+    console.controls()(ids::console::Message).caption = u"avant"_s;
     view.sync();
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), u"EQUIPE(1)"_s);

@@ -1,6 +1,7 @@
 // The real program and its window at their ends: killed after its start-up, ended by a signal,
 // refused a display mode under a real X server; and the console's window holding every click
 // and tick while a sound plays.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "shell/windowconventions.h"
 #include "support/fakeservices.h"
@@ -102,7 +103,7 @@ TEST_F(RealProgram, AKilledRunIsTakenBackAndTheNextCopyStarts) {
         ConsoleModel console(season.store(), services);
         console.start();
         EXPECT_EQ(console.context().state.dayNumber, 1);
-        EXPECT_EQ(console.controls()(u"LANCEMENT").caption, u"Lancement de la journée n° 1"_s);
+        EXPECT_EQ(console.controls()(ids::console::LANCEMENT).caption, u"Lancement de la journée n° 1"_s);
         EXPECT_TRUE(services.messages.isEmpty());
         console.endWithoutQuit();
         EXPECT_EQ(season.season().readStandingsDay(), 0);
@@ -381,7 +382,7 @@ protected:
         ASSERT_NE(w, nullptr) << name.toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    const Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    const Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
 
     TempSeason season;
     SoundWithEvents services;
@@ -395,9 +396,9 @@ TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled) {
     services.duringNextSound = [&] { clickOn(u"EQUIPE"_s, 3); };
     clickOn(u"EQUIPE"_s, 1); // the goal sound plays
     ASSERT_TRUE(services.sounds.contains(u"BUT"_s));
-    EXPECT_EQ(c(u"BUT", 1).caption, u"1"_s);
-    EXPECT_EQ(c(u"BUT", 3).caption, u"0"_s);
-    EXPECT_EQ(c(u"BUTS").caption, u"1"_s);
+    EXPECT_EQ(c(ids::console::BUT, 1).caption, u"1"_s);
+    EXPECT_EQ(c(ids::console::BUT, 3).caption, u"0"_s);
+    EXPECT_EQ(c(ids::console::BUTS).caption, u"1"_s);
 }
 
 TEST_F(ConsoleWindow, TheFullTitleComesBackOnceRestoredButNotWhileASoundPlays) {

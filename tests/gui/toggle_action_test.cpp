@@ -15,6 +15,9 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
+inline constexpr ControlId CASE{u"CASE"};
+inline constexpr ControlId CHOIX{u"CHOIX"};
+
 const LayoutTable &boxesLayout() {
     static const LayoutTable table = [] {
         LayoutBuilder b;
@@ -35,13 +38,13 @@ public:
         : Screen(store, services, u"ESSAI"_s, boxesLayout(), 3100, 2000) {
         route(u"CASE"_s, [this](int) {
             clicks.append(u"CASE"_s);
-            c(u"CASE"_s).checked = !c(u"CASE"_s).checked;
+            c(CASE).checked = !c(CASE).checked;
         });
         route(u"FIGE"_s, [this](int) { clicks.append(u"FIGE"_s); });
         route(u"CHOIX"_s, [this](int i) {
             clicks.append(u"CHOIX"_s + QString::number(i));
             for (int k = 1; k <= 2; ++k)
-                c(u"CHOIX"_s, k).checked = k == i;
+                c(CHOIX, k).checked = k == i;
         });
     }
     QStringList clicks;
@@ -115,7 +118,7 @@ TEST_F(ToggleAction, ReachesTheModelAsAClickAndShowsWhatTheModelDecides) {
         EXPECT_EQ(box(u"FIGE"_s)->isChecked(), s.figeOn);
         EXPECT_EQ(box(u"CHOIX"_s, 1)->isChecked(), s.firstOn);
         EXPECT_EQ(box(u"CHOIX"_s, 2)->isChecked(), s.secondOn);
-        EXPECT_EQ(screen.controls()(u"CASE"_s).checked, s.caseOn);
+        EXPECT_EQ(screen.controls()(CASE).checked, s.caseOn);
     }
 }
 
