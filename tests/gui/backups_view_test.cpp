@@ -92,5 +92,57 @@ TEST(BackupsView, ACopyIsMadePickedAndLoadedByThePointer) {
     bin.snapshot(u"corbeille.png"_s);
 }
 
+// What assistive technology sees: one Tab stop per row (its name cell, named with the whole row),
+// the other cells answer the pointer only; an empty row is neither named nor reached.
+TEST(BackupsView, EveryControlAsAssistiveTechnologySeesIt) {
+    TempSeason season = TempSeason::shipped();
+    Shown<BackupsModel> screen(season);
+    screen.clickOn(id::SAUVER);
+    using R = QAccessible::Role;
+    using test::fixed;
+    const QString pick = u"Choisir cette sauvegarde"_s;
+    const QString name = u"1997-98_1997-09-07_20h30"_s;
+    auto onRowOne = [](const QString &text) { return [text](int i) { return i == 1 ? text : QString(); }; };
+    const QList<test::AccessRow> rows = {
+        {id::FOND.toString(), R::Grouping, false, fixed({}), fixed({})},
+        {id::LISTE.toString(), R::Grouping, false, fixed({}), fixed({})},
+        {id::TITRE.toString(), R::StaticText, false, fixed(u"SAUVEGARDES / CHARGEMENTS"_s), fixed({})},
+        {id::ENTETE.toString(), R::StaticText, false,
+         [](int i) {
+             return QStringList{u"Sauvegarde"_s, u"Journée"_s, u"Faite le"_s, u"Origine"_s}.value(i - 1);
+         },
+         fixed({}), 1, 4},
+        {id::NOM.toString(), R::Button, false,
+         onRowOne(name + u", Journée : 0, Faite le : 07/09/1997 20:30, Origine : demandée"_s), fixed(pick), 1,
+         ids::backups::kRows, [](int i) { return i == 1; }},
+        {id::JOURNEE.toString(), R::Button, false, onRowOne(u"0"_s), fixed(pick), 1, ids::backups::kRows},
+        {id::DATE.toString(), R::Button, false, onRowOne(u"07/09/1997 20:30"_s), fixed(pick), 1,
+         ids::backups::kRows},
+        {id::RAISON.toString(), R::Button, false, onRowOne(u"demandée"_s), fixed(pick), 1,
+         ids::backups::kRows},
+        {id::PAGEPREC.toString(), R::Button, true, fixed(u"Page précédente"_s),
+         fixed(u"Page précédente de la liste"_s)},
+        {id::PAGE.toString(), R::StaticText, false, fixed(u"Page 1 / 1"_s), fixed({})},
+        {id::PAGESUIV.toString(), R::Button, true, fixed(u"Page suivante"_s),
+         fixed(u"Page suivante de la liste"_s)},
+        {id::ETAT.toString(), R::StaticText, false, fixed(u"Saison sauvegardée dans « "_s + name + u" »."_s),
+         fixed({})},
+        {id::SAUVER.toString(), R::Button, true, fixed(u"Sauvegarder maintenant"_s),
+         fixed(u"Copier maintenant toute la saison"_s)},
+        {id::CHARGER.toString(), R::Button, true, fixed(u"Charger la sauvegarde"_s),
+         fixed(u"Remplacer la saison par la sauvegarde choisie"_s)},
+        {id::SUPPRIMER.toString(), R::Button, true, fixed(u"Mettre à la corbeille"_s),
+         fixed(u"Mettre la sauvegarde choisie à la corbeille"_s)},
+        {id::DATES.toString(), R::StaticText, false, fixed(u"07/09/1997"_s), fixed({})},
+        {id::HORLOGE.toString(), R::StaticText, false, fixed({}), fixed({})},
+        {id::RETOUR.toString(), R::Button, true, fixed(u"Retour"_s), fixed(u"Retour"_s)},
+        {id::MESSAGE.toString(), R::StatusBar, false, fixed(u"Messages"_s), fixed({})},
+        {id::MINIMISER.toString(), R::Button, true, fixed(u"Réduire"_s), fixed(u"Réduire la fenêtre"_s)},
+        {id::IMP.toString(), R::Button, true, fixed(u"Imprimer"_s), fixed(u"Imprimer cet écran"_s)},
+    };
+    test::expectAccessTable(screen.view, screen.model, rows);
+    test::expectAccessRules(screen.view, screen.model);
+}
+
 } // namespace
 } // namespace golazium
