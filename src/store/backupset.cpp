@@ -233,7 +233,8 @@ QString whyText(Why why) {
 Made save(const SeasonStore &store, const QString &into, Why why, const QDateTime &now) {
     FileSystem &fs = store.fileSystem();
     Made made;
-    if (!QFileInfo(into).isDir() && !makeFolder(into)) {
+    const bool newFolder = !QFileInfo(into).isDir();
+    if (newFolder && !makeFolder(into)) {
         made.written = failure(into, errno);
         return made;
     }
@@ -242,15 +243,16 @@ Made save(const SeasonStore &store, const QString &into, Why why, const QDateTim
     const QString name = freeName(into, label + u'_' + now.toString(u"yyyy-MM-dd_HH'h'mm"_s));
     const QString staged = into + u"/."_s + name + u'.' + QString::number(::getpid()) + u".golazium-tmp"_s;
     QDir(staged).removeRecursively();
-    if (!makeFolder(staged)) {
-        made.written = failure(into, errno);
-        return made;
-    }
+    // A copy not made leaves nothing: not even the folder it would have opened.
     auto fail = [&](const QString &file, int error) {
         QDir(staged).removeRecursively();
+        if (newFolder)
+            QDir().rmdir(into);
         made.written = failure(file, error);
         return made;
     };
+    if (!makeFolder(staged))
+        return fail(into, errno);
     for (const QString &f : seasonFiles(store.directory())) {
         // A file that cannot be read is damage the start-up tells; the copy goes without it.
         const std::optional<QByteArray> bytes = store.readPath(store.directory() + u'/' + f);
@@ -272,8 +274,7 @@ Made save(const SeasonStore &store, const QString &into, Why why, const QDateTim
     if (!syncFolder(fs, into)) {
         const int error = errno;
         QDir(target).removeRecursively();
-        made.written = failure(into, error);
-        return made;
+        return fail(into, error);
     }
     made.path = target;
     return made;
