@@ -52,27 +52,26 @@ TEST_F(ConsoleMenusView, APlaceholderEntryAnswersTheNoticeAndStaysPut) {
 TEST_F(ConsoleMenusView, EveryMenuPanelFitsTheMenuArea) {
     const QRect area = view.control(id::Menu.toString())->geometry();
     struct Road {
-        QStringList clicks; // from the main menu to the panel
-        QString panel;
-        QStringList back; // from the panel to the main menu
+        QList<ControlId> clicks; // from the main menu to the panel
+        ControlId panel;
+        QList<ControlId> back; // from the panel to the main menu
     };
     const QList<Road> roads = {
-        {{u"Modif"_s}, u"modifications"_s, {u"RETMOD"_s}},
-        {{u"Statistiques"_s}, u"STATS"_s, {u"RETSTATS"_s}},
-        {{u"config"_s}, u"CONFIGURATION"_s, {u"RETCONFIG"_s}},
-        {{u"config"_s, u"INITIALISATION"_s, u"RésolAffichage"_s},
-         u"initge"_s,
-         {u"retourinitge"_s, u"RETCONFIG"_s}},
-        {{u"AIDE"_s}, u"AIDES"_s, {u"RETOURAIDES"_s}},
-        {{u"DIVERS"_s}, u"DIV"_s, {u"RETOURDIVERS"_s}},
-        {{}, u"Menu"_s, {}},
+        {{id::Modif}, id::modifications, {id::RETMOD}},
+        {{id::Statistiques}, id::STATS, {id::RETSTATS}},
+        {{id::config}, id::CONFIGURATION, {id::RETCONFIG}},
+        {{id::config, id::INITIALISATION, id::ResolAffichage}, id::initge, {id::retourinitge, id::RETCONFIG}},
+        {{id::AIDE}, id::AIDES, {id::RETOURAIDES}},
+        {{id::DIVERS}, id::DIV, {id::RETOURDIVERS}},
+        {{}, id::Menu, {}},
     };
     for (const Road &road : roads) {
-        for (const QString &c : road.clicks)
+        const QString panel = road.panel.toString();
+        for (const ControlId c : road.clicks)
             clickOn(c);
-        QWidget *p = view.control(road.panel);
-        ASSERT_TRUE(p->isVisible()) << road.panel.toStdString();
-        EXPECT_EQ(p->geometry(), area) << road.panel.toStdString();
+        QWidget *p = view.control(panel);
+        ASSERT_TRUE(p->isVisible()) << panel.toStdString();
+        EXPECT_EQ(p->geometry(), area) << panel.toStdString();
         // Every control of the panel lies inside it and none covers another.
         QList<QWidget *> shown;
         for (QWidget *w : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -85,10 +84,10 @@ TEST_F(ConsoleMenusView, EveryMenuPanelFitsTheMenuArea) {
                 EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
                     << a << " / " << shown[j]->objectName().toStdString();
         }
-        snapshot(u"console-menu-"_s + road.panel + u".png"_s);
-        for (const QString &c : road.back)
+        snapshot(u"console-menu-"_s + panel + u".png"_s);
+        for (const ControlId c : road.back)
             clickOn(c);
-        ASSERT_TRUE(onScreen(id::Menu)) << road.panel.toStdString();
+        ASSERT_TRUE(onScreen(id::Menu)) << panel.toStdString();
     }
 }
 

@@ -377,9 +377,9 @@ protected:
         console.start();
         view.sync();
     }
-    void clickOn(const QString &name, int index = 0) {
-        QWidget *w = view.control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
+    void clickOn(ControlId name, int index = 0) {
+        QWidget *w = view.control(name.toString(), index);
+        ASSERT_NE(w, nullptr) << name.toString().toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
     }
     const Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
@@ -391,10 +391,10 @@ protected:
 };
 
 TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled) {
-    clickOn(u"LANCEMENT"_s);
+    clickOn(ids::console::LANCEMENT);
     ASSERT_TRUE(console.context().state.launched);
-    services.duringNextSound = [&] { clickOn(u"EQUIPE"_s, 3); };
-    clickOn(u"EQUIPE"_s, 1); // the goal sound plays
+    services.duringNextSound = [&] { clickOn(ids::console::EQUIPE, 3); };
+    clickOn(ids::console::EQUIPE, 1); // the goal sound plays
     ASSERT_TRUE(services.sounds.contains(u"BUT"_s));
     EXPECT_EQ(c(ids::console::BUT, 1).caption, u"1"_s);
     EXPECT_EQ(c(ids::console::BUT, 3).caption, u"0"_s);
@@ -404,7 +404,7 @@ TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled) {
 TEST_F(ConsoleWindow, TheFullTitleComesBackOnceRestoredButNotWhileASoundPlays) {
     const QString full = view.windowTitle();
     const QString minimised = windowconventions::minimisedTitle(u"DEMARRE");
-    clickOn(u"MINIMISER"_s);
+    clickOn(ids::console::MINIMISER);
     EXPECT_TRUE(view.isMinimized());
     EXPECT_EQ(view.windowTitle(), minimised);
 

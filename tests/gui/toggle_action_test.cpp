@@ -1,5 +1,6 @@
 // A screen reader's "Toggle" on a check box or an option button is a click: the model hears it
 // and decides the state, as it does for the pointer and the keyboard.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include "shell/layoutbuilder.h"
@@ -126,12 +127,12 @@ TEST_F(ToggleAction, ReachesTheModelAsAClickAndShowsWhatTheModelDecides) {
 using ConsoleToggle = test::ConsoleScreen;
 
 TEST_F(ConsoleToggle, APostponementBoxToggledOpensItsReasons) {
-    clickOn(u"MATCH_REPORTES"_s);
-    ASSERT_TRUE(onScreen(u"REPORTE"_s));
-    toggle(button(u"REPORT"_s, 3));
-    EXPECT_TRUE(onScreen(u"raisreport"_s));
-    clickOn(u"resrep"_s, 1);
-    EXPECT_TRUE(button(u"REPORT"_s, 3)->isChecked());
+    clickOn(ids::console::MATCH_REPORTES);
+    ASSERT_TRUE(onScreen(ids::console::REPORTE));
+    toggle(button(ids::console::REPORT, 3));
+    EXPECT_TRUE(onScreen(ids::console::raisreport));
+    clickOn(ids::console::resrep, 1);
+    EXPECT_TRUE(button(ids::console::REPORT, 3)->isChecked());
     EXPECT_EQ(season.season().readPostponedList().entries.size(), 1);
 }
 
