@@ -253,13 +253,43 @@ Made save(const SeasonStore &store, const QString &into, Why why, const QDateTim
     };
     if (!makeFolder(staged))
         return fail(into, errno);
+    // Every file written and its writeback started before the first sync, so that the syncs wait
+    // on writes already under way rather than one after another.
+    struct Open {
+        QString name;
+        int fd;
+    };
+    QVector<Open> written;
+    auto closeAll = [&] {
+        for (const Open &o : std::as_const(written))
+            fs.close(o.fd);
+        written.clear();
+    };
     for (const QString &f : seasonFiles(store.directory())) {
         // A file that cannot be read is damage the start-up tells; the copy goes without it.
         const std::optional<QByteArray> bytes = store.readPath(store.directory() + u'/' + f);
         if (!bytes)
             continue;
-        if (!writeNewFile(fs, staged + u'/' + f, *bytes))
-            return fail(into + u'/' + name + u'/' + f, errno);
+        const int fd =
+            fs.open(encoded(staged + u'/' + f).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            written.append({f, fd});
+        if (fd < 0 || !writeAll(fs, fd, *bytes)) {
+            const int error = errno;
+            closeAll();
+            return fail(into + u'/' + name + u'/' + f, error);
+        }
+        fs.startWriteback(fd);
+    }
+    while (!written.isEmpty()) {
+        const Open o = written.takeFirst();
+        const bool synced = fs.sync(o.fd, false) == 0;
+        const int error = errno;
+        const bool closed = fs.close(o.fd) == 0;
+        if (!synced || !closed) {
+            closeAll();
+            return fail(into + u'/' + name + u'/' + o.name, synced ? errno : error);
+        }
     }
     const QByteArray marker = kMarkerHeader + "\n" + label.toUtf8() + "\n" +
                               now.toString(Qt::ISODate).toLatin1() + "\n" + whyCode(why).toLatin1() + "\n";
