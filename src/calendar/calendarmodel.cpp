@@ -2,6 +2,7 @@
 
 #include "calendar/calendarids.h"
 #include "calendar/calendarlayout.h"
+#include "store/backupset.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
 
@@ -104,6 +105,7 @@ void CalendarModel::onOpen() {
         return;
     }
     m_n = m_first;
+    m_copied = false;
     m_seasonLabel = m_season.readText(file::SAISON);
     m_years = seasonYears(m_seasonLabel);
     c(id::jourdate).caption = dateLabel(m_services.now().date());
@@ -237,6 +239,18 @@ void CalendarModel::writeShownDay() {
         // JOURINIT is the season before match day 1: the same content.
         day.number = 0;
         change.writeMatchDay(day, FigureForm::Number);
+    }
+    if (!m_copied && backup::changesAnything(m_store, change)) {
+        const backup::Made copy = backup::saveBefore(m_store, backup::Why::BeforeCalendar);
+        if (!copy.written) {
+            m_writeFailed = true;
+            box(40,
+                u"La copie de la saison avant le changement du calendrier a échoué ("_s + copy.written.error +
+                    u").   Le calendrier n'est pas modifié."_s,
+                Icon::Exclamation);
+            return;
+        }
+        m_copied = true;
     }
     const WriteResult r = change.commit();
     m_writeFailed = !r;

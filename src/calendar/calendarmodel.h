@@ -69,6 +69,7 @@ private:
     bool m_annulerShown = false;
     bool m_choosing = false;
     bool m_writeFailed = false;
+    bool m_copied = false; // the season copied before this opening's first change
     int m_lo = 0, m_hi = 0;
 };
 

@@ -261,6 +261,9 @@ private:
     bool openCalendar();
     // saisieserrones: between two match days only; a match day under way is cancelled first.
     bool openCorrections();
+    // The copies of the season: between two match days the console closes (CLASSE saved) so that
+    // a copy loaded is read afresh; while one is entered it hides and says so in SUITE.
+    bool openBackups(const QString &screen);
     // SaisieDesJoueurs while the scorer entry is open: a notice instead of the squads screen.
     void squadsWhileScorerOpen();
     ConsoleContext &context;

@@ -30,6 +30,10 @@ bool HandOver::click(const QString &name) {
         return openCalendar();
     case Kind::Corrections:
         return openCorrections();
+    case Kind::Backups:
+        if (context.controls(id::LANCEMENT).caption != parts.launchQuit.returnCaption())
+            return openBackups(screen);
+        break;
     default:
         break;
     }
@@ -51,6 +55,7 @@ bool HandOver::click(const QString &name) {
             writeShownFixtures(told, true);
         break;
     case Kind::Statistics:
+    case Kind::Backups:
         writeInProgress(told);
         break;
     default:
@@ -82,6 +87,15 @@ bool HandOver::openCalendar() {
     SeasonChange change(context.season);
     change.writeStandings(StoredTable{context.state.storedDayNumber, context.table.currentRows()});
     closeWith(change, screens::kCalendar);
+    return true;
+}
+
+bool HandOver::openBackups(const QString &screen) {
+    context.click();
+    SeasonChange change(context.season);
+    change.writeStandings(StoredTable{context.state.storedDayNumber, context.table.currentRows()});
+    change.writeInProgress(0);
+    closeWith(change, screen);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/registry.h"
 
+#include "backups/backupsscreen.h"
 #include "calendar/calendarmodel.h"
 #include "clubs/infosmodel.h"
 #include "clubs/playersmodel.h"
@@ -69,6 +70,8 @@ const std::vector<Entry> &entries() {
         {kLastSeasons, &makeOf<LastSeasonsModel>, {u"dernièresSaisons"_s}, H::Statistics},
         {kHonours, &makeOf<HonoursModel>, {u"Palmarès"_s}, H::Statistics},
         {kRankingsHonours, &makeOf<RankingsHonoursModel>},
+        {kBackups, &makeOf<BackupsModel>, {u"Sauvegardes"_s}, H::Backups, false},
+        {kBin, &makeOf<BinModel>, {u"Corbeille"_s}, H::Backups, false},
     };
     return all;
 }

@@ -1,4 +1,5 @@
 #include "shared/reinit.h"
+#include "store/backupset.h"
 
 #include "store/filenames.h"
 #include "store/latestatus.h"
@@ -70,6 +71,12 @@ WriteResult commitChanged(const Season &season, const SeasonChange &change, cons
             changed.remove(name);
         else if (store.readPath(store.pathOf(name)) != *bytes)
             changed.replace(name, *bytes);
+    }
+    // The season as it stood goes aside first: no re-initialisation without its copy.
+    if (!changed.isEmpty()) {
+        const backup::Made copy = backup::saveBefore(store, backup::Why::BeforeReinit);
+        if (!copy.written)
+            return copy.written;
     }
     for (const QString &name : removedWith)
         changed.remove(name);

@@ -63,6 +63,8 @@ inline constexpr ScreenName kRankingsChart{u"COURBEGEN"}; // from GENERAL, back 
 inline constexpr ScreenName kLastSeasons{u"DIXSAISONS"};
 inline constexpr ScreenName kHonours{u"PALMARES"};
 inline constexpr ScreenName kRankingsHonours{u"PALMARESGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kBackups{u"SAUVEGARDES"};
+inline constexpr ScreenName kBin{u"CORBEILLE"};
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {
@@ -74,6 +76,7 @@ enum class HandOver {
     Calendar,    // refused while a match day is entered; the console closes
     Corrections, // only between two match days (one under way is cancelled); the console closes
     Statistics,  // SUITE: a match day under way counts with its scores now
+    Backups,     // between two match days the console closes (CLASSE saved); else SUITE at 1
 };
 
 using Maker = std::unique_ptr<Screen> (*)(const SeasonStore &, DesktopServices &);

@@ -120,7 +120,7 @@ bool changeTag(QByteArrayView tag) {
 }
 
 bool seasonFileName(QByteArrayView name) {
-    // A record file (letters and digits, JOUR12, CLASSE), or the copy of a damaged one
+    // A record file (letters and digits, JOUR12, CLASSE, an archive CLA96-97), or the copy of a damaged one
     // (NAME.endommage-AAAAMMJJ-HHMMSS, and -2, -3 for a second copy in the same second).
     const QByteArrayView copy = ".endommage-";
     qsizetype i = 0;
@@ -128,6 +128,10 @@ bool seasonFileName(QByteArrayView name) {
         return false;
     while (i < name.size() && std::isalnum(uchar(name[i])))
         ++i;
+    // The archives of past seasons: CLA96-97, SCO96-97.
+    if (i + 3 <= name.size() && name[i] == '-' && std::isdigit(uchar(name[i + 1])) &&
+        std::isdigit(uchar(name[i + 2])))
+        i += 3;
     if (i == name.size())
         return true;
     if (!name.sliced(i).startsWith(copy) || i + copy.size() == name.size())

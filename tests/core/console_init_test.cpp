@@ -3,6 +3,7 @@
 // console closed and opened afresh once the files are rewritten.
 #include "console/consoleids.h"
 #include "console/consolemodel.h"
+#include "store/backupset.h"
 #include "support/fakeservices.h"
 #include "support/scriptedfilesystem.h"
 #include "support/storedstates.h"
@@ -233,10 +234,12 @@ TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere) {
     StoredTable t = base.season().readStandings();
     t.matchDay = kCurrent - 1;
     base.season().writeStandings(t);
+    // The copy of the season a command makes first stays, whether the command goes through or not.
     const auto everyFile = [](const TempSeason &season, bool withMarker = true) {
         Files files;
         for (const QString &f : season.files())
-            if (withMarker || f != LaunchQuit::runMarkerName())
+            if ((withMarker || f != LaunchQuit::runMarkerName()) &&
+                f != QLatin1StringView(backup::kBackupsFolder))
                 files.insert(f, season.bytes(f));
         return files;
     };

@@ -3,6 +3,7 @@
 // afterwards; every other file must be left byte for byte as it was. GOLAZIUM_WRITE_REFERENCE=1
 // writes the program's output into the folders: read the diff before committing it.
 #include "shared/reinit.h"
+#include "store/backupset.h"
 #include "support/lateentryroad.h"
 #include "support/postponedroad.h"
 #include "support/roads.h"
@@ -101,8 +102,18 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays) {
     const QStringList expectedChanged = ref.entryList(QDir::Files);
     ASSERT_FALSE(expectedChanged.isEmpty()) << "no reference folder " << ref.path().toStdString();
     QStringList names = before.keys();
+    // The season as it stood is copied aside first.
+    names.append(QString::fromLatin1(backup::kBackupsFolder));
     names.sort();
     EXPECT_EQ(season.files(), names) << "files were added or removed";
+    const QVector<backup::Entry> copies = backup::list(backup::backupsFolder(season.store()));
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0].why, backup::Why::BeforeReinit);
+    for (const QString &f : backup::seasonFiles(copies[0].path)) {
+        QFile copy(copies[0].path + u'/' + f);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), before.value(f)) << f.toStdString() << " not as before in the copy";
+    }
     for (const QString &f : season.files()) {
         SCOPED_TRACE(f.toStdString());
         if (expectedChanged.contains(f)) {

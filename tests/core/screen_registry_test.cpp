@@ -61,8 +61,9 @@ TEST(ScreenRegistry, EachConsoleEntryOfALineOpensItsScreen) {
             const std::optional<Navigation> nav = console.takeNavigation();
             ASSERT_TRUE(nav);
             EXPECT_EQ(nav->target, e.name);
-            const bool closes =
-                e.handOver == screens::HandOver::Calendar || e.handOver == screens::HandOver::Corrections;
+            const bool closes = e.handOver == screens::HandOver::Calendar ||
+                                e.handOver == screens::HandOver::Corrections ||
+                                e.handOver == screens::HandOver::Backups;
             EXPECT_EQ(nav->leave, closes ? Leave::Close : Leave::Hide);
             ++checked;
         }
