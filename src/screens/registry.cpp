@@ -7,6 +7,7 @@
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "cups/europemodel.h"
+#include "journal/journalscreen.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
 #include "scorers/rankingscreen.h"
@@ -60,6 +61,7 @@ const std::vector<Entry> &entries() {
         {kCurrentRuns, &makeOf<CurrentRunsModel>},
         {kRecords, &makeOf<RecordsModel>, {u"Records"_s}, H::Statistics},
         {kRankingsRecords, &makeOf<RankingsRecordsModel>},
+        {kJournal, &makeOf<JournalScreenModel>, {u"JournalDesSaisies"_s}},
     };
     return all;
 }

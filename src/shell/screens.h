@@ -56,6 +56,7 @@ inline constexpr ScreenName kRuns{u"SERIES"};
 inline constexpr ScreenName kCurrentRuns{u"SERIESGEN"}; // from GENERAL, back to it
 inline constexpr ScreenName kRecords{u"RECORDS"};
 inline constexpr ScreenName kRankingsRecords{u"RECORDSGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kJournal{u"JOURNAL"};
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {

@@ -63,4 +63,7 @@ inline const QString HORAIRES = QStringLiteral("HORAIRES");
 // Who scored each goal.
 inline const QString BUTEURS = QStringLiteral("BUTEURS");
 
+// The entry log: season-wide actions, and followed by the number those of a match day.
+inline const QString JOURNAL = QStringLiteral("JOURNAL");
+
 } // namespace golazium::file

@@ -101,6 +101,7 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays) {
     const QStringList expectedChanged = ref.entryList(QDir::Files);
     ASSERT_FALSE(expectedChanged.isEmpty()) << "no reference folder " << ref.path().toStdString();
     QStringList names = before.keys();
+    names.append(u"JOURNAL"_s); // the command's line opens the season's entry log
     names.sort();
     EXPECT_EQ(season.files(), names) << "files were added or removed";
     for (const QString &f : season.files()) {

@@ -42,7 +42,7 @@ TEST_F(ConsoleMenusView, SubMenuEntriesOpenAndLeaveTheirPanels) {
 TEST_F(ConsoleMenusView, APlaceholderEntryAnswersTheNoticeAndStaysPut) {
     clickOn(ids::DIVERS);
     services.clear();
-    clickOn(ids::JournalDesSaisies);
+    clickOn(ids::Demande);
     ASSERT_EQ(services.messageTexts(), QStringList{kNotice});
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     EXPECT_TRUE(onScreen(ids::DIV));
