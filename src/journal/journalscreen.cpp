@@ -314,7 +314,7 @@ void JournalScreenModel::onOpen() {
     place();
     m_store.damage().clear();
     read();
-    c(id(DATES)).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
+    c(DATES).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
     refreshTitle();
     m_day = -1;
     m_kind = 0;
@@ -381,30 +381,28 @@ void JournalScreenModel::draw() {
                                   fixtureText(line),
                                   values};
         for (int col = 0; col < 6; ++col) {
-            Control &cell = c(id(columns()[col].id), r);
+            Control &cell = c(columns()[col].id, r);
             cell.visible = shown;
             cell.caption = shown ? texts[col] : QString();
         }
         // A correction opens what it changed.
-        c(id(ACTION), r).back =
-            shown && line.kind == JournalKind::Correction ? OptRgb(colour::Navy) : OptRgb();
+        c(ACTION, r).back = shown && line.kind == JournalKind::Correction ? OptRgb(colour::Navy) : OptRgb();
     }
-    c(id(PAGE)).caption = QString::number(m_page) + u" / "_s + QString::number(pages());
-    c(id(PAGEPREC)).enabled = m_page > 1;
-    c(id(PAGESUIV)).enabled = m_page < pages();
+    c(PAGE).caption = QString::number(m_page) + u" / "_s + QString::number(pages());
+    c(PAGEPREC).enabled = m_page > 1;
+    c(PAGESUIV).enabled = m_page < pages();
     const QString days = m_day < 0    ? u"TOUTES LES JOURNEES"_s
                          : m_day == 0 ? u"ACTIONS DE LA SAISON"_s
                                       : u"JOURNEE "_s + QString::number(m_day);
     const QString kinds = m_kind == 0 ? QString() : u"  -  "_s + kindText(JournalKind(m_kind)).toUpper();
-    c(id(TITRE)).caption = u"JOURNAL DES SAISIES  -  "_s + days + kinds + u"  ("_s +
-                           QString::number(m_shown.size()) +
-                           (m_shown.size() > 1 ? u" lignes)"_s : u" ligne)"_s);
+    c(TITRE).caption = u"JOURNAL DES SAISIES  -  "_s + days + kinds + u"  ("_s +
+                       QString::number(m_shown.size()) + (m_shown.size() > 1 ? u" lignes)"_s : u" ligne)"_s);
     for (int d = 1; d <= kMatchDays; ++d)
-        c(id(JOURNEE), d).back = d == m_day ? colour::Yellow : colour::Orange;
-    c(id(TOUTES)).back = m_kind == 0 ? colour::Navy : colour::Teal;
+        c(JOURNEE, d).back = d == m_day ? colour::Yellow : colour::Orange;
+    c(TOUTES).back = m_kind == 0 ? colour::Navy : colour::Teal;
     for (int k = 1; k <= kJournalKinds; ++k)
-        c(id(GENRE), k).back = k == m_kind ? colour::Navy : colour::Teal;
-    c(id(REJOUER)).enabled =
+        c(GENRE, k).back = k == m_kind ? colour::Navy : colour::Teal;
+    c(REJOUER).enabled =
         m_day >= 1 && !journal::replayDay(m_season, m_day, journal::read(m_store, m_day).lines).isEmpty();
 }
 
@@ -439,9 +437,9 @@ void JournalScreenModel::openReplay() {
     m_store.damage().clear();
     if (m_steps.isEmpty())
         return;
-    c(id(LISTE)).visible = false;
-    c(id(SOIREE)).visible = true;
-    c(id(SOIREETITRE)).caption = u"LA SOIREE DE LA JOURNEE "_s + QString::number(m_day);
+    c(LISTE).visible = false;
+    c(SOIREE).visible = true;
+    c(SOIREETITRE).caption = u"LA SOIREE DE LA JOURNEE "_s + QString::number(m_day);
     showStep(1);
 }
 
@@ -452,12 +450,11 @@ void JournalScreenModel::showStep(int step) {
     const journal::ReplayStep &s = m_steps[m_step - 1];
     m_replayGrid.showAndColour(s.table, m_day);
     m_replayGrid.colourPlaceZones(16);
-    c(id(BUTNUM)).caption = QString::number(m_step) + u" / "_s + QString::number(m_steps.size());
-    c(id(BUTTEXTE)).caption = s.line.time.toString(u"HH:mm:ss"_s) + u"   "_s + kindText(s.line.kind) +
-                              u"\n"_s + fixtureText(s.line) + u"\n"_s + s.line.before + u" → "_s +
-                              s.line.after;
-    c(id(BUTPREC)).enabled = m_step > 1;
-    c(id(BUTSUIV)).enabled = m_step < int(m_steps.size());
+    c(BUTNUM).caption = QString::number(m_step) + u" / "_s + QString::number(m_steps.size());
+    c(BUTTEXTE).caption = s.line.time.toString(u"HH:mm:ss"_s) + u"   "_s + kindText(s.line.kind) + u"\n"_s +
+                          fixtureText(s.line) + u"\n"_s + s.line.before + u" → "_s + s.line.after;
+    c(BUTPREC).enabled = m_step > 1;
+    c(BUTSUIV).enabled = m_step < int(m_steps.size());
 }
 
 void JournalScreenModel::openComparison(int row) {
@@ -472,10 +469,10 @@ void JournalScreenModel::openComparison(int row) {
         box(40, u"Les classements de cette correction ne peuvent pas être lus."_s, Icon::Exclamation);
         return;
     }
-    c(id(LISTE)).visible = false;
-    c(id(ECARTS)).visible = true;
-    c(id(ECARTSTITRE)).caption = u"CORRECTION DE LA JOURNEE "_s + QString::number(line.day) + u"  :  "_s +
-                                 fixtureText(line) + u"  "_s + line.before + u" → "_s + line.after;
+    c(LISTE).visible = false;
+    c(ECARTS).visible = true;
+    c(ECARTSTITRE).caption = u"CORRECTION DE LA JOURNEE "_s + QString::number(line.day) + u"  :  "_s +
+                             fixtureText(line) + u"  "_s + line.before + u" → "_s + line.after;
     showCompared(0);
 }
 
@@ -491,22 +488,22 @@ void JournalScreenModel::showCompared(int at) {
     // The places whose club differs are marked on both sides.
     for (int r = 1; r <= kClubs; ++r) {
         const bool moved = d.before.value(r - 1).club != d.after.value(r - 1).club;
-        for (const QString &club : {u"CLUBSAV"_s, u"CLUBSAP"_s}) {
+        for (const ControlId club : {ControlId(u"CLUBSAV"), ControlId(u"CLUBSAP")}) {
             Control &cell = c(club, r);
             cell.back = moved ? OptRgb(colour::Yellow) : cell.back;
             if (moved)
                 cell.fore = colour::Black;
         }
     }
-    c(id(JOURNUM)).caption = u"Après la journée "_s + QString::number(d.day);
-    c(id(JOURPREC)).enabled = m_comparedAt > 0;
-    c(id(JOURSUIV)).enabled = m_comparedAt < int(m_compared.size()) - 1;
+    c(JOURNUM).caption = u"Après la journée "_s + QString::number(d.day);
+    c(JOURPREC).enabled = m_comparedAt > 0;
+    c(JOURSUIV).enabled = m_comparedAt < int(m_compared.size()) - 1;
 }
 
 void JournalScreenModel::backToList() {
-    c(id(SOIREE)).visible = false;
-    c(id(ECARTS)).visible = false;
-    c(id(LISTE)).visible = true;
+    c(SOIREE).visible = false;
+    c(ECARTS).visible = false;
+    c(LISTE).visible = true;
     filter();
     draw();
 }

@@ -6,6 +6,7 @@
 #include "corrections/correctionsmodel.h"
 #include "journal/journalscreen.h"
 #include "journal/replay.h"
+#include "shared/matchdayids.h"
 #include "shared/reinit.h"
 #include "store/journalfile.h"
 #include "store/seasonchange.h"
@@ -19,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ids = golazium::console::ids;
+namespace cid = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -132,9 +133,9 @@ protected:
     }
     void click(ControlId name, int index = 0) { m_console->click(name.toString(), index); }
     void goalWithoutScorer(int place) {
-        click(ids::EQUIPE, place);
+        click(cid::EQUIPE, place);
         ASSERT_TRUE(m_console->parts().scorer.isOpen());
-        click(ids::annulbuteur);
+        click(cid::annulbuteur);
     }
     QVector<StandingsRow> table() const { return m_console->context().table.currentRows(); }
 
@@ -145,17 +146,17 @@ protected:
 
 TEST_F(JournalEvening, GoalsATakeBackAScorerACorrectionAndAReinitialisationLeaveExactlyTheirLines) {
     start();
-    click(ids::LANCEMENT);
-    click(ids::EQUIPE, kHome);
-    click(ids::NOMJOUEUR, 3);
-    const QString player = c(ids::NOMJOUEUR, 3).caption.trimmed();
-    click(ids::Options, 2); // Tête
+    click(cid::LANCEMENT);
+    click(cid::EQUIPE, kHome);
+    click(cid::NOMJOUEUR, 3);
+    const QString player = c(cid::NOMJOUEUR, 3).caption.trimmed();
+    click(cid::Options, 2); // Tête
     ASSERT_FALSE(console().parts().scorer.isOpen());
     goalWithoutScorer(kAway);
     goalWithoutScorer(kHome);
-    click(ids::BUT, kHome); // taken back
+    click(cid::BUT, kHome); // taken back
     services.answers = {Answer::Ok};
-    click(ids::QUIT);
+    click(cid::QUIT);
     ASSERT_TRUE(console().programEnds());
     m_console.reset();
 
@@ -165,8 +166,8 @@ TEST_F(JournalEvening, GoalsATakeBackAScorerACorrectionAndAReinitialisationLeave
         FakeServices correcting;
         CorrectionsModel m(season.store(), correcting);
         m.open();
-        m.click(u"jour"_s, 1);
-        m.click(u"EQUIPE"_s, 1); // a home goal more in fixture 1
+        m.click(ids::matchday::jour.toString(), 1);
+        m.click(ids::matchday::EQUIPE.toString(), 1); // a home goal more in fixture 1
     }
     ASSERT_TRUE(generalReinitialisation(s, test::consoleDay(s, 2, false)).done());
 
@@ -195,17 +196,17 @@ TEST_F(JournalEvening, GoalsATakeBackAScorerACorrectionAndAReinitialisationLeave
 
 TEST_F(JournalEvening, TheReplayShowsTheTablesTheConsoleShowedAfterEachGoal) {
     start();
-    click(ids::LANCEMENT);
+    click(cid::LANCEMENT);
     QVector<QVector<StandingsRow>> shown;
     const int places[] = {kHome, kAway, 1, 2, kHome, 18, 17, 1};
     for (const int place : places) {
         goalWithoutScorer(place);
         shown.append(table());
     }
-    click(ids::BUT, 1); // a goal taken back counts as a step
+    click(cid::BUT, 1); // a goal taken back counts as a step
     shown.append(table());
     services.answers = {Answer::Ok};
-    click(ids::QUIT);
+    click(cid::QUIT);
     m_console.reset();
 
     const QVector<journal::ReplayStep> steps =
@@ -229,7 +230,7 @@ TEST_F(JournalEvening, TheReplayShowsTheTablesTheConsoleShowedAfterEachGoal) {
     EXPECT_EQ(screen.step(), 1);
     screen.click(journalids::BUTSUIV.toString(), 0);
     EXPECT_EQ(screen.step(), 2);
-    EXPECT_EQ(screen.controls()(u"CLUBSR"_s, 1).caption, steps[1].table[0].club);
+    EXPECT_EQ(screen.controls()(ControlId(u"CLUBSR"), 1).caption, steps[1].table[0].club);
     EXPECT_EQ(screen.controls()(journalids::BUTNUM).caption, u"2 / 9"_s);
 }
 
@@ -279,9 +280,9 @@ TEST(JournalCorrection, TheTablesBeforeAndAfterACorrectionSideBySide) {
     FakeServices services;
     CorrectionsModel m(season.store(), services);
     m.open();
-    m.click(u"jour"_s, 2);
+    m.click(ids::matchday::jour.toString(), 2);
     for (int i = 0; i < 3; ++i)
-        m.click(u"EQUIPE"_s, 3); // three home goals more in fixture 2
+        m.click(ids::matchday::EQUIPE.toString(), 3); // three home goals more in fixture 2
     const QVector<JournalLine> lines = journal::read(season.store(), 2).lines;
     ASSERT_EQ(lines.size(), 3);
     // The first correction, looked at after the other two: its own goal taken back.
@@ -321,12 +322,12 @@ TEST(JournalKill, AGoalAndItsLogLineAreOneChange) {
         FakeServices services;
         auto console = std::make_unique<ConsoleModel>(season.store(), services);
         console->start();
-        console->click(ids::LANCEMENT.toString(), 0);
+        console->click(cid::LANCEMENT.toString(), 0);
         test::DyingFileSystem dying(n);
         season.store().setFileSystem(&dying);
         bool killed = false;
         try {
-            console->click(ids::EQUIPE.toString(), kHome);
+            console->click(cid::EQUIPE.toString(), kHome);
         } catch (const test::ScriptedFileSystem::Killed &) {
             killed = true;
         }

@@ -1,8 +1,10 @@
 // The entry log's screen on its real widgets, after an evening entered on the console and a
 // correction; screenshots when GOLAZIUM_SCREENSHOTS names a folder.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "corrections/correctionsmodel.h"
 #include "journal/journalscreen.h"
+#include "shared/matchdayids.h"
 #include "support/correctedseason.h"
 #include "support/fakeservices.h"
 #include "support/seasonfixture.h"
@@ -31,23 +33,23 @@ protected:
             evening.clock = QDateTime(QDate(2026, 10, 3), QTime(20, 5));
             ConsoleModel console(season.store(), evening);
             console.start();
-            console.click(u"LANCEMENT"_s, 0);
+            console.click(ids::console::LANCEMENT.toString(), 0);
             for (const int place : {1, 4, 1, 7, 12, 15, 3, 1, 18}) {
                 evening.clock = evening.clock.addSecs(240);
-                console.click(u"EQUIPE"_s, place);
-                console.click(u"annulbuteur"_s, 0);
+                console.click(ids::console::EQUIPE.toString(), place);
+                console.click(ids::console::annulbuteur.toString(), 0);
             }
-            console.click(u"BUT"_s, 7);
+            console.click(ids::console::BUT.toString(), 7);
             evening.answers = {Answer::Ok};
-            console.click(u"QUIT"_s, 0);
+            console.click(ids::console::QUIT.toString(), 0);
         }
         {
             FakeServices correcting;
             correcting.clock = QDateTime(QDate(2026, 10, 4), QTime(9, 30));
             CorrectionsModel m(season.store(), correcting);
             m.open();
-            m.click(u"jour"_s, 2);
-            m.click(u"EQUIPE"_s, 3);
+            m.click(ids::matchday::jour.toString(), 2);
+            m.click(ids::matchday::EQUIPE.toString(), 3);
         }
         services.clock = QDateTime(QDate(2026, 10, 4), QTime(9, 45));
         model = std::make_unique<JournalScreenModel>(season.store(), services);
