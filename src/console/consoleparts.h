@@ -98,6 +98,9 @@ public:
     bool isOpen() const;
     void open(int fixture);
     void chooseScorer(int slot);
+    // A name typed under a squad (1 home, 2 away): it takes the squad's first "?" slot in
+    // JOUEURS and is chosen as a click on that slot would choose it.
+    void typeScorer(int side, const QString &text);
     void chooseKind(int option);
     void cancel();
     void clearOptions();   // unticks the ten goal kinds

@@ -10,6 +10,7 @@
 #include "journal/journalscreen.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "scorers/correctionscreen.h"
 #include "scorers/rankingscreen.h"
 #include "stats/statsscreen.h"
 #include "views/archivedscores.h"
@@ -54,6 +55,7 @@ const std::vector<Entry> &entries() {
          &makeOf<ScorerRankingModel>,
          {u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Classbuteurs"_s},
          H::Rankings},
+        {kScorerCorrections, &makeOf<ScorerCorrectionsModel>, {u"ModifsButeurs"_s}},
         {kSuccessRates, &makeOf<RatesModel>, {u"réussites"_s}, H::Statistics},
         {kIndices, &makeOf<IndicesModel>, {u"indices"_s}, H::Statistics},
         {kBalances, &makeOf<BalancesModel>, {u"bilans"_s}, H::Statistics},

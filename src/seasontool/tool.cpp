@@ -189,7 +189,7 @@ QString seasonSummary(const SeasonContent &s, const QString &target) {
     return text;
 }
 
-int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
+int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStream &out, QTextStream &err) {
     needPositional(c, 1, u"le dossier de la nouvelle saison"_s);
     const QString target = c.positional[0];
     SeasonContent content;
@@ -207,11 +207,22 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
             c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(seasonYears(label));
         const ClubNamer names = namer(c);
         content = namingFile(path, [&] { return seasonFromFile(file, names, label, edition); });
+        // The goal lines' scorers, matched to the players file when there is one.
+        const QString playersPath = c.option(u"joueurs"_s);
+        const QByteArray players =
+            c.has(u"joueurs"_s) ? readInput(playersPath, u"le fichier des joueurs"_s) : QByteArray();
+        QStringList unmatched;
+        namingFile(playersPath,
+                   [&] { addScorers(content, file, names, players, QFileInfo(path).fileName(), unmatched); });
+        for (const QString &line : std::as_const(unmatched))
+            err << u"golazium-saison : "_s << line << u'\n';
     } else {
         if (!c.has(u"saison"_s) || !c.has(u"clubs"_s))
             throw UsageError{u"« nouvelle » attend --saison et --clubs (ou --football-txt)."_s};
         if (c.has(u"noms"_s))
             throw UsageError{u"--noms ne sert qu'avec --football-txt."_s};
+        if (c.has(u"joueurs"_s))
+            throw UsageError{u"--joueurs ne sert qu'avec --football-txt."_s};
         const QString label = seasonLabel(c.option(u"saison"_s));
         const SeasonYears years = seasonYears(label);
         QDate start(years.start, 8, 1);
@@ -302,8 +313,8 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
     const QString content = c.has(u"contenu"_s) ? c.option(u"contenu"_s) : u"matchs"_s;
     if (format != u"csv"_s && format != u"json"_s && format != u"ics"_s)
         throw UsageError{u"« exporter » attend --format csv, json ou ics."_s};
-    if (content != u"matchs"_s && content != u"classements"_s)
-        throw UsageError{u"--contenu vaut matchs ou classements."_s};
+    if (content != u"matchs"_s && content != u"classements"_s && content != u"buteurs"_s)
+        throw UsageError{u"--contenu vaut matchs, classements ou buteurs."_s};
     if (c.has(u"contenu"_s) && format != u"csv"_s)
         throw UsageError{u"--contenu ne sert qu'avec --format csv."_s};
 
@@ -314,7 +325,9 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
     else if (format == u"ics"_s)
         bytes = exportIcs(season, QDateTime::currentDateTimeUtc());
     else
-        bytes = content == u"matchs"_s ? exportMatchesCsv(season) : exportTablesCsv(season);
+        bytes = content == u"matchs"_s    ? exportMatchesCsv(season)
+                : content == u"buteurs"_s ? exportScorersCsv(season)
+                                          : exportTablesCsv(season);
 
     if (!c.has(u"sortie"_s)) {
         out.flush();
@@ -435,15 +448,18 @@ QString helpText() {
            u"      Crée la saison à son début : les 18 clubs du fichier (UTF-8, un par ligne),\n"
            u"      un calendrier aller-retour le week-end à partir de la date de début.\n"
            u"  golazium-saison nouvelle DOSSIER --football-txt fichier.txt [--noms noms.txt]\n"
-           u"                  [--saison 2026-27] [--edition \"GOLAZIUM 27\"]\n"
+           u"                  [--joueurs joueurs.txt] [--saison 2026-27] [--edition \"GOLAZIUM 27\"]\n"
            u"      Crée la saison d'un fichier Football.TXT : clubs, journées, dates, et les\n"
-           u"      résultats déjà joués (la saison reprend après la dernière journée jouée).\n"
+           u"      résultats déjà joués (la saison reprend après la dernière journée jouée) ;\n"
+           u"      les buteurs de ses lignes de buts, cherchés dans les effectifs de --joueurs\n"
+           u"      (« club;joueur » par ligne).\n"
            u"  golazium-saison importer DOSSIER calendrier.csv\n"
            u"  golazium-saison importer DOSSIER fichier.txt --format football-txt [--noms noms.txt]\n"
            u"      Remplace les matchs et les dates des journées pas encore jouées\n"
            u"      (CSV : journee;date;domicile;exterieur, dates AAAA-MM-JJ ou JJ/MM/AAAA,\n"
            u"      « ; » ou « , »).\n"
-           u"  golazium-saison exporter DOSSIER --format csv|json|ics [--contenu matchs|classements]\n"
+           u"  golazium-saison exporter DOSSIER --format csv|json|ics [--contenu "
+           u"matchs|classements|buteurs]\n"
            u"                  [--sortie FICHIER]\n"
            u"      Écrit la saison en données ouvertes (sur la sortie standard sans --sortie).\n"
            u"  golazium-saison estimer DOSSIER [--simulations N] [--format json|csv]\n"
@@ -477,7 +493,8 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
     }
     static const QMap<QString, QStringList> known = {
         {u"nouvelle"_s,
-         {u"saison"_s, u"clubs"_s, u"debut"_s, u"edition"_s, u"football-txt"_s, u"noms"_s, u"modele"_s}},
+         {u"saison"_s, u"clubs"_s, u"debut"_s, u"edition"_s, u"football-txt"_s, u"noms"_s, u"joueurs"_s,
+          u"modele"_s}},
         {u"importer"_s, {u"format"_s, u"noms"_s}},
         {u"exporter"_s, {u"format"_s, u"contenu"_s, u"sortie"_s}},
         {u"installer"_s, {u"programme"_s}},
@@ -486,7 +503,7 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
     try {
         const CommandLine c = parse(args, known);
         if (c.verb == u"nouvelle"_s)
-            return newSeasonCommand(c, programDir, out);
+            return newSeasonCommand(c, programDir, out, err);
         if (c.verb == u"importer"_s)
             return importCommand(c, out);
         if (c.verb == u"exporter"_s)

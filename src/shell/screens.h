@@ -49,6 +49,7 @@ inline constexpr ScreenName kPostponedCorrection{u"MODIFREP"};
 inline constexpr ScreenName kChampionshipEstimate{u"ESTIMATION"};
 inline constexpr ScreenName kPoolsEstimate{u"LOTOFOOT"};
 inline constexpr ScreenName kScorers{u"BUTEURS"};
+inline constexpr ScreenName kScorerCorrections{u"MODIFBUTEURS"};
 inline constexpr ScreenName kSuccessRates{u"REUSSITES"};
 inline constexpr ScreenName kIndices{u"INDICES"};
 inline constexpr ScreenName kBalances{u"BILANS"};

@@ -259,7 +259,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {misc, u"Découvertes"_s},
         {misc, u"Demande"_s},
         {misc, u"SourcesDeDonnées"_s},
-        {modif, u"ModifsButeurs"_s},
         {modif, u"Litiges"_s},
         {modif, u"TransfersJokersArrets"_s},
         {modif, u"Création"_s},
