@@ -2,8 +2,10 @@
 
 #include "calendar/calendarids.h"
 #include "calendar/calendarlayout.h"
+#include "shell/screens.h"
 #include "store/backupset.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 #include "store/seasonchange.h"
 
 #include <algorithm>
@@ -234,7 +236,14 @@ void CalendarModel::writeShownDay() {
     }
     day.table = rows;
     SeasonChange change(m_store);
+    QString before; // read without a note: the screen tells what it could not read its own way
+    if (const QString name = layout::matchDayFileName(m_n); m_store.exists(name))
+        before =
+            layout::parseMatchDay(m_store.readBytes(name).value_or(QByteArray()), m_n, name, nullptr, false)
+                .dateLabel.trimmed();
     change.writeMatchDay(day, FigureForm::Number);
+    journal::append(change, JournalLine{m_services.now(), screens::kCalendar, JournalKind::CalendarChange,
+                                        m_n, 0, before, day.dateLabel.trimmed()});
     if (m_n == 1) {
         // JOURINIT is the season before match day 1: the same content.
         day.number = 0;

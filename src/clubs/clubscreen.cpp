@@ -2,6 +2,8 @@
 
 #include "clubs/clubscreenids.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
+#include "store/seasonchange.h"
 #include "store/types.h"
 
 using namespace Qt::StringLiterals;
@@ -175,7 +177,12 @@ void ClubScreen::editField(Field field, int slot) {
     const int at = lineOf(field, m_selected, slot) - 1;
     const QString before = values.value(at);
     values[at] = o.value;
-    if (!m_season.writeClubFile(file, values)) {
+    SeasonChange change(m_store);
+    change.replace(file, layout::formatTexts(values));
+    journal::append(change,
+                    JournalLine{m_services.now(), screenName(), JournalKind::ClubDirectory, 0, 0,
+                                file + u' ' + clubName(m_selected).trimmed() + u" : "_s + before, o.value});
+    if (!change.commit()) {
         values[at] = before;
         box(kBoxBlanks,
             u"L'enregistrement de "_s + file + u" a échoué ("_s + m_store.lastWriteError() +

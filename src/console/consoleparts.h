@@ -81,7 +81,7 @@ public:
     void removeGoal(int place);
     void changeScore(int place, int delta);
     // A goal taken back takes its scorer's record with it, in the goal's own change.
-    void takeBack(int place);
+    void saveGoal(int place, int delta);
     void backToMenu();
     void openHelp();
     void closeHelp();
@@ -173,6 +173,7 @@ public:
     // Rewrites the marker from the state now; whatever changes launched or the advanced marks calls it.
     WriteResult recordProgress();
     void stageProgress(SeasonChange &change) const;
+    JournalLine quitLine(bool withoutBox) const;
     // At start-up, before anything is read: settles the files a dead run left. The notice for
     // the user, empty when there is nothing to tell.
     // written receives the result of the settling's change.

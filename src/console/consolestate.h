@@ -6,6 +6,7 @@
 #include "shell/screen.h"
 #include "shell/services.h"
 #include "standings/standings.h"
+#include "store/journalfile.h"
 #include "store/season.h"
 
 #include <QString>
@@ -129,6 +130,15 @@ struct ConsoleContext {
     QString boxTitle(int blanks) const { return QString(blanks, u' ') + state.editionTitle; }
     void click() { services.playSound(QStringLiteral("CLICK")); }
     static int fixtureOf(int place) { return (place % 2) ? (place + 1) / 2 : place / 2; }
+    // A line of the entry log for an action of the console on the match day entered.
+    JournalLine logLine(JournalKind kind, int fixture = 0, QString before = {}, QString after = {}) const {
+        return JournalLine{services.now(),    QStringLiteral("DEMARRE"), kind, state.dayNumber, fixture,
+                           std::move(before), std::move(after)};
+    }
+    // The score of a fixture as the score board shows it, "2-1".
+    QString scoreOf(int fixture) const {
+        return ctl.but[2 * fixture - 1].caption.trimmed() + u'-' + ctl.but[2 * fixture].caption.trimmed();
+    }
 };
 
 } // namespace golazium

@@ -31,6 +31,7 @@ ConsoleDay InitPanel::consoleDay() const {
     d.current = context.state.dayNumber;
     d.launched = launched();
     d.dateLabel = context.state.dateLabel;
+    d.when = context.services.now();
     for (int p = 1; p <= kClubs; ++p)
         d.places[p] = context.controls(id::EQUIPE, p).caption;
     return d;

@@ -182,6 +182,7 @@ void LaunchQuit::launch() {
     SeasonChange change(context.season);
     parts.table.stageMatchDayAndStandings(change);
     stageProgress(change);
+    journal::append(change, context.logLine(JournalKind::Launch, 0, {}, state.dateLabel.trimmed()));
     const WriteResult r = change.commit();
     context.state.tableUnsaved = false;
     if (!r) {
@@ -338,8 +339,10 @@ void LaunchQuit::quit() {
     // An end carried out during the box has settled the files already.
     const bool settles = answer == Answer::Ok && !state.programEnds;
     change.writeNumber(file::ACTUEL, state.resumeFlag);
-    if (settles)
+    if (settles) {
         settleAsOk(box, change);
+        journal::append(change, quitLine(false));
+    }
     const WriteResult r = change.commit();
     if (!r) {
         // Not made: the marker stays with the old files, the program goes on, and a later end
@@ -369,9 +372,17 @@ void LaunchQuit::endWithoutQuit() {
         const QuitBox box = prepareEnd(change);
         change.writeNumber(file::ACTUEL, state.resumeFlag);
         settleAsOk(box, change);
+        journal::append(change, quitLine(true));
         change.commit();
     }
     restoreScreenSize();
+}
+
+JournalLine LaunchQuit::quitLine(bool withoutBox) const {
+    QString after = QString::number(context.state.totalGoals) + u" buts"_s;
+    if (withoutBox)
+        after += u", sans Quitter"_s;
+    return context.logLine(JournalKind::Quit, 0, {}, after);
 }
 
 QString LaunchQuit::runMarkerName() {

@@ -231,6 +231,11 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
     // A fixture unmarked during the match day keeps its result but is no longer entered.
     if (!refused && !((!state.launched && state.advancedCount == 0) || m.advancedActive))
         closeFixture(i);
+    if (byUser && !refused) {
+        const QString score = QString::number(hg) + u'-' + QString::number(ag);
+        journal::append(change, ticked ? context.logLine(JournalKind::Postponed, i, score, u"reporté"_s)
+                                       : context.logLine(JournalKind::PutBack, i, u"reporté"_s, score));
+    }
     commitMark(change, before);
 }
 
@@ -411,6 +416,9 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
             controls(id::ETOILE, j).enabled = false;
         }
     quitGuard();
+    if (byUser)
+        journal::append(change, ticked ? context.logLine(JournalKind::Advanced, i, {}, u"avancé"_s)
+                                       : context.logLine(JournalKind::PutBack, i, u"avancé"_s, {}));
     commitMark(change, before);
 }
 

@@ -82,10 +82,7 @@ void ScoreBoard::changeScore(int place, int delta) {
     }
     context.state.scorerSide = home ? 1 : 2;
 
-    if (delta < 0)
-        takeBack(place);
-    else
-        parts.table.applyScore(place);
+    saveGoal(place, delta);
     // The sound lasts; the goal is on disk before it starts, so a crash meanwhile loses nothing.
     if (delta > 0 && g.butWav.checked)
         context.services.playSound(u"BUT"_s);
@@ -93,15 +90,17 @@ void ScoreBoard::changeScore(int place, int delta) {
         parts.scorer.open(k);
 }
 
-void ScoreBoard::takeBack(int place) {
+void ScoreBoard::saveGoal(int place, int delta) {
+    // The goal, its scorer record taken back and its log line are one change.
     SeasonChange change(context.season);
-    const int side = place % 2 == 1 ? 1 : 2;
-    // A season without scorers known writes the goal alone, as it always did.
-    if (!scorers::stageTakeBack(change, context.store, context.state.dayNumber,
-                                ConsoleContext::fixtureOf(place), side)) {
-        parts.table.applyScore(place);
-        return;
-    }
+    const int k = ConsoleContext::fixtureOf(place);
+    if (delta < 0)
+        scorers::stageTakeBack(change, context.store, context.state.dayNumber, k, place % 2 == 1 ? 1 : 2);
+    const int home = place % 2 == 1 ? delta : 0, away = place % 2 == 1 ? 0 : delta;
+    const QString before = QString::number(context.ctl.but[2 * k - 1].caption.toInt() - home) + u'-' +
+                           QString::number(context.ctl.but[2 * k].caption.toInt() - away);
+    journal::append(change, context.logLine(delta < 0 ? JournalKind::GoalTakenBack : JournalKind::GoalAdded,
+                                            k, before, context.scoreOf(k)));
     parts.table.applyScore(place, &change);
     const WriteResult r = change.commit();
     context.state.tableUnsaved = !r.ok && !r.applied;

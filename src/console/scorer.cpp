@@ -4,6 +4,7 @@
 #include "shared/scorerbook.h"
 #include "shell/contrast.h"
 #include "store/filenames.h"
+#include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
 
@@ -306,7 +307,15 @@ void ScorerEntry::keep(int kind) {
     record.kind = named ? kind : 0;
     record.name = named ? g.nomJoueur[slot].caption : QString();
     // The goal is on disk already: a scorer not written leaves it counted, without its scorer.
-    if (const WriteResult r = scorers::addRecord(context.season, record); !r)
+    ScorerFile book = readScorers(context.store);
+    book.records.append(record);
+    SeasonChange change(context.season);
+    change.writeScorers(book.records);
+    QString who = named ? record.name.trimmed() : scorers::kUnknown;
+    if (named)
+        who += u" ("_s + goalKindCaptions().value(kind - 1) + (record.ownGoal ? u", csc)"_s : u")"_s);
+    journal::append(change, context.logLine(JournalKind::ScorerSet, k, {}, who));
+    if (const WriteResult r = change.commit(); !r)
         parts.table.reportWriteFailure(r);
 }
 

@@ -1,7 +1,9 @@
 #include "corrections/correctionsmodel.h"
 
 #include "shared/matchdaylayout.h"
+#include "shell/screens.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 
 #include "corrections/correctionsids.h"
 #include "shared/correction.h"
@@ -199,9 +201,15 @@ void CorrectionsModel::apply(int k, int newHome, int newAway) {
     m_services.setBusyPointer(true);
     correction::Carried carried =
         correction::correctClosedDay(m_season, m_day, k, newHome, newAway, m_last, m_held);
-    if (carried.refusal.isEmpty())
-        correction::followScorers(m_season, carried.change, m_day.number, m_day.fixtures[k - 1], newHome,
-                                  newAway);
+    if (carried.refusal.isEmpty()) {
+        const Fixture &f = m_day.fixtures[k - 1];
+        correction::followScorers(m_season, carried.change, m_day.number, f, newHome, newAway);
+        journal::append(carried.change,
+                        JournalLine{m_services.now(), screens::kCorrections, JournalKind::Correction,
+                                    m_day.number, k,
+                                    QString::number(f.homeGoals) + u'-' + QString::number(f.awayGoals),
+                                    QString::number(newHome) + u'-' + QString::number(newAway)});
+    }
     const WriteResult written = carried.refusal.isEmpty() ? carried.change.commit() : WriteResult{};
     m_services.setBusyPointer(false);
     m_store.damage().clear();

@@ -4,7 +4,9 @@
 #include "corrections/modifreplayout.h"
 #include "shared/correction.h"
 #include "shell/datelabel.h"
+#include "shell/screens.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 
 #include <algorithm>
 
@@ -135,6 +137,11 @@ void PostponedCorrectionModel::finish() {
 
     SeasonChange change(m_store);
     correction::followScorers(m_season, change, m_day, before, m_home, m_away);
+    journal::append(change,
+                    JournalLine{m_services.now(), screens::kPostponedCorrection, JournalKind::Correction,
+                                m_day, before.number,
+                                QString::number(before.homeGoals) + u'-' + QString::number(before.awayGoals),
+                                QString::number(m_home) + u'-' + QString::number(m_away)});
     const StoredTable general{m_last, m_table.currentRows()};
     change.writeStandings(general);
     change.writePostponedTable(general);

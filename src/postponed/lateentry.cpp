@@ -4,7 +4,9 @@
 #include "postponed/lateentrylayout.h"
 #include "shared/scorerbook.h"
 #include "shell/datelabel.h"
+#include "shell/screens.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -347,6 +349,13 @@ SeasonChange LateEntryModel::finishChange(QString *missing) const {
                                : postponed::lateStatus(d, m_last, held[i].homeGoals, held[i].awayGoals);
                 f.homeGoals = m.homeGoals;
                 f.awayGoals = m.awayGoals;
+                const auto score = [](int h, int a) {
+                    return QString::number(h) + u'-' + QString::number(a);
+                };
+                journal::append(change,
+                                JournalLine{m_services.now(), screens::kLateEntry, JournalKind::LateEntry, d,
+                                            i + 1, score(held[i].homeGoals, held[i].awayGoals),
+                                            m.repostponed ? u"reporté"_s : score(m.homeGoals, m.awayGoals)});
             }
         }
         QByteArray out;

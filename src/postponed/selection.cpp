@@ -4,7 +4,9 @@
 #include "postponed/selectionlayout.h"
 #include "shared/postponedrules.h"
 #include "shell/datelabel.h"
+#include "shell/screens.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -185,6 +187,17 @@ void SelectionModel::validate() {
     SeasonChange change(m_store);
     change.writePostponedSelection(selection);
     change.writePostponedList(rest);
+    const Season season(m_store);
+    for (const SelectedMatch &m : selection.matches) {
+        const MatchDay day = season.readMatchDay(m.matchDay, false);
+        int fixture = 0;
+        for (int i = 0; i < kFixtures && fixture == 0; ++i)
+            if (day.fixtures[i].homeClub == m.homeClub && day.fixtures[i].awayClub == m.awayClub)
+                fixture = i + 1;
+        journal::append(change,
+                        JournalLine{m_services.now(), screens::kPostponedSelection, JournalKind::PutBack,
+                                    m.matchDay, fixture, u"reporté"_s, u"à jouer"_s});
+    }
     const WriteResult r = change.commit();
     if (!r.ok && !r.applied) {
         box(40,

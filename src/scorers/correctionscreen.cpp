@@ -6,6 +6,7 @@
 #include "shell/windowconventions.h"
 #include "store/filechange.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 #include "store/seasonchange.h"
 
 #include <QDate>
@@ -382,6 +383,14 @@ bool ScorerCorrectionsModel::write(const ScorerRecord &record) {
     scorers::setGoalScorer(file.records, record, g.number, sideClub(g.side));
     SeasonChange change(m_season);
     change.writeScorers(file.records);
+    journal::append(change,
+                    JournalLine{m_services.now(),
+                                screenName(),
+                                JournalKind::ScorerSet,
+                                record.day,
+                                record.fixture,
+                                {},
+                                record.name.trimmed().isEmpty() ? scorers::kUnknown : record.name.trimmed()});
     if (const WriteResult r = change.commit(); !r) {
         box(40, writeFailureText(r), Icon::Exclamation);
         if (!r.applied)

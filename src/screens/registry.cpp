@@ -8,6 +8,7 @@
 #include "corrections/correctionsmodel.h"
 #include "corrections/modifrep.h"
 #include "cups/europemodel.h"
+#include "journal/journalscreen.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
 #include "scorers/correctionscreen.h"
@@ -72,6 +73,7 @@ const std::vector<Entry> &entries() {
         {kRankingsHonours, &makeOf<RankingsHonoursModel>},
         {kBackups, &makeOf<BackupsModel>, {u"Sauvegardes"_s}, H::Backups, false},
         {kBin, &makeOf<BinModel>, {u"Corbeille"_s}, H::Backups, false},
+        {kJournal, &makeOf<JournalScreenModel>, {u"JournalDesSaisies"_s}},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/datelabel.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 #include "store/layouts.h"
 #include "store/record.h"
 #include "store/season.h"
@@ -296,6 +297,17 @@ void replaceSeasonFiles(const QString &dir, const QHash<QString, QByteArray> &fi
     names.sort();
     for (const QString &name : std::as_const(names))
         change.replace(name, files.value(name));
+    QStringList days;
+    for (int n = 1; n <= kMatchDays; ++n)
+        if (files.contains(layout::matchDayFileName(n)))
+            days.append(QString::number(n));
+    journal::append(change, JournalLine{{},
+                                        u"golazium-saison"_s,
+                                        JournalKind::Import,
+                                        0,
+                                        0,
+                                        {},
+                                        days.isEmpty() ? u"calendrier"_s : u"journées "_s + days.join(u' ')});
     const WriteResult r = change.commit();
     if (r)
         return;

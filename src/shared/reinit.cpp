@@ -1,7 +1,9 @@
 #include "shared/reinit.h"
 #include "store/backupset.h"
 
+#include "shell/screens.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 #include "store/latestatus.h"
 #include "store/scorerfile.h"
 
@@ -62,7 +64,8 @@ std::optional<QVector<StandingsRow>> tableAfter(const Season &season, int day) {
 
 // The command's files less those that already hold its bytes (a restart near the end of the
 // season leaves most of them as they are), then the caller's removals: one change.
-WriteResult commitChanged(const Season &season, const SeasonChange &change, const QStringList &removedWith) {
+WriteResult commitChanged(const Season &season, const SeasonChange &change, const QStringList &removedWith,
+                          const QString &what, const ConsoleDay &day) {
     const SeasonStore &store = season.store();
     SeasonChange changed(season);
     for (const QString &name : change.names()) {
@@ -80,6 +83,8 @@ WriteResult commitChanged(const Season &season, const SeasonChange &change, cons
     }
     for (const QString &name : removedWith)
         changed.remove(name);
+    journal::append(changed, JournalLine{day.when, screens::kConsole, JournalKind::Reinit, 0, 0,
+                                         u"journée "_s + QString::number(day.current), what});
     return changed.commit();
 }
 
@@ -202,7 +207,7 @@ ReinitOutcome generalReinitialisation(const Season &season, const ConsoleDay &da
     change.writePostponedList({});
     change.writeNumber(file::ACTUEL, 0);
     change.writePostponedTable(StoredTable{0, zeroRows(r.places)});
-    out.written = commitChanged(season, change, removedWith);
+    out.written = commitChanged(season, change, removedWith, u"réinitialisation générale"_s, day);
     return out;
 }
 
@@ -229,7 +234,8 @@ ReinitOutcome partialReinitialisation(const Season &season, const ConsoleDay &da
     // A table kept from before the restart could hold results it reopened: the one left for a
     // later cancellation is the table the season restarts from.
     change.writePostponedTable(StoredTable{k - 1, r.table});
-    out.written = commitChanged(season, change, removedWith);
+    out.written =
+        commitChanged(season, change, removedWith, u"reprise à la journée "_s + QString::number(k), day);
     return out;
 }
 
@@ -239,7 +245,8 @@ ReinitOutcome cancelMatchDay(const Season &season, const ConsoleDay &day, const 
     CancelCurrentMatchDay(season, change, day, &out.refusal);
     if (!out.refusal.isEmpty())
         return out;
-    out.written = commitChanged(season, change, removedWith);
+    out.written = commitChanged(season, change, removedWith,
+                                u"annulation de la journée "_s + QString::number(day.current), day);
     return out;
 }
 

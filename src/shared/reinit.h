@@ -6,6 +6,8 @@
 #include "store/season.h"
 #include "store/seasonchange.h"
 
+#include <QDateTime>
+
 namespace golazium {
 
 // What the console holds of the match day on screen.
@@ -14,6 +16,7 @@ struct ConsoleDay {
     bool launched = false;
     QString dateLabel;
     Array1<QString, kClubs> places; // club of each place, as shown
+    QDateTime when;                 // the time of the command, for its log line; invalid: now
 };
 
 // Why a command left every file as it was; empty when it went through.

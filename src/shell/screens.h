@@ -65,6 +65,7 @@ inline constexpr ScreenName kHonours{u"PALMARES"};
 inline constexpr ScreenName kRankingsHonours{u"PALMARESGEN"}; // from GENERAL, back to it
 inline constexpr ScreenName kBackups{u"SAUVEGARDES"};
 inline constexpr ScreenName kBin{u"CORBEILLE"};
+inline constexpr ScreenName kJournal{u"JOURNAL"};
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {

@@ -65,5 +65,7 @@ inline const QString BUTEURS = QStringLiteral("BUTEURS");
 
 // The user's favourite club (docs/favori.md).
 inline const QString FAVORI = QStringLiteral("FAVORI");
+// The entry log: season-wide actions, and followed by the number those of a match day.
+inline const QString JOURNAL = QStringLiteral("JOURNAL");
 
 } // namespace golazium::file

@@ -27,6 +27,7 @@ class SeasonChange {
 public:
     explicit SeasonChange(const SeasonStore &store) : m_store(&store) {}
     explicit SeasonChange(const Season &season) : SeasonChange(season.store()) {}
+    const SeasonStore &store() const { return *m_store; }
 
     // Record files are named as the store names them (upper case); other files keep their name.
     enum class Naming { Record, Exact };

@@ -253,7 +253,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {misc, u"Découvertes"_s},
         {misc, u"Demande"_s},
         {misc, u"SourcesDeDonnées"_s},
-        {misc, u"JournalDesSaisies"_s},
         {modif, u"Litiges"_s},
         {modif, u"TransfersJokersArrets"_s},
         {modif, u"Création"_s},

@@ -55,6 +55,8 @@ QStringList changedFiles(const QMap<QString, QByteArray> &before, const QMap<QSt
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (!after.contains(it.key()))
             changed.append(it.key());
+    // The entry log grows with every action: journal_test.cpp checks its lines.
+    changed.removeIf([](const QString &name) { return name.startsWith(QStringLiteral("JOURNAL")); });
     changed.sort();
     return changed;
 }

@@ -104,6 +104,7 @@ TEST_P(Reference, EveryFileAsTheReferenceFolderSays) {
     QStringList names = before.keys();
     // The season as it stood is copied aside first.
     names.append(QString::fromLatin1(backup::kBackupsFolder));
+    names.append(u"JOURNAL"_s); // the command's line opens the season's entry log
     names.sort();
     EXPECT_EQ(season.files(), names) << "files were added or removed";
     const QVector<backup::Entry> copies = backup::list(backup::backupsFolder(season.store()));

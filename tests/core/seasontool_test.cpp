@@ -5,6 +5,7 @@
 #include "seasontool/calendar.h"
 #include "seasontool/exporter.h"
 #include "seasontool/seasonfiles.h"
+#include "store/journalfile.h"
 #include "store/layouts.h"
 #include "store/season.h"
 #include "support/fakeservices.h"
@@ -621,8 +622,10 @@ TEST_F(CsvImport, RoundTripChangesExactlyTheEditedMatches) {
         if (before.value(it.key()) != it.value())
             changed.append(it.key());
     changed.sort();
-    EXPECT_EQ(changed, (QStringList{u"JOUR10"_s, u"JOUR20"_s, u"JOUR5"_s}));
-    EXPECT_EQ(after.size(), before.size());
+    // The import's line in the season's entry log comes with them.
+    EXPECT_EQ(changed, (QStringList{u"JOUR10"_s, u"JOUR20"_s, u"JOUR5"_s, u"JOURNAL"_s}));
+    EXPECT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(journal::read(SeasonStore(dir), 0).lines.value(0).after, u"journées 5 10 20"_s);
 
     const SeasonStore store(dir);
     const Season season(store);
@@ -707,7 +710,7 @@ TEST_F(CsvImport, EveryOtherFileOfTheFolderStaysAsItWas) {
     std::swap(cell(10, 4)[2], cell(10, 4)[3]);
     ASSERT_EQ(import(csvText()).code, 0);
     const QHash<QString, QByteArray> after = snapshot(dir);
-    EXPECT_EQ(after.keys().size(), before.keys().size());
+    EXPECT_EQ(after.keys().size(), before.keys().size() + 1); // the entry log's first line
     EXPECT_EQ(after.value(u"golazium"_s), before.value(u"golazium"_s));
     EXPECT_EQ(after.value(u"notes"_s), before.value(u"notes"_s));
     EXPECT_TRUE(QFileInfo(QDir(dir).filePath(u"golazium"_s)).isExecutable());

@@ -42,7 +42,7 @@ TEST_F(ConsoleMenusView, SubMenuEntriesOpenAndLeaveTheirPanels) {
 TEST_F(ConsoleMenusView, APlaceholderEntryAnswersTheNoticeAndStaysPut) {
     clickOn(id::DIVERS);
     services.clear();
-    clickOn(id::JournalDesSaisies);
+    clickOn(id::Demande);
     ASSERT_EQ(services.messageTexts(), QStringList{kNotice});
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     EXPECT_TRUE(onScreen(id::DIV));

@@ -55,6 +55,8 @@ QStringList changedFiles(const QMap<QString, QByteArray> &before, const QMap<QSt
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         if (!before.contains(it.key()))
             names.append(it.key());
+    // The entry log grows with every action: journal_test.cpp checks its lines.
+    names.removeIf([](const QString &name) { return name.startsWith(QStringLiteral("JOURNAL")); });
     names.sort();
     return names;
 }

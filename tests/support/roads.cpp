@@ -78,6 +78,7 @@ ConsoleDay consoleDay(const Season &s, int current, bool launched) {
     d.dateLabel = day.dateLabel;
     for (int p = 1; p <= kClubs; ++p)
         d.places[p] = day.clubAt(p);
+    d.when = QDateTime(QDate(1997, 9, 7), QTime(20, 30)); // the command's log line is the same every run
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include "seasontool/matchtimes.h"
 #include "store/filenames.h"
+#include "store/journalfile.h"
 #include "store/layouts.h"
 #include "store/seasonyears.h"
 
@@ -78,6 +79,15 @@ QVector<std::pair<QString, ReadWrite>> layouts(const QString &dir) {
         all.append({times, [](auto &b, auto &n, auto *l) {
                         return seasontool::formatMatchTimes(seasontool::parseMatchTimes(b, n, l));
                     }});
+    // Optional: the entry log, season-wide and of each match day.
+    for (int d = 0; d <= kMatchDays; ++d)
+        if (const QString log = layout::journalFileName(d); QFile::exists(QDir(dir).filePath(log)))
+            all.append({log, [](auto &b, auto &n, auto *l) {
+                            QByteArray out;
+                            for (const JournalLine &line : layout::parseJournal(b, n, l).lines)
+                                out += layout::formatJournalLine(line);
+                            return out;
+                        }});
     return all;
 }
 

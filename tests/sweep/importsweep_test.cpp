@@ -8,6 +8,8 @@
 // Each cut copies the whole season: unless GOLAZIUM_SWEEP_POINTS says otherwise (0: every call),
 // 60 calls spread over the import are cut.
 #include "console/consolemodel.h"
+#include "store/filenames.h"
+#include "store/journalfile.h"
 #include "support/playedseason.h"
 #include "support/postponedroad.h"
 #include "support/roads.h"
@@ -150,6 +152,15 @@ void PrintTo(const ImportCase &c, std::ostream *os) {
 Files recordFiles(const QString &dir) {
     Files out = test::everything(dir);
     out.remove(u".golazium.lock"_s);
+    // The import's log line carries the time of its run: every run is given the same one.
+    if (const auto log = out.find(file::JOURNAL); log != out.end()) {
+        QByteArray timeless;
+        for (JournalLine line : layout::parseJournal(*log, file::JOURNAL).lines) {
+            line.time = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+            timeless += layout::formatJournalLine(line);
+        }
+        *log = timeless;
+    }
     return out;
 }
 
