@@ -161,9 +161,11 @@ public:
         const QRect r(target->mapTo(view, QPoint(0, 0)), target->size());
         // Inside the window: a control on its edge gets the ring on its other sides.
         const QRect ring = r.adjusted(-kWidth, -kWidth, kWidth, kWidth).intersected(view->rect());
-        // What the ring lies on, as drawn: the neighbours count as much as the panel beneath.
-        hide();
+        // What the ring lies on, as drawn: the neighbours count as much as the panel beneath. The
+        // ring draws nothing meanwhile rather than hiding, which would repaint what lies under it.
+        m_sampling = true;
         const QImage seen = view->grab(ring).toImage();
+        m_sampling = false;
         const QPoint origin = ring.topLeft();
         const QRect inside = r.translated(-origin);
         QHash<Rgb, int> outside, face;
@@ -188,6 +190,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {
+        if (m_sampling)
+            return;
         QPainter p(this);
         p.fillRect(rect(), toColor(m_outer));
         p.setPen(toColor(m_inner));
@@ -213,6 +217,7 @@ private:
     Rgb m_outer = 0;
     Rgb m_inner = 0;
     QRect m_control; // the control, in the ring's own coordinates
+    bool m_sampling = false;
 };
 
 } // namespace
@@ -258,6 +263,7 @@ ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *p
 }
 
 void ScreenView::placeRing() {
+    ++m_ringPlaced;
     QWidget *focus = QApplication::focusWidget();
     static_cast<FocusRing *>(m_ring)->follow(focus && isAncestorOf(focus) && !m_printing ? focus : nullptr,
                                              this);
@@ -547,7 +553,9 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
     applyWindow();
     if (m_firstFocusDue && isVisible() && !m_inHandler)
         placeFirstFocus();
-    placeRing();
+    // After a click the ring waits for the focus to follow (afterClick): drawn once, not twice.
+    if (!hide)
+        placeRing();
     m_syncing = wasSyncing;
     if (!m_syncing && m_pendingPointer && !m_inHandler) {
         const QPointF at = *m_pendingPointer;
@@ -859,7 +867,10 @@ void ScreenView::afterClick(const Before &before, QWidget *origin) {
     // to the next control of the chain, and a screen reader would read that one out first.
     QVector<QPointer<QWidget>> hide, disable;
     syncWidgets(true, &hide, &disable);
+    const int ringPlaced = m_ringPlaced;
     placeFocus(before, origin);
+    if (m_ringPlaced == ringPlaced)
+        placeRing(); // the focus stayed: the ring is placed around it as the sync left it
     for (QWidget *w : hide)
         if (w)
             w->setVisible(false);

@@ -133,6 +133,7 @@ private:
     bool m_accessStale = false; // names and descriptions left behind while nobody listened
     std::optional<QPointF> m_pendingPointer;
     QWidget *m_ring = nullptr;
+    int m_ringPlaced = 0; // times the ring was placed, for a click to place it once
     bool m_printing = false;
     bool m_firstFocusDue = false;
 };
