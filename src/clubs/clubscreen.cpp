@@ -10,20 +10,6 @@ namespace golazium {
 
 namespace id = ids::clubscreen;
 
-void ClubScreen::declarePlayerSlot(LayoutBuilder &b, QStringView parent, int slot, int x, int y, int numberW,
-                                   int nameW, int h, double fontPt) {
-    auto &num =
-        b.add(id::joueurnum, slot, ControlKind::Label, parent, x, y, numberW, h, QString::number(slot));
-    num.back = colour::Green;
-    num.fore = colour::White;
-    num.fontPt = fontPt;
-    auto &name = b.add(id::NOMJOUEUR, slot, ControlKind::Label, parent, x + numberW + 30, y, nameW, h);
-    name.back = colour::Salmon;
-    name.fontPt = fontPt;
-    name.bold = false;
-    name.align = Align::Left;
-}
-
 using clubs::Field;
 using clubs::Outcome;
 
@@ -43,6 +29,23 @@ QString damageText(const QStringList &files) {
 ClubScreen::ClubScreen(const SeasonStore &store, DesktopServices &services, const QString &name,
                        const LayoutTable &layout, int widthTwips, int heightTwips, QStringList files)
     : Screen(store, services, name, layout, widthTwips, heightTwips), m_files(std::move(files)) {}
+
+void ClubScreen::routeShared(ControlId coach, ControlId back, ControlId minimiseButton) {
+    route(ids::clubscreen::club, [this](int i) { selectClub(i); });
+    route(ids::clubscreen::equipe, [this](int) { editField(Field::Nickname); });
+    route({coach, ids::clubscreen::NomEntraineur}, [this](int) { editField(Field::Coach); });
+    route({ids::clubscreen::NOMJOUEUR, ids::clubscreen::joueurnum},
+          [this](int s) { editField(Field::Player, s); });
+    offTab({ids::clubscreen::joueurnum}); // a player is one stop: the number edits what the name does
+    route(back, [this](int) {
+        clickSound();
+        openScreen(screens::kConsole, Leave::Close);
+    });
+    route(minimiseButton, [this](int) {
+        clickSound();
+        minimise();
+    });
+}
 
 int ClubScreen::countOf(const QString &file) {
     return file == file::JOUEURS ? kClubs * kPlayersPerClub : kClubs;

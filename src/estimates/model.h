@@ -131,13 +131,13 @@ struct Zone {
 const QVector<Zone> &zones();
 
 // Whatever the remaining results are, points only: ties against the club for Sure, for it when
-// telling Impossible. Unknown only when the search ran out of its budget.
-enum class Status { Sure, Possible, Impossible, Unknown };
+// telling Impossible. Each answer is an integer program on GLPK; Failed only when GLPK itself
+// gave no answer (or the question was cancelled).
+enum class Status { Sure, Possible, Impossible, Failed };
 QString statusText(Status s);
 
-// cancel makes it Unknown at once.
 Status zoneStatus(const QVector<int> &points, const QVector<Match> &remaining, int club, const Zone &zone,
-                  std::int64_t budget = 5'000'000, const std::atomic<bool> *cancel = nullptr);
+                  const std::atomic<bool> *cancel = nullptr);
 
 // Every club in every zone of zones(), by club index; empty when cancelled.
 QVector<QVector<Status>> allStatuses(const QVector<int> &points, const QVector<Match> &remaining,

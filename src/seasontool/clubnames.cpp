@@ -16,11 +16,17 @@ namespace {
 // Wider names do not fit the club panels of the screens.
 constexpr int kLongestName = 20;
 
-QStringList utf8Lines(const QByteArray &utf8) {
+// Each line of a UTF-8 list, trimmed, with its number from 1; blank lines and # comments are skipped.
+template <class Entry> void forEachListLine(const QByteArray &utf8, Entry &&entry) {
     QString text = QString::fromUtf8(utf8);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    return text.split(QRegularExpression(u"\r\n|\n|\r"_s));
+    const QStringList lines = text.split(QRegularExpression(u"\r\n|\n|\r"_s));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString raw = lines[i].trimmed();
+        if (!raw.isEmpty() && !raw.startsWith(u'#'))
+            entry(raw, i + 1);
+    }
 }
 
 // Names a rule cannot derive: adjectives of the town, sponsors' and regions' words, two clubs of one town.
@@ -81,12 +87,8 @@ QString clubNameProblem(const QString &name) {
 QStringList readClubList(const QByteArray &utf8) {
     QStringList clubs;
     QHash<QString, int> lineOf;
-    const QStringList lines = utf8Lines(utf8);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString raw = lines[i].trimmed();
-        if (raw.isEmpty() || raw.startsWith(u'#'))
-            continue;
-        const QString line = QString::number(i + 1);
+    forEachListLine(utf8, [&](const QString &raw, int number) {
+        const QString line = QString::number(number);
         const QString name = capitals(raw);
         const QString problem = clubNameProblem(name);
         if (!problem.isEmpty())
@@ -94,9 +96,9 @@ QStringList readClubList(const QByteArray &utf8) {
         if (lineOf.contains(name))
             fail(u"Fichier des clubs, ligne "_s + line + u" : « "_s + name + u" » figure déjà ligne "_s +
                  QString::number(lineOf.value(name)) + u'.');
-        lineOf.insert(name, i + 1);
+        lineOf.insert(name, number);
         clubs.append(name);
-    }
+    });
     if (clubs.size() != kClubs)
         fail(u"Le fichier des clubs doit en nommer "_s + QString::number(kClubs) + u" ; il en nomme "_s +
              QString::number(clubs.size()) + u'.');
@@ -104,12 +106,8 @@ QStringList readClubList(const QByteArray &utf8) {
 }
 
 void ClubNamer::readMapping(const QByteArray &utf8) {
-    const QStringList lines = utf8Lines(utf8);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString raw = lines[i].trimmed();
-        if (raw.isEmpty() || raw.startsWith(u'#'))
-            continue;
-        const QString line = QString::number(i + 1);
+    forEachListLine(utf8, [&](const QString &raw, int number) {
+        const QString line = QString::number(number);
         const QStringList parts = raw.split(u';');
         if (parts.size() != 2 || parts[0].trimmed().isEmpty())
             fail(u"Fichier des noms, ligne "_s + line + u" : écrivez « nom dans le fichier;nom court »."_s);
@@ -118,7 +116,7 @@ void ClubNamer::readMapping(const QByteArray &utf8) {
         if (!problem.isEmpty())
             fail(u"Fichier des noms, ligne "_s + line + u" : "_s + problem + u'.');
         m_mapping.insert(capitals(parts[0]), shortName);
-    }
+    });
 }
 
 QString ClubNamer::ruleName(const QString &fileName) {

@@ -48,6 +48,24 @@ int readGoals(RecordReader &r) {
     return std::clamp(r.readNumber(), 0, 9);
 }
 
+// A match as the postponed lists keep it: home club, its goals, away club, its goals. False when
+// the end of the file cuts it short: it is no match.
+template <class Match> bool readMatchLines(RecordReader &r, Match &m) {
+    m.homeClub = r.readText();
+    m.homeGoals = readGoals(r);
+    m.awayClub = r.readText();
+    const bool cut = r.atEnd();
+    m.awayGoals = readGoals(r);
+    return !cut;
+}
+
+template <class Match> void writeMatchLines(RecordWriter &w, const Match &m) {
+    w.writeText(m.homeClub);
+    w.writeNumber(m.homeGoals);
+    w.writeText(m.awayClub);
+    w.writeNumber(m.awayGoals);
+}
+
 StandingsRow readRow(RecordReader &r) {
     StandingsRow row;
     row.club = r.readText();
@@ -330,12 +348,7 @@ PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileNam
         PostponedEntry e;
         e.matchDay = r.readNumber();
         e.kind = stored::postponementKind(r.readNumber());
-        e.homeClub = r.readText();
-        e.homeGoals = readGoals(r);
-        e.awayClub = r.readText();
-        const bool cut = r.atEnd(); // an entry cut short by the end of the file is not an entry
-        e.awayGoals = readGoals(r);
-        if (cut)
+        if (!readMatchLines(r, e))
             break;
         list.entries.append(e);
     }
@@ -352,10 +365,7 @@ QByteArray formatPostponedList(const PostponedList &list) {
     for (const PostponedEntry &e : list.entries) {
         w.writeNumber(e.matchDay);
         w.writeNumber(stored::number(e.kind));
-        w.writeText(e.homeClub);
-        w.writeNumber(e.homeGoals);
-        w.writeText(e.awayClub);
-        w.writeNumber(e.awayGoals);
+        writeMatchLines(w, e);
     }
     return w.bytes();
 }
@@ -407,12 +417,7 @@ PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QStrin
     for (int i = 0; i < count; ++i) {
         SelectedMatch m;
         m.matchDay = r.readNumber();
-        m.homeClub = r.readText();
-        m.homeGoals = readGoals(r);
-        m.awayClub = r.readText();
-        const bool cut = r.atEnd();
-        m.awayGoals = readGoals(r);
-        if (cut)
+        if (!readMatchLines(r, m))
             break;
         s.matches.append(m);
     }
@@ -424,10 +429,7 @@ QByteArray formatPostponedSelection(const PostponedSelection &selection) {
     w.writeNumber(int(selection.matches.size()));
     for (const SelectedMatch &m : selection.matches) {
         w.writeNumber(m.matchDay);
-        w.writeText(m.homeClub);
-        w.writeNumber(m.homeGoals);
-        w.writeText(m.awayClub);
-        w.writeNumber(m.awayGoals);
+        writeMatchLines(w, m);
     }
     return w.bytes();
 }
@@ -436,10 +438,7 @@ CorrectionHandover parseCorrectionHandover(const QByteArray &bytes, const QStrin
     RecordReader r(bytes, fileName, log);
     CorrectionHandover h;
     h.matchDay = r.readText();
-    h.homeClub = r.readText();
-    h.homeGoals = readGoals(r);
-    h.awayClub = r.readText();
-    h.awayGoals = readGoals(r);
+    readMatchLines(r, h); // a hand-over cut short keeps what it holds
     return h;
 }
 

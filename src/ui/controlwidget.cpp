@@ -252,7 +252,7 @@ void ControlWidget::drawFace(QPainter &p, OptRgb back) {
         return;
     QColor fore = m_fore ? toColor(*m_fore) : QColor(Qt::black);
     if (!isEnabled())
-        fore = QColor(0x80, 0x80, 0x80);
+        fore = toColor(colour::Grey);
     p.setPen(fore);
     // A caption too long for its box is set smaller, or on two lines, rather than cut.
     const FittedCaption fitted = fittedCaption();

@@ -57,10 +57,10 @@ protected:
             p.fillRect(rect(), toColor(*m_back));
         if (m_entry.bevel != Bevel::None) {
             const bool raised = m_entry.bevel == Bevel::Raised;
-            p.setPen(raised ? Qt::white : QColor(0x80, 0x80, 0x80));
+            p.setPen(raised ? Qt::white : toColor(colour::Grey));
             p.drawLine(0, 0, width() - 1, 0);
             p.drawLine(0, 0, 0, height() - 1);
-            p.setPen(raised ? QColor(0x40, 0x40, 0x40) : Qt::white);
+            p.setPen(raised ? toColor(colour::DarkGrey) : Qt::white);
             p.drawLine(0, height() - 1, width() - 1, height() - 1);
             p.drawLine(width() - 1, 0, width() - 1, height() - 1);
         }

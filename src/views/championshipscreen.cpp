@@ -265,9 +265,9 @@ void ChampionshipEstimateModel::showProgress(int done, int of) {
     const int lit = of > 0 ? done * kSegments / of : 0;
     for (int s = 1; s <= kSegments; ++s)
         m_controls(PROGRES, s).back = s <= lit ? colour::LightGreen : colour::DarkGrey;
-    m_controls(POURCENT).caption = of > 0 ? u"Simulation : "_s + QString::number(done * 100 / of) +
-                                                u" %  de "_s + QLocale(QLocale::French).toString(of) +
-                                                u" saisons"_s
+    // Short enough for one line beside the bar at the caption's own size.
+    m_controls(POURCENT).caption = of > 0 ? QString::number(done * 100 / of) + u" %  de "_s +
+                                                QLocale(QLocale::French).toString(of) + u" saisons"_s
                                           : QString();
 }
 
@@ -296,6 +296,7 @@ void ChampionshipEstimateModel::show(const estimates::Estimate &e) {
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [&](int a, int b) { return sim.expectedPoints[a] > sim.expectedPoints[b]; });
     const QVector<estimates::Zone> &zones = estimates::zones();
+    int failed = 0;
     for (int r = 1; r <= kClubs; ++r) {
         const int club = m_rows[r - 1];
         m_controls(CLUB, r).caption = e.state.clubs[club];
@@ -312,17 +313,23 @@ void ChampionshipEstimateModel::show(const estimates::Estimate &e) {
         for (int z = 1; z <= kZones; ++z) {
             const estimates::Zone &zone = zones[z - 1];
             m_controls(ZONE, zoneIndex(r, z)).caption = percent(sim.zoneChance(club, zone.first, zone.last));
-            const Status st = e.status.isEmpty() ? Status::Unknown : e.status[club][z - 1];
+            const Status st = e.status.isEmpty() ? Status::Failed : e.status[club][z - 1];
+            failed += st == Status::Failed ? 1 : 0;
             Control &cell = m_controls(STATUT, zoneIndex(r, z));
             cell.caption = estimates::statusText(st);
             const bool bad = zone.first > 1;
             cell.back = st == Status::Sure       ? (bad ? colour::Red : colour::LightGreen)
                         : st == Status::Possible ? colour::Orange
+                        : st == Status::Failed   ? colour::Charcoal
                                                  : colour::DarkGrey;
-            cell.fore = st == Status::Impossible ? colour::Silver : colour::Black;
+            cell.fore = st == Status::Impossible ? colour::Silver
+                        : st == Status::Failed   ? colour::Red
+                                                 : colour::Black;
         }
     }
     QString done = QLocale(QLocale::French).toString(e.seasons) + u" saisons simulées."_s;
+    if (failed > 0)
+        done += u"  Le solveur GLPK n'a pas su répondre : %1 statut(s) en échec."_s.arg(failed);
     m_controls(INFO).caption = m_baseInfo.isEmpty() ? done : m_baseInfo + u"  "_s + done;
 }
 

@@ -163,6 +163,28 @@ TEST(EstimatesSimulation, FinishedSeasonGivesTheTableAsItIs) {
     }
 }
 
+TEST(EstimatesSimulation, ClubsOfEqualStrengthFromNothingGetEqualChances) {
+    // No result and no prior: every club the same, so no club may come out ahead of another, the
+    // one first in the table's order least of all.
+    SeasonState state;
+    state.clubs = clubNames();
+    state.table = tableOf(state.clubs, {});
+    state.tableOrder = leagueOrder(state.table);
+    state.remaining = roundRobin();
+    const Strengths st = fit(kClubs, {}, Prior{});
+    const int seasons = 20000;
+    const auto sim = simulate(state, st, seasons, 3);
+    ASSERT_TRUE(sim);
+    const double even = 1.0 / kClubs;
+    for (int c = 0; c < kClubs; ++c) {
+        for (const int place : {1, 2, 9, 17, 18})
+            EXPECT_NEAR(sim->placeChance(c, place), even, 0.015) << "club " << c << " place " << place;
+        EXPECT_NEAR(sim->expectedPoints[c], sim->expectedPoints[0], 0.6) << c;
+        for (const Zone &z : zones())
+            EXPECT_EQ(zoneStatus(QVector<int>(kClubs, 0), state.remaining, c, z), Status::Possible) << c;
+    }
+}
+
 TEST(EstimatesSimulation, SameSeedSameFiguresAndChancesAddUp) {
     SeasonState state;
     state.clubs = clubNames();
@@ -226,6 +248,63 @@ TEST(EstimatesStatus, AgreesWithEnumerationNearTheEnd) {
     EXPECT_GT(impossible, 0);
 }
 
+TEST(EstimatesStatus, TableOfLastMatchDaysAgreesWithEnumeration) {
+    // Hand-made end-of-season tables where the lines are tight: level clubs on a line, the leaders
+    // meeting, a postponed match still to play, a club done while the others play.
+    const auto lastDay = [] {
+        QVector<Match> day;
+        for (const Match &m : roundRobin())
+            if (m.matchDay == 34)
+                day.append(m);
+        return day;
+    }();
+    const auto flat = [](int p) { return QVector<int>(kClubs, p); };
+    const auto with = [](QVector<int> pts, std::initializer_list<std::pair<int, int>> set) {
+        for (const auto &[club, p] : set)
+            pts[club] = p;
+        return pts;
+    };
+    struct Case {
+        const char *what;
+        QVector<int> points;
+        QVector<Match> remaining;
+    };
+    const Case cases[] = {
+        {"leaders level, meeting on the last day", with(flat(30), {{0, 60}, {1, 60}}), {{0, 1, 34}}},
+        {"leader three ahead, meeting the second", with(flat(30), {{0, 63}, {1, 60}}), {{1, 0, 34}}},
+        {"leader three ahead, both playing others",
+         with(flat(30), {{0, 63}, {1, 60}}),
+         {{0, 2, 34}, {3, 1, 34}}},
+        {"fifth place three-way, one of them with a postponed match",
+         with(flat(30), {{0, 70}, {1, 65}, {2, 60}, {3, 55}, {4, 45}, {5, 44}, {6, 42}}),
+         {{4, 5, 34}, {6, 7, 34}, {6, 8, 20}}},
+        {"the drop line, 15th and 16th level and meeting",
+         with(flat(50), {{14, 30}, {15, 30}, {16, 28}, {17, 20}}),
+         {{14, 15, 34}, {16, 0, 34}, {17, 1, 34}}},
+        {"a club done while the others play",
+         with(flat(40), {{0, 41}, {1, 39}, {2, 38}}),
+         {{1, 3, 34}, {2, 4, 34}, {5, 6, 34}}},
+        {"nothing left, clubs level on the lines",
+         with(flat(40), {{0, 70}, {1, 70}, {4, 55}, {5, 55}, {15, 30}, {16, 30}, {17, 20}}),
+         {}},
+        {"a whole last day on a flat table", flat(40), lastDay},
+        {"a whole last day, steps of one point",
+         [] {
+             QVector<int> p(kClubs);
+             for (int i = 0; i < kClubs; ++i)
+                 p[i] = 60 - i;
+             return p;
+         }(),
+         lastDay},
+    };
+    for (const Case &c : cases)
+        for (int club = 0; club < kClubs; ++club)
+            for (const Zone &z : zones())
+                EXPECT_EQ(zoneStatus(c.points, c.remaining, club, z),
+                          zoneStatusByEnumeration(c.points, c.remaining, club, z))
+                    << c.what << ": club " << club << ' ' << z.name.toStdString();
+}
+
 TEST(EstimatesStatus, HandCheckedCases) {
     QVector<int> points(kClubs, 30);
     points[0] = 70; // far ahead
@@ -247,10 +326,25 @@ TEST(EstimatesStatus, HandCheckedCases) {
     EXPECT_EQ(statusText(Status::Sure), u"assuré"_s);
     EXPECT_EQ(statusText(Status::Possible), u"possible"_s);
     EXPECT_EQ(statusText(Status::Impossible), u"impossible"_s);
+    EXPECT_EQ(statusText(Status::Failed), u"échec"_s);
+}
+
+TEST(EstimatesStatus, ACancelledRunGivesNoStatusAtAll) {
+    QVector<int> points(kClubs);
+    for (int i = 0; i < kClubs; ++i)
+        points[i] = 45 - 2 * i;
+    QVector<Match> remaining;
+    for (const Match &m : roundRobin())
+        if (m.matchDay >= 18)
+            remaining.append(m);
+    const std::atomic<bool> cancel{true};
+    EXPECT_TRUE(allStatuses(points, remaining, &cancel).isEmpty());
+    // A question that needs a program is not answered once cancelled.
+    EXPECT_EQ(zoneStatus(points, remaining, 8, zones()[1], &cancel), Status::Failed);
 }
 
 TEST(EstimatesStatus, HalfASeasonLeftEveryZoneIsStillOpenAndAnswered) {
-    // A long search still answers: half a season left, budget not exhausted.
+    // A large program still answers: half a season left.
     QVector<int> points(kClubs);
     for (int i = 0; i < kClubs; ++i)
         points[i] = 45 - 2 * i;

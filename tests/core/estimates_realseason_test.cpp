@@ -11,6 +11,8 @@
 #include <QFile>
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +49,93 @@ QVector<Result> before(const RealSeason &s, int day) {
     for (int d = 1; d < day; ++d)
         r += s.days[d];
     return r;
+}
+
+// Plain enumeration over the matches that can matter to the club: those of the club and of the
+// clubs whose reach of points overlaps its own. A club always above or always below the club's
+// reach stays so, whatever its other matches give. Nothing when that is still too long to go through.
+std::optional<Status> enumerationOfWhatMatters(const QVector<int> &points, const QVector<Match> &left,
+                                               int club, const Zone &zone) {
+    QVector<int> games(points.size(), 0);
+    for (const Match &m : left) {
+        ++games[m.home];
+        ++games[m.away];
+    }
+    const auto reach = [&](int c) { return std::pair{points[c], points[c] + 3 * games[c]}; };
+    const auto [low, high] = reach(club);
+    const auto matters = [&](int c) {
+        const auto [l, h] = reach(c);
+        return c == club || (h >= low && l <= high);
+    };
+    QVector<Match> kept;
+    for (const Match &m : left)
+        if (matters(m.home) || matters(m.away))
+            kept.append(m);
+    if (kept.size() > 13)
+        return std::nullopt;
+    return zoneStatusByEnumeration(points, kept, club, zone);
+}
+
+// Whether some completion of the matches leaves the club outside the zone (level clubs counted
+// against it), found by going through the completions until one does: the club's own matches
+// first, going against the zone, then the others' that can matter; the matches that cannot
+// matter are drawn. A completion found proves "not sure" whatever the count of matches.
+bool notSureByACompletion(const QVector<int> &points, const QVector<Match> &left, int club,
+                          const Zone &zone) {
+    QVector<int> games(points.size(), 0);
+    for (const Match &m : left) {
+        ++games[m.home];
+        ++games[m.away];
+    }
+    const int low = points[club], high = points[club] + 3 * games[club];
+    const auto matters = [&](int c) { return points[c] + 3 * games[c] >= low && points[c] <= high; };
+    QVector<int> pts = points;
+    QVector<Match> order;
+    for (const Match &m : left)
+        if (m.home == club || m.away == club)
+            order.append(m);
+    for (const Match &m : left)
+        if (m.home != club && m.away != club) {
+            if (matters(m.home) || matters(m.away)) {
+                order.append(m);
+            } else {
+                ++pts[m.home];
+                ++pts[m.away];
+            }
+        }
+    const bool bottom = zone.first > 1;
+    std::int64_t tries = 50'000'000;
+    const std::function<bool(int)> go = [&](int at) {
+        if (--tries < 0)
+            return false;
+        if (at == order.size()) {
+            int above = 0, level = 0;
+            for (int c = 0; c < pts.size(); ++c)
+                if (c != club) {
+                    above += pts[c] > pts[club] ? 1 : 0;
+                    level += pts[c] == pts[club] ? 1 : 0;
+                }
+            return 1 + above < zone.first || 1 + above + level > zone.last;
+        }
+        const Match &m = order[at];
+        // Out of a top zone: the club loses; out of the drop: it wins.
+        const bool homeIsClub = m.home == club;
+        const bool clubWins = bottom;
+        const std::pair<int, int> first = m.home != club && m.away != club ? std::pair{3, 0}
+                                          : homeIsClub == clubWins         ? std::pair{3, 0}
+                                                                           : std::pair{0, 3};
+        for (const auto &[h, a] : {first, std::pair{1, 1}, std::pair{first.second, first.first}}) {
+            pts[m.home] += h;
+            pts[m.away] += a;
+            const bool found = go(at + 1);
+            pts[m.home] -= h;
+            pts[m.away] -= a;
+            if (found)
+                return true;
+        }
+        return false;
+    };
+    return go(0);
 }
 
 } // namespace
@@ -101,8 +190,10 @@ TEST(EstimatesRealSeason, TheExactStatusSettlesTheTitleAndTheDropAndStaysSettled
     const QVector<int> finalOrder = leagueOrder(tableOf(s.clubs, all));
     const int champion = finalOrder[0];
     const QVector<int> relegated = {finalOrder[15], finalOrder[16], finalOrder[17]};
-    // The first day after which each is sure; every later day must say so too.
+    // The first day after which each is sure; every later day must say so too. Enumeration checks
+    // the day it settled and the day before.
     QMap<int, int> settled;
+    QMap<int, QVector<int>> enumerated; // club: days checked by enumeration
     for (int d = 1; d <= kMatchDays; ++d) {
         QVector<Result> played;
         QVector<Match> left;
@@ -117,10 +208,14 @@ TEST(EstimatesRealSeason, TheExactStatusSettlesTheTitleAndTheDropAndStaysSettled
             points.append(row.points);
         const auto check = [&](int club, const Zone &zone) {
             const Status st = zoneStatus(points, left, club, zone);
-            ASSERT_NE(st, Status::Unknown) << d;
+            ASSERT_NE(st, Status::Failed) << d;
             // Where plain enumeration is short (one match day left), it must agree.
             if (left.size() <= kFixtures) {
                 EXPECT_EQ(st, zoneStatusByEnumeration(points, left, club, zone)) << d;
+            }
+            if (const std::optional<Status> byHand = enumerationOfWhatMatters(points, left, club, zone)) {
+                EXPECT_EQ(st, *byHand) << "day " << d << ' ' << qPrintable(s.clubs[club]);
+                enumerated[club].append(d);
             }
             if (st == Status::Sure && !settled.contains(club))
                 settled[club] = d;
@@ -140,14 +235,34 @@ TEST(EstimatesRealSeason, TheExactStatusSettlesTheTitleAndTheDropAndStaysSettled
     ASSERT_TRUE(settled.contains(champion));
     for (int club : relegated)
         ASSERT_TRUE(settled.contains(club));
+    // The day it settled went through every completion that matters; the day before, one completion
+    // shows it was not settled yet.
+    for (int club : settled.keys())
+        EXPECT_TRUE(enumerated[club].contains(settled[club])) << qPrintable(s.clubs[club]);
+    for (int club : settled.keys()) {
+        const int d = settled[club] - 1;
+        QVector<Result> played;
+        QVector<Match> left;
+        for (int k = 1; k <= kMatchDays; ++k)
+            for (const Result &r : s.days[k])
+                if (k <= d)
+                    played.append(r);
+                else
+                    left.append(Match{r.home, r.away, k});
+        QVector<int> points;
+        for (const StandingsRow &row : tableOf(s.clubs, played))
+            points.append(row.points);
+        EXPECT_TRUE(notSureByACompletion(points, left, club, club == champion ? title : drop))
+            << qPrintable(s.clubs[club]) << " day " << d;
+    }
     EXPECT_LT(settled.value(champion), kMatchDays) << "the title was decided before the last day";
 }
 
-TEST(EstimatesRealSeason, TheStatusIsAnsweredFromMidSeasonOn) {
-    // Half-way a few questions can outgrow the search's budget and are shown as "?"; from match
-    // day 25 on every club in every zone is answered.
+TEST(EstimatesRealSeason, EveryStatusOfTheSeasonIsAnswered) {
+    // Every club in every zone after every match day, half-way through included: no question is
+    // left without an answer.
     const RealSeason s = realSeason();
-    int unknown = 0;
+    int failed = 0;
     for (int d = 0; d < kMatchDays; ++d) {
         QVector<Result> played;
         QVector<Match> left;
@@ -161,17 +276,14 @@ TEST(EstimatesRealSeason, TheStatusIsAnsweredFromMidSeasonOn) {
         for (const StandingsRow &row : tableOf(s.clubs, played))
             points.append(row.points);
         const QVector<QVector<Status>> all = allStatuses(points, left);
+        ASSERT_EQ(all.size(), kClubs);
         for (int club = 0; club < kClubs; ++club)
             for (int z = 0; z < zones().size(); ++z) {
-                unknown += all[club][z] == Status::Unknown ? 1 : 0;
-                if (d >= 25) {
-                    EXPECT_NE(all[club][z], Status::Unknown)
-                        << "day " << d << " club " << club << " zone " << z;
-                }
+                failed += all[club][z] == Status::Failed ? 1 : 0;
+                EXPECT_NE(all[club][z], Status::Failed) << "day " << d << " club " << club << " zone " << z;
             }
     }
-    std::printf("questions left unanswered over the season: %d of %d\n", unknown, kMatchDays * kClubs * 3);
-    EXPECT_LE(unknown, kMatchDays * kClubs * 3 / 100);
+    EXPECT_EQ(failed, 0);
 }
 
 } // namespace golazium::estimates

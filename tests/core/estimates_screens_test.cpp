@@ -182,5 +182,32 @@ TEST(EstimatesScreens, TheResultIsKeptUntilAResultChanges) {
     }
 }
 
+TEST(EstimatesScreens, AStatusTheSolverCouldNotAnswerIsSaidSo) {
+    TempSeason season = TempSeason::shipped();
+    closeDays(season, 12);
+    // An estimate of these very results, one of its statuses left without an answer by GLPK.
+    std::optional<estimates::Estimate> e =
+        estimates::computeEstimate(estimates::readSeasonData(season.season()), 200, 1);
+    ASSERT_TRUE(e);
+    const int club = e->state.tableOrder[0];
+    e->status[club][1] = estimates::Status::Failed;
+    estimates::keepEstimate(*e);
+    FakeServices services;
+    ChampionshipEstimateModel model(season.store(), services);
+    model.setSeasons(200);
+    model.open();
+    ASSERT_FALSE(model.running()) << "the kept estimate is shown";
+    int row = 1;
+    while (row < kClubs && model.clubOnRow(row) != e->state.clubs[club])
+        ++row;
+    EXPECT_EQ(at(model, estimation::STATUT, (row - 1) * 3 + 2), u"échec"_s);
+    EXPECT_TRUE(at(model, estimation::INFO)
+                    .endsWith(u"Le solveur GLPK n'a pas su répondre : 1 statut(s) en échec."_s))
+        << at(model, estimation::INFO).toStdString();
+    // The other statuses are shown as they are.
+    EXPECT_NE(at(model, estimation::STATUT, (row - 1) * 3 + 1), u"échec"_s);
+    estimates::forgetKeptEstimate();
+}
+
 } // namespace
 } // namespace golazium

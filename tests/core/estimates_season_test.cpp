@@ -108,6 +108,37 @@ TEST(EstimatesSeason, DamagedDayIsLeftOutAndNamed) {
     EXPECT_TRUE(t.store().damage().takeFiles().contains(u"JOUR4"_s));
 }
 
+TEST(EstimatesSeason, LastSeasonsTableIsFoundForASeasonOfAnyYear) {
+    // The archive of the season before, named by the century rule: a two-digit label ending in 00
+    // is 1999-2000, a four-digit start year keeps its century.
+    struct Case {
+        QByteArray label;
+        QString archive;
+    };
+    const Case cases[] = {
+        {"SAISON 1997-98", u"CLA96-97"_s}, {"SAISON 99-00", u"CLA98-99"_s},
+        {"SAISON 2000-01", u"CLA99-00"_s}, {"SAISON 1999-00", u"CLA98-99"_s},
+        {"SAISON 2009-10", u"CLA08-09"_s}, {"SAISON 2024-25", u"CLA23-24"_s},
+    };
+    for (const Case &c : cases) {
+        test::TempSeason t = test::TempSeason::shipped();
+        const QByteArray table = t.bytes(u"CLA96-97"_s);
+        t.write(u"SAISON"_s, c.label + "\r\n");
+        EXPECT_EQ(previousArchiveName(t.season()), c.archive) << c.label.constData();
+        // The table under the right name gives the prior; under another year's name it is not used.
+        if (c.archive != u"CLA96-97"_s) {
+            EXPECT_TRUE(readSeasonData(t.season()).archive.isEmpty()) << c.label.constData();
+            t.write(c.archive, table);
+        }
+        const SeasonData data = readSeasonData(t.season());
+        EXPECT_EQ(data.archive, c.archive) << c.label.constData();
+        int offsets = 0;
+        for (int i = 0; i < kClubs; ++i)
+            offsets += data.prior.attack[i] != 0 ? 1 : 0;
+        EXPECT_GT(offsets, 10) << c.label.constData();
+    }
+}
+
 TEST(EstimatesSeason, FingerprintFollowsTheResults) {
     test::TempSeason t = test::TempSeason::shipped();
     closeDays(t, 2);

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -106,10 +106,10 @@ QStringList walk(Console &c, const QList<Step> &road) {
 
 TEST(ConsoleLatePanels, TheKeyboardMeetsWhatAConsoleBuiltAtOnceOffers) {
     const QList<Step> road = {
-        {ids::Statistiques}, {ids::RETSTATS},    {ids::config}, {ids::INITIALISATION},
-        {ids::retourinitge}, {ids::RETCONFIG},   {ids::AIDE},   {ids::ChargeLisezMoi},
-        {ids::LISEZMOI},     {ids::RETOURAIDES}, {ids::DIVERS}, {ids::RETOURDIVERS},
-        {ids::LANCEMENT},    {ids::EQUIPE, 11},
+        {id::Statistiques}, {id::RETSTATS},    {id::config}, {id::INITIALISATION},
+        {id::retourinitge}, {id::RETCONFIG},   {id::AIDE},   {id::ChargeLisezMoi},
+        {id::LISEZMOI},     {id::RETOURAIDES}, {id::DIVERS}, {id::RETOURDIVERS},
+        {id::LANCEMENT},    {id::EQUIPE, 11},
     };
     QStringList late, eager;
     {
@@ -132,11 +132,11 @@ TEST(ConsoleLatePanels, PanelsBuiltInAnyOrderKeepTheChainOfTheLayout) {
     Console late(false);
     // Hidden panels wait: the idle console holds far fewer widgets.
     EXPECT_LT(late.view.findChildren<QWidget *>().size(), eager.view.findChildren<QWidget *>().size() / 2);
-    EXPECT_EQ(late.view.findChild<QWidget *>(controlKey(ids::indices, 0)), nullptr);
+    EXPECT_EQ(late.view.findChild<QWidget *>(controlKey(id::indices, 0)), nullptr);
 
     QStringList waiting;
     for (const LayoutEntry &e : late.model->layout())
-        if (e.kind == ControlKind::Container && !late.model->controls()(e.name, e.index).visible)
+        if (e.kind == ControlKind::Container && !late.model->controls().find(e.name, e.index)->visible)
             waiting.prepend(controlKey(e.name, e.index));
     ASSERT_GT(waiting.size(), 3);
     for (const QString &key : waiting) {

@@ -149,8 +149,10 @@ TEST(EstimatesView, TheRealSeasonFourMatchDaysFromItsEnd) {
     }
     view.sync();
     EXPECT_EQ(shown(view, estimation::TITRE), u"ESTIMATION DU CHAMPIONNAT  APRES LA JOURNEE N° 30"_s);
+    // Every status answered, none left open by the solver.
+    const QStringList answers = {u"assuré"_s, u"possible"_s, u"impossible"_s};
     for (int i = 1; i <= 3 * kClubs; ++i)
-        EXPECT_NE(shown(view, estimation::STATUT, i), u"?"_s) << i;
+        EXPECT_TRUE(answers.contains(shown(view, estimation::STATUT, i))) << i;
     snapshotOf(model, view, u"estimation-2023-24.png"_s);
 
     PoolsEstimateModel pools(store, services);
