@@ -27,6 +27,7 @@ public:
     // The close box does what Quit does: the quit box, with its Cancel.
     bool closeByWindowManager() override;
     bool hasCloseBox() const override { return true; }
+    bool buildsHiddenPanelsWhenShown() const override { return true; }
 
     // The program should end now (Quit answered OK, or an end by signal was handled).
     bool programEnds() const { return m_context.state.programEnds; }

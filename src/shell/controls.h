@@ -264,6 +264,8 @@ public:
     virtual bool closeByWindowManager() { return false; }
     // Screens other than the console have no close box: they are left by their back button.
     virtual bool hasCloseBox() const { return false; }
+    // The view builds a panel that opens hidden the first time it shows (a screen of many panels).
+    virtual bool buildsHiddenPanelsWhenShown() const { return false; }
     // Accessible name of figure labels and the like; empty: caption or the layout's action word.
     virtual QString accessibleName(const QString &name, int index) const {
         Q_UNUSED(name);

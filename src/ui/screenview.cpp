@@ -2,7 +2,6 @@
 
 #include "shell/contrast.h"
 #include "shell/services.h"
-#include "ui/chartcontrol.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -162,9 +161,11 @@ public:
         const QRect r(target->mapTo(view, QPoint(0, 0)), target->size());
         // Inside the window: a control on its edge gets the ring on its other sides.
         const QRect ring = r.adjusted(-kWidth, -kWidth, kWidth, kWidth).intersected(view->rect());
-        // What the ring lies on, as drawn: the neighbours count as much as the panel beneath.
-        hide();
+        // What the ring lies on, as drawn: the neighbours count as much as the panel beneath. The
+        // ring draws nothing meanwhile rather than hiding, which would repaint what lies under it.
+        m_sampling = true;
         const QImage seen = view->grab(ring).toImage();
+        m_sampling = false;
         const QPoint origin = ring.topLeft();
         const QRect inside = r.translated(-origin);
         QHash<Rgb, int> outside, face;
@@ -189,6 +190,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {
+        if (m_sampling)
+            return;
         QPainter p(this);
         p.fillRect(rect(), toColor(m_outer));
         p.setPen(toColor(m_inner));
@@ -214,6 +217,7 @@ private:
     Rgb m_outer = 0;
     Rgb m_inner = 0;
     QRect m_control; // the control, in the ring's own coordinates
+    bool m_sampling = false;
 };
 
 } // namespace
@@ -259,6 +263,7 @@ ScreenView::ScreenView(ScreenModel &model, DesktopServices &services, QWidget *p
 }
 
 void ScreenView::placeRing() {
+    ++m_ringPlaced;
     QWidget *focus = QApplication::focusWidget();
     static_cast<FocusRing *>(m_ring)->follow(focus && isAncestorOf(focus) && !m_printing ? focus : nullptr,
                                              this);
@@ -323,122 +328,187 @@ void ScreenView::build() {
 
     const LayoutTable &layout = m_model.layout();
     const QString helpLine = m_model.helpLine();
+    m_late = m_model.buildsHiddenPanelsWhenShown();
     m_bound.reserve(layout.size());
     for (const LayoutEntry &e : layout) {
-        QWidget *parent = this;
-        if (!e.parent.isEmpty()) {
-            parent = m_byKey.value(controlKey(e.parent, e.parentIndex), nullptr);
-            Q_ASSERT_X(parent, "ScreenView", "a container comes before its controls");
-            if (!parent)
-                parent = this;
-            if (const int at = m_indexOf.value(parent, -1); at >= 0)
-                m_bound[at].panel = true;
-        }
-        const QString name = e.name;
-        const int index = e.index;
-        const bool clickable = m_model.clickable(name, index);
-        const bool tabStop = clickable && m_model.tabStop(name, index);
-        auto onFocus = [this, name, index] { focusedByUser(name, index); };
-        QWidget *widget = nullptr;
-        switch (e.kind) {
-        case ControlKind::Container:
-            widget = new ContainerWidget(e, parent);
-            widget->setProperty(access::kPanelProperty, true);
-            break;
-        case ControlKind::Check:
-        case ControlKind::Option: {
-            QAbstractButton *b =
-                e.kind == ControlKind::Check
-                    ? static_cast<QAbstractButton *>(new HoverButton<QCheckBox>(parent, onFocus))
-                    : new HoverButton<QRadioButton>(parent, onFocus);
-            b->setCheckable(true);
-            // Option buttons of one frame exclude each other, so that they are radio buttons to
-            // assistive technology and arrows move between them; the model still owns the state.
-            b->setAutoExclusive(e.kind == ControlKind::Option);
-            b->setFont(fontOf(e));
-            b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
-            connect(b, &QAbstractButton::clicked, this,
-                    [this, b, name, index] { forwardClick(b, name, index); });
-            // A click never changes the state here (nextCheckState), the sync alone does: any other
-            // change is a screen reader's Toggle, which must do what a click does. The state goes
-            // back for the model to decide; an option unticked by its neighbour is that one's tick.
-            connect(b, &QAbstractButton::toggled, this, [this, b, name, index](bool on) {
-                if (m_syncing || (b->autoExclusive() && !on))
-                    return;
-                {
-                    const QSignalBlocker quiet(b);
-                    const bool exclusive = b->autoExclusive();
-                    b->setAutoExclusive(false);
-                    b->setChecked(!on);
-                    b->setAutoExclusive(exclusive);
-                }
-                forwardClick(b, name, index);
-            });
-            widget = b;
-            break;
-        }
-        case ControlKind::TextEntry: {
-            auto *edit = new EntryWidget(parent, onFocus);
-            edit->setFont(fontOf(e));
-            edit->setFrame(true);
-            connect(edit, &QLineEdit::editingFinished, this,
-                    [this, edit, name, index] { forwardEdit(edit, name, index, edit->text()); });
-            widget = edit;
-            break;
-        }
-        case ControlKind::Chart:
-            widget = new ChartControl(e, parent);
-            break;
-        case ControlKind::List: {
-            auto *list = new ListControl(parent, onFocus,
-                                         [this, name](int row) { forwardClick(nullptr, name, row + 1); });
-            list->setFont(fontOf(e));
-            list->setSelectionMode(QAbstractItemView::SingleSelection);
-            // Activation comes from the keys above: a double click must not give the row twice.
-            connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem *item) {
-                forwardClick(nullptr, name, list->row(item) + 1);
-            });
-            list->viewport()->installEventFilter(this);
-            list->viewport()->setMouseTracking(true);
-            widget = list;
-            break;
-        }
-        default: {
-            auto *b = new ControlWidget(e, parent);
-            b->setAccessRole(controlKey(name, index) == helpLine && !helpLine.isEmpty()
-                                 ? access::Role::HelpLine
-                             : clickable ? access::Role::Button
-                                         : access::Role::Text);
-            if (!tabStop)
-                b->setFocusPolicy(Qt::NoFocus);
-            connect(b, &QAbstractButton::clicked, this,
-                    [this, b, name, index] { forwardClick(b, name, index); });
-            connect(b, &ControlWidget::focusedByUser, this, onFocus);
-            connect(b, &ControlWidget::arrow, this, [this, b](int key) { moveByArrow(b, key); });
-            widget = b;
-            break;
-        }
-        }
         const QString key = controlKey(e.name, e.index);
-        widget->setObjectName(key);
-        widget->setGeometry(px(e.x), px(e.y), px(e.w), px(e.h));
-        widget->setMouseTracking(true);
-        widget->installEventFilter(this);
-        m_byKey.insert(key, widget);
-        m_indexOf.insert(widget, int(m_bound.size()));
+        Bound b{&e, nullptr, m_model.controls().find(key), Control{}};
+        if (!e.parent.isEmpty()) {
+            b.parentAt = m_atKey.value(controlKey(e.parent, e.parentIndex), -1);
+            Q_ASSERT_X(b.parentAt >= 0, "ScreenView", "a container comes before its controls");
+            if (b.parentAt >= 0)
+                m_bound[b.parentAt].panel = true;
+        }
         if (key == helpLine && !helpLine.isEmpty())
             m_helpLine = int(m_bound.size());
-        // Controls never move in memory once declared: resolve each one once.
-        auto *checkable = qobject_cast<QAbstractButton *>(widget);
-        if (checkable && !checkable->isCheckable())
-            checkable = nullptr;
-        m_bound.append(Bound{&e, widget, m_model.controls().find(key), Control{}, true, false,
-                             widget->focusPolicy(), checkable, clickable});
+        m_atKey.insert(key, int(m_bound.size()));
+        m_bound.append(b);
+    }
+    for (qsizetype at = 0; at < m_bound.size(); ++at) {
+        const int parentAt = m_bound[at].parentAt;
+        if (parentAt < 0 || (m_bound[parentAt].widget && !m_bound[parentAt].waits))
+            makeWidget(int(at));
     }
 }
 
+void ScreenView::makeWidget(int at) {
+    Bound &bound = m_bound[at];
+    const LayoutEntry &e = *bound.entry;
+    QWidget *parent = bound.parentAt >= 0 ? m_bound[bound.parentAt].widget : this;
+    const QString name = e.name;
+    const int index = e.index;
+    const bool clickable = m_model.clickable(name, index);
+    const bool tabStop = clickable && m_model.tabStop(name, index);
+    auto onFocus = [this, name, index] { focusedByUser(name, index); };
+    QWidget *widget = nullptr;
+    switch (e.kind) {
+    case ControlKind::Container:
+        widget = new ContainerWidget(e, parent);
+        widget->setProperty(access::kPanelProperty, true);
+        break;
+    case ControlKind::Check:
+    case ControlKind::Option: {
+        QAbstractButton *b = e.kind == ControlKind::Check
+                                 ? static_cast<QAbstractButton *>(new HoverButton<QCheckBox>(parent, onFocus))
+                                 : new HoverButton<QRadioButton>(parent, onFocus);
+        b->setCheckable(true);
+        // Option buttons of one frame exclude each other, so that they are radio buttons to
+        // assistive technology and arrows move between them; the model still owns the state.
+        b->setAutoExclusive(e.kind == ControlKind::Option);
+        b->setFont(fontOf(e));
+        b->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+        connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
+        // A click never changes the state here (nextCheckState), the sync alone does: any other
+        // change is a screen reader's Toggle, which must do what a click does. The state goes
+        // back for the model to decide; an option unticked by its neighbour is that one's tick.
+        connect(b, &QAbstractButton::toggled, this, [this, b, name, index](bool on) {
+            if (m_syncing || (b->autoExclusive() && !on))
+                return;
+            {
+                const QSignalBlocker quiet(b);
+                const bool exclusive = b->autoExclusive();
+                b->setAutoExclusive(false);
+                b->setChecked(!on);
+                b->setAutoExclusive(exclusive);
+            }
+            forwardClick(b, name, index);
+        });
+        widget = b;
+        break;
+    }
+    case ControlKind::TextEntry: {
+        auto *edit = new EntryWidget(parent, onFocus);
+        edit->setFont(fontOf(e));
+        edit->setFrame(true);
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, edit, name, index] { forwardEdit(edit, name, index, edit->text()); });
+        widget = edit;
+        break;
+    }
+    case ControlKind::List: {
+        auto *list =
+            new ListControl(parent, onFocus, [this, name](int row) { forwardClick(nullptr, name, row + 1); });
+        list->setFont(fontOf(e));
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Activation comes from the keys above: a double click must not give the row twice.
+        connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem *item) {
+            forwardClick(nullptr, name, list->row(item) + 1);
+        });
+        list->viewport()->installEventFilter(this);
+        list->viewport()->setMouseTracking(true);
+        widget = list;
+        break;
+    }
+    default: {
+        auto *b = new ControlWidget(e, parent);
+        b->setAccessRole(at == m_helpLine ? access::Role::HelpLine
+                         : clickable      ? access::Role::Button
+                                          : access::Role::Text);
+        if (!tabStop)
+            b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QAbstractButton::clicked, this, [this, b, name, index] { forwardClick(b, name, index); });
+        connect(b, &ControlWidget::focusedByUser, this, onFocus);
+        connect(b, &ControlWidget::arrow, this, [this, b](int key) { moveByArrow(b, key); });
+        widget = b;
+        break;
+    }
+    }
+    const QString key = controlKey(e.name, e.index);
+    widget->setObjectName(key);
+    widget->setGeometry(px(e.x), px(e.y), px(e.w), px(e.h));
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    m_byKey.insert(key, widget);
+    m_indexOf.insert(widget, at);
+    auto *checkable = qobject_cast<QAbstractButton *>(widget);
+    if (checkable && !checkable->isCheckable())
+        checkable = nullptr;
+    bound.widget = widget;
+    bound.reach = widget->focusPolicy();
+    bound.checkable = checkable;
+    bound.clickable = clickable;
+    // A panel that opens hidden is built the first time it shows: most of the console's
+    // controls are on panels the user may never open in a session.
+    bound.waits = m_late && e.kind == ControlKind::Container && bound.control && !bound.control->visible;
+}
+
+void ScreenView::expand(int at, QVector<int> *made) {
+    if (!m_bound[at].waits)
+        return;
+    m_bound[at].waits = false;
+    // What it holds comes after it in the layout, each container before its controls.
+    for (qsizetype i = at + 1; i < m_bound.size(); ++i) {
+        const Bound &b = m_bound[i];
+        if (b.widget || b.parentAt < 0 || !m_bound[b.parentAt].widget || m_bound[b.parentAt].waits)
+            continue;
+        makeWidget(int(i));
+        made->append(int(i));
+    }
+    // Tab follows the order the widgets were made in: the new ones go where building them all at
+    // the start would have put them, after the control declared just before each.
+    for (const int i : std::as_const(*made)) {
+        QWidget *before = nullptr;
+        for (int j = i - 1; j >= 0 && !before; --j)
+            before = m_bound[j].widget;
+        QWidget *w = m_bound[i].widget;
+        // Qt leaves the chain alone for a widget that never takes the focus: for this move only.
+        const Qt::FocusPolicy beforePolicy = before->focusPolicy(), policy = w->focusPolicy();
+        before->setFocusPolicy(Qt::StrongFocus);
+        w->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(before, w);
+        before->setFocusPolicy(beforePolicy);
+        w->setFocusPolicy(policy);
+    }
+}
+
+void ScreenView::reveal(int at) {
+    QVector<int> path;
+    for (int p = at; p >= 0; p = m_bound[p].parentAt)
+        path.prepend(p);
+    QVector<int> made;
+    for (const int p : std::as_const(path))
+        expand(p, &made);
+    if (made.isEmpty())
+        return;
+    const bool wasSyncing = std::exchange(m_syncing, true);
+    const bool speak = access::listening();
+    if (!speak)
+        m_accessStale = true;
+    for (const int i : std::as_const(made))
+        if (m_bound[i].control)
+            syncBound(m_bound[i], speak, nullptr, nullptr);
+    updateReach();
+    m_syncing = wasSyncing;
+}
+
 QWidget *ScreenView::control(const QString &name, int index) const {
-    return m_byKey.value(controlKey(name, index), nullptr);
+    const int at = m_atKey.value(controlKey(name, index), -1);
+    if (at < 0)
+        return nullptr;
+    // Asked for, a control left for later is built as it would be when shown, with its contents.
+    if (!m_bound[at].widget || m_bound[at].waits)
+        const_cast<ScreenView *>(this)->reveal(at);
+    return m_bound[at].widget;
 }
 
 void ScreenView::sync(bool withAccessibility) {
@@ -455,97 +525,24 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
     if (withAccessibility && !speak)
         m_accessStale = true;
     bool rearranged = false;
-    for (Bound &b : m_bound) {
-        const Control *c = b.control;
-        if (!c)
+    QVector<int> made;
+    for (qsizetype i = 0; i < m_bound.size(); ++i) {
+        Bound &b = m_bound[i];
+        if (!b.control)
             continue;
-        const LayoutEntry &e = *b.entry;
-        const bool checkedOff = b.checkable && b.checkable->isChecked() != c->checked;
-        if (!b.first && !checkedOff && *c == b.applied) {
-            if (speak)
-                syncAccess(b);
-            continue;
-        }
-        if (b.clickable && !b.first) {
-            // Whether Tab reaches it may follow its state (a count of goals at 0).
-            const Qt::FocusPolicy reach = m_model.tabStop(e.name, e.index) ? Qt::StrongFocus : Qt::NoFocus;
-            if (reach != b.reach) {
-                b.reach = reach;
-                rearranged = true;
-            }
-        }
-        if (b.first || c->caption != b.applied.caption) {
-            if (auto *cw = qobject_cast<ControlWidget *>(b.widget))
-                cw->setText(c->caption);
-            else if (auto *edit = qobject_cast<QLineEdit *>(b.widget)) {
-                if (edit->text() != c->caption)
-                    edit->setText(c->caption);
-            } else if (auto *chart = dynamic_cast<ChartControl *>(b.widget)) {
-                chart->setCaption(c->caption);
-            } else if (auto *list = qobject_cast<QListWidget *>(b.widget)) {
-                const QStringList rows = c->caption.isEmpty() ? QStringList() : c->caption.split(u'\n');
-                const int current = list->currentRow();
-                list->clear();
-                list->addItems(rows);
-                if (current >= 0 && current < list->count())
-                    list->setCurrentRow(current);
-            } else if (auto *ab = qobject_cast<QAbstractButton *>(b.widget))
-                ab->setText(c->caption);
-        }
-        if (b.first || c->enabled != b.applied.enabled) {
-            if (!c->enabled && disable)
-                disable->append(b.widget);
-            else
-                b.widget->setEnabled(c->enabled);
-        }
-        if (checkedOff) {
-            // A checked option of an exclusive frame can only be unticked outside the exclusion.
-            QAbstractButton *ab = b.checkable;
-            const bool exclusive = ab->autoExclusive();
-            ab->setAutoExclusive(false);
-            ab->setChecked(c->checked);
-            ab->setAutoExclusive(exclusive);
-        }
-        if (b.first || c->fore != b.applied.fore || c->back != b.applied.back) {
-            if (auto *cw = qobject_cast<ControlWidget *>(b.widget)) {
-                cw->setColours(c->fore, c->back);
-            } else if (e.kind == ControlKind::Container) {
-                static_cast<ContainerWidget *>(b.widget)->setBack(c->back);
-            } else {
-                // Active and inactive groups only: a disabled box must still look disabled.
-                QPalette pal = b.widget->palette();
-                for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-                    if (c->fore) {
-                        pal.setColor(g, QPalette::WindowText, toColor(*c->fore));
-                        pal.setColor(g, QPalette::ButtonText, toColor(*c->fore));
-                    }
-                    if (c->back) {
-                        pal.setColor(g, QPalette::Window, toColor(*c->back));
-                        pal.setColor(g, QPalette::Button, toColor(*c->back));
-                    }
-                }
-                if (c->back)
-                    b.widget->setAutoFillBackground(true);
-                b.widget->setPalette(pal);
-            }
-        }
-        if (b.first || c->x != b.applied.x || c->y != b.applied.y) {
-            const int x = c->x >= 0 ? c->x : e.x;
-            const int y = c->y >= 0 ? c->y : e.y;
-            b.widget->move(px(x), px(y));
+        // Built as it shows: what it holds comes after it in this loop.
+        if (b.waits && b.control->visible)
+            expand(int(i), &made);
+        if (b.widget && syncBound(b, speak, hide, disable))
             rearranged = true;
-        }
-        if (b.first || c->visible != b.applied.visible) {
-            rearranged = true;
-            if (!c->visible && hide)
-                hide->append(b.widget);
-            else
-                b.widget->setVisible(c->visible);
-        }
-        b.applied = *c;
-        b.first = false;
-        if (speak)
-            syncAccess(b);
+    }
+    // New controls are named at once for a listener, even by a sync that names nothing else.
+    if (!made.isEmpty() && !speak) {
+        if (access::listening())
+            for (const int i : std::as_const(made))
+                syncAccess(m_bound[i]);
+        else
+            m_accessStale = true;
     }
     if (speak)
         m_accessStale = false;
@@ -556,7 +553,9 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
     applyWindow();
     if (m_firstFocusDue && isVisible() && !m_inHandler)
         placeFirstFocus();
-    placeRing();
+    // After a click the ring waits for the focus to follow (afterClick): drawn once, not twice.
+    if (!hide)
+        placeRing();
     m_syncing = wasSyncing;
     if (!m_syncing && m_pendingPointer && !m_inHandler) {
         const QPointF at = *m_pendingPointer;
@@ -565,9 +564,101 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
     }
 }
 
+bool ScreenView::syncBound(Bound &b, bool speak, QVector<QPointer<QWidget>> *hide,
+                           QVector<QPointer<QWidget>> *disable) {
+    bool rearranged = false;
+    const Control *c = b.control;
+    const LayoutEntry &e = *b.entry;
+    const bool checkedOff = b.checkable && b.checkable->isChecked() != c->checked;
+    if (!b.first && !checkedOff && *c == b.applied) {
+        if (speak)
+            syncAccess(b);
+        return false;
+    }
+    if (b.clickable && !b.first) {
+        // Whether Tab reaches it may follow its state (a count of goals at 0).
+        const Qt::FocusPolicy reach = m_model.tabStop(e.name, e.index) ? Qt::StrongFocus : Qt::NoFocus;
+        if (reach != b.reach) {
+            b.reach = reach;
+            rearranged = true;
+        }
+    }
+    if (b.first || c->caption != b.applied.caption) {
+        if (auto *cw = qobject_cast<ControlWidget *>(b.widget))
+            cw->setText(c->caption);
+        else if (auto *edit = qobject_cast<QLineEdit *>(b.widget)) {
+            if (edit->text() != c->caption)
+                edit->setText(c->caption);
+        } else if (auto *list = qobject_cast<QListWidget *>(b.widget)) {
+            const QStringList rows = c->caption.isEmpty() ? QStringList() : c->caption.split(u'\n');
+            const int current = list->currentRow();
+            list->clear();
+            list->addItems(rows);
+            if (current >= 0 && current < list->count())
+                list->setCurrentRow(current);
+        } else if (auto *ab = qobject_cast<QAbstractButton *>(b.widget))
+            ab->setText(c->caption);
+    }
+    if (b.first || c->enabled != b.applied.enabled) {
+        if (!c->enabled && disable)
+            disable->append(b.widget);
+        else
+            b.widget->setEnabled(c->enabled);
+    }
+    if (checkedOff) {
+        // A checked option of an exclusive frame can only be unticked outside the exclusion.
+        QAbstractButton *ab = b.checkable;
+        const bool exclusive = ab->autoExclusive();
+        ab->setAutoExclusive(false);
+        ab->setChecked(c->checked);
+        ab->setAutoExclusive(exclusive);
+    }
+    if (b.first || c->fore != b.applied.fore || c->back != b.applied.back) {
+        if (auto *cw = qobject_cast<ControlWidget *>(b.widget)) {
+            cw->setColours(c->fore, c->back);
+        } else if (e.kind == ControlKind::Container) {
+            static_cast<ContainerWidget *>(b.widget)->setBack(c->back);
+        } else {
+            // Active and inactive groups only: a disabled box must still look disabled.
+            QPalette pal = b.widget->palette();
+            for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+                if (c->fore) {
+                    pal.setColor(g, QPalette::WindowText, toColor(*c->fore));
+                    pal.setColor(g, QPalette::ButtonText, toColor(*c->fore));
+                }
+                if (c->back) {
+                    pal.setColor(g, QPalette::Window, toColor(*c->back));
+                    pal.setColor(g, QPalette::Button, toColor(*c->back));
+                }
+            }
+            if (c->back)
+                b.widget->setAutoFillBackground(true);
+            b.widget->setPalette(pal);
+        }
+    }
+    if (b.first || c->x != b.applied.x || c->y != b.applied.y) {
+        const int x = c->x >= 0 ? c->x : e.x;
+        const int y = c->y >= 0 ? c->y : e.y;
+        b.widget->move(px(x), px(y));
+        rearranged = true;
+    }
+    if (b.first || c->visible != b.applied.visible) {
+        rearranged = true;
+        if (!c->visible && hide)
+            hide->append(b.widget);
+        else
+            b.widget->setVisible(c->visible);
+    }
+    b.applied = *c;
+    b.first = false;
+    if (speak)
+        syncAccess(b);
+    return rearranged;
+}
+
 void ScreenView::syncAccess(const Bound &b) {
     const LayoutEntry &e = *b.entry;
-    if (e.kind == ControlKind::Container || m_indexOf.value(b.widget) == m_helpLine)
+    if (!b.widget || e.kind == ControlKind::Container || m_indexOf.value(b.widget) == m_helpLine)
         return;
     const auto *cw = qobject_cast<ControlWidget *>(b.widget);
     QString name = m_model.accessibleName(e.name, e.index);
@@ -596,7 +687,7 @@ void ScreenView::accessibilityActiveChanged(bool active) {
         return;
     }
     for (const Bound &b : std::as_const(m_bound))
-        if (b.control)
+        if (b.control && b.widget)
             syncAccess(b);
     syncHelpLine();
     m_accessStale = false;
@@ -608,13 +699,13 @@ void ScreenView::updateReach() {
     QVector<bool> covered(m_bound.size(), false);
     for (qsizetype i = 0; i < m_bound.size(); ++i) {
         const Bound &top = m_bound[i];
-        if (!top.panel || !shown(top.widget))
+        if (!top.panel || !top.widget || !shown(top.widget))
             continue;
         const QRect over = top.widget->geometry();
         for (qsizetype j = 0; j < i; ++j) {
             QWidget *under = m_bound[j].widget;
-            if (covered[j] || under->parentWidget() != top.widget->parentWidget() || !shown(under) ||
-                !over.contains(under->geometry()))
+            if (!under || covered[j] || under->parentWidget() != top.widget->parentWidget() ||
+                !shown(under) || !over.contains(under->geometry()))
                 continue;
             for (qsizetype k = j; k < i; ++k)
                 if (m_bound[k].widget == under || under->isAncestorOf(m_bound[k].widget))
@@ -624,7 +715,7 @@ void ScreenView::updateReach() {
     for (qsizetype i = 0; i < m_bound.size(); ++i) {
         const Bound &b = m_bound[i];
         const Qt::FocusPolicy policy = covered[i] ? Qt::NoFocus : b.reach;
-        if (b.widget->focusPolicy() != policy)
+        if (b.widget && b.widget->focusPolicy() != policy)
             b.widget->setFocusPolicy(policy);
     }
 }
@@ -633,7 +724,7 @@ void ScreenView::syncHelpLine() {
     if (m_helpLine < 0)
         return;
     const Bound &b = m_bound[m_helpLine];
-    if (!b.control)
+    if (!b.control || !b.widget)
         return;
     // Its name is its caption as spoken (the caption's own change told the name): only the text
     // change is sent here.
@@ -691,7 +782,7 @@ ScreenView::Before ScreenView::beforeHandler() const {
         before.focus = focus;
     before.panelShown.resize(m_bound.size());
     for (qsizetype i = 0; i < m_bound.size(); ++i)
-        before.panelShown[i] = m_bound[i].panel && m_bound[i].widget->isVisibleTo(this);
+        before.panelShown[i] = m_bound[i].panel && m_bound[i].widget && m_bound[i].widget->isVisibleTo(this);
     return before;
 }
 
@@ -745,7 +836,7 @@ void ScreenView::placeFocus(const Before &before, QWidget *origin) {
     // A panel that came up takes the focus, on its first control unless the screen names one.
     for (qsizetype i = 0; i < m_bound.size(); ++i) {
         const Bound &b = m_bound[i];
-        if (!b.panel || before.panelShown[i] || !shown(b.widget))
+        if (!b.panel || !b.widget || before.panelShown[i] || !shown(b.widget))
             continue;
         m_openers.insert(b.widget, origin);
         if (target)
@@ -757,7 +848,8 @@ void ScreenView::placeFocus(const Before &before, QWidget *origin) {
     // Still there but no longer a stop (a count back at 0): the stop before it on its panel.
     if (!target && lost && shown(lost) && lost->parentWidget() != this)
         for (qsizetype i = m_indexOf.value(lost, -1) - 1; i >= 0 && !target; --i)
-            if (m_bound[i].widget->parentWidget() == lost->parentWidget() && takesFocus(m_bound[i].widget))
+            if (m_bound[i].widget && m_bound[i].widget->parentWidget() == lost->parentWidget() &&
+                takesFocus(m_bound[i].widget))
                 target = m_bound[i].widget;
 
     // Nothing opened or closed, but the focused control went: the nearest panel still shown.
@@ -775,7 +867,10 @@ void ScreenView::afterClick(const Before &before, QWidget *origin) {
     // to the next control of the chain, and a screen reader would read that one out first.
     QVector<QPointer<QWidget>> hide, disable;
     syncWidgets(true, &hide, &disable);
+    const int ringPlaced = m_ringPlaced;
     placeFocus(before, origin);
+    if (m_ringPlaced == ringPlaced)
+        placeRing(); // the focus stayed: the ring is placed around it as the sync left it
     for (QWidget *w : hide)
         if (w)
             w->setVisible(false);

@@ -49,6 +49,14 @@ protected:
 private:
     struct Bound;
     void build();
+    // The widget of one control, under its parent's (built already).
+    void makeWidget(int at);
+    // Builds what a panel left for later holds (a panel hidden inside it waits again); made gets
+    // the new controls in layout order, each placed in the Tab chain where it would have been.
+    void expand(int at, QVector<int> *made);
+    // Builds what the control at this place needs to exist with its contents, and brings the new
+    // controls to their state.
+    void reveal(int at);
     // from: the control clicked, where the focus goes back when what it opened closes (a row of a
     // list opens nothing of its own).
     void forwardClick(QWidget *from, const QString &name, int index);
@@ -72,6 +80,9 @@ private:
     void moveByArrow(QWidget *from, int key);
     void syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> *hide,
                      QVector<QPointer<QWidget>> *disable);
+    // Copies one control's state onto its widget; true when it came, went or moved.
+    bool syncBound(Bound &b, bool speak, QVector<QPointer<QWidget>> *hide,
+                   QVector<QPointer<QWidget>> *disable);
     void accessibilityActiveChanged(bool active) override;
     // Shown, and able to take the focus, as the model has it now.
     bool shown(const QWidget *w) const;
@@ -89,11 +100,13 @@ private:
 
     struct Bound {
         const LayoutEntry *entry;
-        QWidget *widget;
+        QWidget *widget = nullptr; // null while the panel holding it waits to be shown
         const Control *control;
         Control applied;
         bool first = true;
         bool panel = false;                   // holds other controls
+        bool waits = false;                   // a hidden panel whose controls are not built yet
+        int parentAt = -1;                    // its container's place in m_bound; -1 for the window
         Qt::FocusPolicy reach = Qt::NoFocus;  // its focus policy when no panel lies over it
         QAbstractButton *checkable = nullptr; // a check box or option: its ticked state is synced too
         bool clickable = false;
@@ -104,7 +117,9 @@ private:
     ScreenModel &m_model;
     DesktopServices &m_services;
     QVector<Bound> m_bound;
-    QHash<QString, QWidget *> m_byKey;
+    QHash<QString, QWidget *> m_byKey;     // the widgets built
+    QHash<QString, int> m_atKey;           // every control's place in m_bound
+    bool m_late = false;                   // hidden panels are built when first shown
     QHash<const QWidget *, int> m_indexOf; // widget -> index into m_bound
     // The control whose click showed each panel: the focus returns to it when the panel goes.
     QHash<const QWidget *, QPointer<QWidget>> m_openers;
@@ -118,6 +133,7 @@ private:
     bool m_accessStale = false; // names and descriptions left behind while nobody listened
     std::optional<QPointF> m_pendingPointer;
     QWidget *m_ring = nullptr;
+    int m_ringPlaced = 0; // times the ring was placed, for a click to place it once
     bool m_printing = false;
     bool m_firstFocusDue = false;
 };
