@@ -36,22 +36,11 @@ LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     crosstable::declareBackground(b, style.widthTwips, style.heightTwips);
 
     // ---- the match day ----
-    auto &word = b.add(id::JOURNEES, 0, K::Label, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s);
-    word.fore = colour::Yellow;
-    word.fontPt = 16;
-    word.align = Align::Left;
-    auto &number = b.add(id::NUMJOUR, 0, K::Label, {}, 2580, 30, 900, 600);
-    number.fore = colour::LightCyan;
-    number.fontPt = 22;
-    number.align = Align::Left;
-    auto &date = b.add(id::dates, 0, K::Label, {}, 60, 630, 4860, 420);
-    date.fore = colour::White;
-    date.fontPt = 12;
-    date.align = Align::Left;
-    auto &clock = b.add(id::HORLOGE, 0, K::Label, {}, 60, 1080, 2400, 300);
-    clock.fore = colour::LightGreen;
-    clock.fontPt = 10;
-    clock.align = Align::Left;
+    b.label(id::JOURNEES, 0, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s, colour::Yellow, {}, 16).align =
+        Align::Left;
+    b.label(id::NUMJOUR, 0, {}, 2580, 30, 900, 600, {}, colour::LightCyan, {}, 22).align = Align::Left;
+    b.label(id::dates, 0, {}, 60, 630, 4860, 420, {}, colour::White, {}, 12).align = Align::Left;
+    b.label(id::HORLOGE, 0, {}, 60, 1080, 2400, 300, {}, colour::LightGreen, {}, 10).align = Align::Left;
 
     // ---- the fixtures ----
     auto &head = b.add(id::SCORES, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330,

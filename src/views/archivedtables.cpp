@@ -43,35 +43,17 @@ const LayoutTable &archivedLayout() {
         StandingsGrid::declare(b, {}, GridNames{}, kArchiveClubs, g, GridNames::headerNames());
 
         // The bottom bar, left to right; tall enough for the clock above the date.
-        const int y = 5490, h = 1050;
-        int x = 15;
-        const auto next = [&x](int w) {
-            const int at = x;
-            x += w + 30;
-            return at;
-        };
-        const auto picture = [&](QStringView name, int w, const QString &action) {
-            auto &e = b.add(name, 0, K::Picture, {}, next(w), y, w, h);
-            e.action = action;
-            e.fontPt = 6.75;
-            e.bold = false;
-        };
-        picture(id::MENU, 600, u"Menu"_s);
-        const int clockX = next(1050);
-        auto &clock = b.add(id::HORLOGE, 0, K::Label, {}, clockX, y + 60, 1050, 450);
-        clock.fore = colour::Cyan;
-        clock.fontPt = 9;
-        auto &date = b.add(id::JOURDATE, 0, K::Label, {}, clockX, y + 510, 1050, 450);
-        date.fore = colour::Cyan;
-        date.fontPt = 8.25;
-        picture(id::IMP, 705, u"Imprimer"_s);
-        b.add(id::BAS, 0, K::Picture, {}, next(270), y, 270, h, u"<"_s).action = u"Saison précédente"_s;
-        auto &cla = b.add(id::CLA, 0, K::Panel, {}, next(1650), y, 1650, h, u"SAISON 1996 / 1997"_s);
+        FootBar bar(b, {}, 15, 5490, 1050, 30);
+        bar.picture(id::MENU, 600, u"Menu"_s);
+        bar.clock(id::HORLOGE, id::JOURDATE, 1050);
+        bar.picture(id::IMP, 705, u"Imprimer"_s);
+        bar.add(id::BAS, K::Picture, 270, u"<"_s).action = u"Saison précédente"_s;
+        auto &cla = bar.add(id::CLA, K::Panel, 1650, u"SAISON 1996 / 1997"_s);
         cla.back = colour::Teal;
         cla.fore = colour::Yellow;
         cla.fontPt = 6.75;
-        b.add(id::HAUT, 0, K::Picture, {}, next(270), y, 270, h, u">"_s).action = u"Saison suivante"_s;
-        picture(id::MINIMISER, 705, u"Icônifier"_s);
+        bar.add(id::HAUT, K::Picture, 270, u">"_s).action = u"Saison suivante"_s;
+        bar.picture(id::MINIMISER, 705, u"Icônifier"_s);
         return b.table;
     }();
     return table;
