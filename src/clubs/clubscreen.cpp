@@ -10,20 +10,6 @@ namespace golazium {
 
 namespace id = ids::clubscreen;
 
-void ClubScreen::declarePlayerSlot(LayoutBuilder &b, QStringView parent, int slot, int x, int y, int numberW,
-                                   int nameW, int h, double fontPt) {
-    auto &num =
-        b.add(id::joueurnum, slot, ControlKind::Label, parent, x, y, numberW, h, QString::number(slot));
-    num.back = colour::Green;
-    num.fore = colour::White;
-    num.fontPt = fontPt;
-    auto &name = b.add(id::NOMJOUEUR, slot, ControlKind::Label, parent, x + numberW + 30, y, nameW, h);
-    name.back = colour::Salmon;
-    name.fontPt = fontPt;
-    name.bold = false;
-    name.align = Align::Left;
-}
-
 using clubs::Field;
 using clubs::Outcome;
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "clubs/clubrules.h"
-#include "shell/layoutbuilder.h"
 #include "shell/screen.h"
 #include "store/filenames.h"
 
@@ -14,10 +13,6 @@ namespace golazium {
 
 class ClubScreen : public Screen {
 public:
-    // One player slot of a layout: its shirt number, then the name beside it.
-    static void declarePlayerSlot(LayoutBuilder &b, QStringView parent, int slot, int x, int y, int numberW,
-                                  int nameW, int h, double fontPt);
-
     // The club whose values the labels show and the edits change; 0 before the first choice.
     int selectedClub() const { return m_selected; }
     // The value held for a club (1..18) and, for players, a slot (1..30).

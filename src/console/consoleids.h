@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shell/controls.h"
+#include "standings/standingsids.h"
 
 #include <QHash>
 #include <QSet>
@@ -12,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-namespace golazium::console::ids {
+namespace golazium::ids::console {
 
 // EtatSaison
 inline constexpr ControlId EtatSaison{u"EtatSaison"};
@@ -204,25 +205,26 @@ inline constexpr ControlId InfosListeReporte{u"InfosListeReporté"};
 
 // TableauClassement
 inline constexpr ControlId TableauClassement{u"TableauClassement"};
-inline constexpr ControlId CLASSEMENT{u"CLASSEMENT"};
-inline constexpr ControlId PT{u"PT"};
-inline constexpr ControlId JO{u"JO"};
-inline constexpr ControlId GA{u"GA"};
-inline constexpr ControlId NU{u"NU"};
-inline constexpr ControlId PE{u"PE"};
-inline constexpr ControlId PO{u"PO"};
-inline constexpr ControlId CO{u"CO"};
-inline constexpr ControlId DI{u"DI"};
-inline constexpr ControlId PLACE{u"PLACE"};
-inline constexpr ControlId CLUBS{u"CLUBS"};
-inline constexpr ControlId POINTS{u"POINTS"};
-inline constexpr ControlId JOUES{u"JOUES"};
-inline constexpr ControlId GAGNES{u"GAGNES"};
-inline constexpr ControlId NULS{u"NULS"};
-inline constexpr ControlId PERDUS{u"PERDUS"};
-inline constexpr ControlId POURS{u"POURS"};
-inline constexpr ControlId CONTRES{u"CONTRES"};
-inline constexpr ControlId DIFFERENCE{u"DIFFERENCE"};
+// The league table is the one every screen shows.
+using standings::CLASSEMENT;
+using standings::CLUBS;
+using standings::CO;
+using standings::CONTRES;
+using standings::DI;
+using standings::DIFFERENCE;
+using standings::GA;
+using standings::GAGNES;
+using standings::JO;
+using standings::JOUES;
+using standings::NU;
+using standings::NULS;
+using standings::PE;
+using standings::PERDUS;
+using standings::PLACE;
+using standings::PO;
+using standings::POINTS;
+using standings::POURS;
+using standings::PT;
 
 // ListeDesJoueurs
 inline constexpr ControlId ListeDesJoueurs{u"ListeDesJoueurs"};
@@ -258,7 +260,7 @@ inline constexpr ControlId listedesmatchsreportes{u"listedesmatchsreportes"};
 // Message
 inline constexpr ControlId Message{u"Message"};
 
-} // namespace golazium::console::ids
+} // namespace golazium::ids::console
 
 namespace golazium::console {
 

@@ -1,8 +1,8 @@
 #include "console/consolelayout.h"
 
 #include "console/consoleids.h"
-#include "console/layoutrows.h"
 #include "console/markslayout.h"
+#include "shell/layoutrows.h"
 
 #include "shell/layoutbuilder.h"
 #include "standings/standingsgrid.h"
@@ -14,7 +14,7 @@ namespace golazium {
 
 namespace {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 using K = ControlKind;
 
 // Menu area and help line of the left column.
@@ -30,33 +30,33 @@ constexpr Rgb kEntryBack = colour::Silver;
 
 void seasonState(LayoutTable &t) {
     addRows(t, {
-                   {.name = ids::EtatSaison,
+                   {.name = id::EtatSaison,
                     .kind = K::Container,
                     .at = {15, 15, 4575, 1230},
                     .back = colour::Midnight,
                     .bevel = Bevel::Inset},
-                   {.name = ids::JOURNEES,
-                    .parent = ids::EtatSaison,
+                   {.name = id::JOURNEES,
+                    .parent = id::EtatSaison,
                     .at = {60, 60, 2250, 540},
                     .caption = u"JOURNEE N °"_s,
                     .fore = colour::Yellow,
                     .fontPt = 14},
-                   {.name = ids::NUMJOUR,
-                    .parent = ids::EtatSaison,
+                   {.name = id::NUMJOUR,
+                    .parent = id::EtatSaison,
                     .at = {2310, 30, 900, 600},
                     .fore = colour::LightCyan,
                     .fontPt = 22},
-                   {.name = ids::HORLOGE,
-                    .parent = ids::EtatSaison,
+                   {.name = id::HORLOGE,
+                    .parent = id::EtatSaison,
                     .at = {3270, 90, 1230, 480},
                     .fore = colour::LightGreen,
                     .fontPt = 11},
-                   {.name = ids::dates,
-                    .parent = ids::EtatSaison,
+                   {.name = id::dates,
+                    .parent = id::EtatSaison,
                     .at = {60, 690, 4440, 450},
                     .fore = colour::White,
                     .fontPt = 12},
-                   {.name = ids::GOLAZIUM,
+                   {.name = id::GOLAZIUM,
                     .kind = K::Panel,
                     .at = {kRightX, 15, kRightW, 600},
                     .fore = colour::Yellow,
@@ -69,18 +69,18 @@ void mainMenu(LayoutTable &t) {
     addRows(
         t,
         {
-            {.name = ids::Menu, .kind = K::Container, .at = kArea, .back = kMenuBack, .bevel = Bevel::Inset},
-            {.name = ids::SSMenus,
+            {.name = id::Menu, .kind = K::Container, .at = kArea, .back = kMenuBack, .bevel = Bevel::Inset},
+            {.name = id::SSMenus,
              .kind = K::Panel,
-             .parent = ids::Menu,
+             .parent = id::Menu,
              .at = {120, 60, kEntryW, 480},
              .caption = u"MENU"_s,
              .fore = colour::Yellow,
              .back = colour::Navy,
              .fontPt = 14},
-            {.name = ids::SSMenu,
+            {.name = id::SSMenu,
              .kind = K::Container,
-             .parent = ids::Menu,
+             .parent = id::Menu,
              .at = {120, 600, kEntryW, 7 * 450}},
         });
     struct Entry {
@@ -89,66 +89,66 @@ void mainMenu(LayoutTable &t) {
     };
     int y = 0;
     for (const auto &[name, caption] : {
-             Entry{ids::AVANCER, u"Matchs avancés de la journée n° "_s},
-             Entry{ids::MATCH_REPORTES, u"Matchs reportés de la journée n° "_s},
-             Entry{ids::LANCEMENT, u"Lancement de la journée n° "_s},
-             Entry{ids::INCIDENCES, u"Coupes d'europe"_s},
-             Entry{ids::Modif, u"Modifications"_s},
-             Entry{ids::Statistiques, u"Statistiques"_s},
-             Entry{ids::config, u"Configuration"_s},
+             Entry{id::AVANCER, u"Matchs avancés de la journée n° "_s},
+             Entry{id::MATCH_REPORTES, u"Matchs reportés de la journée n° "_s},
+             Entry{id::LANCEMENT, u"Lancement de la journée n° "_s},
+             Entry{id::INCIDENCES, u"Coupes d'europe"_s},
+             Entry{id::Modif, u"Modifications"_s},
+             Entry{id::Statistiques, u"Statistiques"_s},
+             Entry{id::config, u"Configuration"_s},
          }) {
         addRows(t, {{.name = name,
                      .kind = K::Panel,
-                     .parent = ids::SSMenu,
+                     .parent = id::SSMenu,
                      .at = {0, y, kEntryW, kEntryH},
                      .caption = caption,
                      .back = kEntryBack}});
         y += 450;
     }
     addRows(t, {
-                   {.name = ids::BlocNotes,
+                   {.name = id::BlocNotes,
                     .kind = K::Picture,
-                    .parent = ids::Menu,
+                    .parent = id::Menu,
                     .at = {120, 3870, 1350, 900},
                     .action = u"Bloc-notes"_s},
-                   {.name = ids::SSQuitteVeille,
+                   {.name = id::SSQuitteVeille,
                     .kind = K::Container,
-                    .parent = ids::Menu,
+                    .parent = id::Menu,
                     .at = {1575, 3870, 1425, 900}},
-                   {.name = ids::QUIT,
+                   {.name = id::QUIT,
                     .kind = K::Picture,
-                    .parent = ids::SSQuitteVeille,
+                    .parent = id::SSQuitteVeille,
                     .at = {0, 0, 1425, 615},
                     .fore = colour::White,
                     .back = colour::DarkRed,
                     .action = u"Quitter"_s},
-                   {.name = ids::FERMER,
+                   {.name = id::FERMER,
                     .kind = K::Picture,
-                    .parent = ids::SSQuitteVeille,
+                    .parent = id::SSQuitteVeille,
                     .at = {0, 0, 1425, 615},
                     .visible = false,
                     .action = u"Fermer"_s},
                    // The stand-by command: usable once the match day is launched.
-                   {.name = ids::VEILLE,
+                   {.name = id::VEILLE,
                     .kind = K::Picture,
-                    .parent = ids::SSQuitteVeille,
+                    .parent = id::SSQuitteVeille,
                     .at = {0, 645, 1425, 255},
                     .fontPt = 7,
                     .enabled = false,
                     .action = u"Veille"_s},
-                   {.name = ids::ClassementDesButeurs,
+                   {.name = id::ClassementDesButeurs,
                     .kind = K::Picture,
-                    .parent = ids::Menu,
+                    .parent = id::Menu,
                     .at = {3105, 3870, 1350, 900},
                     .action = u"Buteurs"_s},
-                   {.name = ids::AIDE,
+                   {.name = id::AIDE,
                     .kind = K::Picture,
-                    .parent = ids::Menu,
+                    .parent = id::Menu,
                     .at = {120, 4920, 2115, 900},
                     .action = u"Aides"_s},
-                   {.name = ids::DIVERS,
+                   {.name = id::DIVERS,
                     .kind = K::Picture,
-                    .parent = ids::Menu,
+                    .parent = id::Menu,
                     .at = {2340, 4920, 2115, 900},
                     .action = u"Divers"_s},
                });
@@ -205,95 +205,95 @@ void subMenu(LayoutTable &t, ControlId panel, ControlId title, const QString &ti
 }
 
 void subMenus(LayoutTable &t) {
-    subMenu(t, ids::STATS, ids::STATS_TITRE, u"STATISTIQUES"_s,
-            {{ids::class_, u"Les Classements"_s},
-             {ids::LesButeurs, u"Les buteurs"_s},
-             {ids::Series, u"Les Séries"_s},
-             {ids::Records, u"Les Records"_s},
-             {ids::Palmares, u"Les Palmarès"_s},
-             {ids::dernieresSaisons, u"Les 10 dernières saisons"_s},
-             {ids::StatsFavori, u"Stats sur votre Favori"_s},
-             {ids::EstimationLotoSportif, u"Estimation Loto Foot"_s},
-             {ids::EstimationChampionnat, u"Estimation du championnat"_s},
-             {ids::reussites, u"Les Pourcentages de réussites"_s},
-             {ids::bilans, u"Les bilans provisoires"_s},
-             {ids::indices, u"Les indices"_s}},
-            {{ids::RETSTATS, u"Retour"_s}, {ids::AideStats, u"Aide"_s}, {ids::InfoStats, u"Infos"_s}});
-    subMenu(t, ids::AIDES, ids::AIDES_TITRE, u"AIDES"_s,
-            {{ids::AIDESsurGOLAZIUM, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
-             {ids::Pourquoi, u"Pour qui et pourquoi GOLAZIUM ?"_s},
-             {ids::Utilisation, u"Utilisation en Temps réel"_s},
-             {ids::RadioTelevision, u"Radio / télévision"_s},
-             {ids::indexAides, u"Sommaire / Index / Aide sur ..."_s},
-             {ids::ChargeLisezMoi, u"Lisez-moi"_s}},
-            {{ids::RETOURAIDES, u"Retour"_s}});
-    subMenu(t, ids::CONFIGURATION, ids::CONFIGURATION_TITRE, u"CONFIGURATION"_s,
-            {{ids::Couleurs, u"Couleurs"_s},
-             {ids::Sauvegardes, u"Sauvegardes / Chargements"_s},
-             {ids::Demarrage, u"Démarrage / Mot de passe"_s},
-             {ids::BasesDeDonnees, u"Bases de données / Quorvel / Archives"_s},
-             {ids::INITIALISATION, u"Initialisation"_s},
-             {ids::ChoixDuChampionnat, u"Choix du championnat / Votre favori"_s},
-             {ids::Masque, u"Masque de recherche"_s}},
-            {{ids::RETCONFIG, u"Retour"_s}});
-    subMenu(t, ids::initge, ids::initge_TITRE, u"INITIALISATION"_s,
-            {{ids::AutresChampionnats, u"Création d'autres championnats"_s},
-             {ids::creagenda, u"Création du calendrier"_s},
-             {ids::initgeneral, u"Initialisation générale"_s},
-             {ids::initpartielle, u"Initialisation partielle"_s},
-             {ids::ANULJOURNEE, u"Annulation de la journée n°"_s},
-             {ids::BUTWAVSON, u"Son a chaque but"_s},
-             {ids::Corbeille, u"Corbeille"_s},
-             {ids::ResolAffichage, u"Résolution de l'affichage"_s}},
-            {{ids::AideInit, u"Aide"_s}, {ids::retourinitge, u"Retour"_s}, {ids::InfoInit, u"Infos"_s}});
+    subMenu(t, id::STATS, id::STATS_TITRE, u"STATISTIQUES"_s,
+            {{id::class_, u"Les Classements"_s},
+             {id::LesButeurs, u"Les buteurs"_s},
+             {id::Series, u"Les Séries"_s},
+             {id::Records, u"Les Records"_s},
+             {id::Palmares, u"Les Palmarès"_s},
+             {id::dernieresSaisons, u"Les 10 dernières saisons"_s},
+             {id::StatsFavori, u"Stats sur votre Favori"_s},
+             {id::EstimationLotoSportif, u"Estimation Loto Foot"_s},
+             {id::EstimationChampionnat, u"Estimation du championnat"_s},
+             {id::reussites, u"Les Pourcentages de réussites"_s},
+             {id::bilans, u"Les bilans provisoires"_s},
+             {id::indices, u"Les indices"_s}},
+            {{id::RETSTATS, u"Retour"_s}, {id::AideStats, u"Aide"_s}, {id::InfoStats, u"Infos"_s}});
+    subMenu(t, id::AIDES, id::AIDES_TITRE, u"AIDES"_s,
+            {{id::AIDESsurGOLAZIUM, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
+             {id::Pourquoi, u"Pour qui et pourquoi GOLAZIUM ?"_s},
+             {id::Utilisation, u"Utilisation en Temps réel"_s},
+             {id::RadioTelevision, u"Radio / télévision"_s},
+             {id::indexAides, u"Sommaire / Index / Aide sur ..."_s},
+             {id::ChargeLisezMoi, u"Lisez-moi"_s}},
+            {{id::RETOURAIDES, u"Retour"_s}});
+    subMenu(t, id::CONFIGURATION, id::CONFIGURATION_TITRE, u"CONFIGURATION"_s,
+            {{id::Couleurs, u"Couleurs"_s},
+             {id::Sauvegardes, u"Sauvegardes / Chargements"_s},
+             {id::Demarrage, u"Démarrage / Mot de passe"_s},
+             {id::BasesDeDonnees, u"Bases de données / Quorvel / Archives"_s},
+             {id::INITIALISATION, u"Initialisation"_s},
+             {id::ChoixDuChampionnat, u"Choix du championnat / Votre favori"_s},
+             {id::Masque, u"Masque de recherche"_s}},
+            {{id::RETCONFIG, u"Retour"_s}});
+    subMenu(t, id::initge, id::initge_TITRE, u"INITIALISATION"_s,
+            {{id::AutresChampionnats, u"Création d'autres championnats"_s},
+             {id::creagenda, u"Création du calendrier"_s},
+             {id::initgeneral, u"Initialisation générale"_s},
+             {id::initpartielle, u"Initialisation partielle"_s},
+             {id::ANULJOURNEE, u"Annulation de la journée n°"_s},
+             {id::BUTWAVSON, u"Son a chaque but"_s},
+             {id::Corbeille, u"Corbeille"_s},
+             {id::ResolAffichage, u"Résolution de l'affichage"_s}},
+            {{id::AideInit, u"Aide"_s}, {id::retourinitge, u"Retour"_s}, {id::InfoInit, u"Infos"_s}});
     addRows(t, {
-                   {.name = ids::BUTWAV,
+                   {.name = id::BUTWAV,
                     .kind = K::Check,
-                    .parent = ids::BUTWAVSON,
+                    .parent = id::BUTWAVSON,
                     .at = {3900, 90, 300, 240},
                     .back = kEntryBack},
-                   {.name = ids::Resolution,
+                   {.name = id::Resolution,
                     .kind = K::Container,
-                    .parent = ids::initge,
+                    .parent = id::initge,
                     .at = {120, kFirstEntryY + 8 * kEntryPitch, kEntryW, 480},
                     .back = kMenuBack,
                     .visible = false},
-                   {.name = ids::RES800x600,
+                   {.name = id::RES800x600,
                     .kind = K::Panel,
-                    .parent = ids::Resolution,
+                    .parent = id::Resolution,
                     .at = {0, 30, 2130, kEntryH},
                     .caption = u"800 X 600"_s,
                     .back = colour::LightCyan},
-                   {.name = ids::RES1024x768,
+                   {.name = id::RES1024x768,
                     .kind = K::Panel,
-                    .parent = ids::Resolution,
+                    .parent = id::Resolution,
                     .at = {2205, 30, 2130, kEntryH},
                     .caption = u"1024 X 768"_s,
                     .back = colour::LightCyan},
                });
-    subMenu(t, ids::DIV, ids::DIV_TITRE, u"DIVERS"_s,
+    subMenu(t, id::DIV, id::DIV_TITRE, u"DIVERS"_s,
             {// The longest caption of the menus.
-             {ids::Propositions, u"Propositions de modifications / Ajouts / Retraits"_s, 7.5},
-             {ids::Decouvertes, u"Découvertes d'érreurs / Bugs / Plantages"_s},
-             {ids::Demande, u"Demande d'informations suplémentaires"_s},
-             {ids::SourcesDeDonnees, u"Sources de données / Lirandel / Pavorine"_s},
-             {ids::JournalDesSaisies, u"Journal des saisies"_s}},
-            {{ids::RETOURDIVERS, u"Retour"_s}});
-    subMenu(t, ids::modifications, ids::modifications_TITRE, u"MODIFICATIONS"_s,
-            {{ids::saisieserrones, u"Modifications des scores"_s},
-             {ids::ModifsButeurs, u"Modifications des buteurs"_s},
-             {ids::modifcal, u"Modifications du calendrier"_s},
-             {ids::REPLISTE, u"Mise à jour de matchs reportés"_s},
-             {ids::Litiges, u"Litiges / Sanctions / Tapis vert"_s},
-             {ids::TransfersJokersArrets, u"Transfers / Jokers / Arrêts"_s},
-             {ids::Creation, u"Création / Modification bases de données"_s}},
-            {{ids::RETMOD, u"Retour"_s}});
+             {id::Propositions, u"Propositions de modifications / Ajouts / Retraits"_s, 7.5},
+             {id::Decouvertes, u"Découvertes d'érreurs / Bugs / Plantages"_s},
+             {id::Demande, u"Demande d'informations suplémentaires"_s},
+             {id::SourcesDeDonnees, u"Sources de données / Lirandel / Pavorine"_s},
+             {id::JournalDesSaisies, u"Journal des saisies"_s}},
+            {{id::RETOURDIVERS, u"Retour"_s}});
+    subMenu(t, id::modifications, id::modifications_TITRE, u"MODIFICATIONS"_s,
+            {{id::saisieserrones, u"Modifications des scores"_s},
+             {id::ModifsButeurs, u"Modifications des buteurs"_s},
+             {id::modifcal, u"Modifications du calendrier"_s},
+             {id::REPLISTE, u"Mise à jour de matchs reportés"_s},
+             {id::Litiges, u"Litiges / Sanctions / Tapis vert"_s},
+             {id::TransfersJokersArrets, u"Transfers / Jokers / Arrêts"_s},
+             {id::Creation, u"Création / Modification bases de données"_s}},
+            {{id::RETMOD, u"Retour"_s}});
 }
 
 void readMe(LayoutTable &t) {
     addRows(t, {
                    // Each line of the text on one line of the panel.
-                   {.name = ids::LISEZMOI,
+                   {.name = id::LISEZMOI,
                     .kind = K::Panel,
                     .at = kArea,
                     .caption = readMeText(),
@@ -303,21 +303,21 @@ void readMe(LayoutTable &t) {
                     .bevel = Bevel::Inset,
                     .visible = false,
                     .wrap = true},
-                   {.name = ids::RetourLisezMoi,
+                   {.name = id::RetourLisezMoi,
                     .kind = K::Picture,
-                    .parent = ids::LISEZMOI,
+                    .parent = id::LISEZMOI,
                     .at = {120, kAreaH - 600, 2100, 480},
                     .action = u"Retour"_s},
-                   {.name = ids::InfosLisezMoi,
+                   {.name = id::InfosLisezMoi,
                     .kind = K::Picture,
-                    .parent = ids::LISEZMOI,
+                    .parent = id::LISEZMOI,
                     .at = {2355, kAreaH - 600, 2100, 480},
                     .action = u"Infos"_s},
                });
 }
 
 void scoreBoard(LayoutTable &t) {
-    addRows(t, {{.name = ids::TableauScores,
+    addRows(t, {{.name = id::TableauScores,
                  .kind = K::Container,
                  .at = kArea,
                  .back = colour::DeepGreen,
@@ -325,16 +325,16 @@ void scoreBoard(LayoutTable &t) {
                  .visible = false}});
     for (int k = 1; k <= kFixtures; ++k) {
         const int y = 75 + (k - 1) * 585;
-        const ControlId P = ids::TableauScores;
+        const ControlId P = id::TableauScores;
         addRows(t, {
-                       {.name = ids::EQUIPE,
+                       {.name = id::EQUIPE,
                         .index = 2 * k - 1,
                         .kind = K::Panel,
                         .parent = P,
                         .at = {60, y, 1680, 510},
                         .fore = colour::Yellow,
                         .back = colour::Teal},
-                       {.name = ids::BUT,
+                       {.name = id::BUT,
                         .index = 2 * k - 1,
                         .parent = P,
                         .at = {1785, y, 435, 510},
@@ -342,7 +342,7 @@ void scoreBoard(LayoutTable &t) {
                         .back = colour::Orange,
                         .fontPt = 14,
                         .bevel = Bevel::Inset},
-                       {.name = ids::ETOILE,
+                       {.name = id::ETOILE,
                         .index = k,
                         .parent = P,
                         .at = {2220, y, 135, 510},
@@ -350,7 +350,7 @@ void scoreBoard(LayoutTable &t) {
                         .fore = colour::Magenta,
                         .fontPt = 12,
                         .visible = false},
-                       {.name = ids::BUT,
+                       {.name = id::BUT,
                         .index = 2 * k,
                         .parent = P,
                         .at = {2355, y, 435, 510},
@@ -358,14 +358,14 @@ void scoreBoard(LayoutTable &t) {
                         .back = colour::Orange,
                         .fontPt = 14,
                         .bevel = Bevel::Inset},
-                       {.name = ids::EQUIPE,
+                       {.name = id::EQUIPE,
                         .index = 2 * k,
                         .kind = K::Panel,
                         .parent = P,
                         .at = {2835, y, 1680, 510},
                         .fore = colour::Yellow,
                         .back = colour::Teal},
-                       {.name = ids::REMIS,
+                       {.name = id::REMIS,
                         .index = k,
                         .kind = K::Panel,
                         .parent = P,
@@ -374,7 +374,7 @@ void scoreBoard(LayoutTable &t) {
                         .fore = colour::White,
                         .back = colour::Red,
                         .visible = false},
-                       {.name = ids::PASJOUER,
+                       {.name = id::PASJOUER,
                         .index = k,
                         .kind = K::Panel,
                         .parent = P,
@@ -388,35 +388,35 @@ void scoreBoard(LayoutTable &t) {
     }
     const int y = 75 + 9 * 585 + 30;
     addRows(t, {
-                   {.name = ids::BUTS,
-                    .parent = ids::TableauScores,
+                   {.name = id::BUTS,
+                    .parent = id::TableauScores,
                     .at = {60, y, 900, 600},
                     .caption = u"0"_s,
                     .fore = colour::Orange,
                     .back = colour::Black,
                     .fontPt = 16,
                     .bevel = Bevel::Inset},
-                   {.name = ids::SCORES,
+                   {.name = id::SCORES,
                     .kind = K::Panel,
-                    .parent = ids::TableauScores,
+                    .parent = id::TableauScores,
                     .at = {1020, y, 1290, 600},
                     .caption = u"SCORES"_s,
                     .fore = colour::Yellow,
                     .back = colour::Navy,
                     .fontPt = 11},
-                   {.name = ids::InfosButs,
+                   {.name = id::InfosButs,
                     .kind = K::Picture,
-                    .parent = ids::TableauScores,
+                    .parent = id::TableauScores,
                     .at = {2370, y, 945, 600},
                     .action = u"Aide"_s},
-                   {.name = ids::RETOURMENU,
+                   {.name = id::RETOURMENU,
                     .kind = K::Picture,
-                    .parent = ids::TableauScores,
+                    .parent = id::TableauScores,
                     .at = {3375, y, 1140, 600},
                     .action = u"Retour au menu"_s},
-                   {.name = ids::FRAMEINFOSBUTS,
+                   {.name = id::FRAMEINFOSBUTS,
                     .kind = K::Panel,
-                    .parent = ids::TableauScores,
+                    .parent = id::TableauScores,
                     .at = {0, 0, kAreaW, kAreaH},
                     .caption = scoreHelpText(),
                     .fore = colour::White,
@@ -425,14 +425,14 @@ void scoreBoard(LayoutTable &t) {
                     .bevel = Bevel::Inset,
                     .visible = false,
                     .wrap = true},
-                   {.name = ids::InfosIinfosButs,
+                   {.name = id::InfosIinfosButs,
                     .kind = K::Picture,
-                    .parent = ids::FRAMEINFOSBUTS,
+                    .parent = id::FRAMEINFOSBUTS,
                     .at = {120, kAreaH - 600, 2100, 480},
                     .action = u"Infos"_s},
-                   {.name = ids::RetourInfosbut,
+                   {.name = id::RetourInfosbut,
                     .kind = K::Picture,
-                    .parent = ids::FRAMEINFOSBUTS,
+                    .parent = id::FRAMEINFOSBUTS,
                     .at = {2355, kAreaH - 600, 2100, 480},
                     .action = u"Retour scores"_s},
                });
@@ -440,21 +440,21 @@ void scoreBoard(LayoutTable &t) {
 
 void leagueTable(LayoutTable &t) {
     addRows(t, {
-                   {.name = ids::TableauClassement,
+                   {.name = id::TableauClassement,
                     .kind = K::Container,
                     .at = {kRightX, 645, kRightW, 7290},
                     .back = colour::Black},
-                   {.name = ids::CLASSEMENT,
-                    .parent = ids::TableauClassement,
+                   {.name = id::CLASSEMENT,
+                    .parent = id::TableauClassement,
                     .at = {0, 0, 2205, 360},
                     .caption = u"CLASSEMENT"_s,
                     .back = colour::Green},
                });
     LayoutBuilder grid;
-    StandingsGrid::declare(grid, ids::TableauClassement.toString(), GridNames{}, kClubs, GridGeometry{},
+    StandingsGrid::declare(grid, id::TableauClassement.toString(), GridNames{}, kClubs, GridGeometry{},
                            GridNames::headerNames());
     for (LayoutEntry &e : grid.table)
-        if (e.name == ids::PLACE)
+        if (e.name == id::PLACE)
             e.back = placeColour(e.index);
     t.append(grid.table);
 }
@@ -462,7 +462,7 @@ void leagueTable(LayoutTable &t) {
 // Two squad columns, then a column on the right for the instruction, the goal kinds and the
 // second cancel button; the goal-kind frame sits in the half away from the chosen name.
 void scorerEntry(LayoutTable &t) {
-    const ControlId P = ids::ListeDesJoueurs;
+    const ControlId P = id::ListeDesJoueurs;
     const QString narrow = u"DejaVu Sans Condensed"_s;
     auto club = [&](ControlId name, int x) -> LayoutRow {
         return {.name = name,
@@ -486,22 +486,22 @@ void scorerEntry(LayoutTable &t) {
                     .at = {kRightX, 15, kRightW, kScorerListH},
                     .back = colour::Charcoal,
                     .visible = false},
-                   club(ids::equipe1, kScorerSquadX[0]),
-                   score(ids::SCORE1, 1860),
-                   score(ids::SCORE2, kScorerSquadX[1]),
-                   club(ids::equipe2, kScorerSquadX[1] + 345),
+                   club(id::equipe1, kScorerSquadX[0]),
+                   score(id::SCORE1, 1860),
+                   score(id::SCORE2, kScorerSquadX[1]),
+                   club(id::equipe2, kScorerSquadX[1] + 345),
                });
     for (int side = 1; side <= 2; ++side) {
         const int x = kScorerSquadX[side - 1];
         addRows(t, {
-                       {.name = ids::ENTRAINEUR,
+                       {.name = id::ENTRAINEUR,
                         .index = side,
                         .parent = P,
                         .at = {x, 420, kScorerSquadW, 240},
                         .caption = u"ENTRAINEUR"_s,
                         .fore = colour::Yellow,
                         .fontPt = 7},
-                       {.name = ids::NOMENTRAINEUR,
+                       {.name = id::NOMENTRAINEUR,
                         .index = side,
                         .parent = P,
                         .at = {x, 660, kScorerSquadW, 255},
@@ -512,7 +512,7 @@ void scorerEntry(LayoutTable &t) {
             const int slot = (side - 1) * kPlayersPerClub + s;
             const int y = kScorerSquadTop + (s - 1) * kScorerSlotH;
             addRows(t, {
-                           {.name = ids::joueurnum,
+                           {.name = id::joueurnum,
                             .index = slot,
                             .parent = P,
                             .at = {x, y, kScorerNumberW, 215},
@@ -521,7 +521,7 @@ void scorerEntry(LayoutTable &t) {
                             .back = colour::Green,
                             .fontPt = 8},
                            // The smallest size that reads at 1x: a long name is set narrower, never smaller.
-                           {.name = ids::NOMJOUEUR,
+                           {.name = id::NOMJOUEUR,
                             .index = slot,
                             .parent = P,
                             .at = {x + kScorerNumberW + 15, y, kScorerSquadW - kScorerNumberW - 15, 215},
@@ -536,7 +536,7 @@ void scorerEntry(LayoutTable &t) {
     }
     // The own-goal mark covers the shirt number of the chosen name and leaves the name readable.
     for (int side = 1; side <= 2; ++side)
-        addRows(t, {{.name = side == 1 ? ids::csc1 : ids::csc2,
+        addRows(t, {{.name = side == 1 ? id::csc1 : id::csc2,
                      .parent = P,
                      .at = {kScorerSquadX[side - 1], kScorerSquadTop, kScorerNumberW, 215},
                      .caption = u"csc"_s,
@@ -548,7 +548,7 @@ void scorerEntry(LayoutTable &t) {
                      .minFontPt = 8}});
     addRows(
         t, {
-               {.name = ids::annulbuteur2,
+               {.name = id::annulbuteur2,
                 .kind = K::Picture,
                 .parent = P,
                 .at = {kScorerSideX, kScorerSquadTop, kScorerSideW, 210},
@@ -556,28 +556,28 @@ void scorerEntry(LayoutTable &t) {
                 .visible = false,
                 .action = u"Annuler"_s},
                // Never shown with the goal-kind frame: it may take the column's height for its wrapped lines.
-               {.name = ids::messagebuteur,
+               {.name = id::messagebuteur,
                 .kind = K::Panel,
                 .parent = P,
                 .at = {kScorerSideX, 420, kScorerSideW, 4500},
                 .caption = scorerInstruction(),
                 .visible = false,
                 .wrap = true},
-               {.name = ids::annulbuteur,
+               {.name = id::annulbuteur,
                 .kind = K::Picture,
-                .parent = ids::messagebuteur,
+                .parent = id::messagebuteur,
                 .at = {(kScorerSideW - 1200) / 2, 3780, 1200, 480},
                 .visible = false,
                 .action = u"Annuler"_s},
-               {.name = ids::Framebuteur,
+               {.name = id::Framebuteur,
                 .kind = K::Container,
                 .parent = P,
                 .at = {kScorerSideX, kScorerFrameLowY, kScorerSideW, kScorerFrameH},
                 .back = colour::PaleGrey,
                 .visible = false},
-               {.name = ids::STATSBUTEUR,
+               {.name = id::STATSBUTEUR,
                 .kind = K::Panel,
-                .parent = ids::Framebuteur,
+                .parent = id::Framebuteur,
                 .at = {0, 0, kScorerSideW, 420},
                 .caption = u"STATS Gomerill "_s,
                 .fontPt = 7,
@@ -585,26 +585,26 @@ void scorerEntry(LayoutTable &t) {
            });
     const QStringList kinds = goalKindCaptions();
     for (int i = 1; i <= 10; ++i)
-        addRows(t, {{.name = ids::Options,
+        addRows(t, {{.name = id::Options,
                      .index = i,
                      .kind = K::Option,
-                     .parent = ids::Framebuteur,
+                     .parent = id::Framebuteur,
                      .at = {60, 450 + (i - 1) * 300, kScorerSideW - 90, 285},
                      .caption = kinds[i - 1],
                      .fontPt = 7,
                      .bold = false,
                      .align = Align::Left,
                      .fontFamily = narrow}});
-    addRows(t, {{.name = ids::Classbuteurs,
+    addRows(t, {{.name = id::Classbuteurs,
                  .kind = K::Picture,
-                 .parent = ids::Framebuteur,
+                 .parent = id::Framebuteur,
                  .at = {60, 3480, kScorerSideW - 120, 225},
                  .fontPt = 7,
                  .action = u"Buteurs"_s}});
 }
 
 void controlBar(LayoutTable &t) {
-    addRows(t, {{.name = ids::MenuControle,
+    addRows(t, {{.name = id::MenuControle,
                  .kind = K::Container,
                  .at = {kRightX, 7965, kRightW, 435},
                  .back = colour::DarkGrey}});
@@ -616,25 +616,25 @@ void controlBar(LayoutTable &t) {
     };
     int x = 0;
     for (const auto &[name, action, w] : {
-             BarButton{ids::IMP, u"Imprimer"_s, 735},
-             BarButton{ids::MINIMISER, u"Icônifier"_s, 735},
-             BarButton{ids::Calendrier, u"Calendrier"_s, 780},
-             BarButton{ids::Tableau, u"Scores"_s, 675},
-             BarButton{ids::CONSULTERCLASSEMENTS, u"Classements"_s, 900},
-             BarButton{ids::INFOSCLUBS, u"Clubs"_s, 660},
-             BarButton{ids::SaisieDesJoueurs, u"Joueurs"_s, 780},
-             BarButton{ids::listedesmatchsreportes, u"Reports"_s, 780},
+             BarButton{id::IMP, u"Imprimer"_s, 735},
+             BarButton{id::MINIMISER, u"Icônifier"_s, 735},
+             BarButton{id::Calendrier, u"Calendrier"_s, 780},
+             BarButton{id::Tableau, u"Scores"_s, 675},
+             BarButton{id::CONSULTERCLASSEMENTS, u"Classements"_s, 900},
+             BarButton{id::INFOSCLUBS, u"Clubs"_s, 660},
+             BarButton{id::SaisieDesJoueurs, u"Joueurs"_s, 780},
+             BarButton{id::listedesmatchsreportes, u"Reports"_s, 780},
          }) {
         addRows(t, {{.name = name,
                      .kind = K::Picture,
-                     .parent = ids::MenuControle,
+                     .parent = id::MenuControle,
                      .at = {x + 15, 15, w - 30, 405},
                      .fontPt = 6,
                      .bold = false,
                      .action = action}});
         x += w;
     }
-    addRows(t, {{.name = ids::Message,
+    addRows(t, {{.name = id::Message,
                  .kind = K::Panel,
                  .at = {kAreaX, 7980, kAreaW, 420},
                  .caption = u"M E S S A G E S"_s,

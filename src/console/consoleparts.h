@@ -286,7 +286,7 @@ public:
     void leavePostponed(); // MODIFIERREPORT
     // A click on REPORT(i) or REPMATCH(i) flips the box.
     void clickPostponed(int fixture) {
-        setPostponed(fixture, !context.controls(console::ids::REPORT, fixture).checked, true);
+        setPostponed(fixture, !context.controls(ids::console::REPORT, fixture).checked, true);
     }
     // byUser: a tick by the user on the panel on screen shows the reason panel.
     void setPostponed(int fixture, bool ticked, bool byUser);
@@ -294,7 +294,7 @@ public:
     void openAdvanced();     // AVANCER
     void validateAdvanced(); // OK2
     void clickAdvanced(int fixture) {
-        setAdvanced(fixture, !context.controls(console::ids::AVANCE, fixture).checked, true);
+        setAdvanced(fixture, !context.controls(ids::console::AVANCE, fixture).checked, true);
     }
     void setAdvanced(int fixture, bool ticked, bool byUser);
 
@@ -349,7 +349,7 @@ private:
     bool commitBeforeSelection(SeasonChange &change);
     ConsoleContext &context;
     ConsoleParts &parts;
-    ControlId m_returnPanel = console::ids::Menu; // the panel the list replaced
+    ControlId m_returnPanel = ids::console::Menu; // the panel the list replaced
 };
 
 class ConsoleParts {

@@ -69,20 +69,20 @@ struct ConsoleState {
 // several times a minute, looks no control up by its name.
 struct GoalControls {
     explicit GoalControls(ControlTable &c)
-        : equipe(c.controlArray(console::ids::EQUIPE)), but(c.controlArray(console::ids::BUT)),
-          etoile(c.controlArray(console::ids::ETOILE)), remis(c.controlArray(console::ids::REMIS)),
-          pasJouer(c.controlArray(console::ids::PASJOUER)), buts(c(console::ids::BUTS)),
-          message(c(console::ids::Message)), butWav(c(console::ids::BUTWAV)),
-          equipe1(c(console::ids::equipe1)), equipe2(c(console::ids::equipe2)),
-          score1(c(console::ids::SCORE1)), score2(c(console::ids::SCORE2)),
-          nomJoueur(c.controlArray(console::ids::NOMJOUEUR)),
-          joueurNum(c.controlArray(console::ids::joueurnum)),
-          nomEntraineur(c.controlArray(console::ids::NOMENTRAINEUR)),
-          options(c.controlArray(console::ids::Options)), listeDesJoueurs(c(console::ids::ListeDesJoueurs)),
-          annulButeur(c(console::ids::annulbuteur)), annulButeur2(c(console::ids::annulbuteur2)),
-          messageButeur(c(console::ids::messagebuteur)), statsButeur(c(console::ids::STATSBUTEUR)),
-          frameButeur(c(console::ids::Framebuteur)), csc1(c(console::ids::csc1)), csc2(c(console::ids::csc2)),
-          tableauClassement(c(console::ids::TableauClassement)), versionTitle(c(console::ids::GOLAZIUM)) {}
+        : equipe(c.controlArray(ids::console::EQUIPE)), but(c.controlArray(ids::console::BUT)),
+          etoile(c.controlArray(ids::console::ETOILE)), remis(c.controlArray(ids::console::REMIS)),
+          pasJouer(c.controlArray(ids::console::PASJOUER)), buts(c(ids::console::BUTS)),
+          message(c(ids::console::Message)), butWav(c(ids::console::BUTWAV)),
+          equipe1(c(ids::console::equipe1)), equipe2(c(ids::console::equipe2)),
+          score1(c(ids::console::SCORE1)), score2(c(ids::console::SCORE2)),
+          nomJoueur(c.controlArray(ids::console::NOMJOUEUR)),
+          joueurNum(c.controlArray(ids::console::joueurnum)),
+          nomEntraineur(c.controlArray(ids::console::NOMENTRAINEUR)),
+          options(c.controlArray(ids::console::Options)), listeDesJoueurs(c(ids::console::ListeDesJoueurs)),
+          annulButeur(c(ids::console::annulbuteur)), annulButeur2(c(ids::console::annulbuteur2)),
+          messageButeur(c(ids::console::messagebuteur)), statsButeur(c(ids::console::STATSBUTEUR)),
+          frameButeur(c(ids::console::Framebuteur)), csc1(c(ids::console::csc1)), csc2(c(ids::console::csc2)),
+          tableauClassement(c(ids::console::TableauClassement)), versionTitle(c(ids::console::GOLAZIUM)) {}
     // The score board: club names and goal counts by place; by fixture the away-lead star and
     // the postponed and not-played marks.
     ControlArray equipe, but, etoile, remis, pasJouer;

@@ -8,12 +8,12 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 void Conventions::setGoalSoundFromFile(int value) {
     // Setting the box from the file is its first change: no sound, and the file is written again.
     if (value == 1) {
-        context.controls(ids::BUTWAV).checked = true;
+        context.controls(id::BUTWAV).checked = true;
         goalSoundChanged(true);
     }
 }
@@ -49,45 +49,45 @@ void Conventions::resolution(int width, int height) {
     context.services.setScreenSize(width, height);
     if (const WriteResult r = context.season.writeNumber(modeFileName(), width); !r)
         parts.table.reportWriteFailure(r);
-    context.controls(ids::Resolution).visible = false;
+    context.controls(id::Resolution).visible = false;
     const bool small = width == 800;
-    context.controls(ids::RES1024x768).enabled = small;
-    context.controls(ids::RES800x600).enabled = !small;
+    context.controls(id::RES1024x768).enabled = small;
+    context.controls(id::RES800x600).enabled = !small;
     if (small) {
         context.window.widthTwips = 10740;
         context.window.heightTwips = 8745;
     }
     // Centred without the opening offset.
     windowconventions::place(context.window, 0);
-    context.controls(ids::ResolAffichage).enabled = true;
+    context.controls(id::ResolAffichage).enabled = true;
 }
 
 bool Conventions::handles(const QString &name) {
-    return name == ids::ResolAffichage || name == ids::RES800x600 || name == ids::RES1024x768 ||
-           name == ids::BUTWAVSON || name == ids::BUTWAV;
+    return name == id::ResolAffichage || name == id::RES800x600 || name == id::RES1024x768 ||
+           name == id::BUTWAVSON || name == id::BUTWAV;
 }
 
 bool Conventions::click(const QString &name, int index) {
     Q_UNUSED(index);
-    if (name == ids::ResolAffichage) {
+    if (name == id::ResolAffichage) {
         context.click();
-        context.controls(ids::ResolAffichage).enabled = false;
-        context.controls(ids::Resolution).visible = true;
+        context.controls(id::ResolAffichage).enabled = false;
+        context.controls(id::Resolution).visible = true;
         return true;
     }
-    if (name == ids::RES800x600) {
+    if (name == id::RES800x600) {
         resolution(800, 600);
         return true;
     }
-    if (name == ids::RES1024x768) {
+    if (name == id::RES1024x768) {
         resolution(1024, 768);
         return true;
     }
-    if (name == ids::BUTWAVSON || name == ids::BUTWAV) {
+    if (name == id::BUTWAVSON || name == id::BUTWAV) {
         // The panel around the box clicks for the first change, which the box itself keeps silent.
-        if (name == ids::BUTWAVSON && !context.state.goalSoundChangedOnce)
+        if (name == id::BUTWAVSON && !context.state.goalSoundChangedOnce)
             context.click();
-        Control &box = context.controls(ids::BUTWAV);
+        Control &box = context.controls(id::BUTWAV);
         box.checked = !box.checked;
         goalSoundChanged(box.checked);
         return true;

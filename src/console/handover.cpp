@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 bool HandOver::opensScreen(const QString &name) {
     return screens::openedBy(name) != nullptr;
@@ -69,7 +69,7 @@ bool HandOver::click(const QString &name) {
 bool HandOver::openCalendar() {
     const QString c = QString::number(context.state.dayNumber);
     // The calendar rewrites the files of the days not played: never while one is being entered.
-    if (context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption()) {
+    if (context.controls(id::LANCEMENT).caption == parts.launchQuit.returnCaption()) {
         context.services.messageBox(context.boxTitle(40),
                                     QString(20, u' ') + u"La journée n° "_s + c +
                                         u" est actuellement en cours de saisie."_s + QString(54, u' ') +
@@ -127,16 +127,16 @@ bool HandOver::openCorrections() {
 
 void HandOver::squadsWhileScorerOpen() {
     // The squads cannot change under the scorer entry: it answers instead of opening them.
-    if (context.controls(ids::annulbuteur2).visible && context.state.previousSlot > 0)
+    if (context.controls(id::annulbuteur2).visible && context.state.previousSlot > 0)
         parts.menus.placeholder();
     else
-        context.services.messageBox(context.boxTitle(19), context.controls(ids::Message).caption,
+        context.services.messageBox(context.boxTitle(19), context.controls(id::Message).caption,
                                     Icon::Information, Buttons::Ok);
     parts.scorer.clearOptions();
 }
 
 void HandOver::writeInProgress(SeasonChange &change) {
-    const bool inProgress = context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption();
+    const bool inProgress = context.controls(id::LANCEMENT).caption == parts.launchQuit.returnCaption();
     change.writeInProgress(inProgress ? 1 : 0);
 }
 
@@ -144,7 +144,7 @@ void HandOver::writeShownFixtures(SeasonChange &change, bool forGrid) {
     const MatchDay day = parts.table.currentMatchDay();
     std::array<int, kFixtures> flags{};
     for (int i = 1; i <= kFixtures; ++i) {
-        bool shown = context.controls(ids::EQUIPE, 2 * i).enabled ||
+        bool shown = context.controls(id::EQUIPE, 2 * i).enabled ||
                      day.fixtures[i - 1].status > FixtureStatus::Postponed;
         if (forGrid && context.state.lastTouched > 0 &&
             (i == context.state.lastTouched || 2 * i == context.state.lastTouched))

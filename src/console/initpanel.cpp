@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 namespace {
 QString blanks(int n) {
@@ -23,7 +23,7 @@ int typedNumber(const QString &answer) {
 } // namespace
 
 bool InitPanel::launched() const {
-    return context.controls(ids::LANCEMENT).caption == parts.launchQuit.returnCaption();
+    return context.controls(id::LANCEMENT).caption == parts.launchQuit.returnCaption();
 }
 
 ConsoleDay InitPanel::consoleDay() const {
@@ -32,30 +32,30 @@ ConsoleDay InitPanel::consoleDay() const {
     d.launched = launched();
     d.dateLabel = context.state.dateLabel;
     for (int p = 1; p <= kClubs; ++p)
-        d.places[p] = context.controls(ids::EQUIPE, p).caption;
+        d.places[p] = context.controls(id::EQUIPE, p).caption;
     return d;
 }
 
 void InitPanel::open() {
     context.click();
-    parts.menus.showPanel(ids::initge);
+    parts.menus.showPanel(id::initge);
     const int c = context.state.dayNumber;
     const bool isLaunched = launched();
-    context.controls(ids::ANULJOURNEE).enabled = isLaunched;
+    context.controls(id::ANULJOURNEE).enabled = isLaunched;
     // Nothing to restart before match day 2; at 2 before its launch only 1 would do, which is
     // the general re-initialisation.
-    context.controls(ids::initgeneral).enabled = c >= 2;
-    context.controls(ids::initpartielle).enabled = c >= 3 || (c == 2 && isLaunched);
+    context.controls(id::initgeneral).enabled = c >= 2;
+    context.controls(id::initpartielle).enabled = c >= 3 || (c == 2 && isLaunched);
 }
 
 bool InitPanel::click(const QString &name) {
-    if (name == ids::initgeneral)
+    if (name == id::initgeneral)
         general();
-    else if (name == ids::initpartielle)
+    else if (name == id::initpartielle)
         partial();
-    else if (name == ids::ANULJOURNEE)
+    else if (name == id::ANULJOURNEE)
         cancel();
-    else if (name == ids::creagenda) {
+    else if (name == id::creagenda) {
         context.click();
         context.services.messageBox(context.boxTitle(19), u"Le calendrier est déjà créé."_s,
                                     Icon::Information, Buttons::Ok);

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 namespace {
 QString blanks(int n) {
@@ -42,8 +42,8 @@ bool LaunchQuit::wholeDayAdvanced() const {
 bool LaunchQuit::someAdvancedChangeable() const {
     for (int k = 1; k <= kFixtures; ++k) {
         const FixtureMarks &m = context.state.marks[k - 1];
-        if (m.advanced && (context.controls(ids::AVANCE, k).enabled ||
-                           (m.postponed && context.controls(ids::REPORT, k).enabled)))
+        if (m.advanced && (context.controls(id::AVANCE, k).enabled ||
+                           (m.postponed && context.controls(id::REPORT, k).enabled)))
             return true;
     }
     return false;
@@ -65,7 +65,7 @@ bool LaunchQuit::nothingLeftToPlay() const {
 // An advanced fixture whose box is still enabled: what advancedPending means.
 bool LaunchQuit::someAdvancedOpen() const {
     for (int k = 1; k <= kFixtures; ++k)
-        if (context.state.marks[k - 1].advanced && context.controls(ids::AVANCE, k).enabled)
+        if (context.state.marks[k - 1].advanced && context.controls(id::AVANCE, k).enabled)
             return true;
     return false;
 }
@@ -76,14 +76,14 @@ class LaunchSnapshot {
 public:
     explicit LaunchSnapshot(ConsoleContext &sharedContext)
         : context(sharedContext), state(sharedContext.state), table(sharedContext.table) {
-        for (const ControlId name : {ids::TableauScores, ids::LANCEMENT, ids::Menu, ids::VEILLE})
+        for (const ControlId name : {id::TableauScores, id::LANCEMENT, id::Menu, id::VEILLE})
             keep(name, 0);
         for (int p = 1; p <= kClubs; ++p) {
-            keep(ids::EQUIPE, p);
-            keep(ids::BUT, p);
+            keep(id::EQUIPE, p);
+            keep(id::BUT, p);
         }
         for (int k = 1; k <= kFixtures; ++k)
-            keep(ids::PASJOUER, k);
+            keep(id::PASJOUER, k);
     }
     void restore() {
         context.state = state;
@@ -114,12 +114,12 @@ void LaunchQuit::launch() {
     ConsoleState &state = context.state;
     context.click();
     LaunchSnapshot before(context);
-    controls(ids::TableauScores).visible = true;
+    controls(id::TableauScores).visible = true;
 
-    if (!state.launched || controls(ids::LANCEMENT).caption != returnCaption()) {
+    if (!state.launched || controls(id::LANCEMENT).caption != returnCaption()) {
         for (int k = 1; k <= kFixtures; ++k) {
             FixtureMarks &m = state.marks[k - 1];
-            const bool shownOut = controls(ids::REMIS, k).visible || controls(ids::PASJOUER, k).visible;
+            const bool shownOut = controls(id::REMIS, k).visible || controls(id::PASJOUER, k).visible;
             int v = 0;
             // A match recorded as played in advance keeps its result.
             if (m.advancedLocked != 0)
@@ -129,7 +129,7 @@ void LaunchQuit::launch() {
                 v = 1;
             }
             for (int p : {2 * k - 1, 2 * k}) {
-                const int row = context.table.indexOf(controls(ids::EQUIPE, p).caption);
+                const int row = context.table.indexOf(controls(id::EQUIPE, p).caption);
                 if (row < 0 || shownOut)
                     continue;
                 TableLine &line = context.table.lines[row];
@@ -146,7 +146,7 @@ void LaunchQuit::launch() {
         }
     }
     standings::sortTable(context.table);
-    controls(ids::LANCEMENT).caption = returnCaption();
+    controls(id::LANCEMENT).caption = returnCaption();
 
     if (!state.openedOnAdvanced) {
         const bool anyAdvanced =
@@ -159,23 +159,23 @@ void LaunchQuit::launch() {
             if (anyAdvanced) {
                 if (!m.advanced)
                     for (int p : {2 * k - 1, 2 * k}) {
-                        controls(ids::EQUIPE, p).enabled = false;
-                        controls(ids::BUT, p).visible = false;
+                        controls(id::EQUIPE, p).enabled = false;
+                        controls(id::BUT, p).visible = false;
                     }
             } else if (!m.postponed && !m.advanced && !m.advancedLocked && !m.advancedActive &&
                        m.storedStatus == FixtureStatus::Ordinary) {
-                controls(ids::PASJOUER, k).visible = false;
+                controls(id::PASJOUER, k).visible = false;
                 for (int p : {2 * k - 1, 2 * k}) {
-                    controls(ids::BUT, p).visible = true;
-                    controls(ids::EQUIPE, p).enabled = true;
+                    controls(id::BUT, p).visible = true;
+                    controls(id::EQUIPE, p).enabled = true;
                 }
             }
         }
     }
-    controls(ids::Menu).visible = false;
+    controls(id::Menu).visible = false;
     state.launched = true;
     // The stand-by command follows the launch.
-    controls(ids::VEILLE).enabled = true;
+    controls(id::VEILLE).enabled = true;
 
     // The table with its provisional draws and the marker saying so are one change: the next
     // start never finds the draws under a marker that says "not launched".
@@ -208,7 +208,7 @@ LaunchQuit::QuitPreview LaunchQuit::quitPreview() const {
                      : u"Golazium lancera la journée n ° "_s + QString::number(p.nextDayNumber);
         return p;
     }
-    p.text = context.controls(ids::LANCEMENT).enabled
+    p.text = context.controls(id::LANCEMENT).enabled
                  ? u"Golazium relancera la journée n ° "_s + QString::number(p.nextDayNumber)
                  : u"Fin de la saison."_s;
     return p;
@@ -217,7 +217,7 @@ LaunchQuit::QuitPreview LaunchQuit::quitPreview() const {
 void LaunchQuit::previewQuit() {
     const QuitPreview p = quitPreview();
     context.state.nextDayNumber = p.nextDayNumber;
-    context.controls(ids::Message).caption = p.text;
+    context.controls(id::Message).caption = p.text;
 }
 
 LaunchQuit::QuitBox LaunchQuit::composeQuit() {
@@ -231,7 +231,7 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit() {
 
     if (state.seasonOver) {
         state.nextDayNumber = 35;
-        context.controls(ids::LANCEMENT).enabled = false;
+        context.controls(id::LANCEMENT).enabled = false;
         text += blanks(109) + u"Fin de la saison."_s + blanks(87) +
                 u"Golazium vous donne rendez-vous la saison prochaine."_s;
         box.icon = Icon::Question;
@@ -263,7 +263,7 @@ LaunchQuit::QuitBox LaunchQuit::composeQuit() {
     } else {
         state.advancedPending = someAdvancedOpen();
         const int finalRun = state.advancedPending ? 37 : 56;
-        if (context.controls(ids::LANCEMENT).caption != launchCaption()) {
+        if (context.controls(id::LANCEMENT).caption != launchCaption()) {
             text += (state.advancedPending
                          ? blanks(60) + u"La saisie des matchs avancés actuels de la journée n ° "_s
                          : blanks(70) + u"La saisie des matchs de la journée n ° "_s) +

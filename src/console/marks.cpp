@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 namespace {
 // Reasons a launched match day can no longer give for a postponement.
@@ -29,77 +29,77 @@ QString countText(int k, const QString &none, const QString &one, const QString 
 } // namespace
 
 bool MarksPanels::locked(int k) const {
-    return context.state.marks[k - 1].advancedLocked != 0 || context.controls(ids::REPORT, k).checked;
+    return context.state.marks[k - 1].advancedLocked != 0 || context.controls(id::REPORT, k).checked;
 }
 
 bool MarksPanels::anyAdvancedTicked() const {
     for (int k = 1; k <= kFixtures; ++k)
-        if (context.controls(ids::AVANCE, k).checked)
+        if (context.controls(id::AVANCE, k).checked)
             return true;
     return false;
 }
 
 void MarksPanels::openFixture(int k) {
     for (int p : {2 * k - 1, 2 * k}) {
-        context.controls(ids::EQUIPE, p).enabled = true;
-        context.controls(ids::BUT, p).enabled = true;
-        context.controls(ids::BUT, p).visible = true;
+        context.controls(id::EQUIPE, p).enabled = true;
+        context.controls(id::BUT, p).enabled = true;
+        context.controls(id::BUT, p).visible = true;
     }
 }
 
 void MarksPanels::closeFixture(int k) {
     for (int p : {2 * k - 1, 2 * k}) {
-        context.controls(ids::EQUIPE, p).enabled = false;
-        context.controls(ids::BUT, p).visible = false;
+        context.controls(id::EQUIPE, p).enabled = false;
+        context.controls(id::BUT, p).visible = false;
     }
 }
 
 void MarksPanels::refreshListState() {
-    context.controls(ids::MATCHREPORT).caption = context.season.readPostponedList().stateText();
+    context.controls(id::MATCHREPORT).caption = context.season.readPostponedList().stateText();
 }
 
 void MarksPanels::countPostponed() {
     ControlTable &controls = context.controls;
     int k = 0;
     for (int i = 1; i <= kFixtures; ++i)
-        k += controls(ids::REPORT, i).checked ? 1 : 0;
-    controls(ids::LISTENMR).caption = countText(k, u"PAS DE MATCHS REPORTES"_s, u"1 MATCH REPORTE"_s,
-                                                u" MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s);
+        k += controls(id::REPORT, i).checked ? 1 : 0;
+    controls(id::LISTENMR).caption = countText(k, u"PAS DE MATCHS REPORTES"_s, u"1 MATCH REPORTE"_s,
+                                               u" MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s);
     bool canLaunch = false;
     if (k != kFixtures)
         for (int i = 1; i <= kFixtures; ++i)
-            canLaunch = canLaunch || controls(ids::EQUIPE, 2 * i).enabled;
-    controls(ids::LANCEMENT).enabled = canLaunch;
-    controls(ids::AVANCER).enabled = canLaunch;
+            canLaunch = canLaunch || controls(id::EQUIPE, 2 * i).enabled;
+    controls(id::LANCEMENT).enabled = canLaunch;
+    controls(id::AVANCER).enabled = canLaunch;
 }
 
 void MarksPanels::countAdvanced() {
     int k = 0;
     for (int i = 1; i <= kFixtures; ++i)
-        k += context.controls(ids::AVANCE, i).checked ? 1 : 0;
+        k += context.controls(id::AVANCE, i).checked ? 1 : 0;
     context.state.advancedCount = k;
-    context.controls(ids::LISTENMA).caption = countText(k, u"PAS DE MATCHS AVANCES"_s, u"1 MATCH AVANCE"_s,
-                                                        u" MATCHS AVANCES"_s, u"LA JOURNEE EST AVANCEE"_s);
+    context.controls(id::LISTENMA).caption = countText(k, u"PAS DE MATCHS AVANCES"_s, u"1 MATCH AVANCE"_s,
+                                                       u" MATCHS AVANCES"_s, u"LA JOURNEE EST AVANCEE"_s);
 }
 
 void MarksPanels::showRowClubs(const QString &name, int k) {
     if (k < 1 || k > kFixtures)
         return;
-    const bool advanced = name == ids::AVANCE || name == ids::AVAMATCH;
-    context.controls(advanced ? ids::AVADOM2 : ids::REPDOM2).caption =
-        context.controls(ids::EQUIPE, 2 * k - 1).caption;
-    context.controls(advanced ? ids::AVAEXT2 : ids::REPEXT2).caption =
-        context.controls(ids::EQUIPE, 2 * k).caption;
+    const bool advanced = name == id::AVANCE || name == id::AVAMATCH;
+    context.controls(advanced ? id::AVADOM2 : id::REPDOM2).caption =
+        context.controls(id::EQUIPE, 2 * k - 1).caption;
+    context.controls(advanced ? id::AVAEXT2 : id::REPEXT2).caption =
+        context.controls(id::EQUIPE, 2 * k).caption;
 }
 
 void MarksPanels::openPostponed() {
     context.click();
-    context.controls(ids::Menu).visible = false;
+    context.controls(id::Menu).visible = false;
     refreshListState();
-    context.controls(ids::REPORTE).visible = true;
+    context.controls(id::REPORTE).visible = true;
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].storedStatus == FixtureStatus::Postponed &&
-            !context.controls(ids::REPORT, k).checked)
+            !context.controls(id::REPORT, k).checked)
             setPostponed(k, true, false);
     countPostponed();
 }
@@ -130,25 +130,25 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
     ControlTable &controls = context.controls;
     FixtureMarks &m = state.marks[i - 1];
     const int homePlace = 2 * i - 1, awayPlace = 2 * i;
-    const QString home = controls(ids::EQUIPE, homePlace).caption;
-    const QString away = controls(ids::EQUIPE, awayPlace).caption;
-    int hg = controls(ids::BUT, homePlace).caption.toInt();
-    int ag = controls(ids::BUT, awayPlace).caption.toInt();
+    const QString home = controls(id::EQUIPE, homePlace).caption;
+    const QString away = controls(id::EQUIPE, awayPlace).caption;
+    int hg = controls(id::BUT, homePlace).caption.toInt();
+    int ag = controls(id::BUT, awayPlace).caption.toInt();
 
-    controls(ids::REPORT, i).checked = ticked;
+    controls(id::REPORT, i).checked = ticked;
     m.postponed = ticked;
     state.lastTouched = i;
-    if (ticked && byUser && controls(ids::REPORTE).visible) {
-        controls(ids::REPORTE).visible = false;
-        controls(ids::raisreport).visible = true;
-        controls(ids::REPDOM).caption = controls(ids::REPDOM2).caption = home;
-        controls(ids::REPEXT).caption = controls(ids::REPEXT2).caption = away;
+    if (ticked && byUser && controls(id::REPORTE).visible) {
+        controls(id::REPORTE).visible = false;
+        controls(id::raisreport).visible = true;
+        controls(id::REPDOM).caption = controls(id::REPDOM2).caption = home;
+        controls(id::REPEXT).caption = controls(id::REPEXT2).caption = away;
         if (state.launched)
             for (int r : kReasonsBeforeLaunchOnly)
-                controls(ids::resrep, r).enabled = false;
+                controls(id::resrep, r).enabled = false;
     } else if (!ticked) {
-        controls(ids::REPDOM2).caption.clear();
-        controls(ids::REPEXT2).caption.clear();
+        controls(id::REPDOM2).caption.clear();
+        controls(id::REPEXT2).caption.clear();
     }
 
     // The kind a postponement of this fixture receives.
@@ -172,20 +172,20 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
         PostponedList list = context.season.readPostponedList();
         if (ticked && list.entries.size() >= kPostponedCapacity) {
             // The list is full: the tick is withdrawn at once and the fixture stays as it was.
-            controls(ids::REPORT, i).checked = false;
+            controls(id::REPORT, i).checked = false;
             m.postponed = false;
-            controls(ids::REPDOM2).caption.clear();
-            controls(ids::REPEXT2).caption.clear();
+            controls(id::REPDOM2).caption.clear();
+            controls(id::REPEXT2).caption.clear();
             untickedKind();
             refused = true;
         } else if (ticked) {
-            controls(ids::REMIS, i).visible = true;
-            controls(ids::ETOILE, i).visible = false;
-            controls(ids::AVANCE, i).enabled = false;
-            controls(ids::AVAMATCH, i).enabled = false;
+            controls(id::REMIS, i).visible = true;
+            controls(id::ETOILE, i).visible = false;
+            controls(id::AVANCE, i).enabled = false;
+            controls(id::AVAMATCH, i).enabled = false;
             closeFixture(i);
             state.totalGoals -= hg + ag;
-            controls(ids::BUTS).caption = QString::number(state.totalGoals);
+            controls(id::BUTS).caption = QString::number(state.totalGoals);
             standings::restoreRow(context.table.lines[hi]);
             standings::restoreRow(context.table.lines[ai]);
             list.entries.append(PostponedEntry{state.dayNumber, m.postponementKind,
@@ -195,8 +195,8 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
             listAfter = list;
             parts.table.sortAndSave(&change);
         } else {
-            controls(ids::AVANCE, i).enabled = true;
-            controls(ids::AVAMATCH, i).enabled = true;
+            controls(id::AVANCE, i).enabled = true;
+            controls(id::AVAMATCH, i).enabled = true;
             const auto it =
                 std::find_if(list.entries.begin(), list.entries.end(), [&](const PostponedEntry &e) {
                     return e.matchDay == state.dayNumber && e.homeClub == home;
@@ -208,13 +208,13 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
                 change.writePostponedList(list);
                 listAfter = list;
             }
-            controls(ids::BUT, homePlace).caption = QString::number(hg);
-            controls(ids::BUT, awayPlace).caption = QString::number(ag);
-            controls(ids::ETOILE, i).visible = ag > hg;
-            controls(ids::REMIS, i).visible = false;
+            controls(id::BUT, homePlace).caption = QString::number(hg);
+            controls(id::BUT, awayPlace).caption = QString::number(ag);
+            controls(id::ETOILE, i).visible = ag > hg;
+            controls(id::REMIS, i).visible = false;
             openFixture(i);
             state.totalGoals += hg + ag;
-            controls(ids::BUTS).caption = QString::number(state.totalGoals);
+            controls(id::BUTS).caption = QString::number(state.totalGoals);
             // Saved before the launch too: the match-day file must stop calling it postponed now
             // that the list no longer holds it.
             if (state.launched)
@@ -224,7 +224,7 @@ void MarksPanels::setPostponed(int i, bool ticked, bool byUser) {
         }
     }
     if (listAfter)
-        context.controls(ids::MATCHREPORT).caption = listAfter->stateText();
+        context.controls(id::MATCHREPORT).caption = listAfter->stateText();
     else
         refreshListState();
     countPostponed();
@@ -240,25 +240,25 @@ void MarksPanels::leavePostponed() {
     // Kept for a failed record of the advanced marks: the panel then stays as it was.
     const ConsoleSnapshot before(context);
     for (int k = 1; k <= kFixtures; ++k) {
-        if (controls(ids::REPORT, k).checked)
+        if (controls(id::REPORT, k).checked)
             continue;
-        controls(ids::REMIS, k).visible = false;
-        if (!controls(ids::PASJOUER, k).visible) {
-            controls(ids::BUT, 2 * k - 1).visible = true;
-            controls(ids::BUT, 2 * k).visible = true;
-            controls(ids::ETOILE, k).visible =
-                controls(ids::BUT, 2 * k).caption.toInt() > controls(ids::BUT, 2 * k - 1).caption.toInt();
+        controls(id::REMIS, k).visible = false;
+        if (!controls(id::PASJOUER, k).visible) {
+            controls(id::BUT, 2 * k - 1).visible = true;
+            controls(id::BUT, 2 * k).visible = true;
+            controls(id::ETOILE, k).visible =
+                controls(id::BUT, 2 * k).caption.toInt() > controls(id::BUT, 2 * k - 1).caption.toInt();
         }
     }
     const int j = context.state.lastTouched;
-    const bool record = j >= 1 && j <= kFixtures && controls(ids::AVANCE, j).checked;
+    const bool record = j >= 1 && j <= kFixtures && controls(id::AVANCE, j).checked;
     context.state.lastTouched = 0;
-    controls(ids::REPORTE).visible = false;
-    controls(ids::Menu).visible = true;
+    controls(id::REPORTE).visible = false;
+    controls(id::Menu).visible = true;
     if (record) {
         AdvancedMarks marks{context.state.dayNumber, {}};
         for (int k = 1; k <= kFixtures; ++k)
-            marks.flags[k - 1] = (k == j || controls(ids::AVANCE, k).checked) ? 1 : 0;
+            marks.flags[k - 1] = (k == j || controls(id::AVANCE, k).checked) ? 1 : 0;
         SeasonChange change(context.season);
         change.writeAdvancedMarks(marks);
         commitMark(change, before);
@@ -269,11 +269,11 @@ void MarksPanels::openAdvanced() {
     ControlTable &controls = context.controls;
     context.click();
     for (int k = 1; k <= kFixtures; ++k) {
-        if (!(controls(ids::AVAMATCH, k).enabled || controls(ids::REPMATCH, k).enabled) ||
-            controls(ids::AVANCE, k).checked)
+        if (!(controls(id::AVAMATCH, k).enabled || controls(id::REPMATCH, k).enabled) ||
+            controls(id::AVANCE, k).checked)
             continue;
         // The two goal texts side by side, read as one number: any goal refuses.
-        if ((controls(ids::BUT, 2 * k - 1).caption + controls(ids::BUT, 2 * k).caption).toInt() > 0) {
+        if ((controls(id::BUT, 2 * k - 1).caption + controls(id::BUT, 2 * k).caption).toInt() > 0) {
             // The blanks after "1 :" and "2 :" belong to their lines.
             const MessageText text{{23, u"Pour respecter l'ordre chronologique d'une journée,"_s},
                                    {54, u"Les matchs avancés doivent êtres saisis avant les autres."_s},
@@ -284,8 +284,8 @@ void MarksPanels::openAdvanced() {
         }
     }
     context.state.advancedMode = true;
-    controls(ids::Menu).visible = false;
-    controls(ids::MATCHS_AVANCER).visible = true;
+    controls(id::Menu).visible = false;
+    controls(id::MATCHS_AVANCER).visible = true;
     countAdvanced();
 }
 
@@ -296,55 +296,55 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
     ConsoleState &state = context.state;
     ControlTable &controls = context.controls;
     FixtureMarks &m = state.marks[i - 1];
-    controls(ids::AVANCE, i).checked = ticked;
+    controls(id::AVANCE, i).checked = ticked;
     m.advanced = ticked;
     state.lastTouched = i;
     if (!ticked) {
         m.storedStatus = FixtureStatus::Ordinary;
-        controls(ids::AVADOM2).caption.clear();
-        controls(ids::AVAEXT2).caption.clear();
-    } else if (byUser && controls(ids::MATCHS_AVANCER).visible) {
-        controls(ids::MATCHS_AVANCER).visible = false;
-        controls(ids::raisavance).visible = true;
-        controls(ids::AVADOM).caption = controls(ids::AVADOM2).caption =
-            controls(ids::EQUIPE, 2 * i - 1).caption;
-        controls(ids::AVAEXT).caption = controls(ids::AVAEXT2).caption = controls(ids::EQUIPE, 2 * i).caption;
+        controls(id::AVADOM2).caption.clear();
+        controls(id::AVAEXT2).caption.clear();
+    } else if (byUser && controls(id::MATCHS_AVANCER).visible) {
+        controls(id::MATCHS_AVANCER).visible = false;
+        controls(id::raisavance).visible = true;
+        controls(id::AVADOM).caption = controls(id::AVADOM2).caption =
+            controls(id::EQUIPE, 2 * i - 1).caption;
+        controls(id::AVAEXT).caption = controls(id::AVAEXT2).caption = controls(id::EQUIPE, 2 * i).caption;
     }
 
     if (!ticked) {
-        controls(ids::ETOILE, i).visible = false;
+        controls(id::ETOILE, i).visible = false;
         m.advancedActive = false;
         m.advancedLocked = 0;
         for (int p : {2 * i - 1, 2 * i}) {
-            state.totalGoals -= controls(ids::BUT, p).caption.toInt();
-            controls(ids::BUT, p).caption = u"0"_s;
-            if (const int row = context.table.indexOf(controls(ids::EQUIPE, p).caption); row >= 0)
+            state.totalGoals -= controls(id::BUT, p).caption.toInt();
+            controls(id::BUT, p).caption = u"0"_s;
+            if (const int row = context.table.indexOf(controls(id::EQUIPE, p).caption); row >= 0)
                 standings::restoreRow(context.table.lines[row]);
         }
-        controls(ids::BUTS).caption = QString::number(state.totalGoals);
+        controls(id::BUTS).caption = QString::number(state.totalGoals);
         const bool anyLeft = std::any_of(state.marks.cbegin(), state.marks.cend(), [](const FixtureMarks &f) {
             return f.advanced || f.advancedActive || f.advancedLocked != 0;
         });
         if (!anyLeft && context.season.readAdvancedMarks().matchDay < 1) {
             state.advancedMode = false;
             state.launched = false;
-            controls(ids::LANCEMENT).caption = parts.launchQuit.launchCaption();
-            controls(ids::VEILLE).enabled = false;
+            controls(id::LANCEMENT).caption = parts.launchQuit.launchCaption();
+            controls(id::VEILLE).enabled = false;
         }
     }
 
     for (int j = 1; j <= kFixtures; ++j) {
         const FixtureMarks &mj = state.marks[j - 1];
-        const bool a = controls(ids::AVANCE, j).checked;
+        const bool a = controls(id::AVANCE, j).checked;
         // A match recorded as played in advance keeps its result: only the others get or lose
         // the provisional draw of a started match.
         if (state.launched && !mj.advancedActive && mj.advancedLocked == 0) {
             for (int p : {2 * j - 1, 2 * j}) {
-                if (!controls(ids::EQUIPE, p).enabled && !a)
+                if (!controls(id::EQUIPE, p).enabled && !a)
                     continue;
-                controls(ids::EQUIPE, p).enabled = a;
-                controls(ids::BUT, p).enabled = a;
-                if (const int row = context.table.indexOf(controls(ids::EQUIPE, p).caption); row >= 0) {
+                controls(id::EQUIPE, p).enabled = a;
+                controls(id::BUT, p).enabled = a;
+                if (const int row = context.table.indexOf(controls(id::EQUIPE, p).caption); row >= 0) {
                     TableLine &line = context.table.lines[row];
                     const int v = a ? 1 : 0;
                     line.current.points = line.before.points + v;
@@ -353,14 +353,14 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
                 }
             }
         }
-        if (controls(ids::REMIS, j).visible)
+        if (controls(id::REMIS, j).visible)
             continue;
         if (mj.advancedLocked != 0 || a) {
-            controls(ids::PASJOUER, j).visible = false;
+            controls(id::PASJOUER, j).visible = false;
             if (mj.advancedLocked == 0)
                 openFixture(j);
         } else {
-            controls(ids::PASJOUER, j).visible = true;
+            controls(id::PASJOUER, j).visible = true;
             closeFixture(j);
         }
     }
@@ -369,11 +369,11 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
         m.advancedActive = true;
     } else if (!anyAdvancedTicked()) {
         state.launched = false;
-        controls(ids::LANCEMENT).caption = parts.launchQuit.launchCaption();
-        controls(ids::VEILLE).enabled = false;
+        controls(id::LANCEMENT).caption = parts.launchQuit.launchCaption();
+        controls(id::VEILLE).enabled = false;
         for (int j = 1; j <= kFixtures; ++j)
-            if (!controls(ids::REPORT, j).checked) {
-                controls(ids::PASJOUER, j).visible = false;
+            if (!controls(id::REPORT, j).checked) {
+                controls(id::PASJOUER, j).visible = false;
                 openFixture(j);
             }
     }
@@ -381,7 +381,7 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
     parts.table.sortAndSave(&change);
 
     const int t = state.lastTouched;
-    if (t >= 1 && t <= kFixtures && controls(ids::AVANCE, t).checked) {
+    if (t >= 1 && t <= kFixtures && controls(id::AVANCE, t).checked) {
         // Postponed matches of a day with advanced matches wait like a match never begun.
         PostponedList list = context.season.readPostponedList();
         if (list.entries.size() < kPostponedCapacity) {
@@ -390,8 +390,8 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
                 if (e.matchDay != state.dayNumber)
                     continue;
                 for (int k = 1; k <= kFixtures; ++k)
-                    if (controls(ids::EQUIPE, 2 * k - 1).caption == e.homeClub &&
-                        controls(ids::REPORT, k).checked && !controls(ids::AVANCE, k).checked &&
+                    if (controls(id::EQUIPE, 2 * k - 1).caption == e.homeClub &&
+                        controls(id::REPORT, k).checked && !controls(id::AVANCE, k).checked &&
                         state.marks[k - 1].advancedLocked == 0 && e.kind != PostponementKind::BeforeLaunch) {
                         e.kind = PostponementKind::BeforeLaunch;
                         changed = true;
@@ -405,10 +405,10 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
     for (int j = 1; j <= kFixtures; ++j)
         if (locked(j)) {
             for (int p : {2 * j - 1, 2 * j}) {
-                controls(ids::EQUIPE, p).enabled = false;
-                controls(ids::BUT, p).enabled = false;
+                controls(id::EQUIPE, p).enabled = false;
+                controls(id::BUT, p).enabled = false;
             }
-            controls(ids::ETOILE, j).enabled = false;
+            controls(id::ETOILE, j).enabled = false;
         }
     quitGuard();
     commitMark(change, before);
@@ -417,10 +417,10 @@ void MarksPanels::setAdvanced(int i, bool ticked, bool byUser) {
 void MarksPanels::quitGuard() {
     bool selected = false;
     for (int k = 1; k <= kFixtures; ++k)
-        selected = selected || (context.controls(ids::AVANCE, k).checked && !locked(k));
+        selected = selected || (context.controls(id::AVANCE, k).checked && !locked(k));
     const bool guard = !context.state.launched && selected;
-    context.controls(ids::QUIT).visible = !guard;
-    context.controls(ids::FERMER).visible = guard;
+    context.controls(id::QUIT).visible = !guard;
+    context.controls(id::FERMER).visible = guard;
 }
 
 void MarksPanels::validateAdvanced() {
@@ -430,21 +430,21 @@ void MarksPanels::validateAdvanced() {
     bool any = false;
     for (int k = 1; k <= kFixtures; ++k) {
         marks.flags[k - 1] =
-            (context.state.marks[k - 1].advancedLocked != 0 || context.controls(ids::AVANCE, k).checked) ? 1
-                                                                                                         : 0;
+            (context.state.marks[k - 1].advancedLocked != 0 || context.controls(id::AVANCE, k).checked) ? 1
+                                                                                                        : 0;
         any = any || marks.flags[k - 1] != 0;
     }
     SeasonChange change(context.season);
     // An empty selection records nothing: a day without a match played in advance has no line
     // in AVANCE, and no later quit may take it for begun.
     change.writeAdvancedMarks(any ? marks : AdvancedMarks{});
-    Control &dates = context.controls(ids::dates);
+    Control &dates = context.controls(id::dates);
     dates.caption = dateLabel(context.services.now().date());
     dates.fore = colour::Red;
-    context.controls(ids::MATCHS_AVANCER).visible = false;
+    context.controls(id::MATCHS_AVANCER).visible = false;
     if (context.state.advancedCount == 0)
         context.state.advancedMode = false;
-    context.controls(ids::Menu).visible = true;
+    context.controls(id::Menu).visible = true;
     commitMark(change, before);
 }
 
@@ -452,15 +452,15 @@ void MarksPanels::closeReason(bool withClick) {
     if (withClick)
         context.click();
     ControlTable &controls = context.controls;
-    if (controls(ids::raisreport).visible) {
-        controls(ids::raisreport).visible = false;
-        controls(ids::REPORTE).visible = true;
+    if (controls(id::raisreport).visible) {
+        controls(id::raisreport).visible = false;
+        controls(id::REPORTE).visible = true;
     }
-    if (controls(ids::raisavance).visible) {
-        controls(ids::raisavance).visible = false;
-        controls(ids::MATCHS_AVANCER).visible = true;
+    if (controls(id::raisavance).visible) {
+        controls(id::raisavance).visible = false;
+        controls(id::MATCHS_AVANCER).visible = true;
     }
-    controls(ids::Message).caption.clear();
+    controls(id::Message).caption.clear();
 }
 
 void MarksPanels::settleBeforeValues() {
@@ -469,7 +469,7 @@ void MarksPanels::settleBeforeValues() {
         if (m.advancedLocked == 0 && !m.postponed)
             continue;
         for (int p : {2 * k - 1, 2 * k})
-            if (const int row = context.table.indexOf(context.controls(ids::EQUIPE, p).caption); row >= 0)
+            if (const int row = context.table.indexOf(context.controls(id::EQUIPE, p).caption); row >= 0)
                 context.table.lines[row].before = context.table.lines[row].current;
     }
 }
@@ -486,7 +486,7 @@ void MarksPanels::resumeUnplayedSelection() {
         return;
     for (int k : selected) {
         state.marks[k - 1].advancedLocked = 0;
-        for (const ControlId name : {ids::AVANCE, ids::REPORT, ids::AVAMATCH, ids::REPMATCH, ids::ETOILE})
+        for (const ControlId name : {id::AVANCE, id::REPORT, id::AVAMATCH, id::REPMATCH, id::ETOILE})
             context.controls(name, k).enabled = true;
     }
     // Nothing of the day was played: the last closed day is the one before it.

@@ -9,7 +9,7 @@ namespace golazium {
 
 namespace {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 using K = ControlKind;
 
 constexpr Rgb kPanelBack = colour::MenuBlue; // the menus' blue
@@ -31,28 +31,28 @@ struct MarksNames {
     ControlId home, away, reason, back;
 };
 
-const MarksNames kAdvanced{ids::MATCHS_AVANCER,
-                           ids::MATCHS_AVANCER_TITRE,
+const MarksNames kAdvanced{id::MATCHS_AVANCER,
+                           id::MATCHS_AVANCER_TITRE,
                            u"Matchs avancés"_s,
-                           ids::AVAMATCH,
-                           ids::AVANCE,
-                           ids::AVADOM2,
-                           ids::AVAEXT2,
-                           ids::LISTENMA,
+                           id::AVAMATCH,
+                           id::AVANCE,
+                           id::AVADOM2,
+                           id::AVAEXT2,
+                           id::LISTENMA,
                            u"PAS DE MATCHS AVANCES"_s,
-                           ids::raisavance,
-                           ids::raisavance_TITRE,
+                           id::raisavance,
+                           id::raisavance_TITRE,
                            u"Raison du match avancé"_s,
-                           ids::AVADOM,
-                           ids::AVAEXT,
-                           ids::resava,
-                           ids::RETSAIAVA};
-const MarksNames kPostponed{ids::REPORTE,    ids::REPORTE_TITRE,    u"Matchs reportés"_s,
-                            ids::REPMATCH,   ids::REPORT,           ids::REPDOM2,
-                            ids::REPEXT2,    ids::LISTENMR,         u"PAS DE MATCHS REPORTES"_s,
-                            ids::raisreport, ids::raisreport_TITRE, u"Raison du match reporté"_s,
-                            ids::REPDOM,     ids::REPEXT,           ids::resrep,
-                            ids::retsairep};
+                           id::AVADOM,
+                           id::AVAEXT,
+                           id::resava,
+                           id::RETSAIAVA};
+const MarksNames kPostponed{id::REPORTE,    id::REPORTE_TITRE,    u"Matchs reportés"_s,
+                            id::REPMATCH,   id::REPORT,           id::REPDOM2,
+                            id::REPEXT2,    id::LISTENMR,         u"PAS DE MATCHS REPORTES"_s,
+                            id::raisreport, id::raisreport_TITRE, u"Raison du match reporté"_s,
+                            id::REPDOM,     id::REPEXT,           id::resrep,
+                            id::retsairep};
 
 LayoutRow panelRow(ControlId panel, Box area, Rgb back) {
     return {.name = panel,
@@ -103,7 +103,7 @@ void buttons(LayoutTable &t, ControlId panel, int panelH, std::initializer_list<
 }
 
 void marksPanel(LayoutTable &t, const MarksNames &n, Box area) {
-    const bool advanced = n.panel == ids::MATCHS_AVANCER;
+    const bool advanced = n.panel == id::MATCHS_AVANCER;
     addRows(t, {panelRow(n.panel, area, kPanelBack), titleRow(n.title, n.panel, n.titleCaption)});
     for (int k = 1; k <= kFixtures; ++k) {
         const int rowY = 420 + (k - 1) * 435;
@@ -131,21 +131,21 @@ void marksPanel(LayoutTable &t, const MarksNames &n, Box area) {
                  .fore = colour::Orange,
                  .fontPt = 10}});
     if (advanced) {
-        addRows(t, {{.name = ids::CLIQUEZAVANCE,
+        addRows(t, {{.name = id::CLIQUEZAVANCE,
                      .parent = n.panel,
                      .at = {kInnerX, namesY + 795, kInnerW, 360},
                      .caption = u"Cliquez sur les matchs avancés"_s,
                      .fore = colour::LightCyan}});
-        buttons(t, n.panel, area.h, {{ids::OK2, u"OK"_s}, {ids::infosmatchsavances, u"Infos"_s}});
+        buttons(t, n.panel, area.h, {{id::OK2, u"OK"_s}, {id::infosmatchsavances, u"Infos"_s}});
     } else {
         // The list state; a click shows the list.
-        addRows(t, {{.name = ids::MATCHREPORT,
+        addRows(t, {{.name = id::MATCHREPORT,
                      .kind = K::Panel,
                      .parent = n.panel,
                      .at = {kInnerX, namesY + 795, kInnerW, 360},
                      .caption = u"Cliquez sur les matchs reportés"_s,
                      .back = colour::LightCyan}});
-        buttons(t, n.panel, area.h, {{ids::MODIFIERREPORT, u"Retour"_s}, {ids::infosReportes, u"Infos"_s}});
+        buttons(t, n.panel, area.h, {{id::MODIFIERREPORT, u"Retour"_s}, {id::infosReportes, u"Infos"_s}});
     }
 }
 
@@ -208,7 +208,7 @@ void declareMarksPanels(LayoutTable &table, Box area) {
 }
 
 void declarePostponedList(LayoutTable &table, Box area) {
-    const ControlId P = ids::LISTE;
+    const ControlId P = id::LISTE;
     // Columns: match day, match, home goals, star, away goals; the "/" covers the two goals.
     constexpr int dayX = 60, dayW = 450, matchX = 540, matchW = 2985, homeX = 3555, goalW = 390, starX = 3945,
                   starW = 180, awayX = 4125, scoreW = 960;
@@ -222,41 +222,41 @@ void declarePostponedList(LayoutTable &table, Box area) {
     };
     addRows(table, {
                        panelRow(P, area, kListBack),
-                       titleRow(ids::LISTEREPORT, P, u"Liste des matchs reportés"_s),
-                       header(ids::JOURNEE, dayX, dayW, u"Jour"_s),
-                       header(ids::SCORE, homeX, scoreW, u"Scores"_s),
+                       titleRow(id::LISTEREPORT, P, u"Liste des matchs reportés"_s),
+                       header(id::JOURNEE, dayX, dayW, u"Jour"_s),
+                       header(id::SCORE, homeX, scoreW, u"Scores"_s),
                    });
     for (int k = 1; k <= kListRows; ++k) {
         const int rowY = 705 + (k - 1) * 225;
         constexpr int rowH = 210;
         addRows(table, {
-                           {.name = ids::JOUR,
+                           {.name = id::JOUR,
                             .index = k,
                             .parent = P,
                             .at = {dayX, rowY, dayW, rowH},
                             .fore = colour::Orange,
                             .fontPt = 7.5},
                            // Rows without an entry stay black; the list colours the rows it fills.
-                           {.name = ids::MATCH,
+                           {.name = id::MATCH,
                             .index = k,
                             .parent = P,
                             .at = {matchX, rowY, matchW, rowH},
                             .fore = colour::Yellow,
                             .back = kListBack,
                             .fontPt = 7},
-                           {.name = ids::MARQUE,
+                           {.name = id::MARQUE,
                             .index = 2 * k - 1,
                             .parent = P,
                             .at = {homeX, rowY, goalW, rowH},
                             .back = kListBack,
                             .fontPt = 7.5},
-                           {.name = ids::MARQUE,
+                           {.name = id::MARQUE,
                             .index = 2 * k,
                             .parent = P,
                             .at = {awayX, rowY, goalW, rowH},
                             .back = kListBack,
                             .fontPt = 7.5},
-                           {.name = ids::ETOILES,
+                           {.name = id::ETOILES,
                             .index = k,
                             .parent = P,
                             .at = {starX, rowY, starW, rowH},
@@ -264,7 +264,7 @@ void declarePostponedList(LayoutTable &table, Box area) {
                             .fore = colour::Magenta,
                             .fontPt = 8,
                             .visible = false},
-                           {.name = ids::joupas,
+                           {.name = id::joupas,
                             .index = k,
                             .parent = P,
                             .at = {homeX, rowY, scoreW, rowH},
@@ -277,25 +277,25 @@ void declarePostponedList(LayoutTable &table, Box area) {
     }
     const int footY = 705 + kListRows * 225 + 60;
     addRows(table, {
-                       {.name = ids::NOMBREREP,
+                       {.name = id::NOMBREREP,
                         .parent = P,
                         .at = {kInnerX, footY, 3345, 300},
                         .fore = colour::Orange,
                         .fontPt = 9,
                         .align = Align::Left},
-                       {.name = ids::totbut,
+                       {.name = id::totbut,
                         .parent = P,
                         .at = {homeX, footY, scoreW, 300},
                         .fore = colour::Orange,
                         .fontPt = 9,
                         .bevel = Bevel::Inset},
-                       {.name = ids::RETLISTE,
+                       {.name = id::RETLISTE,
                         .kind = K::Panel,
                         .parent = P,
                         .at = {kInnerX, area.h - 600, 2100, kButtonH},
                         .caption = u"MENU"_s,
                         .fontPt = 7.5},
-                       {.name = ids::InfosListeReporte,
+                       {.name = id::InfosListeReporte,
                         .kind = K::Picture,
                         .parent = P,
                         .at = {kInnerX + 2235, area.h - 600, 2100, kButtonH},

@@ -1,7 +1,7 @@
 // Where the marks panels, their reason panels and the postponed list sit in the console's menu area.
 #pragma once
 
-#include "console/layoutrows.h"
+#include "shell/layoutrows.h"
 
 #include <QStringList>
 

@@ -11,68 +11,68 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 namespace {
 
-constexpr ControlId kMenuPanels[] = {ids::Menu,          ids::STATS,  ids::AIDES, ids::LISEZMOI,
-                                     ids::CONFIGURATION, ids::initge, ids::DIV,   ids::modifications};
+constexpr ControlId kMenuPanels[] = {id::Menu,          id::STATS,  id::AIDES, id::LISEZMOI,
+                                     id::CONFIGURATION, id::initge, id::DIV,   id::modifications};
 
 // Entries that open a sub-menu from the main menu, and the back buttons that return to it.
-const QHash<QString, ControlId> kOpens = console::byName<ControlId>({{ids::Modif, ids::modifications},
-                                                                     {ids::Statistiques, ids::STATS},
-                                                                     {ids::config, ids::CONFIGURATION},
-                                                                     {ids::AIDE, ids::AIDES},
-                                                                     {ids::DIVERS, ids::DIV}});
+const QHash<QString, ControlId> kOpens = console::byName<ControlId>({{id::Modif, id::modifications},
+                                                                     {id::Statistiques, id::STATS},
+                                                                     {id::config, id::CONFIGURATION},
+                                                                     {id::AIDE, id::AIDES},
+                                                                     {id::DIVERS, id::DIV}});
 const QSet<QString> kBacks =
-    console::nameSet({ids::RETSTATS, ids::RETOURAIDES, ids::RETCONFIG, ids::RETOURDIVERS, ids::RETMOD});
+    console::nameSet({id::RETSTATS, id::RETOURAIDES, id::RETCONFIG, id::RETOURDIVERS, id::RETMOD});
 
 // Modules that do not exist yet: one notice for all.
-const QSet<QString> kPlaceholders = console::nameSet({ids::Palmares,
-                                                      ids::dernieresSaisons,
-                                                      ids::StatsFavori,
-                                                      ids::AideStats,
-                                                      ids::InfoStats,
-                                                      ids::AIDESsurGOLAZIUM,
-                                                      ids::Pourquoi,
-                                                      ids::Utilisation,
-                                                      ids::RadioTelevision,
-                                                      ids::indexAides,
-                                                      ids::Couleurs,
-                                                      ids::Sauvegardes,
-                                                      ids::Demarrage,
-                                                      ids::BasesDeDonnees,
-                                                      ids::ChoixDuChampionnat,
-                                                      ids::Masque,
-                                                      ids::AutresChampionnats,
-                                                      ids::Corbeille,
-                                                      ids::AideInit,
-                                                      ids::InfoInit,
-                                                      ids::Propositions,
-                                                      ids::Decouvertes,
-                                                      ids::Demande,
-                                                      ids::SourcesDeDonnees,
-                                                      ids::JournalDesSaisies,
-                                                      ids::ModifsButeurs,
-                                                      ids::Litiges,
-                                                      ids::TransfersJokersArrets,
-                                                      ids::Creation,
-                                                      ids::InfosLisezMoi,
-                                                      ids::STATSBUTEUR,
-                                                      ids::VEILLE,
-                                                      ids::InfosIinfosButs,
-                                                      ids::InfosListeReporte,
-                                                      ids::infosmatchsavances,
-                                                      ids::infosReportes,
-                                                      ids::CLUBS,
-                                                      ids::POINTS,
-                                                      ids::JOUES,
-                                                      ids::GAGNES,
-                                                      ids::NULS,
-                                                      ids::PERDUS,
-                                                      ids::POURS,
-                                                      ids::CONTRES,
-                                                      ids::DIFFERENCE});
+const QSet<QString> kPlaceholders = console::nameSet({id::Palmares,
+                                                      id::dernieresSaisons,
+                                                      id::StatsFavori,
+                                                      id::AideStats,
+                                                      id::InfoStats,
+                                                      id::AIDESsurGOLAZIUM,
+                                                      id::Pourquoi,
+                                                      id::Utilisation,
+                                                      id::RadioTelevision,
+                                                      id::indexAides,
+                                                      id::Couleurs,
+                                                      id::Sauvegardes,
+                                                      id::Demarrage,
+                                                      id::BasesDeDonnees,
+                                                      id::ChoixDuChampionnat,
+                                                      id::Masque,
+                                                      id::AutresChampionnats,
+                                                      id::Corbeille,
+                                                      id::AideInit,
+                                                      id::InfoInit,
+                                                      id::Propositions,
+                                                      id::Decouvertes,
+                                                      id::Demande,
+                                                      id::SourcesDeDonnees,
+                                                      id::JournalDesSaisies,
+                                                      id::ModifsButeurs,
+                                                      id::Litiges,
+                                                      id::TransfersJokersArrets,
+                                                      id::Creation,
+                                                      id::InfosLisezMoi,
+                                                      id::STATSBUTEUR,
+                                                      id::VEILLE,
+                                                      id::InfosIinfosButs,
+                                                      id::InfosListeReporte,
+                                                      id::infosmatchsavances,
+                                                      id::infosReportes,
+                                                      id::CLUBS,
+                                                      id::POINTS,
+                                                      id::JOUES,
+                                                      id::GAGNES,
+                                                      id::NULS,
+                                                      id::PERDUS,
+                                                      id::POURS,
+                                                      id::CONTRES,
+                                                      id::DIFFERENCE});
 
 } // namespace
 
@@ -88,11 +88,11 @@ void Menus::showPanel(ControlId panel) {
 
 bool Menus::handles(const QString &name) {
     static const QSet<QString> others =
-        console::nameSet({ids::INITIALISATION, ids::retourinitge, ids::ChargeLisezMoi, ids::RetourLisezMoi,
-                          ids::LISEZMOI, ids::FERMER, ids::BlocNotes});
+        console::nameSet({id::INITIALISATION, id::retourinitge, id::ChargeLisezMoi, id::RetourLisezMoi,
+                          id::LISEZMOI, id::FERMER, id::BlocNotes});
     // The commands of the Initialisation panel and the entries that open other screens answer too.
     static const QSet<QString> init =
-        console::nameSet({ids::initgeneral, ids::initpartielle, ids::ANULJOURNEE, ids::creagenda});
+        console::nameSet({id::initgeneral, id::initpartielle, id::ANULJOURNEE, id::creagenda});
     return kOpens.contains(name) || kBacks.contains(name) || kPlaceholders.contains(name) ||
            others.contains(name) || init.contains(name) || HandOver::opensScreen(name);
 }
@@ -110,7 +110,7 @@ bool Menus::click(const QString &name, int index) {
     }
     if (kBacks.contains(name)) {
         context.click();
-        showPanel(ids::Menu);
+        showPanel(id::Menu);
         return true;
     }
     if (parts.handOver.click(name))
@@ -120,41 +120,41 @@ bool Menus::click(const QString &name, int index) {
         placeholder();
         return true;
     }
-    if (name == ids::INITIALISATION) {
+    if (name == id::INITIALISATION) {
         parts.init.open();
         return true;
     }
     if (parts.init.click(name))
         return true;
-    if (name == ids::retourinitge) {
+    if (name == id::retourinitge) {
         context.click();
-        showPanel(ids::CONFIGURATION);
-        context.controls(ids::Resolution).visible = false;
-        context.controls(ids::ResolAffichage).enabled = true;
+        showPanel(id::CONFIGURATION);
+        context.controls(id::Resolution).visible = false;
+        context.controls(id::ResolAffichage).enabled = true;
         return true;
     }
-    if (name == ids::ChargeLisezMoi) {
+    if (name == id::ChargeLisezMoi) {
         context.click();
-        showPanel(ids::LISEZMOI);
+        showPanel(id::LISEZMOI);
         return true;
     }
-    if (name == ids::RetourLisezMoi || name == ids::LISEZMOI) {
+    if (name == id::RetourLisezMoi || name == id::LISEZMOI) {
         context.click();
         parts.startUp.refreshTitle();
-        showPanel(ids::AIDES);
-        for (const ControlId n : {ids::TableauClassement, ids::EtatSaison, ids::Message, ids::GOLAZIUM,
-                                  ids::MenuControle, ids::RETOURAIDES})
+        showPanel(id::AIDES);
+        for (const ControlId n : {id::TableauClassement, id::EtatSaison, id::Message, id::GOLAZIUM,
+                                  id::MenuControle, id::RETOURAIDES})
             context.controls(n).visible = true;
         return true;
     }
-    if (name == ids::FERMER) {
+    if (name == id::FERMER) {
         context.services.messageBox(
             context.boxTitle(56),
             u"La sélection de matchs avancés non joués doit être annulée pour quitter."_s, Icon::Stop,
             Buttons::Ok);
         return true;
     }
-    if (name == ids::BlocNotes) {
+    if (name == id::BlocNotes) {
         context.click();
         // An editor handed a file that does not exist may refuse it: the notes file is created empty
         // the first time, never truncated. Nothing to tell when no editor starts: notes are a convenience.

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 namespace {
 QString blanks(int n) {
@@ -18,14 +18,14 @@ QString blanks(int n) {
 
 const QString kEmptyList = u"La liste des matchs reportés est vide."_s;
 // The panels of the menu area the list may replace, besides the score board and the postponed panel.
-constexpr ControlId kMenuArea[] = {ids::Menu,           ids::STATS,      ids::AIDES,     ids::LISEZMOI,
-                                   ids::CONFIGURATION,  ids::initge,     ids::DIV,       ids::modifications,
-                                   ids::MATCHS_AVANCER, ids::raisreport, ids::raisavance};
+constexpr ControlId kMenuArea[] = {id::Menu,           id::STATS,      id::AIDES,     id::LISEZMOI,
+                                   id::CONFIGURATION,  id::initge,     id::DIV,       id::modifications,
+                                   id::MATCHS_AVANCER, id::raisreport, id::raisavance};
 } // namespace
 
 void PostponedListView::show() {
     ControlTable &controls = context.controls;
-    if (controls(ids::LISTE).visible)
+    if (controls(id::LISTE).visible)
         return;
     context.click();
     parts.scorer.requestReturn();
@@ -36,18 +36,18 @@ void PostponedListView::show() {
         return;
     }
     const int n = int(list.entries.size());
-    controls(ids::NOMBREREP).caption =
+    controls(id::NOMBREREP).caption =
         n == 1 ? u"1 MATCH REPORTE"_s : QString::number(n) + u" MATCHS REPORTES"_s;
     int total = 0;
     for (int k = 1; k <= kListRows; ++k) {
-        Control &slash = controls(ids::joupas, k);
-        Control &star = controls(ids::ETOILES, k);
-        Control &home = controls(ids::MARQUE, 2 * k - 1);
-        Control &away = controls(ids::MARQUE, 2 * k);
+        Control &slash = controls(id::joupas, k);
+        Control &star = controls(id::ETOILES, k);
+        Control &home = controls(id::MARQUE, 2 * k - 1);
+        Control &away = controls(id::MARQUE, 2 * k);
         const bool filled = k <= n;
-        controls(ids::JOUR, k).enabled = filled;
-        controls(ids::MATCH, k).enabled = filled;
-        controls(ids::MATCH, k).back = filled ? colour::Teal : colour::Black;
+        controls(id::JOUR, k).enabled = filled;
+        controls(id::MATCH, k).enabled = filled;
+        controls(id::MATCH, k).back = filled ? colour::Teal : colour::Black;
         home.back = away.back = filled ? colour::Orange : colour::Black;
         if (!filled) {
             home.enabled = away.enabled = false;
@@ -56,8 +56,8 @@ void PostponedListView::show() {
             continue;
         }
         const PostponedEntry &e = list.entries[k - 1];
-        controls(ids::JOUR, k).caption = QString::number(e.matchDay);
-        controls(ids::MATCH, k).caption = e.homeClub + u"  -  "_s + e.awayClub;
+        controls(id::JOUR, k).caption = QString::number(e.matchDay);
+        controls(id::MATCH, k).caption = e.homeClub + u"  -  "_s + e.awayClub;
         home.caption = QString::number(e.homeGoals);
         away.caption = QString::number(e.awayGoals);
         total += e.homeGoals + e.awayGoals;
@@ -69,21 +69,21 @@ void PostponedListView::show() {
         away.visible = away.enabled = !notBegun;
         star.visible = star.enabled = !notBegun && e.awayGoals > e.homeGoals;
     }
-    controls(ids::totbut).caption = QString::number(total);
+    controls(id::totbut).caption = QString::number(total);
 
     QString label;
-    if (controls(ids::TableauScores).visible && controls(ids::FRAMEINFOSBUTS).visible) {
-        m_returnPanel = ids::TableauScores;
+    if (controls(id::TableauScores).visible && controls(id::FRAMEINFOSBUTS).visible) {
+        m_returnPanel = id::TableauScores;
         label = u"Retour Infos Scores"_s;
-    } else if (controls(ids::REPORTE).visible) {
-        m_returnPanel = ids::REPORTE;
+    } else if (controls(id::REPORTE).visible) {
+        m_returnPanel = id::REPORTE;
         label = u"RETOUR"_s;
-    } else if (controls(ids::TableauScores).visible) {
-        m_returnPanel = ids::TableauScores;
+    } else if (controls(id::TableauScores).visible) {
+        m_returnPanel = id::TableauScores;
         label = u"Retour Saisies Scores"_s;
     } else {
         // Whatever else holds the menu area comes back as it was.
-        m_returnPanel = ids::Menu;
+        m_returnPanel = id::Menu;
         for (const ControlId p : kMenuArea)
             if (controls(p).visible) {
                 m_returnPanel = p;
@@ -92,24 +92,24 @@ void PostponedListView::show() {
         label = u"MENU"_s;
     }
     controls(m_returnPanel).visible = false;
-    controls(ids::RETLISTE).caption = label;
-    controls(ids::LISTE).visible = true;
+    controls(id::RETLISTE).caption = label;
+    controls(id::LISTE).visible = true;
 }
 
 void PostponedListView::leave() {
     ControlTable &controls = context.controls;
     context.click();
     for (int k = 1; k <= kListRows; ++k) {
-        controls(ids::ETOILES, k).visible = false;
-        controls(ids::joupas, k).visible = false;
-        controls(ids::JOUR, k).caption.clear();
-        controls(ids::MATCH, k).caption.clear();
-        controls(ids::MARQUE, 2 * k - 1).caption.clear();
-        controls(ids::MARQUE, 2 * k).caption.clear();
-        controls(ids::MATCH, k).back = controls(ids::MARQUE, 2 * k - 1).back =
-            controls(ids::MARQUE, 2 * k).back = colour::Black;
+        controls(id::ETOILES, k).visible = false;
+        controls(id::joupas, k).visible = false;
+        controls(id::JOUR, k).caption.clear();
+        controls(id::MATCH, k).caption.clear();
+        controls(id::MARQUE, 2 * k - 1).caption.clear();
+        controls(id::MARQUE, 2 * k).caption.clear();
+        controls(id::MATCH, k).back = controls(id::MARQUE, 2 * k - 1).back =
+            controls(id::MARQUE, 2 * k).back = colour::Black;
     }
-    controls(ids::LISTE).visible = false;
+    controls(id::LISTE).visible = false;
     controls(m_returnPanel).visible = true;
 }
 
@@ -134,7 +134,7 @@ void PostponedListView::update() {
     // An advanced selection not yet launched has begun the day as much as a launch has: left in
     // place, the next start would lock those matches as played.
     const bool begun =
-        context.controls(ids::LANCEMENT).caption != parts.launchQuit.launchCaption() ||
+        context.controls(id::LANCEMENT).caption != parts.launchQuit.launchCaption() ||
         std::any_of(state.marks.cbegin(), state.marks.cend(),
                     [](const FixtureMarks &m) { return m.advanced || m.advancedLocked != 0; }) ||
         context.season.readAdvancedMarks().matchDay > 0;

@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 void ScoreBoard::refuseWhileScorerOpen() {
     context.services.messageBox(context.boxTitle(40), QString(174, u' ') + context.ctl.message.caption,
@@ -116,26 +116,26 @@ void ScoreBoard::backToMenu() {
         return;
     }
     context.click();
-    context.controls(ids::Menu).visible = true;
-    context.controls(ids::QUIT).visible = true;
-    context.controls(ids::FERMER).visible = false;
-    context.controls(ids::TableauScores).visible = false;
+    context.controls(id::Menu).visible = true;
+    context.controls(id::QUIT).visible = true;
+    context.controls(id::FERMER).visible = false;
+    context.controls(id::TableauScores).visible = false;
 }
 
 void ScoreBoard::openHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)
-            context.controls(ids::REMIS, k).visible = false;
-    context.controls(ids::FRAMEINFOSBUTS).visible = true;
+            context.controls(id::REMIS, k).visible = false;
+    context.controls(id::FRAMEINFOSBUTS).visible = true;
 }
 
 void ScoreBoard::closeHelp() {
     context.click();
     for (int k = 1; k <= kFixtures; ++k)
         if (context.state.marks[k - 1].postponed)
-            context.controls(ids::REMIS, k).visible = true;
-    context.controls(ids::FRAMEINFOSBUTS).visible = false;
+            context.controls(id::REMIS, k).visible = true;
+    context.controls(id::FRAMEINFOSBUTS).visible = false;
 }
 
 } // namespace golazium

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 void StartUp::run() {
     ConsoleState &state = context.state;
@@ -50,17 +50,17 @@ void StartUp::run() {
         interruptedNotice += QString(40, u' ') + writeFailureText(restored);
 
     state.editionTitle = context.season.readText(file::VERSION);
-    controls(ids::GOLAZIUM).caption = state.editionTitle;
+    controls(id::GOLAZIUM).caption = state.editionTitle;
     state.startNotes.clear();
     if (!checkStoredTable())
         return;
 
     // The box as the file has it; the file is written again with the first save.
     const int goalSound = context.season.readNumber(file::BUTWAV);
-    controls(ids::BUTWAV).checked = goalSound == 1;
+    controls(id::BUTWAV).checked = goalSound == 1;
 
     const AdvancedMarks advanced = context.season.readAdvancedMarks();
-    QString launchCaption = controls(ids::LANCEMENT).caption;
+    QString launchCaption = controls(id::LANCEMENT).caption;
     if (advanced.matchDay > 0) {
         state.openedOnAdvanced = true;
         state.dayNumber = state.storedDayNumber = std::min(advanced.matchDay, kMatchDays);
@@ -70,27 +70,26 @@ void StartUp::run() {
         state.storedDayNumber = stored;
         state.dayNumber = stored + 1;
     }
-    controls(ids::saisieserrones).enabled = state.dayNumber != 1;
+    controls(id::saisieserrones).enabled = state.dayNumber != 1;
 
     if (state.dayNumber > kMatchDays) {
         state.dayNumber = kMatchDays;
         state.seasonOver = true;
-        for (const ControlId name : {ids::AVANCER, ids::MATCH_REPORTES, ids::LANCEMENT})
+        for (const ControlId name : {id::AVANCER, id::MATCH_REPORTES, id::LANCEMENT})
             controls(name).enabled = false;
     }
     state.openedDayNumber = state.dayNumber;
-    controls(ids::ANULJOURNEE).caption =
-        u"Annulation de la journée n ° "_s + QString::number(state.dayNumber);
+    controls(id::ANULJOURNEE).caption = u"Annulation de la journée n ° "_s + QString::number(state.dayNumber);
 
     for (int k = 1; k <= kFixtures; ++k) {
         FixtureMarks &m = state.marks[k - 1];
         m.advancedLocked = 0;
         m.storedStatus = FixtureStatus::Ordinary;
         m.postponed = m.advanced = false;
-        controls(ids::REPORT, k).checked = false;
-        controls(ids::AVANCE, k).checked = false;
-        controls(ids::REMIS, k).visible = false;
-        controls(ids::ETOILE, k).fore = colour::Magenta;
+        controls(id::REPORT, k).checked = false;
+        controls(id::AVANCE, k).checked = false;
+        controls(id::REMIS, k).visible = false;
+        controls(id::ETOILE, k).fore = colour::Magenta;
     }
 
     if (advanced.matchDay > 0) {
@@ -100,14 +99,14 @@ void StartUp::run() {
             if (v == 0)
                 continue;
             for (int p : {2 * k - 1, 2 * k}) {
-                controls(ids::EQUIPE, p).enabled = false;
-                controls(ids::BUT, p).enabled = false;
+                controls(id::EQUIPE, p).enabled = false;
+                controls(id::BUT, p).enabled = false;
             }
-            for (const ControlId name : {ids::AVANCE, ids::REPORT, ids::AVAMATCH, ids::REPMATCH, ids::ETOILE})
+            for (const ControlId name : {id::AVANCE, id::REPORT, id::AVAMATCH, id::REPMATCH, id::ETOILE})
                 controls(name, k).enabled = false;
             state.marks[k - 1].advancedLocked = v;
             state.marks[k - 1].advanced = true;
-            controls(ids::AVANCE, k).checked = true;
+            controls(id::AVANCE, k).checked = true;
         }
     }
 
@@ -116,10 +115,10 @@ void StartUp::run() {
     // The table block is read only for its damage: the first save writes over it.
     context.season.readMatchDay(state.dayNumber, true);
     state.dateLabel = day.dateLabel;
-    controls(ids::dates).caption = day.dateLabel;
+    controls(id::dates).caption = day.dateLabel;
     for (int p = 1; p <= kClubs; ++p) {
-        controls(ids::EQUIPE, p).caption = day.clubAt(p);
-        controls(ids::BUT, p).caption = QString::number(day.goalsAt(p));
+        controls(id::EQUIPE, p).caption = day.clubAt(p);
+        controls(id::BUT, p).caption = QString::number(day.goalsAt(p));
         state.totalGoals += day.goalsAt(p);
     }
     for (int k = 1; k <= kFixtures; ++k) {
@@ -127,41 +126,41 @@ void StartUp::run() {
         FixtureMarks &m = state.marks[k - 1];
         if (kind == FixtureKind::Postponed) {
             m.storedStatus = FixtureStatus::Postponed;
-            controls(ids::AVANCE, k).enabled = false;
-            controls(ids::AVAMATCH, k).enabled = false;
-            controls(ids::REMIS, k).visible = true;
+            controls(id::AVANCE, k).enabled = false;
+            controls(id::AVAMATCH, k).enabled = false;
+            controls(id::REMIS, k).visible = true;
             for (int p : {2 * k - 1, 2 * k}) {
-                controls(ids::EQUIPE, p).enabled = false;
-                controls(ids::BUT, p).visible = false;
+                controls(id::EQUIPE, p).enabled = false;
+                controls(id::BUT, p).visible = false;
             }
         } else if (kind == FixtureKind::Advanced) {
             m.storedStatus = FixtureStatus::Advanced;
         } else if (kind != FixtureKind::Ordinary) {
             for (int p : {2 * k - 1, 2 * k}) {
-                controls(ids::BUT, p).fore = colour::White;
-                controls(ids::BUT, p).back = colour::Black;
+                controls(id::BUT, p).fore = colour::White;
+                controls(id::BUT, p).back = colour::Black;
             }
         }
     }
     for (int k = 1; k <= kFixtures; ++k)
-        if (state.marks[k - 1].storedStatus == FixtureStatus::Postponed &&
-            !controls(ids::AVANCE, k).enabled && !controls(ids::AVAMATCH, k).enabled) {
+        if (state.marks[k - 1].storedStatus == FixtureStatus::Postponed && !controls(id::AVANCE, k).enabled &&
+            !controls(id::AVAMATCH, k).enabled) {
             state.marks[k - 1].postponed = true;
-            controls(ids::REPORT, k).checked = true;
+            controls(id::REPORT, k).checked = true;
         }
 
     parts.table.readStored();
     for (int k = 1; k <= kFixtures; ++k) {
         const QString pair = day.fixtures[k - 1].homeClub + u" - "_s + day.fixtures[k - 1].awayClub;
-        controls(ids::REPMATCH, k).caption = pair;
-        controls(ids::AVAMATCH, k).caption = pair;
-        const bool remis = controls(ids::REMIS, k).visible;
-        controls(ids::ETOILE, k).visible =
+        controls(id::REPMATCH, k).caption = pair;
+        controls(id::AVAMATCH, k).caption = pair;
+        const bool remis = controls(id::REMIS, k).visible;
+        controls(id::ETOILE, k).visible =
             !remis && day.fixtures[k - 1].awayGoals > day.fixtures[k - 1].homeGoals;
         if (remis)
             state.totalGoals -= day.fixtures[k - 1].homeGoals + day.fixtures[k - 1].awayGoals;
     }
-    controls(ids::BUTS).caption = QString::number(state.totalGoals);
+    controls(id::BUTS).caption = QString::number(state.totalGoals);
 
     std::array<FixtureScore, kFixtures> scores;
     for (int k = 1; k <= kFixtures; ++k) {
@@ -194,15 +193,15 @@ void StartUp::run() {
         if (context.season.readNumber(file::ACTUEL) == 0)
             launchCaption = u"Lancement de la journée n° "_s;
     }
-    controls(ids::LANCEMENT).caption = launchCaption;
+    controls(id::LANCEMENT).caption = launchCaption;
 
     const QString n = QString::number(state.dayNumber);
-    controls(ids::AVANCER).caption = u"Matchs avancés de la journée n° "_s + n;
-    controls(ids::MATCH_REPORTES).caption = u"Matchs reportés de la journée n° "_s + n;
-    controls(ids::LANCEMENT).caption += n;
+    controls(id::AVANCER).caption = u"Matchs avancés de la journée n° "_s + n;
+    controls(id::MATCH_REPORTES).caption = u"Matchs reportés de la journée n° "_s + n;
+    controls(id::LANCEMENT).caption += n;
 
     if (context.season.readPostponedList().entries.isEmpty())
-        controls(ids::REPLISTE).enabled = false;
+        controls(id::REPLISTE).enabled = false;
 
     parts.marks.resumeUnplayedSelection();
     reportDamage();
@@ -275,7 +274,7 @@ QString StartUp::normalTitle() const {
 }
 
 void StartUp::refreshTitle() {
-    Control &num = context.controls(ids::NUMJOUR);
+    Control &num = context.controls(id::NUMJOUR);
     num.caption = QString::number(context.state.dayNumber);
     num.fore = context.state.dayNumber != context.state.openedDayNumber ? colour::Orange : colour::LightCyan;
     context.window.title = normalTitle();

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 
-namespace ids = console::ids;
+namespace id = ids::console;
 
 namespace {
 
@@ -228,7 +228,7 @@ bool StartUp::checkStoredTable() {
 void StartUp::checkClubLists() {
     QStringList dayClubs, twice, notInTable, notInDay;
     for (int p = 1; p <= kClubs; ++p) {
-        const QString club = context.controls(ids::EQUIPE, p).caption;
+        const QString club = context.controls(id::EQUIPE, p).caption;
         if (dayClubs.contains(club) && !twice.contains(club))
             twice.append(club);
         dayClubs.append(club);

@@ -23,8 +23,8 @@ using K = ControlKind;
 const QString kNotCorrected = u"La correction n'est pas faite : aucun fichier n'a été modifié."_s;
 
 const LayoutTable &layoutOf() {
-    static const LayoutTable table = matchDayLayout(
-        {CorrectionsModel::kWidth, CorrectionsModel::kHeight, true, id::RETOURMENU.toString()});
+    static const LayoutTable table =
+        matchDayLayout({CorrectionsModel::kWidth, CorrectionsModel::kHeight, true, id::RETOURMENU});
     return table;
 }
 

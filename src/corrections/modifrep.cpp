@@ -1,6 +1,7 @@
 #include "corrections/modifrep.h"
 
 #include "corrections/modifrepids.h"
+#include "corrections/modifreplayout.h"
 #include "shared/correction.h"
 #include "shell/datelabel.h"
 #include "store/filenames.h"
@@ -14,109 +15,6 @@ namespace golazium {
 namespace id = ids::modifrep;
 
 namespace {
-
-using K = ControlKind;
-
-constexpr int kRowsY = 1800, kRowPitch = 390, kRowH = 345;
-constexpr int kDayX = 60, kDayW = 510;
-constexpr int kHomeX = kDayX + kDayW + 30, kClubW = 1665, kGoalW = 390, kStarW = 240;
-constexpr int kHomeGoalX = kHomeX + kClubW + 30, kAwayGoalX = kHomeGoalX + kGoalW + 30;
-constexpr int kAwayX = kAwayGoalX + kGoalW + 30, kStarX = kAwayX + kClubW + 30;
-constexpr int kTableX = 5340, kTableY = 60;
-
-const LayoutTable &layoutOf() {
-    static const LayoutTable table = [] {
-        LayoutBuilder b;
-        b.add(id::FOND, 0, K::Container, {}, 0, 0, PostponedCorrectionModel::kWidth,
-              PostponedCorrectionModel::kHeight)
-            .back = colour::Black;
-
-        for (const auto &[name, caption, visible] :
-             {std::tuple{id::comrepjour, u"SAISIES DE MATCHS REPORTES"_s, true},
-              std::tuple{id::JOURNEEREPORTE, QString(), false}}) {
-            auto &t = b.add(name, 0, K::Label, {}, 60, 90, 5100, 480, caption);
-            t.fore = colour::Yellow;
-            t.fontPt = 14;
-            t.visible = visible;
-        }
-        for (const auto &[name, visible] :
-             {std::pair{id::DATEREPORT, true}, std::pair{id::VRAISDATES, false}}) {
-            auto &d = b.add(name, 0, K::Label, {}, 60, 600, 5100, 360);
-            d.fore = name == id::DATEREPORT ? colour::Red : colour::White;
-            d.fontPt = 12;
-            d.visible = visible;
-        }
-        auto &clock = b.add(id::HORLOGE, 0, K::Label, {}, 60, 990, 5100, 300);
-        clock.fore = colour::LightGreen;
-        clock.fontPt = 10;
-
-        auto &head = b.add(id::JOURNEES, 0, K::Label, {}, kDayX, kRowsY - 330, kDayW, 300, u"JOUR"_s);
-        head.back = colour::Green;
-        head.fore = colour::Black;
-        head.fontPt = 7.5;
-        auto &scores = b.add(id::SCORES, 0, K::Label, {}, kHomeX, kRowsY - 330, kStarX + kStarW - kHomeX, 300,
-                             u"SCORE"_s);
-        scores.back = colour::Green;
-        scores.fore = colour::Black;
-        for (int k = 1; k <= kFixtures; ++k) {
-            const int y = kRowsY + (k - 1) * kRowPitch;
-            auto &day = b.add(id::JOUR, k, K::Label, {}, kDayX, y, kDayW, kRowH);
-            day.fore = colour::Black;
-            day.back = colour::LightCyan;
-            day.fontPt = 9.75;
-            day.visible = k == 1;
-            auto club = [&](int place, int x) {
-                auto &e = b.add(id::EQUIPE, place, K::Panel, {}, x, y, kClubW, kRowH);
-                e.fore = colour::Yellow;
-                e.back = colour::Teal;
-                e.fontPt = 9.75;
-                e.visible = k == 1;
-            };
-            auto goals = [&](int place, int x) {
-                auto &e = b.add(id::BUT, place, K::Label, {}, x, y, kGoalW, kRowH, u"0"_s);
-                e.fore = colour::Black;
-                e.back = colour::Orange;
-                e.fontPt = 11;
-                e.visible = k == 1;
-            };
-            club(2 * k - 1, kHomeX);
-            goals(2 * k - 1, kHomeGoalX);
-            goals(2 * k, kAwayGoalX);
-            club(2 * k, kAwayX);
-            auto &star = b.add(id::ETOILE, k, K::Label, {}, kStarX, y, kStarW, kRowH, u"*"_s);
-            star.fore = colour::Purple;
-            star.back = colour::Black;
-            star.fontPt = 12;
-            star.visible = false;
-            auto &remis = b.add(id::REMIS, k, K::Label, {}, kHomeGoalX, y, kAwayGoalX + kGoalW - kHomeGoalX,
-                                kRowH, u"REMIS"_s);
-            remis.fore = colour::White;
-            remis.back = colour::DarkOrange;
-            remis.visible = false;
-        }
-        const int totalY = kRowsY + kFixtures * kRowPitch + 60;
-        auto &total = b.add(id::BUTS, 0, K::Label, {}, kHomeGoalX, totalY, kAwayGoalX + kGoalW - kHomeGoalX,
-                            420, u"0"_s);
-        total.fore = colour::Orange;
-        total.back = colour::Black;
-        total.fontPt = 14;
-        total.bevel = Bevel::Inset;
-        auto &quit = b.add(id::QUITTER, 0, K::Picture, {}, kStarX - 600, totalY - 150, 780, 720);
-        quit.action = u"Fin de la mise à jour"_s;
-        quit.fontPt = 7.5;
-        quit.fontFamily = u"DejaVu Sans Condensed"_s;
-
-        GridGeometry g;
-        g.x = kTableX;
-        g.y = kTableY;
-        g.clubW = 1695;
-        g.rowPitch = 330;
-        g.rowH = 300;
-        StandingsGrid::declareLeague(b, g, K::Label);
-        return b.table;
-    }();
-    return table;
-}
 
 // The figures of a row without one result: the before values of this screen.
 StandingsRow without(StandingsRow row, int own, int opponent) {
@@ -133,7 +31,7 @@ void with(TableLine &line, int own, int opponent) {
 } // namespace
 
 PostponedCorrectionModel::PostponedCorrectionModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, screens::kPostponedCorrection, layoutOf(), kWidth, kHeight),
+    : Screen(store, services, screens::kPostponedCorrection, corrections::modifRepLayout(), kWidth, kHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(id::HORLOGE);
     route(id::EQUIPE, [this](int p) { change(p, +1); });

@@ -4,6 +4,7 @@
 // that count it.
 #pragma once
 
+#include "corrections/modifreplayout.h"
 #include "shell/screen.h"
 #include "standings/standingsgrid.h"
 
@@ -13,7 +14,7 @@ class PostponedCorrectionModel : public Screen {
 public:
     PostponedCorrectionModel(const SeasonStore &store, DesktopServices &services);
 
-    static constexpr int kWidth = 11310, kHeight = 6600;
+    static constexpr int kWidth = corrections::kModifRepWidth, kHeight = corrections::kModifRepHeight;
 
     const CorrectionHandover &handover() const { return m_handover; }
     int homeGoals() const { return m_home; }

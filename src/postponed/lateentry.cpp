@@ -1,9 +1,8 @@
 #include "postponed/lateentry.h"
 
 #include "postponed/lateentryids.h"
+#include "postponed/lateentrylayout.h"
 #include "shell/datelabel.h"
-#include "shell/layoutbuilder.h"
-#include "standings/standingsids.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
 
@@ -14,134 +13,6 @@ namespace golazium {
 namespace id = ids::lateentry;
 
 namespace {
-
-constexpr int kWidth = 10740, kHeight = 8040;
-constexpr int kLeftX = 15, kLeftW = 4575;
-constexpr int kRowsY = 1275, kRowsH = 6660;
-constexpr int kRowY = 345, kRowPitch = 590, kRowH = 480;
-constexpr int kRightX = 4620, kRightW = 6045;
-constexpr int kTableY = 645, kTableH = 7290;
-constexpr int kListPitch = 300, kListRowH = 285;
-
-constexpr Rgb kScoresBack = colour::DeepGreen;
-constexpr Rgb kFrameBack = colour::MenuBlue;
-
-const LayoutTable &entryLayout() {
-    static const LayoutTable table = [] {
-        LayoutBuilder b;
-        using K = ControlKind;
-
-        // Caption, dates and clock.
-        const ControlId H = id::ENTETE;
-        b.add(H, 0, K::Container, {}, kLeftX, 15, kLeftW, 1230, {}).back = colour::Midnight;
-        b.last().bevel = Bevel::Inset;
-        b.label(id::comrepjour, 0, H, 60, 45, 4455, 405, u"SAISIES DE MATCHS REPORTES"_s, colour::Yellow, {},
-                11);
-        b.label(id::DATEREPORT, 0, H, 60, 465, 2880, 330, {}, colour::Red, {}, 10);
-        b.label(id::HORLOGE, 0, H, 2940, 465, 1575, 330, {}, colour::LightGreen, {}, 10);
-        b.label(id::JOURNEEREPORTE, 0, H, 60, 825, 2160, 345, {}, colour::Yellow, {}, 10).visible = false;
-        b.label(id::VRAISDATES, 0, H, 2220, 825, 2295, 345, {}, colour::White, {}, 9).visible = false;
-
-        // The selected matches.
-        const ControlId S = id::TableauScores;
-        b.add(S, 0, K::Container, {}, kLeftX, kRowsY, kLeftW, kRowsH).back = kScoresBack;
-        b.last().bevel = Bevel::Inset;
-        b.label(id::JOURNEES, 0, S, 45, 60, 510, 255, u"Jour"_s, colour::Yellow, {}, 8.25);
-        for (int k = 1; k <= kFixtures; ++k) {
-            const int y = kRowY + (k - 1) * kRowPitch;
-            auto &day = b.label(id::JOUR, k, S, 45, y, 480, kRowH, {}, colour::Yellow, colour::Navy, 11);
-            day.bevel = Bevel::Inset;
-            auto &home = b.add(id::EQUIPE, 2 * k - 1, K::Panel, S, 555, y, 1440, kRowH);
-            home.back = colour::Teal;
-            home.fore = colour::Yellow;
-            b.label(id::BUT, 2 * k - 1, S, 2025, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14)
-                .bevel = Bevel::Inset;
-            b.label(id::ETOILE, k, S, 2415, y, 150, kRowH, u"*"_s, colour::Purple, {}, 12).visible = false;
-            b.label(id::BUT, 2 * k, S, 2565, y, 390, kRowH, u"0"_s, colour::Black, colour::Orange, 14).bevel =
-                Bevel::Inset;
-            auto &away = b.add(id::EQUIPE, 2 * k, K::Panel, S, 2985, y, 1440, kRowH);
-            away.back = colour::Teal;
-            away.fore = colour::Yellow;
-            auto &remis = b.add(id::REMIS, k, K::Panel, S, 2025, y, 930, kRowH, u"REMIS"_s);
-            remis.back = colour::Red;
-            remis.fore = colour::White;
-            remis.visible = false;
-        }
-
-        // New postponements, over the matches.
-        const ControlId N = id::LISTEREPORT;
-        b.add(N, 0, K::Container, S, 0, 0, kLeftW, 5700).back = kFrameBack;
-        b.last().visible = false;
-        b.label(id::TITRENOUVEAUX, 0, N, 120, 60, 4335, 330, u"MATCH ARRETE : NOUVEAU REPORT"_s,
-                colour::Yellow, {}, 10);
-        for (int k = 1; k <= kFixtures; ++k) {
-            const int y = 480 + (k - 1) * 450;
-            auto &m = b.add(id::REPMATCH, k, K::Panel, N, 120, y, 3780, 420);
-            m.back = colour::Silver;
-            m.fontPt = 8.25;
-            b.add(id::REPORT, k, K::Check, N, 4020, y + 90, 300, 240);
-        }
-        b.label(id::LISTENMR, 0, N, 120, 4650, 3060, 330, {}, colour::Yellow, colour::Black).bevel =
-            Bevel::Inset;
-        auto &state = b.add(id::MATCHREPORT, 0, K::Panel, N, 120, 5040, 3060, 420);
-        state.back = colour::Teal;
-        state.fore = colour::White;
-        b.add(id::MODIFIERREPORT, 0, K::Command, N, 3300, 4650, 1155, 810, u"Retour"_s);
-
-        {
-            const int y = 5895;
-            auto &total = b.label(id::BUTS, 0, S, 45, y, 900, 660, u"0"_s, colour::Orange, colour::Black, 16);
-            total.bevel = Bevel::Inset;
-            auto &again = b.add(id::NOUVEAUREPORT, 0, K::Panel, S, 1005, y, 1710, 660, u"NOUVEAUX REPORTS"_s);
-            again.back = colour::Navy;
-            again.fore = colour::Yellow;
-            again.wrap = true;
-            auto &list = b.add(id::VOIRLISTE, 0, K::Panel, S, 2775, y, 1650, 660, u"LISTE REPORTS"_s);
-            list.back = colour::Navy;
-            list.fore = colour::Yellow;
-            list.wrap = true;
-        }
-
-        // The general table.
-        const ControlId T = id::TableauClassement;
-        b.add(T, 0, K::Container, {}, kRightX, kTableY, kRightW, kTableH).back = colour::Black;
-        b.label(ids::standings::CLASSEMENT, 0, T, 0, 0, 2205, 360, u"CLASSEMENT"_s, colour::Black,
-                colour::Green);
-        StandingsGrid::declare(b, T, GridNames{}, kClubs, GridGeometry{}, GridNames::headerNames());
-
-        // The list of postponed matches, over the table.
-        const ControlId F = id::LISTE;
-        b.add(F, 0, K::Container, {}, kRightX, kTableY, kRightW, kTableH).back = colour::Black;
-        b.last().visible = false;
-        b.label(id::TITRELISTE, 0, F, 0, 0, kRightW, 360, u"Liste des matchs reportés"_s, colour::Black,
-                colour::Green, 10);
-        b.label(id::TITREJOURS, 0, F, 30, 420, 900, 285, u"Journées"_s, colour::Yellow);
-        b.label(id::TITRESCORES, 0, F, 4650, 420, 1320, 285, u"Scores"_s, colour::Yellow);
-        for (int k = 1; k <= kPostponedCapacity; ++k) {
-            const int y = 750 + (k - 1) * kListPitch;
-            b.label(id::JOURLISTE, k, F, 30, y, 900, kListRowH, {}, colour::Yellow, colour::Navy);
-            auto &m = b.label(id::MATCH, k, F, 960, y, 3660, kListRowH, {}, colour::Black, colour::Teal);
-            m.align = Align::Left;
-            b.label(id::MARQUE, 2 * k - 1, F, 4650, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
-            b.label(id::ETOILES, k, F, 5130, y, 360, kListRowH, u"*"_s, colour::Magenta, {}, 10).visible =
-                false;
-            b.label(id::MARQUE, 2 * k, F, 5490, y, 480, kListRowH, {}, colour::Black, colour::Orange, 9);
-            b.label(id::joupas, k, F, 4650, y, 1320, kListRowH, u"/"_s, colour::White, colour::Grey, 9)
-                .visible = false;
-        }
-        b.label(id::NOMBREREP, 0, F, 30, 6870, 3270, 345, {}, colour::Yellow, {}, 9.75).align = Align::Left;
-        b.label(id::totbut, 0, F, 3330, 6870, 900, 345, {}, colour::Orange, colour::Black, 9.75);
-        b.add(id::retliste, 0, K::Command, F, 4650, 6840, 1320, 405, u"Retour"_s);
-
-        // Buttons above the table.
-        const int bw = 1950;
-        b.add(id::QUITTER, 0, K::Command, {}, kRightX, 60, bw, 510, u"Fin de la mise à jour"_s).wrap = true;
-        b.add(id::MINIMISER, 0, K::Command, {}, kRightX + bw + 97, 60, bw, 510, u"Réduire"_s);
-        b.add(id::IMP, 0, K::Command, {}, kRightX + 2 * (bw + 97), 60, bw, 510, u"Imprimer"_s);
-        return b.table;
-    }();
-    return table;
-}
 
 QString newCountText(int n) {
     if (n == 0)
@@ -164,7 +35,8 @@ bool wellFormed(const PostponedSelection &s, const DamageLog &log) {
 } // namespace
 
 LateEntryModel::LateEntryModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, screens::kLateEntry, entryLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kLateEntry, postponed::entryLayout(), postponed::kEntryWidth,
+             postponed::kEntryHeight),
       m_grid(m_controls, GridNames{}, kClubs) {
     setClock(id::HORLOGE);
     route(id::EQUIPE, [this](int j) { goal(j, +1); });

@@ -1,9 +1,9 @@
 #include "postponed/selection.h"
 
 #include "postponed/selectionids.h"
+#include "postponed/selectionlayout.h"
 #include "shared/postponedrules.h"
 #include "shell/datelabel.h"
-#include "shell/layoutbuilder.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
 
@@ -15,100 +15,13 @@ namespace id = ids::selection;
 
 namespace {
 
-constexpr int kWidth = 10800, kHeight = 7770;
-constexpr int kListW = 6600, kListH = 6630;
-constexpr int kRowY = 615, kRowPitch = 300, kRowH = 285;
-constexpr int kRightX = 6840, kRightW = 3840;
-constexpr int kSmallPitch = 255, kSmallH = 240, kSmallHeaderH = 345;
-
-const QString kForce = u"Forcer la mise à jour des matchs décalés"_s;
 const QString kCancelForce = u"Annuler la mise à jour des matchs décalés"_s;
-
-const LayoutTable &selectionLayout() {
-    static const LayoutTable table = [] {
-        LayoutBuilder b;
-        using K = ControlKind;
-        const ControlId L = id::CADRELISTE;
-        b.add(L, 0, K::Container, {}, 120, 120, kListW, kListH).back = colour::Black;
-        b.label(id::LISTE, 0, L, 0, 0, kListW, 330, u"LISTE DES REPORTS"_s, colour::Yellow, colour::Green,
-                10);
-        b.label(id::TITREJOURNEE, 0, L, 0, 345, 1005, 255, u"JOURNEE"_s, colour::Black, colour::Green);
-        b.label(id::TITREMATCHS, 0, L, 1020, 345, 4380, 255, u"MATCHS"_s, colour::Black, colour::Green);
-        b.label(id::TITRESCORES, 0, L, 5415, 345, 1185, 255, u"SCORES"_s, colour::Black, colour::Green);
-        for (int k = 1; k <= kPostponedCapacity; ++k) {
-            const int y = kRowY + (k - 1) * kRowPitch;
-            auto &box = b.add(id::REPORT, k, K::Check, L, 150, y, 855, kRowH);
-            box.fore = colour::Yellow;
-            box.fontPt = 8.25;
-            b.add(id::VIDE, k, K::Panel, L, 1020, y, 180, kRowH).back = colour::DarkGrey;
-            auto &m = b.label(id::MATCH, k, L, 1215, y, 4185, kRowH, {}, colour::Yellow, colour::Teal);
-            m.align = Align::Left;
-            b.label(id::BUT, 2 * k - 1, L, 5430, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
-            b.label(id::ETOILE, k, L, 5880, y, 225, kRowH, u"*"_s, colour::Magenta, {}, 10).visible = false;
-            b.label(id::BUT, 2 * k, L, 6105, y, 450, kRowH, {}, colour::Black, colour::Orange, 9);
-            b.label(id::joupas, k, L, 5430, y, 1125, kRowH, u"/"_s, colour::White, colour::Grey, 9).visible =
-                false;
-        }
-
-        // The small table of the stored standings: one header band, so that the eighteen rows
-        // fit above the counters.
-        const ControlId T = id::CADRECLASSEMENT;
-        b.add(T, 0, K::Container, {}, kRightX, 120, kRightW, 4950).back = colour::Black;
-        b.label(id::CLASSEMENT, 0, T, 0, 0, 2640, kSmallHeaderH, u"CLASSEMENT"_s, colour::Black,
-                colour::Green, 10);
-        b.label(id::PT, 0, T, 2655, 0, 555, kSmallHeaderH, u"Pts"_s, colour::Black, colour::Green);
-        b.label(id::JO, 0, T, 3225, 0, 555, kSmallHeaderH, u"J"_s, colour::Black, colour::Green);
-        for (int r = 1; r <= kClubs; ++r) {
-            const int y = kSmallHeaderH + 15 + (r - 1) * kSmallPitch;
-            b.label(id::CLUBS, r, T, 0, y, 2640, kSmallH, {}, colour::Black, colour::Teal);
-            b.label(id::POINTS, r, T, 2670, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
-            b.label(id::JOUES, r, T, 3240, y, 525, kSmallH, u"0"_s, colour::Black, colour::Orange);
-        }
-
-        // Counters.
-        int y = 5115;
-        for (const auto &[caption, libName, name] :
-             {std::tuple{u"TOTAL"_s, id::LIBTOTAL, id::NMR},
-              std::tuple{u"JOUABLES"_s, id::LIBJOUABLES, id::JOU},
-              std::tuple{u"NON JOUABLES"_s, id::LIBNONJOUABLES, id::NONJOU}}) {
-            b.label(libName, 0, {}, kRightX, y, 2640, 255, caption, colour::Cyan).align = Align::Left;
-            b.label(name, 0, {}, kRightX + 2655, y, 1185, 255, u"0"_s, colour::Orange, colour::Black, 9);
-            y += 270;
-        }
-        auto &lib = b.label(id::LIBNOMBRE, 0, {}, kRightX, 5955, 2640, 570,
-                            u"               MATCHS                        SELECTIONNES"_s, colour::Yellow);
-        lib.wrap = true;
-        auto &nombre = b.label(id::NOMBRE, 0, {}, kRightX + 2655, 5955, 1185, 570, u"0"_s, colour::Orange,
-                               colour::Black, 14);
-        nombre.bevel = Bevel::Inset;
-        b.label(id::datereport, 0, {}, kRightX, 6585, kRightW, 285, {}, colour::Red, {}, 9);
-        b.label(id::HORLOGE, 0, {}, kRightX, 6870, kRightW, 285, {}, colour::Cyan, {}, 9.75);
-
-        // Instruction, forcing and the buttons.
-        auto &com = b.label(
-            id::COM1, 0, {}, 120, 6840, 3540, 810,
-            u"CLIQUEZ SUR LES MATCHS                                            POUR SAISIR LES SCORES"
-            u"                                                  ET METTRE  A JOUR                     "
-            u"                                      LE CALENDRIER."_s,
-            colour::LightCyan, {}, 7.5);
-        com.wrap = true;
-        auto &force = b.add(id::FORCER, 0, K::Command, {}, 3780, 6900, 2940, 690, kForce);
-        force.wrap = true;
-        force.fontPt = 8.25;
-        force.enabled = false;
-        const int by = 7200, bw = 1230;
-        b.add(id::QUITTER, 0, K::Command, {}, kRightX, by, bw, 450, u"Valider"_s);
-        b.add(id::MINIMISER, 0, K::Command, {}, kRightX + bw + 75, by, bw, 450, u"Réduire"_s);
-        b.add(id::IMP, 0, K::Command, {}, kRightX + 2 * (bw + 75), by, bw, 450, u"Imprimer"_s);
-        return b.table;
-    }();
-    return table;
-}
 
 } // namespace
 
 SelectionModel::SelectionModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, screens::kPostponedSelection, selectionLayout(), kWidth, kHeight) {
+    : Screen(store, services, screens::kPostponedSelection, postponed::selectionLayout(),
+             postponed::kSelectionWidth, postponed::kSelectionHeight) {
     setClock(id::HORLOGE);
     route({id::REPORT, id::MATCH, id::VIDE}, [this](int k) { flip(k); });
     route(id::FORCER, [this](int) { force(); });
@@ -226,7 +139,7 @@ void SelectionModel::force() {
     clickSound();
     if (m_forcing) {
         m_forcing = false;
-        c(id::FORCER).caption = kForce;
+        c(id::FORCER).caption = postponed::kForceCaption;
         load();
         return;
     }

@@ -3,6 +3,7 @@
 #include "shared/crosstable.h"
 #include "shared/matchdayids.h"
 #include "shell/layoutbuilder.h"
+#include "shell/layoutrows.h"
 #include "standings/standingsgrid.h"
 
 using namespace Qt::StringLiterals;
@@ -29,101 +30,170 @@ constexpr int kTableX = 5340, kTableY = 60;
 constexpr int kDayRows[4][2] = {{1, 7}, {8, 15}, {16, 24}, {25, 34}};
 constexpr int kDayW = 315, kDayPitch = 345, kDayH = 285;
 
+const QString kCondensed = u"DejaVu Sans Condensed"_s;
+
+// Its number, its date and the clock.
+void heading(LayoutTable &t) {
+    addRows(t, {
+                   {.name = id::JOURNEES,
+                    .at = {60, 60, 2520, 540},
+                    .caption = u"JOURNEE N °"_s,
+                    .fore = colour::Yellow,
+                    .fontPt = 16,
+                    .align = Align::Left},
+                   {.name = id::NUMJOUR,
+                    .at = {2580, 30, 900, 600},
+                    .fore = colour::LightCyan,
+                    .fontPt = 22,
+                    .align = Align::Left},
+                   {.name = id::dates,
+                    .at = {60, 630, 4860, 420},
+                    .fore = colour::White,
+                    .fontPt = 12,
+                    .align = Align::Left},
+                   {.name = id::HORLOGE,
+                    .at = {60, 1080, 2400, 300},
+                    .fore = colour::LightGreen,
+                    .fontPt = 10,
+                    .align = Align::Left},
+               });
+}
+
+// The nine fixtures under their heading, then the total of goals between the day's arrows.
+void fixtures(LayoutTable &t, const MatchDayLayoutStyle &style) {
+    const K clubKind = style.clubsClickable ? K::Panel : K::Label;
+    constexpr int coverW = kAwayGoalX + kGoalW - kHomeGoalX;
+    addRows(t, {{.name = id::SCORES,
+                 .at = {kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330},
+                 .caption = u"SCORES"_s,
+                 .fore = colour::Black,
+                 .back = colour::Green,
+                 .fontPt = 10}});
+    for (int k = 1; k <= kFixtures; ++k) {
+        const int y = kFixturesY + (k - 1) * kFixturePitch;
+        const auto club = [&](int place, int x) -> LayoutRow {
+            return {.name = id::EQUIPE,
+                    .index = place,
+                    .kind = clubKind,
+                    .at = {x, y, kClubW, kFixtureH},
+                    .fore = colour::Yellow,
+                    .back = colour::Teal,
+                    .fontPt = 9.75};
+        };
+        const auto goals = [&](int place, int x) -> LayoutRow {
+            return {.name = id::BUT,
+                    .index = place,
+                    .at = {x, y, kGoalW, kFixtureH},
+                    .caption = u"0"_s,
+                    .fore = colour::Black,
+                    .back = colour::Orange,
+                    .fontPt = 11};
+        };
+        addRows(t, {
+                       club(2 * k - 1, kHomeX),
+                       goals(2 * k - 1, kHomeGoalX),
+                       goals(2 * k, kAwayGoalX),
+                       club(2 * k, kAwayX),
+                       {.name = id::ETOILE,
+                        .index = k,
+                        .at = {kStarX, y, kStarW, kFixtureH},
+                        .caption = u"*"_s,
+                        .fore = colour::Magenta,
+                        .back = colour::Black,
+                        .fontPt = 12,
+                        .visible = false},
+                       {.name = id::REMIS,
+                        .index = k,
+                        .kind = clubKind,
+                        .at = {kHomeGoalX, y, coverW, kFixtureH},
+                        .caption = u"REMIS"_s,
+                        .fore = colour::White,
+                        .back = colour::DarkOrange,
+                        .visible = false},
+                       {.name = id::PASJOUER,
+                        .index = k,
+                        .at = {kHomeGoalX, y, coverW, kFixtureH},
+                        .caption = u"/"_s,
+                        .fore = colour::Black,
+                        .back = colour::DarkOrange,
+                        .fontPt = 11,
+                        .visible = false},
+                   });
+    }
+    addRows(t, {
+                   {.name = id::MOINS,
+                    .kind = K::Picture,
+                    .at = {kHomeGoalX - 960, kTotalY, 900, 420},
+                    .fontPt = 7,
+                    .action = u"Journée précédente"_s,
+                    .fontFamily = kCondensed},
+                   {.name = id::BUTS,
+                    .at = {kHomeGoalX, kTotalY, coverW, 420},
+                    .caption = u"0"_s,
+                    .fore = colour::Orange,
+                    .back = colour::Black,
+                    .fontPt = 14,
+                    .bevel = Bevel::Inset},
+                   {.name = id::PLUS,
+                    .kind = K::Picture,
+                    .at = {kAwayX, kTotalY, 900, 420},
+                    .fontPt = 7,
+                    .action = u"Journée suivante"_s,
+                    .fontFamily = kCondensed},
+               });
+}
+
+LayoutRow button(ControlId name, int x, int y, const QString &action) {
+    return {.name = name,
+            .kind = K::Picture,
+            .at = {x, y, kButtonW, kButtonH},
+            .fontPt = 7.5,
+            .action = action,
+            .fontFamily = kCondensed};
+}
+
+// The 34 match days between the buttons.
+void days(LayoutTable &t, const MatchDayLayoutStyle &style) {
+    addRows(t, {
+                   button(id::MINIMISER, 60, kListY, u"Réduire"_s),
+                   button(style.menuName, 60, kListY + kListH - kButtonH, u"Menu"_s),
+                   {.name = id::LISTE,
+                    .kind = K::Container,
+                    .at = {kListX, kListY, kListW, kListH},
+                    .back = colour::Midnight,
+                    .bevel = Bevel::Inset},
+                   {.name = id::LISTEJOURNEE,
+                    .parent = id::LISTE,
+                    .at = {60, 30, kListW - 120, 270},
+                    .caption = u"JOURNEES"_s,
+                    .fore = colour::Yellow},
+               });
+    for (int row = 0; row < 4; ++row) {
+        const int first = kDayRows[row][0], last = kDayRows[row][1];
+        const int count = last - first + 1;
+        const int left = (kListW - ((count - 1) * kDayPitch + kDayW)) / 2;
+        for (int i = first; i <= last; ++i)
+            addRows(t, {{.name = id::jour,
+                         .index = i,
+                         .kind = K::Panel,
+                         .parent = id::LISTE,
+                         .at = {left + (i - first) * kDayPitch, 330 + row * (kDayH + 30), kDayW, kDayH},
+                         .caption = QString::number(i),
+                         .back = colour::Silver,
+                         .fontPt = 7.5}});
+    }
+    addRows(t, {button(id::IMP, kListX + kListW + 60, kListY, u"Imprimer"_s)});
+}
+
 } // namespace
 
 LayoutTable matchDayLayout(const MatchDayLayoutStyle &style) {
     LayoutBuilder b;
     crosstable::declareBackground(b, style.widthTwips, style.heightTwips);
+    heading(b.table);
+    fixtures(b.table, style);
+    days(b.table, style);
 
-    // ---- the match day ----
-    b.label(id::JOURNEES, 0, {}, 60, 60, 2520, 540, u"JOURNEE N °"_s, colour::Yellow, {}, 16).align =
-        Align::Left;
-    b.label(id::NUMJOUR, 0, {}, 2580, 30, 900, 600, {}, colour::LightCyan, {}, 22).align = Align::Left;
-    b.label(id::dates, 0, {}, 60, 630, 4860, 420, {}, colour::White, {}, 12).align = Align::Left;
-    b.label(id::HORLOGE, 0, {}, 60, 1080, 2400, 300, {}, colour::LightGreen, {}, 10).align = Align::Left;
-
-    // ---- the fixtures ----
-    auto &head = b.add(id::SCORES, 0, K::Label, {}, kHomeX, kFixturesY - 360, kStarX + kStarW - kHomeX, 330,
-                       u"SCORES"_s);
-    head.back = colour::Green;
-    head.fore = colour::Black;
-    head.fontPt = 10;
-    for (int k = 1; k <= kFixtures; ++k) {
-        const int y = kFixturesY + (k - 1) * kFixturePitch;
-        auto club = [&](int place, int x) {
-            auto &e = b.add(id::EQUIPE, place, style.clubsClickable ? K::Panel : K::Label, {}, x, y, kClubW,
-                            kFixtureH);
-            e.fore = colour::Yellow;
-            e.back = colour::Teal;
-            e.fontPt = 9.75;
-        };
-        auto goals = [&](int place, int x) {
-            auto &e = b.add(id::BUT, place, K::Label, {}, x, y, kGoalW, kFixtureH, u"0"_s);
-            e.fore = colour::Black;
-            e.back = colour::Orange;
-            e.fontPt = 11;
-        };
-        club(2 * k - 1, kHomeX);
-        goals(2 * k - 1, kHomeGoalX);
-        goals(2 * k, kAwayGoalX);
-        club(2 * k, kAwayX);
-        auto &star = b.add(id::ETOILE, k, K::Label, {}, kStarX, y, kStarW, kFixtureH, u"*"_s);
-        star.fore = colour::Magenta;
-        star.back = colour::Black;
-        star.fontPt = 12;
-        star.visible = false;
-        const int coverW = kAwayGoalX + kGoalW - kHomeGoalX;
-        auto &remis = b.add(id::REMIS, k, style.clubsClickable ? K::Panel : K::Label, {}, kHomeGoalX, y,
-                            coverW, kFixtureH, u"REMIS"_s);
-        remis.fore = colour::White;
-        remis.back = colour::DarkOrange;
-        remis.visible = false;
-        auto &unplayed = b.add(id::PASJOUER, k, K::Label, {}, kHomeGoalX, y, coverW, kFixtureH, u"/"_s);
-        unplayed.fore = colour::Black;
-        unplayed.back = colour::DarkOrange;
-        unplayed.fontPt = 11;
-        unplayed.visible = false;
-    }
-    b.add(id::MOINS, 0, K::Picture, {}, kHomeGoalX - 960, kTotalY, 900, 420).action = u"Journée précédente"_s;
-    b.table.last().fontPt = 7;
-    b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
-    auto &total =
-        b.add(id::BUTS, 0, K::Label, {}, kHomeGoalX, kTotalY, kAwayGoalX + kGoalW - kHomeGoalX, 420, u"0"_s);
-    total.fore = colour::Orange;
-    total.back = colour::Black;
-    total.fontPt = 14;
-    total.bevel = Bevel::Inset;
-    b.add(id::PLUS, 0, K::Picture, {}, kAwayX, kTotalY, 900, 420).action = u"Journée suivante"_s;
-    b.table.last().fontPt = 7;
-    b.table.last().fontFamily = u"DejaVu Sans Condensed"_s;
-
-    // ---- the 34 match days ----
-    auto button = [&](QStringView name, int x, int y, const QString &action) {
-        auto &e = b.add(name, 0, K::Picture, {}, x, y, kButtonW, kButtonH);
-        e.action = action;
-        e.fontPt = 7.5;
-        e.fontFamily = u"DejaVu Sans Condensed"_s;
-    };
-    button(id::MINIMISER, 60, kListY, u"Réduire"_s);
-    button(style.menuName, 60, kListY + kListH - kButtonH, u"Menu"_s);
-    b.add(id::LISTE, 0, K::Container, {}, kListX, kListY, kListW, kListH).bevel = Bevel::Inset;
-    b.table.last().back = colour::Midnight;
-    auto &list = b.add(id::LISTEJOURNEE, 0, K::Label, id::LISTE, 60, 30, kListW - 120, 270, u"JOURNEES"_s);
-    list.fore = colour::Yellow;
-    for (int row = 0; row < 4; ++row) {
-        const int first = kDayRows[row][0], last = kDayRows[row][1];
-        const int count = last - first + 1;
-        const int left = (kListW - ((count - 1) * kDayPitch + kDayW)) / 2;
-        for (int i = first; i <= last; ++i) {
-            auto &d = b.add(id::jour, i, K::Panel, id::LISTE, left + (i - first) * kDayPitch,
-                            330 + row * (kDayH + 30), kDayW, kDayH, QString::number(i));
-            d.back = colour::Silver;
-            d.fontPt = 7.5;
-        }
-    }
-    button(id::IMP, kListX + kListW + 60, kListY, u"Imprimer"_s);
-
-    // ---- the table ----
     GridGeometry g;
     g.x = kTableX;
     g.y = kTableY;

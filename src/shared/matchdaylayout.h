@@ -12,7 +12,7 @@ struct MatchDayLayoutStyle {
     int widthTwips = 0;
     int heightTwips = 0;
     bool clubsClickable = false; // the corrections add and take goals on the club names
-    QString menuName;            // the back button's control name
+    ControlId menuName{u""};     // the back button
 };
 
 LayoutTable matchDayLayout(const MatchDayLayoutStyle &style);

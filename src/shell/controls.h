@@ -166,21 +166,22 @@ public:
         }
     }
 
-    // A name the layout never declared is a programming error, not a silent new control.
-    Control &operator()(QStringView name, int index = 0) {
+    // Looked up by the screen's ids only, so a name it does not declare fails to compile; a name
+    // the layout never declared is a programming error, not a silent new control.
+    Control &operator()(ControlId name, int index = 0) {
         Control *c = lookup(name, index);
         if (!c)
             throw std::out_of_range("unknown control");
         return *c;
     }
-    const Control &operator()(QStringView name, int index = 0) const {
+    const Control &operator()(ControlId name, int index = 0) const {
         const Control *c = lookup(name, index);
         if (!c)
             throw std::out_of_range("unknown control");
         return *c;
     }
-    bool contains(QStringView name, int index = 0) const { return lookup(name, index) != nullptr; }
-    // Null for a control the layout never declared.
+    bool contains(ControlId name, int index = 0) const { return lookup(name, index) != nullptr; }
+    // A name that came from a view or a click, not from an id: null for a control never declared.
     const Control *find(QStringView name, int index) const { return lookup(name, index); }
     // By the key a widget carries as its object name: "EQUIPE(3)".
     Control *find(const QString &key) { return const_cast<Control *>(std::as_const(*this).find(key)); }
@@ -192,8 +193,8 @@ public:
         return lookup(QStringView(key).left(open), index);
     }
     // Every declared index of one name; an array the layout never declared is an error.
-    ControlArray controlArray(QStringView name) {
-        const auto it = m_index.constFind(QString::fromRawData(name.data(), name.size()));
+    ControlArray controlArray(ControlId name) {
+        const auto it = m_index.constFind(QString::fromRawData(name.view().data(), name.view().size()));
         if (it == m_index.cend())
             throw std::out_of_range("unknown control array");
         return ControlArray(*it);

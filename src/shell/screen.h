@@ -152,12 +152,10 @@ protected:
     // The first of the names that is usable now, as a control key; empty when none is.
     QString firstUsable(std::initializer_list<QStringView> names) const;
 
-    Control &c(const QString &name, int index = 0) { return m_controls(name, index); }
-    const Control &c(const QString &name, int index = 0) const { return m_controls(name, index); }
     Control &c(ControlId name, int index = 0) { return m_controls(name, index); }
+    const Control &c(ControlId name, int index = 0) const { return m_controls(name, index); }
     // By the key a name was kept under ("EQUIPE(3)"); a key the layout never declared throws.
     Control &keyed(const QString &key);
-    const Control &c(ControlId name, int index = 0) const { return m_controls(name, index); }
 
     const SeasonStore &m_store;
     Season m_season;

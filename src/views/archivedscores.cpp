@@ -6,6 +6,7 @@
 #include "store/filenames.h"
 #include "store/seasonyears.h"
 #include "views/archivedscoresids.h"
+#include "views/archivedscoreslayout.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,57 +15,6 @@ namespace golazium {
 namespace id = ids::archivedscores;
 
 namespace {
-
-using K = ControlKind;
-
-constexpr int kRightX = crosstable::rightEdge(kArchiveClubs) + 60;
-constexpr int kRightW = ArchivedScoresModel::kWidth - kRightX - 15;
-
-QString seasonCaption(int endYear) {
-    return u"SAISON "_s + QString::number(endYear - 1) + u" / "_s + QString::number(endYear);
-}
-
-const LayoutTable &layoutOf() {
-    static const LayoutTable table = [] {
-        LayoutBuilder b;
-        crosstable::declareBackground(b, ArchivedScoresModel::kWidth, ArchivedScoresModel::kHeight);
-        crosstable::declareDate(b);
-        crosstable::declare(b, kArchiveClubs);
-
-        int y = crosstable::kTop;
-        auto add = [&](QStringView name, K kind, int h, const QString &caption = {}) -> LayoutEntry & {
-            LayoutEntry &e = b.add(name, 0, kind, {}, kRightX, y, kRightW, h, caption);
-            y += h + 45;
-            return e;
-        };
-        add(id::IMP, K::Picture, 390).action = u"Imprimer"_s;
-        add(id::MINIMISER, K::Picture, 390).action = u"Réduire"_s;
-        add(id::MENU, K::Picture, 390).action = u"Menu"_s;
-        auto &down = add(id::BAS, K::Picture, 360);
-        down.action = u"Saison précédente"_s;
-        down.fontPt = 6.5;
-        auto &panel = add(id::SCO, K::Panel, 450, seasonCaption(ArchivedScoresModel::kFirstEnd));
-        panel.fore = colour::Yellow;
-        panel.back = colour::Navy;
-        panel.fontPt = 7;
-        panel.fontFamily = u"DejaVu Sans Condensed"_s;
-        panel.wrap = true;
-        auto &up = add(id::HAUT, K::Picture, 360);
-        up.action = u"Saison suivante"_s;
-        up.fontPt = 6.5;
-        auto &days = add(id::JOUR, K::Label, 420, u"38 Journées"_s);
-        days.fore = colour::Yellow;
-        days.wrap = true;
-        auto &goals = add(id::BUTS, K::Label, 390, u"0"_s);
-        goals.fore = colour::Orange;
-        goals.fontPt = 14;
-        auto &word = add(id::NBUTS, K::Label, 240, u" BUTS"_s);
-        word.fore = colour::Orange;
-        add(id::HORLOGE, K::Label, 300).fore = colour::LightGreen;
-        return b.table;
-    }();
-    return table;
-}
 
 // Goals of a cell: its first and its last character, a character that is not a digit counting 0.
 int cellGoals(const QString &text) {
@@ -77,7 +27,8 @@ int cellGoals(const QString &text) {
 } // namespace
 
 ArchivedScoresModel::ArchivedScoresModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, screens::kArchivedScores, layoutOf(), kWidth, kHeight), m_damage(store) {
+    : Screen(store, services, screens::kArchivedScores, archived::scoresLayout(), kWidth, kHeight),
+      m_damage(store) {
     setClock(id::HORLOGE);
     route(id::MENU, [this](int) {
         clickSound();
@@ -123,7 +74,7 @@ void ArchivedScoresModel::onOpen() {
 
 void ArchivedScoresModel::setPanel(int endYear) {
     m_panelEnd = endYear;
-    c(id::SCO).caption = seasonCaption(endYear);
+    c(id::SCO).caption = archived::seasonCaption(endYear);
 }
 
 void ArchivedScoresModel::load(int endYear) {
@@ -155,7 +106,7 @@ QString ArchivedScoresModel::accessibleName(const QString &name, int index) cons
 
 QString ArchivedScoresModel::normalTitle() const {
     return u"CHAMPIONNAT  DE  FRANCE  DE  FOOTBALL  DE  PREMIERE  DIVISION"_s + QString(35, u' ') +
-           u"TABLEAU DES SCORES"_s + QString(36, u' ') + seasonCaption(m_shownEnd);
+           u"TABLEAU DES SCORES"_s + QString(36, u' ') + archived::seasonCaption(m_shownEnd);
 }
 
 void ArchivedScoresModel::tellDamage() {

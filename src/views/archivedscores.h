@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/screen.h"
+#include "views/archivedscoreslayout.h"
 #include "views/viewdamage.h"
 
 namespace golazium {
@@ -10,9 +11,9 @@ class ArchivedScoresModel : public Screen {
 public:
     ArchivedScoresModel(const SeasonStore &store, DesktopServices &services);
 
-    static constexpr int kWidth = 11715, kHeight = 5385;
+    static constexpr int kWidth = archived::kScoresWidth, kHeight = archived::kScoresHeight;
     // The earliest season of the archives ends in this year.
-    static constexpr int kFirstEnd = 1997;
+    static constexpr int kFirstEnd = archived::kFirstEnd;
 
     int goalTotal() const { return m_goals; }
     int shownEnd() const { return m_shownEnd; }

@@ -1,11 +1,10 @@
 #include "views/archivedtables.h"
 
-#include "shell/layoutbuilder.h"
 #include "shell/windowconventions.h"
-#include "standings/standingsids.h"
 #include "store/filenames.h"
 #include "store/seasonyears.h"
 #include "views/archivedtablesids.h"
+#include "views/archivedtableslayout.h"
 
 #include <QDate>
 
@@ -17,52 +16,13 @@ namespace id = ids::archivedtables;
 
 namespace {
 
-constexpr int kWidth = 5535, kHeight = 6645;
 constexpr int kEarliestEnd = 1997; // "SAISON 1996 / 1997" is the earliest season
-
-const LayoutTable &archivedLayout() {
-    static const LayoutTable table = [] {
-        LayoutBuilder b;
-        using K = ControlKind;
-        GridGeometry g;
-        g.x = 15;
-        g.y = 15;
-        g.placeW = 330;
-        g.clubW = 1830;
-        g.figureW = 415;
-        g.headerH = 300;
-        g.rowPitch = 255;
-        g.rowH = 240;
-        g.figurePt = 9;
-        g.clubPt = 8.25;
-        g.figureFamily = u"DejaVu Serif"_s;
-        auto &head =
-            b.add(ids::standings::CLASSEMENT, 0, K::Label, {}, 15, 15, 330 + 15 + 1830, 300, u"CLASSEMENT"_s);
-        head.back = colour::Green;
-        head.fore = colour::Black;
-        StandingsGrid::declare(b, {}, GridNames{}, kArchiveClubs, g, GridNames::headerNames());
-
-        // The bottom bar, left to right; tall enough for the clock above the date.
-        FootBar bar(b, {}, 15, 5490, 1050, 30);
-        bar.picture(id::MENU, 600, u"Menu"_s);
-        bar.clock(id::HORLOGE, id::JOURDATE, 1050);
-        bar.picture(id::IMP, 705, u"Imprimer"_s);
-        bar.add(id::BAS, K::Picture, 270, u"<"_s).action = u"Saison précédente"_s;
-        auto &cla = bar.add(id::CLA, K::Panel, 1650, u"SAISON 1996 / 1997"_s);
-        cla.back = colour::Teal;
-        cla.fore = colour::Yellow;
-        cla.fontPt = 6.75;
-        bar.add(id::HAUT, K::Picture, 270, u">"_s).action = u"Saison suivante"_s;
-        bar.picture(id::MINIMISER, 705, u"Icônifier"_s);
-        return b.table;
-    }();
-    return table;
-}
 
 } // namespace
 
 ArchivedTablesModel::ArchivedTablesModel(const SeasonStore &store, DesktopServices &services)
-    : Screen(store, services, screens::kArchivedTables, archivedLayout(), kWidth, kHeight),
+    : Screen(store, services, screens::kArchivedTables, archived::tablesLayout(), archived::kTablesWidth,
+             archived::kTablesHeight),
       m_grid(m_controls, GridNames{}, kArchiveClubs) {
     setClock(id::HORLOGE);
     route(id::HAUT, [this](int) { haut(); });

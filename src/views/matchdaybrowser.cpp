@@ -26,8 +26,8 @@ GridNames tableNames() {
 }
 
 const LayoutTable &layoutOf() {
-    static const LayoutTable table = matchDayLayout(
-        {MatchDayBrowserModel::kWidth, MatchDayBrowserModel::kHeight, false, id::MENU.toString()});
+    static const LayoutTable table =
+        matchDayLayout({MatchDayBrowserModel::kWidth, MatchDayBrowserModel::kHeight, false, id::MENU});
     return table;
 }
 

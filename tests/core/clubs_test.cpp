@@ -6,6 +6,7 @@
 #include "clubs/infosmodel.h"
 #include "clubs/playersids.h"
 #include "clubs/playersmodel.h"
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "screens/registry.h"
 #include "support/fakeservices.h"
@@ -427,13 +428,13 @@ TEST_F(Players, APlayerSetToAQuestionMarkIsADisabledSlotInTheScorerEntry) {
     ASSERT_TRUE(console.parts().scorer.isOpen());
     const ControlTable &k = console.controls();
     for (int slot : {2, 3}) {
-        EXPECT_EQ(k(u"NOMJOUEUR"_s, slot).caption, u"?"_s) << slot;
-        EXPECT_FALSE(k(u"NOMJOUEUR"_s, slot).enabled) << slot;
-        EXPECT_FALSE(k(u"joueurnum"_s, slot).enabled) << slot;
+        EXPECT_EQ(k(ids::console::NOMJOUEUR, slot).caption, u"?"_s) << slot;
+        EXPECT_FALSE(k(ids::console::NOMJOUEUR, slot).enabled) << slot;
+        EXPECT_FALSE(k(ids::console::joueurnum, slot).enabled) << slot;
     }
-    EXPECT_TRUE(k(u"NOMJOUEUR"_s, 1).enabled);
+    EXPECT_TRUE(k(ids::console::NOMJOUEUR, 1).enabled);
     console.click(u"NOMJOUEUR"_s, 2);
-    EXPECT_FALSE(k(u"Framebuteur").visible) << "a disabled slot is no scorer";
+    EXPECT_FALSE(k(ids::console::Framebuteur).visible) << "a disabled slot is no scorer";
 }
 
 class ConsoleEntries : public ::testing::Test {
@@ -470,7 +471,7 @@ TEST_F(ConsoleEntries, TheSquadsEntryAnswersInsteadOfOpeningWhileTheScorerEntryI
     console.click(u"LANCEMENT"_s, 0);
     console.click(u"EQUIPE"_s, 11);
     ASSERT_TRUE(console.parts().scorer.isOpen());
-    Control &message = console.controls()(u"Message");
+    Control &message = console.controls()(ids::console::Message);
     message.caption = u"Cliquez sur le nom du buteur."_s;
     services.clear();
     console.click(u"SaisieDesJoueurs"_s, 0);
@@ -482,13 +483,13 @@ TEST_F(ConsoleEntries, TheSquadsEntryAnswersInsteadOfOpeningWhileTheScorerEntryI
 
     // Once a scorer is chosen: the notice, and the chosen goal kind is cleared.
     console.click(u"NOMJOUEUR"_s, 1);
-    console.controls()(u"Options", 1).checked = true;
+    console.controls()(ids::console::Options, 1).checked = true;
     services.clear();
     console.click(u"SaisieDesJoueurs"_s, 0);
     EXPECT_FALSE(console.takeNavigation());
     EXPECT_EQ(services.messageTexts(), QStringList{Screen::noticeText()});
     EXPECT_EQ(services.messages[0].title, QString(40, u' ') + u"GOLAZIUM 98"_s);
-    EXPECT_FALSE(console.controls()(u"Options", 1).checked);
+    EXPECT_FALSE(console.controls()(ids::console::Options, 1).checked);
     EXPECT_TRUE(console.parts().scorer.isOpen());
 }
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -28,9 +28,9 @@ struct Console {
     Console() : season(TempSeason::shipped()), model(season.store(), services) {}
     Control &c(ControlId name, int index = 0) { return model.controls()(name, index); }
     void goal(int place) {
-        model.click(ids::EQUIPE.toString(), place);
-        if (c(ids::annulbuteur).visible)
-            model.click(ids::annulbuteur.toString(), 0);
+        model.click(id::EQUIPE.toString(), place);
+        if (c(id::annulbuteur).visible)
+            model.click(id::annulbuteur.toString(), 0);
     }
 
     TempSeason season;
@@ -51,8 +51,8 @@ constexpr RowColours8 kLoser = {Red, Orange, Red, Grey, Red, Red, Red, Red};
 constexpr RowColours8 kAllLevel = {White, Orange, White, Yellow, Red, White, Red, White};
 
 TEST(ConsoleBoundaries, EveryRowOfTheTableIsColouredDownToTheLast) {
-    const ControlId columns[] = {ids::POINTS, ids::JOUES, ids::GAGNES,  ids::NULS,
-                                 ids::PERDUS, ids::POURS, ids::CONTRES, ids::DIFFERENCE};
+    const ControlId columns[] = {id::POINTS, id::JOUES, id::GAGNES,  id::NULS,
+                                 id::PERDUS, id::POURS, id::CONTRES, id::DIFFERENCE};
     struct Case {
         const char *what;
         std::vector<int> goals; // club places that score, in order
@@ -70,7 +70,7 @@ TEST(ConsoleBoundaries, EveryRowOfTheTableIsColouredDownToTheLast) {
         SCOPED_TRACE(k.what);
         Console console;
         console.model.start();
-        console.model.click(ids::LANCEMENT.toString(), 0);
+        console.model.click(id::LANCEMENT.toString(), 0);
         for (int place : k.goals)
             console.goal(place);
         for (const auto &[rank, expected] : k.ranks)
@@ -95,10 +95,10 @@ TEST(ConsoleBoundaries, SlotThirtyIsTheHomeSquadsLastAndThirtyOneTheAwaySquadsFi
         std::optional<ControlId> mark; // the own-goal mark shown, or none
     };
     const Case cases[] = {
-        {kHomePlace, 30, ids::NOMJOUEUR, std::nullopt},
-        {kHomePlace, 31, ids::NOMJOUEUR, ids::csc2},
-        {kAwayPlace, 30, ids::joueurnum, ids::csc1},
-        {kAwayPlace, 31, ids::joueurnum, std::nullopt},
+        {kHomePlace, 30, id::NOMJOUEUR, std::nullopt},
+        {kHomePlace, 31, id::NOMJOUEUR, id::csc2},
+        {kAwayPlace, 30, id::joueurnum, id::csc1},
+        {kAwayPlace, 31, id::joueurnum, std::nullopt},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "place " << k.place << ", slot " << k.slot);
@@ -109,26 +109,26 @@ TEST(ConsoleBoundaries, SlotThirtyIsTheHomeSquadsLastAndThirtyOneTheAwaySquadsFi
         players[17 * kPlayersPerClub + 0] = awayFirst;
         console.season.write(u"JOUEURS"_s, players.join(u"\r\n"_s).toLatin1());
         console.model.start();
-        console.model.click(ids::LANCEMENT.toString(), 0);
-        console.model.click(ids::EQUIPE.toString(), k.place);
-        ASSERT_TRUE(console.c(ids::ListeDesJoueurs).visible);
-        EXPECT_EQ(console.c(ids::NOMJOUEUR, 30).caption, homeLast);
-        EXPECT_EQ(console.c(ids::joueurnum, 30).caption, u"30"_s);
-        EXPECT_EQ(console.c(ids::NOMJOUEUR, 31).caption, awayFirst);
-        EXPECT_EQ(console.c(ids::joueurnum, 31).caption, u"1"_s);
+        console.model.click(id::LANCEMENT.toString(), 0);
+        console.model.click(id::EQUIPE.toString(), k.place);
+        ASSERT_TRUE(console.c(id::ListeDesJoueurs).visible);
+        EXPECT_EQ(console.c(id::NOMJOUEUR, 30).caption, homeLast);
+        EXPECT_EQ(console.c(id::joueurnum, 30).caption, u"30"_s);
+        EXPECT_EQ(console.c(id::NOMJOUEUR, 31).caption, awayFirst);
+        EXPECT_EQ(console.c(id::joueurnum, 31).caption, u"1"_s);
 
         console.model.click(k.control.toString(), k.slot);
-        ASSERT_TRUE(console.c(ids::Framebuteur).visible);
-        for (const ControlId mark : {ids::csc1, ids::csc2})
+        ASSERT_TRUE(console.c(id::Framebuteur).visible);
+        for (const ControlId mark : {id::csc1, id::csc2})
             EXPECT_EQ(console.c(mark).visible, k.mark == mark) << QStringView(mark).toString().toStdString();
         QVector<int> enabled;
         for (int i = 1; i <= 10; ++i)
-            if (console.c(ids::Options, i).enabled)
+            if (console.c(id::Options, i).enabled)
                 enabled.append(i);
         EXPECT_EQ(enabled, k.mark ? ownGoalKinds : allKinds);
         if (k.mark) {
             console.model.hover(k.mark->toString(), 0);
-            EXPECT_EQ(console.c(ids::Message).caption,
+            EXPECT_EQ(console.c(id::Message).caption,
                       u"But contre son camp de "_s + (k.slot == 30 ? homeLast : awayFirst));
         }
     }
@@ -171,16 +171,16 @@ TEST(ConsoleBoundaries, StartUpAtTheTurnsOfTheSeason) {
         ASSERT_TRUE(console.season.season().writeMatchDay(file, FigureForm::Number));
 
         console.model.start();
-        EXPECT_EQ(console.c(ids::NUMJOUR).caption, QString::number(day));
+        EXPECT_EQ(console.c(id::NUMJOUR).caption, QString::number(day));
         const QString label = console.season.season().readText(u"SAISON"_s);
         EXPECT_EQ(console.model.window().title,
                   titleStart + label + QString(30, u' ') + u"MATCHS  "_s + QString::fromUtf16(k.leg));
-        EXPECT_EQ(console.c(ids::ETOILE, 1).visible, k.star);
-        EXPECT_EQ(console.c(ids::BUTS).caption, QString::number(k.home + k.away));
+        EXPECT_EQ(console.c(id::ETOILE, 1).visible, k.star);
+        EXPECT_EQ(console.c(id::BUTS).caption, QString::number(k.home + k.away));
 
-        console.model.click(ids::LANCEMENT.toString(), 0);
-        console.model.hover(ids::QUIT.toString(), 0);
-        EXPECT_EQ(console.c(ids::Message).caption, k.preview);
+        console.model.click(id::LANCEMENT.toString(), 0);
+        console.model.hover(id::QUIT.toString(), 0);
+        EXPECT_EQ(console.c(id::Message).caption, k.preview);
     }
 }
 

@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -53,9 +53,9 @@ struct Console {
     explicit Console(TempSeason &season) : console(season.store(), services) {}
     void click(const QString &name, int index = 0) { console.click(name, index); }
     void goal(int place) {
-        click(ids::EQUIPE.toString(), place);
+        click(id::EQUIPE.toString(), place);
         if (console.parts().scorer.isOpen())
-            click(ids::annulbuteur.toString());
+            click(id::annulbuteur.toString());
     }
     FakeServices services;
     ConsoleModel console;
@@ -75,7 +75,7 @@ struct Scenario {
 
 void startAndLaunch(Console &c) {
     c.console.start();
-    c.click(ids::LANCEMENT.toString());
+    c.click(id::LANCEMENT.toString());
 }
 
 // A season a dead run left: launched match day 1 with a goal, the marker saying so.
@@ -85,19 +85,19 @@ void deadRun(TempSeason &season) {
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    console.click(ids::LANCEMENT.toString(), 0);
-    console.click(ids::EQUIPE.toString(), 3);
+    console.click(id::LANCEMENT.toString(), 0);
+    console.click(id::EQUIPE.toString(), 3);
     season.store().setFileSystem(nullptr);
 }
 
 const Scenario kScenarios[] = {
-    {"goal", startAndLaunch, [](Console &c) { c.click(ids::EQUIPE.toString(), 1); },
+    {"goal", startAndLaunch, [](Console &c) { c.click(id::EQUIPE.toString(), 1); },
      [](Console &, const TempSeason &) {}},
-    {"launch", [](Console &c) { c.console.start(); }, [](Console &c) { c.click(ids::LANCEMENT.toString()); },
+    {"launch", [](Console &c) { c.console.start(); }, [](Console &c) { c.click(id::LANCEMENT.toString()); },
      [](Console &c, const TempSeason &) {
          EXPECT_FALSE(c.console.context().state.launched);
-         EXPECT_EQ(c.console.controls()(ids::LANCEMENT).caption, u"Lancement de la journée n° 1"_s);
-         EXPECT_TRUE(c.console.controls()(ids::Menu).visible);
+         EXPECT_EQ(c.console.controls()(id::LANCEMENT).caption, u"Lancement de la journée n° 1"_s);
+         EXPECT_TRUE(c.console.controls()(id::Menu).visible);
      }},
     {"quit",
      [](Console &c) {
@@ -106,7 +106,7 @@ const Scenario kScenarios[] = {
      },
      [](Console &c) {
          c.services.answers = {Answer::Ok};
-         c.click(ids::QUIT.toString());
+         c.click(id::QUIT.toString());
      },
      [](Console &c, const TempSeason &season) {
          EXPECT_FALSE(c.console.programEnds());
@@ -243,7 +243,7 @@ TEST(ConsoleFaultsThenSoundDisk, TheQuitCarriesAGoalWhoseSaveFailed) {
     EXPECT_EQ(season.season().readMatchDay(1).goalsAt(1), 0) << "the failed save left the files old";
 
     c.services.answers = {Answer::Ok};
-    c.click(ids::QUIT.toString());
+    c.click(id::QUIT.toString());
     ASSERT_TRUE(c.console.programEnds());
     EXPECT_EQ(season.season().readMatchDay(1).goalsAt(1), 1);
     const StoredTable table = season.season().readStandings();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -31,9 +31,9 @@ protected:
     }
     StoredTable stored() { return season.season().readStandings(); }
     MatchDay file(int n) { return season.season().readMatchDay(n); }
-    void cancelScorer() { console.click(ids::annulbuteur.toString(), 0); }
+    void cancelScorer() { console.click(id::annulbuteur.toString(), 0); }
     void goal(int place) {
-        console.click(ids::EQUIPE.toString(), place);
+        console.click(id::EQUIPE.toString(), place);
         if (console.parts().scorer.isOpen())
             cancelScorer();
     }
@@ -45,11 +45,11 @@ protected:
 
 TEST_F(ConsoleGoal, StartUpOpensOnMatchDayOneAndSavesItsNumber) {
     console.start();
-    EXPECT_EQ(c(ids::NUMJOUR).caption, u"1"_s);
-    EXPECT_EQ(c(ids::dates).caption, file(1).dateLabel);
-    EXPECT_EQ(c(ids::LANCEMENT).caption, u"Lancement de la journée n° 1"_s);
-    EXPECT_FALSE(c(ids::saisieserrones).enabled);
-    EXPECT_FALSE(c(ids::TableauScores).visible);
+    EXPECT_EQ(c(id::NUMJOUR).caption, u"1"_s);
+    EXPECT_EQ(c(id::dates).caption, file(1).dateLabel);
+    EXPECT_EQ(c(id::LANCEMENT).caption, u"Lancement de la journée n° 1"_s);
+    EXPECT_FALSE(c(id::saisieserrones).enabled);
+    EXPECT_FALSE(c(id::TableauScores).visible);
     EXPECT_EQ(stored().matchDay, 1); // the provisional number; Quit takes it back if not launched
     EXPECT_EQ(services.sounds.last(), u"APPLAUDI"_s);
     EXPECT_TRUE(services.messages.isEmpty());
@@ -63,12 +63,12 @@ TEST_F(ConsoleGoal, LaunchGivesEveryPlayingClubTheProvisionalDraw) {
             l << r.club;
         return l;
     }();
-    EXPECT_FALSE(c(ids::VEILLE).enabled);
-    console.click(ids::LANCEMENT.toString(), 0);
-    EXPECT_TRUE(c(ids::TableauScores).visible);
-    EXPECT_FALSE(c(ids::Menu).visible);
-    EXPECT_TRUE(c(ids::VEILLE).enabled) << "the stand-by command comes with the launch";
-    EXPECT_EQ(c(ids::LANCEMENT).caption, u"Retour à la journée n° 1"_s);
+    EXPECT_FALSE(c(id::VEILLE).enabled);
+    console.click(id::LANCEMENT.toString(), 0);
+    EXPECT_TRUE(c(id::TableauScores).visible);
+    EXPECT_FALSE(c(id::Menu).visible);
+    EXPECT_TRUE(c(id::VEILLE).enabled) << "the stand-by command comes with the launch";
+    EXPECT_EQ(c(id::LANCEMENT).caption, u"Retour à la journée n° 1"_s);
     const StoredTable t = stored();
     ASSERT_EQ(t.rows.size(), 18);
     for (int r = 0; r < 18; ++r) {
@@ -78,18 +78,18 @@ TEST_F(ConsoleGoal, LaunchGivesEveryPlayingClubTheProvisionalDraw) {
         EXPECT_EQ(t.rows[r].drawn, 1);
     }
     // A second click after the return to the menu only shows the score board again.
-    console.click(ids::RETOURMENU.toString(), 0);
-    console.click(ids::LANCEMENT.toString(), 0);
+    console.click(id::RETOURMENU.toString(), 0);
+    console.click(id::LANCEMENT.toString(), 0);
     EXPECT_EQ(stored().rows[0].points, 1);
 }
 
 TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues) {
     start();
-    console.click(ids::LANCEMENT.toString(), 0);
-    const QString home = c(ids::EQUIPE, 1).caption, away = c(ids::EQUIPE, 2).caption;
+    console.click(id::LANCEMENT.toString(), 0);
+    const QString home = c(id::EQUIPE, 1).caption, away = c(id::EQUIPE, 2).caption;
 
-    console.click(ids::EQUIPE.toString(), 1);
-    EXPECT_EQ(c(ids::BUT, 1).caption, u"1"_s);
+    console.click(id::EQUIPE.toString(), 1);
+    EXPECT_EQ(c(id::BUT, 1).caption, u"1"_s);
     EXPECT_EQ(services.sounds.last(), u"BUT"_s); // the shipped season wants the goal sound
     EXPECT_TRUE(console.parts().scorer.isOpen());
     EXPECT_EQ(row(home).current.points, 3);
@@ -98,7 +98,7 @@ TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues) {
     EXPECT_EQ(stored().rows[0].club, home);
     EXPECT_EQ(file(1).fixtures[0].homeGoals, 1);
     EXPECT_EQ(file(1).table->first().club, home);
-    EXPECT_EQ(c(ids::CLUBS, 1).caption, home);
+    EXPECT_EQ(c(id::CLUBS, 1).caption, home);
     cancelScorer();
 
     goal(2); // 1-1
@@ -109,15 +109,15 @@ TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues) {
     EXPECT_EQ(row(away).current.points, 0);
     EXPECT_EQ(row(home).current.goalsFor, 2);
     EXPECT_EQ(row(away).current.difference, -1);
-    EXPECT_EQ(c(ids::BUTS).caption, u"3"_s);
+    EXPECT_EQ(c(id::BUTS).caption, u"3"_s);
 
     // Taking the goals back: 0-0 is the provisional draw again, the star stays hidden.
-    console.click(ids::BUT.toString(), 1);
-    console.click(ids::BUT.toString(), 1);
-    console.click(ids::BUT.toString(), 2);
+    console.click(id::BUT.toString(), 1);
+    console.click(id::BUT.toString(), 1);
+    console.click(id::BUT.toString(), 2);
     EXPECT_EQ(row(home).current.points, 1);
     EXPECT_EQ(row(away).current.points, 1);
-    EXPECT_FALSE(c(ids::ETOILE, 1).visible);
+    EXPECT_FALSE(c(id::ETOILE, 1).visible);
     const MatchDay day = file(1);
     EXPECT_EQ(day.fixtures[0].homeGoals, 0);
     EXPECT_EQ(day.fixtures[0].awayGoals, 0);
@@ -125,9 +125,9 @@ TEST_F(ConsoleGoal, EachGoalRewritesTheMatchDayAndTheTableFromTheBeforeValues) {
 
 TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows) {
     start();
-    console.click(ids::LANCEMENT.toString(), 0);
-    const ControlId columns[] = {ids::POINTS, ids::JOUES, ids::GAGNES,  ids::NULS,
-                                 ids::PERDUS, ids::POURS, ids::CONTRES, ids::DIFFERENCE};
+    console.click(id::LANCEMENT.toString(), 0);
+    const ControlId columns[] = {id::POINTS, id::JOUES, id::GAGNES,  id::NULS,
+                                 id::PERDUS, id::POURS, id::CONTRES, id::DIFFERENCE};
     // Goals added and taken back across the board, in an order that reshuffles the table.
     const int clicks[] = {1,  4,  4,   -4, 7, 10, 10, 13,  16, 2,  -1, 18,
                           18, 18, -18, 5,  6, 6,  9,  -10, 12, 11, 15, 3};
@@ -136,7 +136,7 @@ TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows) {
         if (click > 0)
             goal(click);
         else
-            console.click(ids::BUT.toString(), -click);
+            console.click(id::BUT.toString(), -click);
         const StoredTable t = stored();
         const MatchDay day = file(1);
         ASSERT_EQ(t.matchDay, 1);
@@ -145,36 +145,36 @@ TEST_F(ConsoleGoal, AfterEveryChangeBothFilesHoldWhatTheScreenShows) {
         EXPECT_EQ(*day.table, t.rows);
         for (int r = 1; r <= 18; ++r) {
             const StandingsRow &row = t.rows[r - 1];
-            EXPECT_EQ(c(ids::CLUBS, r).caption, row.club);
+            EXPECT_EQ(c(id::CLUBS, r).caption, row.club);
             const int figures[] = {row.points, row.played,   row.won,          row.drawn,
                                    row.lost,   row.goalsFor, row.goalsAgainst, row.difference};
             for (int col = 0; col < 8; ++col)
                 EXPECT_EQ(c(columns[col], r).caption, QString::number(figures[col]));
         }
         for (int p = 1; p <= 18; ++p) {
-            EXPECT_EQ(day.clubAt(p), c(ids::EQUIPE, p).caption);
-            EXPECT_EQ(QString::number(day.goalsAt(p)), c(ids::BUT, p).caption);
+            EXPECT_EQ(day.clubAt(p), c(id::EQUIPE, p).caption);
+            EXPECT_EQ(QString::number(day.goalsAt(p)), c(id::BUT, p).caption);
         }
     }
 }
 
 TEST_F(ConsoleGoal, TheStarFollowsTheAwayLead) {
     start();
-    console.click(ids::LANCEMENT.toString(), 0);
+    console.click(id::LANCEMENT.toString(), 0);
     goal(4);
-    EXPECT_TRUE(c(ids::ETOILE, 2).visible);
+    EXPECT_TRUE(c(id::ETOILE, 2).visible);
     goal(4);
     goal(3);
-    EXPECT_TRUE(c(ids::ETOILE, 2).visible);
+    EXPECT_TRUE(c(id::ETOILE, 2).visible);
     goal(3);
-    EXPECT_FALSE(c(ids::ETOILE, 2).visible);
+    EXPECT_FALSE(c(id::ETOILE, 2).visible);
 }
 
 TEST_F(ConsoleGoal, ACountOfZeroOrATenthGoalChangesNothing) {
     start();
-    console.click(ids::LANCEMENT.toString(), 0);
+    console.click(id::LANCEMENT.toString(), 0);
     const QByteArray before = season.bytes(u"CLASSE"_s);
-    console.click(ids::BUT.toString(), 5);
+    console.click(id::BUT.toString(), 5);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), before);
     EXPECT_TRUE(services.messages.isEmpty());
 
@@ -182,21 +182,21 @@ TEST_F(ConsoleGoal, ACountOfZeroOrATenthGoalChangesNothing) {
         goal(7);
     const QByteArray at9 = season.bytes(u"JOUR1"_s);
     services.clear();
-    console.click(ids::EQUIPE.toString(), 7);
-    EXPECT_EQ(c(ids::BUT, 7).caption, u"9"_s);
+    console.click(id::EQUIPE.toString(), 7);
+    EXPECT_EQ(c(id::BUT, 7).caption, u"9"_s);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), at9);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].icon, Icon::Information);
     EXPECT_EQ(services.messages[0].title, QString(68, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_TRUE(
         services.messages[0].text.startsWith(QString(27, u' ') + u"Golazium ne gére pas plus de 9 buts"_s));
-    EXPECT_EQ(c(ids::Message).caption, u"Bonne soirée !!!"_s);
+    EXPECT_EQ(c(id::Message).caption, u"Bonne soirée !!!"_s);
 }
 
 TEST_F(ConsoleGoal, WhileTheScorerEntryIsOpenEveryOtherChangeIsRefused) {
     start();
-    console.click(ids::LANCEMENT.toString(), 0);
-    console.click(ids::EQUIPE.toString(), 1);
+    console.click(id::LANCEMENT.toString(), 0);
+    console.click(id::EQUIPE.toString(), 1);
     ASSERT_TRUE(console.parts().scorer.isOpen());
     const QByteArray before = season.bytes(u"JOUR1"_s);
     for (const auto &[name, place] : {std::pair{u"EQUIPE"_s, 3}, {u"BUT"_s, 1}, {u"RETOURMENU"_s, 0}}) {
@@ -209,7 +209,7 @@ TEST_F(ConsoleGoal, WhileTheScorerEntryIsOpenEveryOtherChangeIsRefused) {
                   QString(174, u' ') + u"La saisie du buteur n'est pas terminée."_s);
     }
     EXPECT_EQ(season.bytes(u"JOUR1"_s), before);
-    EXPECT_TRUE(c(ids::TableauScores).visible);
+    EXPECT_TRUE(c(id::TableauScores).visible);
 }
 
 TEST_F(ConsoleGoal, AClubOfAPostponedFixtureCannotScore) {
@@ -218,13 +218,13 @@ TEST_F(ConsoleGoal, AClubOfAPostponedFixtureCannotScore) {
     day.fixtures[2].status = FixtureStatus::Postponed;
     season.season().writeMatchDay(day, FigureForm::Number);
     start();
-    EXPECT_TRUE(c(ids::REMIS, 3).visible);
-    EXPECT_FALSE(c(ids::EQUIPE, 5).enabled);
-    EXPECT_FALSE(c(ids::BUT, 6).visible);
-    console.click(ids::LANCEMENT.toString(), 0);
-    console.click(ids::EQUIPE.toString(), 5);
-    EXPECT_EQ(c(ids::BUT, 5).caption, u"0"_s);
-    EXPECT_EQ(row(c(ids::EQUIPE, 5).caption).current.played, 0) << "a postponed match gets no draw";
+    EXPECT_TRUE(c(id::REMIS, 3).visible);
+    EXPECT_FALSE(c(id::EQUIPE, 5).enabled);
+    EXPECT_FALSE(c(id::BUT, 6).visible);
+    console.click(id::LANCEMENT.toString(), 0);
+    console.click(id::EQUIPE.toString(), 5);
+    EXPECT_EQ(c(id::BUT, 5).caption, u"0"_s);
+    EXPECT_EQ(row(c(id::EQUIPE, 5).caption).current.played, 0) << "a postponed match gets no draw";
 }
 
 } // namespace
@@ -290,14 +290,14 @@ TEST(ConsoleGoalSound, EveryGoalIsOnDiskBeforeItsSoundStarts) {
     ListeningServices services(season);
     ConsoleModel console(season.store(), services);
     console.start();
-    console.click(ids::LANCEMENT.toString(), 0);
-    const QString home = console.controls()(ids::EQUIPE, 1).caption;
+    console.click(id::LANCEMENT.toString(), 0);
+    const QString home = console.controls()(id::EQUIPE, 1).caption;
     // Home, away, home: each sound hears the score it announces, in the match day and the table.
     const int places[] = {1, 2, 1};
     const int expected[][2] = {{1, 0}, {1, 1}, {2, 1}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        console.click(ids::EQUIPE.toString(), places[i]);
+        console.click(id::EQUIPE.toString(), places[i]);
         ASSERT_EQ(services.heard.size(), i + 1) << "the shipped season wants the goal sound";
         const auto &[day, table] = services.heard.last();
         EXPECT_EQ(day.fixtures[0].homeGoals, expected[i][0]);
@@ -308,7 +308,7 @@ TEST(ConsoleGoalSound, EveryGoalIsOnDiskBeforeItsSoundStarts) {
                                      [&](const StandingsRow &r) { return r.club == home; });
         ASSERT_NE(it, table.rows.cend());
         EXPECT_EQ(it->goalsFor, expected[i][0]);
-        console.click(ids::annulbuteur.toString(), 0);
+        console.click(id::annulbuteur.toString(), 0);
     }
 }
 

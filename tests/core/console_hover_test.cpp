@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -42,20 +42,20 @@ struct World {
     Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     int rankOf(const QString &club) {
         for (int r = 1; r <= kClubs; ++r)
-            if (c(ids::CLUBS, r).caption == club)
+            if (c(id::CLUBS, r).caption == club)
                 return r;
         ADD_FAILURE() << club.toStdString() << " is not in the table";
         return 1;
     }
     void goal(int place, bool keepOpen = false) {
-        console.click(ids::EQUIPE.toString(), place);
+        console.click(id::EQUIPE.toString(), place);
         if (!keepOpen)
-            console.click(ids::annulbuteur.toString(), 0);
+            console.click(id::annulbuteur.toString(), 0);
     }
     void setFigures(const QString &club, const QString &value) {
         const int r = rankOf(club);
-        for (const ControlId col : {ids::POINTS, ids::JOUES, ids::GAGNES, ids::NULS, ids::PERDUS, ids::POURS,
-                                    ids::CONTRES, ids::DIFFERENCE})
+        for (const ControlId col : {id::POINTS, id::JOUES, id::GAGNES, id::NULS, id::PERDUS, id::POURS,
+                                    id::CONTRES, id::DIFFERENCE})
             c(col, r).caption = value;
     }
     void declare(const QString &name, int index, const QString &caption, bool visible = true) {
@@ -103,7 +103,7 @@ struct World {
                 declare(n, 0, {});
             return;
         }
-        console.click(ids::LANCEMENT.toString(), 0);
+        console.click(id::LANCEMENT.toString(), 0);
         switch (at) {
         case At::Goals:
             goal(11);
@@ -114,7 +114,7 @@ struct World {
             break;
         case At::ScorerChosen:
             goal(11, true);
-            console.click(ids::NOMJOUEUR.toString(), 33);
+            console.click(id::NOMJOUEUR.toString(), 33);
             break;
         case At::NineGoals:
         case At::NineGoalsOpen:
@@ -373,22 +373,22 @@ TEST(ConsoleHover, EveryControlOfTheTableShowsItsText) {
         const int index = row.rankOf.isEmpty() ? row.index : w->rankOf(row.rankOf);
         SCOPED_TRACE(testing::Message()
                      << "state " << int(row.at) << ", " << controlKey(row.control, index).toStdString());
-        w->c(ids::Message).caption = kBefore;
+        w->c(id::Message).caption = kBefore;
         w->console.hover(row.control, index);
-        EXPECT_EQ(w->c(ids::Message).caption, row.expected);
+        EXPECT_EQ(w->c(id::Message).caption, row.expected);
     }
 }
 
 TEST(ConsoleHover, TheLineStaysUntilTheNextListedControlAndTheDayNumberSpeaksOnAClick) {
     World w(At::Idle);
-    w.console.hover(ids::config.toString(), 0);
-    w.console.hover(ids::STATS.toString(), 0);
-    w.console.hover(ids::NUMJOUR.toString(), 0);
-    EXPECT_EQ(w.c(ids::Message).caption, u"Pour configurer les paramètres de Golazium"_s);
-    w.console.hover(ids::Menu.toString(), 0);
-    EXPECT_EQ(w.c(ids::Message).caption, QString());
-    w.console.click(ids::NUMJOUR.toString(), 0);
-    EXPECT_EQ(w.c(ids::Message).caption, u"Journée actuelle"_s);
+    w.console.hover(id::config.toString(), 0);
+    w.console.hover(id::STATS.toString(), 0);
+    w.console.hover(id::NUMJOUR.toString(), 0);
+    EXPECT_EQ(w.c(id::Message).caption, u"Pour configurer les paramètres de Golazium"_s);
+    w.console.hover(id::Menu.toString(), 0);
+    EXPECT_EQ(w.c(id::Message).caption, QString());
+    w.console.click(id::NUMJOUR.toString(), 0);
+    EXPECT_EQ(w.c(id::Message).caption, u"Journée actuelle"_s);
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -45,14 +45,14 @@ public:
         console = std::make_unique<ConsoleModel>(season.store(), services);
         console->start();
         if (launched) {
-            console->click(ids::LANCEMENT.toString(), 0);
-            console->click(ids::RETOURMENU.toString(), 0);
+            console->click(id::LANCEMENT.toString(), 0);
+            console->click(id::RETOURMENU.toString(), 0);
         }
         services.clear();
     }
     void openPanel() {
-        console->click(ids::config.toString(), 0);
-        console->click(ids::INITIALISATION.toString(), 0);
+        console->click(id::config.toString(), 0);
+        console->click(id::INITIALISATION.toString(), 0);
         services.clear();
     }
     Control &c(ControlId name) { return console->controls()(name); }
@@ -95,16 +95,16 @@ TEST(InitPanel, OffersOnlyTheCommandsThatMakeSense) {
         SCOPED_TRACE(testing::Message() << "day " << k.day << (k.launched ? " launched" : ""));
         InitConsole x;
         x.startOn(k.day, k.launched);
-        x.console->click(ids::config.toString(), 0);
+        x.console->click(id::config.toString(), 0);
         x.services.clear();
-        x.console->click(ids::INITIALISATION.toString(), 0);
+        x.console->click(id::INITIALISATION.toString(), 0);
         EXPECT_EQ(x.services.sounds, QStringList{u"CLICK"_s});
-        EXPECT_TRUE(x.c(ids::initge).visible);
-        EXPECT_FALSE(x.c(ids::CONFIGURATION).visible);
-        EXPECT_EQ(x.c(ids::ANULJOURNEE).enabled, k.cancel);
-        EXPECT_EQ(x.c(ids::initgeneral).enabled, k.general);
-        EXPECT_EQ(x.c(ids::initpartielle).enabled, k.partial);
-        EXPECT_EQ(x.c(ids::ANULJOURNEE).caption, u"Annulation de la journée n ° "_s + QString::number(k.day));
+        EXPECT_TRUE(x.c(id::initge).visible);
+        EXPECT_FALSE(x.c(id::CONFIGURATION).visible);
+        EXPECT_EQ(x.c(id::ANULJOURNEE).enabled, k.cancel);
+        EXPECT_EQ(x.c(id::initgeneral).enabled, k.general);
+        EXPECT_EQ(x.c(id::initpartielle).enabled, k.partial);
+        EXPECT_EQ(x.c(id::ANULJOURNEE).caption, u"Annulation de la journée n ° "_s + QString::number(k.day));
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
     openPanel();
     const auto before = files();
     services.answers = {Answer::Cancel};
-    console->click(ids::initgeneral.toString(), 0);
+    console->click(id::initgeneral.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     const auto &m = services.messages[0];
     EXPECT_EQ(m.title, b(49) + kEdition);
@@ -129,7 +129,7 @@ TEST_F(InitPanelTest, GeneralReinitialisationAsksThenRestartsAtOne) {
 
     services.clear();
     services.answers = {Answer::Ok};
-    console->click(ids::initgeneral.toString(), 0);
+    console->click(id::initgeneral.toString(), 0);
     EXPECT_EQ(services.busyDepth, 0);
     EXPECT_TRUE(reopened());
     EXPECT_EQ(season.season().readStandingsDay(), 0);
@@ -148,7 +148,7 @@ TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
         b(9) + u"A quelle journée voulez-vous recommencer les saisies ?"_s;
     // 0, a word, c + 1, and c itself while it is not launched are asked again; empty ends it.
     services.inputAnswers = {u"0"_s, u"six"_s, u"10"_s, u"9"_s, u"-3"_s, u""_s};
-    console->click(ids::initpartielle.toString(), 0);
+    console->click(id::initpartielle.toString(), 0);
     ASSERT_EQ(services.inputs.size(), 6);
     for (const auto &in : services.inputs) {
         EXPECT_EQ(in.title, b(28) + kEdition);
@@ -160,7 +160,7 @@ TEST_F(InitPanelTest, PartialRestartAsksAgainUntilTheAnswerIsADayItCanRestartAt)
 
     services.clear();
     services.inputAnswers = {u"0"_s, u" 6 "_s};
-    console->click(ids::initpartielle.toString(), 0);
+    console->click(id::initpartielle.toString(), 0);
     EXPECT_EQ(services.inputs.size(), 2);
     EXPECT_TRUE(reopened());
     EXPECT_EQ(season.season().readStandingsDay(), 5);
@@ -179,7 +179,7 @@ TEST_F(InitPanelTest, PartialRestartProposesTheLaunchedDayAndTellsARefusal) {
     openPanel();
     const auto before = files();
     services.inputAnswers = {u"6"_s};
-    console->click(ids::initpartielle.toString(), 0);
+    console->click(id::initpartielle.toString(), 0);
     ASSERT_EQ(services.inputs.size(), 1);
     EXPECT_EQ(services.inputs[0].proposed, u"9"_s);
     ASSERT_EQ(services.messages.size(), 1);
@@ -193,7 +193,7 @@ TEST_F(InitPanelTest, CancellationAsksThenErasesTheDayInProgress) {
     startOn(9, true);
     openPanel();
     services.answers = {Answer::Ok};
-    console->click(ids::ANULJOURNEE.toString(), 0);
+    console->click(id::ANULJOURNEE.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
     EXPECT_EQ(services.messages[0].text,
@@ -257,11 +257,11 @@ TEST(InitPanelFailures, ACommandNotMadeLeavesTheConsoleAndItsRunAsTheyWere) {
             r.console = std::make_unique<ConsoleModel>(r.season.store(), r.services);
             r.console->start();
             if (k.launched) {
-                r.console->click(ids::LANCEMENT.toString(), 0);
-                r.console->click(ids::RETOURMENU.toString(), 0);
+                r.console->click(id::LANCEMENT.toString(), 0);
+                r.console->click(id::RETOURMENU.toString(), 0);
             }
-            r.console->click(ids::config.toString(), 0);
-            r.console->click(ids::INITIALISATION.toString(), 0);
+            r.console->click(id::config.toString(), 0);
+            r.console->click(id::INITIALISATION.toString(), 0);
             r.services.clear();
             r.services.answers = k.answers;
             r.services.inputAnswers = k.typed;
@@ -334,7 +334,7 @@ TEST_F(InitPanelTest, CalendarCreationOnlySaysSo) {
     startOn(1, false);
     openPanel();
     const auto before = files();
-    console->click(ids::creagenda.toString(), 0);
+    console->click(id::creagenda.toString(), 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(19) + kEdition);
@@ -346,9 +346,9 @@ TEST_F(InitPanelTest, CalendarCreationOnlySaysSo) {
 TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched) {
     startOn(12, true);
     const auto before = files();
-    console->click(ids::Modif.toString(), 0);
+    console->click(id::Modif.toString(), 0);
     services.clear();
-    console->click(ids::modifcal.toString(), 0);
+    console->click(id::modifcal.toString(), 0);
     EXPECT_TRUE(services.sounds.isEmpty());
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, b(40) + kEdition);
@@ -363,9 +363,9 @@ TEST_F(InitPanelTest, CalendarChangesAreRefusedWhileADayIsLaunched) {
 TEST_F(InitPanelTest, CalendarChangesSaveTheTableWithTheDayFoundAtStartUp) {
     startOn(12, false);
     ASSERT_EQ(season.season().readStandingsDay(), 12); // the start-up's save
-    console->click(ids::Modif.toString(), 0);
+    console->click(id::Modif.toString(), 0);
     services.clear();
-    console->click(ids::modifcal.toString(), 0);
+    console->click(id::modifcal.toString(), 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     const auto nav = console->takeNavigation();
     ASSERT_TRUE(nav);

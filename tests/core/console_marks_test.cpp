@@ -20,7 +20,7 @@
 #include <functional>
 #include <unistd.h>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -120,35 +120,35 @@ public:
     ConsoleState &s() { return console.context().state; }
     Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     void click(const QString &name, int index = 0) { console.click(name, index); }
-    QString club(int place) { return c(ids::EQUIPE, place).caption; }
+    QString club(int place) { return c(id::EQUIPE, place).caption; }
     const TableLine &line(const QString &club) {
         const StandingsTable &t = console.context().table;
         return t.lines[t.indexOf(club)];
     }
     QVector<StandingsRow> current() { return console.context().table.currentRows(); }
     Result result(int k) {
-        return {club(2 * k - 1), club(2 * k), c(ids::BUT, 2 * k - 1).caption.toInt(),
-                c(ids::BUT, 2 * k).caption.toInt()};
+        return {club(2 * k - 1), club(2 * k), c(id::BUT, 2 * k - 1).caption.toInt(),
+                c(id::BUT, 2 * k).caption.toInt()};
     }
 
     void launch() {
-        if (c(ids::REPORTE).visible)
-            click(ids::MODIFIERREPORT.toString());
-        click(ids::LANCEMENT.toString());
+        if (c(id::REPORTE).visible)
+            click(id::MODIFIERREPORT.toString());
+        click(id::LANCEMENT.toString());
     }
     void goal(int place) {
-        click(ids::EQUIPE.toString(), place);
+        click(id::EQUIPE.toString(), place);
         if (console.parts().scorer.isOpen())
-            click(ids::annulbuteur.toString());
+            click(id::annulbuteur.toString());
     }
     void postpone(int k) { test::clickPostponed(console, k); }
     void advance(std::initializer_list<int> fixtures) { test::selectAdvanced(console, fixtures); }
     void quit() {
         services.answers = {Answer::Ok};
-        if (c(ids::TableauScores).visible)
-            click(ids::RETOURMENU.toString());
-        console.hover(ids::QUIT.toString(), 0);
-        click(ids::QUIT.toString());
+        if (c(id::TableauScores).visible)
+            click(id::RETOURMENU.toString());
+        console.hover(id::QUIT.toString(), 0);
+        click(id::QUIT.toString());
         ASSERT_TRUE(console.programEnds());
     }
 
@@ -189,18 +189,18 @@ TEST_F(Marks, APostponementBeforeTheLaunchWaitsInTheListAtNoScore) {
     r.postpone(3);
     EXPECT_EQ(list().entries, (QVector<PostponedEntry>{{kDay, PostponementKind::BeforeLaunch,
                                                         u"CHATEAUROUX"_s, 0, u"LYON"_s, 0}}));
-    EXPECT_EQ(r.c(ids::LISTENMR).caption, u"1 MATCH REPORTE"_s);
-    EXPECT_EQ(r.c(ids::MATCHREPORT).caption, u"LISTE EN ATTENTE"_s);
-    EXPECT_TRUE(r.c(ids::REMIS, 3).visible);
-    EXPECT_FALSE(r.c(ids::AVANCE, 3).enabled);
-    EXPECT_FALSE(r.c(ids::AVAMATCH, 3).enabled);
+    EXPECT_EQ(r.c(id::LISTENMR).caption, u"1 MATCH REPORTE"_s);
+    EXPECT_EQ(r.c(id::MATCHREPORT).caption, u"LISTE EN ATTENTE"_s);
+    EXPECT_TRUE(r.c(id::REMIS, 3).visible);
+    EXPECT_FALSE(r.c(id::AVANCE, 3).enabled);
+    EXPECT_FALSE(r.c(id::AVAMATCH, 3).enabled);
     EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, FixtureStatus::Postponed);
     expectSameTable(season.season().readStandings().rows, expectedTable(start, {}), "CLASSE");
 
     // The launch leaves it out: its clubs get no provisional draw.
     r.launch();
-    EXPECT_FALSE(r.c(ids::EQUIPE, 5).enabled);
-    EXPECT_FALSE(r.c(ids::BUT, 6).visible);
+    EXPECT_FALSE(r.c(id::EQUIPE, 5).enabled);
+    EXPECT_FALSE(r.c(id::BUT, 6).visible);
     EXPECT_EQ(r.line(u"LYON"_s).current, r.line(u"LYON"_s).before);
     EXPECT_EQ(r.line(u"AUXERRE"_s).current.played, r.line(u"AUXERRE"_s).before.played + 1);
 }
@@ -210,13 +210,13 @@ TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable) {
     r.launch();
     for (int place : {5, 5, 6, 1})
         r.goal(place);
-    ASSERT_EQ(r.c(ids::BUTS).caption, u"4"_s);
+    ASSERT_EQ(r.c(id::BUTS).caption, u"4"_s);
     r.postpone(3);
     EXPECT_EQ(list().entries, (QVector<PostponedEntry>{
                                   {kDay, PostponementKind::DuringPlay, u"CHATEAUROUX"_s, 2, u"LYON"_s, 1}}));
     for (const QString &club : {u"CHATEAUROUX"_s, u"LYON"_s})
         EXPECT_EQ(r.line(club).current, r.line(club).before) << "back to its value before the day";
-    EXPECT_EQ(r.c(ids::BUTS).caption, u"1"_s);
+    EXPECT_EQ(r.c(id::BUTS).caption, u"1"_s);
     const MatchDay day = season.season().readMatchDay(kDay);
     EXPECT_EQ(day.fixtures[2].status, FixtureStatus::Postponed);
     EXPECT_EQ(day.fixtures[2].homeGoals, 2);
@@ -228,15 +228,15 @@ TEST_F(Marks, AMatchStoppedDuringPlayKeepsItsScoreAndLeavesTheTable) {
                     "after the postponement");
     // The reasons that only a day not begun can give are gone.
     for (int reason = 1; reason <= kReasons; ++reason)
-        EXPECT_EQ(r.c(ids::resrep, reason).enabled, !(QList<int>{2, 3, 6, 8}.contains(reason))) << reason;
+        EXPECT_EQ(r.c(id::resrep, reason).enabled, !(QList<int>{2, 3, 6, 8}.contains(reason))) << reason;
 
     // Unmarked: the entry leaves the list, the score comes back and counts again, the match is over.
     r.postpone(3);
     EXPECT_TRUE(list().entries.isEmpty());
-    EXPECT_EQ(r.c(ids::BUT, 5).caption, u"2"_s);
-    EXPECT_EQ(r.c(ids::BUT, 6).caption, u"1"_s);
-    EXPECT_EQ(r.c(ids::BUTS).caption, u"4"_s);
-    EXPECT_FALSE(r.c(ids::EQUIPE, 5).enabled) << "no longer entered until the next start";
+    EXPECT_EQ(r.c(id::BUT, 5).caption, u"2"_s);
+    EXPECT_EQ(r.c(id::BUT, 6).caption, u"1"_s);
+    EXPECT_EQ(r.c(id::BUTS).caption, u"4"_s);
+    EXPECT_FALSE(r.c(id::EQUIPE, 5).enabled) << "no longer entered until the next start";
     played.append(r.result(3));
     expectSameTable(season.season().readStandings().rows, expectedTable(start, played), "after the unmark");
     EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[2].status, FixtureStatus::Ordinary);
@@ -249,23 +249,23 @@ TEST_F(Marks, UnmarkedBeforeTheLaunchTheFilesAgreeAtOnce) {
     EXPECT_TRUE(list().entries.isEmpty());
     EXPECT_EQ(season.season().readMatchDay(kDay).fixtures[3].status, FixtureStatus::Ordinary)
         << "the day no longer calls it postponed";
-    EXPECT_TRUE(r.c(ids::EQUIPE, 7).enabled);
-    EXPECT_TRUE(r.c(ids::AVANCE, 4).enabled);
+    EXPECT_TRUE(r.c(id::EQUIPE, 7).enabled);
+    EXPECT_TRUE(r.c(id::AVANCE, 4).enabled);
     EXPECT_EQ(r.s().marks[3].postponementKind, PostponementKind::DuringPlayAfterUnmark);
 }
 
 TEST_F(Marks, TheTwentyFirstPostponementIsWithdrawnAndNoFileChanges) {
     writeList(fullList(20));
     ConsoleRun r(season);
-    r.click(ids::MATCH_REPORTES.toString());
-    EXPECT_EQ(r.c(ids::MATCHREPORT).caption, u"LISTE PLEINE"_s);
+    r.click(id::MATCH_REPORTES.toString());
+    EXPECT_EQ(r.c(id::MATCHREPORT).caption, u"LISTE PLEINE"_s);
     const auto before = everyFile(season);
-    r.click(ids::REPORT.toString(), 2);
-    EXPECT_TRUE(r.c(ids::raisreport).visible) << "the reason panel still shows for that tick";
-    EXPECT_FALSE(r.c(ids::REPORT, 2).checked);
-    EXPECT_FALSE(r.c(ids::REMIS, 2).visible);
-    EXPECT_TRUE(r.c(ids::EQUIPE, 3).enabled) << "the fixture stays as it was";
-    EXPECT_EQ(r.c(ids::LISTENMR).caption, u"PAS DE MATCHS REPORTES"_s);
+    r.click(id::REPORT.toString(), 2);
+    EXPECT_TRUE(r.c(id::raisreport).visible) << "the reason panel still shows for that tick";
+    EXPECT_FALSE(r.c(id::REPORT, 2).checked);
+    EXPECT_FALSE(r.c(id::REMIS, 2).visible);
+    EXPECT_TRUE(r.c(id::EQUIPE, 3).enabled) << "the fixture stays as it was";
+    EXPECT_EQ(r.c(id::LISTENMR).caption, u"PAS DE MATCHS REPORTES"_s);
     EXPECT_TRUE(r.services.messages.isEmpty());
     EXPECT_EQ(everyFile(season), before);
 }
@@ -278,12 +278,12 @@ TEST_F(Marks, CountsOfPostponedFixtures) {
         u"7 MATCHS REPORTES"_s, u"8 MATCHS REPORTES"_s, u"LA JOURNEE EST REPORTEE"_s};
     for (int k = 1; k <= kFixtures; ++k) {
         r.postpone(k);
-        EXPECT_EQ(r.c(ids::LISTENMR).caption, expected[k - 1]);
-        EXPECT_EQ(r.c(ids::LANCEMENT).enabled, k < kFixtures) << k;
-        EXPECT_EQ(r.c(ids::AVANCER).enabled, k < kFixtures) << k;
+        EXPECT_EQ(r.c(id::LISTENMR).caption, expected[k - 1]);
+        EXPECT_EQ(r.c(id::LANCEMENT).enabled, k < kFixtures) << k;
+        EXPECT_EQ(r.c(id::AVANCER).enabled, k < kFixtures) << k;
     }
     EXPECT_EQ(list().entries.size(), kFixtures);
-    r.click(ids::MODIFIERREPORT.toString());
+    r.click(id::MODIFIERREPORT.toString());
     r.quit();
     EXPECT_TRUE(r.services.messages.last().text.contains(u"La journée n ° 5 est reportée."_s));
     ConsoleRun next(season);
@@ -294,18 +294,18 @@ TEST_F(Marks, AReasonOrNoneLeavesNoTrace) {
     for (const QString &close : {u"resrep"_s, u"retsairep"_s}) {
         SCOPED_TRACE(close.toStdString());
         ConsoleRun r(season);
-        r.click(ids::MATCH_REPORTES.toString());
-        r.click(ids::REPORT.toString(), 6);
-        ASSERT_TRUE(r.c(ids::raisreport).visible);
-        EXPECT_EQ(r.c(ids::REPDOM).caption, u"NANTES"_s);
-        EXPECT_EQ(r.c(ids::REPEXT).caption, u"CANNES"_s);
+        r.click(id::MATCH_REPORTES.toString());
+        r.click(id::REPORT.toString(), 6);
+        ASSERT_TRUE(r.c(id::raisreport).visible);
+        EXPECT_EQ(r.c(id::REPDOM).caption, u"NANTES"_s);
+        EXPECT_EQ(r.c(id::REPEXT).caption, u"CANNES"_s);
         const auto before = everyFile(season);
         r.services.clear();
         r.click(close, close == u"resrep"_s ? 8 : 0);
         EXPECT_EQ(everyFile(season), before);
-        EXPECT_FALSE(r.c(ids::raisreport).visible);
-        EXPECT_TRUE(r.c(ids::REPORTE).visible);
-        EXPECT_EQ(r.c(ids::Message).caption, QString());
+        EXPECT_FALSE(r.c(id::raisreport).visible);
+        EXPECT_TRUE(r.c(id::REPORTE).visible);
+        EXPECT_EQ(r.c(id::Message).caption, QString());
         EXPECT_EQ(r.services.sounds, close == u"resrep"_s ? QStringList{} : QStringList{u"CLICK"_s});
         r.postpone(6); // unmarked for the next round
     }
@@ -317,10 +317,10 @@ TEST_F(Marks, TheAdvancedPanelRefusesOnceOtherMatchesHaveBegun) {
     ConsoleRun r(season);
     r.launch();
     r.goal(7);
-    r.click(ids::RETOURMENU.toString());
+    r.click(id::RETOURMENU.toString());
     const auto before = everyFile(season);
     r.services.clear();
-    r.click(ids::AVANCER.toString());
+    r.click(id::AVANCER.toString());
     ASSERT_EQ(r.services.messages.size(), 1);
     const auto &box = r.services.messages[0];
     EXPECT_EQ(box.title, QString(68, u' ') + kTitle);
@@ -331,8 +331,8 @@ TEST_F(Marks, TheAdvancedPanelRefusesOnceOtherMatchesHaveBegun) {
                             QString(68, u' ') + u"2 :            Saisissez les matchs avancés."_s);
     EXPECT_EQ(box.icon, Icon::Question);
     EXPECT_EQ(box.buttons, Buttons::Ok);
-    EXPECT_FALSE(r.c(ids::MATCHS_AVANCER).visible);
-    EXPECT_TRUE(r.c(ids::Menu).visible);
+    EXPECT_FALSE(r.c(id::MATCHS_AVANCER).visible);
+    EXPECT_TRUE(r.c(id::Menu).visible);
     EXPECT_FALSE(r.s().advancedMode);
     EXPECT_EQ(everyFile(season), before);
 }
@@ -340,14 +340,14 @@ TEST_F(Marks, TheAdvancedPanelRefusesOnceOtherMatchesHaveBegun) {
 TEST_F(Marks, TickedDuringTheDayTheOthersWaitWithoutTheirDraw) {
     ConsoleRun r(season);
     r.launch();
-    r.click(ids::RETOURMENU.toString());
-    r.click(ids::AVANCER.toString());
-    r.click(ids::AVANCE.toString(), 4);
-    r.click(ids::resava.toString(), 2);
+    r.click(id::RETOURMENU.toString());
+    r.click(id::AVANCER.toString());
+    r.click(id::AVANCE.toString(), 4);
+    r.click(id::resava.toString(), 2);
     for (int k = 1; k <= kFixtures; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(r.c(ids::EQUIPE, 2 * k).enabled, k == 4);
-        EXPECT_EQ(r.c(ids::PASJOUER, k).visible, k != 4);
+        EXPECT_EQ(r.c(id::EQUIPE, 2 * k).enabled, k == 4);
+        EXPECT_EQ(r.c(id::PASJOUER, k).visible, k != 4);
         const TableLine &home = r.line(r.club(2 * k - 1));
         EXPECT_EQ(home.current.played, home.before.played + (k == 4 ? 1 : 0));
         EXPECT_EQ(home.current.points, home.before.points + (k == 4 ? 1 : 0));
@@ -358,31 +358,31 @@ TEST_F(Marks, TickedDuringTheDayTheOthersWaitWithoutTheirDraw) {
 
 TEST_F(Marks, CountsOfAdvancedFixturesAndTheQuitGuard) {
     ConsoleRun r(season);
-    r.click(ids::AVANCER.toString());
-    EXPECT_EQ(r.c(ids::LISTENMA).caption, u"PAS DE MATCHS AVANCES"_s);
+    r.click(id::AVANCER.toString());
+    EXPECT_EQ(r.c(id::LISTENMA).caption, u"PAS DE MATCHS AVANCES"_s);
     EXPECT_TRUE(r.s().advancedMode);
     const QStringList expected = {u"1 MATCH AVANCE"_s,   u"2 MATCHS AVANCES"_s, u"3 MATCHS AVANCES"_s,
                                   u"4 MATCHS AVANCES"_s, u"5 MATCHS AVANCES"_s, u"6 MATCHS AVANCES"_s,
                                   u"7 MATCHS AVANCES"_s, u"8 MATCHS AVANCES"_s, u"LA JOURNEE EST AVANCEE"_s};
     for (int k = 1; k <= kFixtures; ++k) {
-        r.click(ids::AVANCE.toString(), k);
-        r.click(ids::RETSAIAVA.toString());
-        EXPECT_EQ(r.c(ids::LISTENMA).caption, expected[k - 1]);
+        r.click(id::AVANCE.toString(), k);
+        r.click(id::RETSAIAVA.toString());
+        EXPECT_EQ(r.c(id::LISTENMA).caption, expected[k - 1]);
         EXPECT_EQ(r.s().advancedCount, k);
-        EXPECT_TRUE(r.c(ids::FERMER).visible);
-        EXPECT_FALSE(r.c(ids::QUIT).visible);
+        EXPECT_TRUE(r.c(id::FERMER).visible);
+        EXPECT_FALSE(r.c(id::QUIT).visible);
     }
     // Unticked one by one: the last one gives the ordinary day back.
     for (int k = kFixtures; k >= 1; --k)
-        r.click(ids::AVAMATCH.toString(), k);
-    EXPECT_EQ(r.c(ids::LISTENMA).caption, u"PAS DE MATCHS AVANCES"_s);
-    EXPECT_FALSE(r.c(ids::FERMER).visible);
-    EXPECT_TRUE(r.c(ids::QUIT).visible);
+        r.click(id::AVAMATCH.toString(), k);
+    EXPECT_EQ(r.c(id::LISTENMA).caption, u"PAS DE MATCHS AVANCES"_s);
+    EXPECT_FALSE(r.c(id::FERMER).visible);
+    EXPECT_TRUE(r.c(id::QUIT).visible);
     EXPECT_FALSE(r.s().launched);
-    EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+    EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
     for (int k = 1; k <= kFixtures; ++k) {
-        EXPECT_FALSE(r.c(ids::PASJOUER, k).visible) << k;
-        EXPECT_TRUE(r.c(ids::EQUIPE, 2 * k).enabled) << k;
+        EXPECT_FALSE(r.c(id::PASJOUER, k).visible) << k;
+        EXPECT_TRUE(r.c(id::EQUIPE, 2 * k).enabled) << k;
     }
 }
 
@@ -400,17 +400,17 @@ TEST_F(Marks, OK2RecordsTheSelectionAndShowsTodayInRed) {
         TempSeason fresh = TempSeason::shipped();
         ConsoleRun r(fresh);
         r.services.clock = QDateTime(QDate(1997, 11, 5), QTime(21, 0));
-        r.click(ids::AVANCER.toString());
+        r.click(id::AVANCER.toString());
         for (int f : k.ticked) {
-            r.click(ids::AVANCE.toString(), f);
-            r.click(ids::resava.toString(), 12);
+            r.click(id::AVANCE.toString(), f);
+            r.click(id::resava.toString(), 12);
         }
-        r.click(ids::OK2.toString());
+        r.click(id::OK2.toString());
         EXPECT_EQ(fresh.season().readAdvancedMarks(), k.avance);
-        EXPECT_EQ(r.c(ids::dates).caption, u"05 NOVEMBRE 1997"_s);
-        EXPECT_EQ(r.c(ids::dates).fore, OptRgb(colour::Red));
+        EXPECT_EQ(r.c(id::dates).caption, u"05 NOVEMBRE 1997"_s);
+        EXPECT_EQ(r.c(id::dates).fore, OptRgb(colour::Red));
         EXPECT_EQ(fresh.season().readMatchDay(1).dateLabel, u"2 AOUT 1997"_s) << "the day keeps its own date";
-        EXPECT_TRUE(r.c(ids::Menu).visible);
+        EXPECT_TRUE(r.c(id::Menu).visible);
         EXPECT_EQ(r.s().advancedMode, !k.ticked.isEmpty());
     }
 }
@@ -420,12 +420,12 @@ TEST_F(Marks, AnAdvancedMarkMakesTheDaysPostponementsWaitUnbegun) {
     r.launch();
     r.postpone(6); // NANTES - CANNES stopped at 0-0 during the day: kind 0
     ASSERT_EQ(list().entries.value(0).kind, PostponementKind::DuringPlay);
-    r.click(ids::MODIFIERREPORT.toString());
+    r.click(id::MODIFIERREPORT.toString());
     writeList(list().entries +
               QVector<PostponedEntry>{{3, PostponementKind::DuringPlay, u"LENS"_s, 1, u"METZ"_s, 1}});
-    r.click(ids::AVANCER.toString());
-    ASSERT_TRUE(r.c(ids::MATCHS_AVANCER).visible) << r.services.messageTexts().join(u'|').toStdString();
-    r.click(ids::AVANCE.toString(), 1);
+    r.click(id::AVANCER.toString());
+    ASSERT_TRUE(r.c(id::MATCHS_AVANCER).visible) << r.services.messageTexts().join(u'|').toStdString();
+    r.click(id::AVANCE.toString(), 1);
     EXPECT_EQ(list().entries,
               (QVector<PostponedEntry>{{kDay, PostponementKind::BeforeLaunch, u"NANTES"_s, 0, u"CANNES"_s, 0},
                                        {3, PostponementKind::DuringPlay, u"LENS"_s, 1, u"METZ"_s, 1}}));
@@ -452,25 +452,25 @@ TEST_F(Marks, TheListShowsEachEntryAsItWasPostponed) {
     writeList(entries);
     ConsoleRun r(season);
     const auto before = everyFile(season);
-    r.click(ids::listedesmatchsreportes.toString());
-    EXPECT_TRUE(r.c(ids::LISTE).visible);
-    EXPECT_FALSE(r.c(ids::Menu).visible);
-    EXPECT_EQ(r.c(ids::NOMBREREP).caption, u"5 MATCHS REPORTES"_s);
-    EXPECT_EQ(r.c(ids::totbut).caption, u"3"_s);
+    r.click(id::listedesmatchsreportes.toString());
+    EXPECT_TRUE(r.c(id::LISTE).visible);
+    EXPECT_FALSE(r.c(id::Menu).visible);
+    EXPECT_EQ(r.c(id::NOMBREREP).caption, u"5 MATCHS REPORTES"_s);
+    EXPECT_EQ(r.c(id::totbut).caption, u"3"_s);
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
         const Row &row = rows[k - 1];
-        EXPECT_EQ(r.c(ids::JOUR, k).caption, QString::number(row.entry.matchDay));
-        EXPECT_EQ(r.c(ids::MATCH, k).caption, row.entry.homeClub + u"  -  "_s + row.entry.awayClub);
-        EXPECT_EQ(r.c(ids::joupas, k).visible, row.slash);
-        EXPECT_EQ(r.c(ids::MARQUE, 2 * k - 1).visible, !row.slash);
-        EXPECT_EQ(r.c(ids::MARQUE, 2 * k).caption, QString::number(row.entry.awayGoals));
-        EXPECT_EQ(r.c(ids::ETOILES, k).visible, row.star);
+        EXPECT_EQ(r.c(id::JOUR, k).caption, QString::number(row.entry.matchDay));
+        EXPECT_EQ(r.c(id::MATCH, k).caption, row.entry.homeClub + u"  -  "_s + row.entry.awayClub);
+        EXPECT_EQ(r.c(id::joupas, k).visible, row.slash);
+        EXPECT_EQ(r.c(id::MARQUE, 2 * k - 1).visible, !row.slash);
+        EXPECT_EQ(r.c(id::MARQUE, 2 * k).caption, QString::number(row.entry.awayGoals));
+        EXPECT_EQ(r.c(id::ETOILES, k).visible, row.star);
     }
     for (int k = 6; k <= kListRows; ++k) {
-        EXPECT_FALSE(r.c(ids::JOUR, k).enabled) << k;
-        EXPECT_FALSE(r.c(ids::MARQUE, 2 * k).enabled) << k;
-        EXPECT_TRUE(r.c(ids::MATCH, k).caption.isEmpty()) << k;
+        EXPECT_FALSE(r.c(id::JOUR, k).enabled) << k;
+        EXPECT_FALSE(r.c(id::MARQUE, 2 * k).enabled) << k;
+        EXPECT_TRUE(r.c(id::MATCH, k).caption.isEmpty()) << k;
     }
     EXPECT_EQ(everyFile(season), before) << "looking changes nothing";
 }
@@ -478,33 +478,33 @@ TEST_F(Marks, TheListShowsEachEntryAsItWasPostponed) {
 TEST_F(Marks, TheListCountsOneTwelveAndTwentyAndForgetsItsRows) {
     writeList(fullList(20));
     ConsoleRun r(season);
-    r.click(ids::listedesmatchsreportes.toString());
-    EXPECT_EQ(r.c(ids::NOMBREREP).caption, u"20 MATCHS REPORTES"_s);
+    r.click(id::listedesmatchsreportes.toString());
+    EXPECT_EQ(r.c(id::NOMBREREP).caption, u"20 MATCHS REPORTES"_s);
     for (int k = 1; k <= kListRows; ++k)
-        EXPECT_TRUE(r.c(ids::MATCH, k).enabled) << k;
-    r.click(ids::RETLISTE.toString());
+        EXPECT_TRUE(r.c(id::MATCH, k).enabled) << k;
+    r.click(id::RETLISTE.toString());
     for (const auto &[n, text] :
          {std::pair{19, u"19 MATCHS REPORTES"_s}, std::pair{12, u"12 MATCHS REPORTES"_s},
           std::pair{1, u"1 MATCH REPORTE"_s}}) {
         writeList(fullList(n));
-        r.click(ids::listedesmatchsreportes.toString());
-        EXPECT_EQ(r.c(ids::NOMBREREP).caption, text);
-        EXPECT_TRUE(r.c(ids::MATCH, n + 1).caption.isEmpty()) << n;
-        EXPECT_FALSE(r.c(ids::MATCH, n + 1).enabled) << n;
-        r.click(ids::RETLISTE.toString());
+        r.click(id::listedesmatchsreportes.toString());
+        EXPECT_EQ(r.c(id::NOMBREREP).caption, text);
+        EXPECT_TRUE(r.c(id::MATCH, n + 1).caption.isEmpty()) << n;
+        EXPECT_FALSE(r.c(id::MATCH, n + 1).enabled) << n;
+        r.click(id::RETLISTE.toString());
     }
 }
 
 TEST_F(Marks, AnEmptyListIsToldAndNothingChanges) {
     ConsoleRun r(season);
     const auto before = everyFile(season);
-    r.click(ids::listedesmatchsreportes.toString());
+    r.click(id::listedesmatchsreportes.toString());
     ASSERT_EQ(r.services.messages.size(), 1);
     EXPECT_EQ(r.services.messages[0].title, QString(49, u' ') + kTitle);
     EXPECT_EQ(r.services.messages[0].text, QString(174, u' ') + u"La liste des matchs reportés est vide."_s);
     EXPECT_EQ(r.services.messages[0].icon, Icon::Information);
-    EXPECT_FALSE(r.c(ids::LISTE).visible);
-    EXPECT_TRUE(r.c(ids::Menu).visible);
+    EXPECT_FALSE(r.c(id::LISTE).visible);
+    EXPECT_TRUE(r.c(id::Menu).visible);
     EXPECT_EQ(everyFile(season), before);
 }
 
@@ -518,19 +518,19 @@ TEST_F(Marks, TheListReturnsWhereItWasOpened) {
         ControlId shownAgain;
     };
     const Case cases[] = {
-        {"menu", [](ConsoleRun &) {}, u"MENU"_s, u"Retour au menu"_s, ids::Menu},
-        {"postponed panel", [](ConsoleRun &r) { r.click(ids::MATCH_REPORTES.toString()); }, u"RETOUR"_s,
-         u"Retour saisies reports"_s, ids::REPORTE},
-        {"score board", [](ConsoleRun &r) { r.click(ids::LANCEMENT.toString()); }, u"Retour Saisies Scores"_s,
-         u"Retour Saisies Scores"_s, ids::TableauScores},
+        {"menu", [](ConsoleRun &) {}, u"MENU"_s, u"Retour au menu"_s, id::Menu},
+        {"postponed panel", [](ConsoleRun &r) { r.click(id::MATCH_REPORTES.toString()); }, u"RETOUR"_s,
+         u"Retour saisies reports"_s, id::REPORTE},
+        {"score board", [](ConsoleRun &r) { r.click(id::LANCEMENT.toString()); }, u"Retour Saisies Scores"_s,
+         u"Retour Saisies Scores"_s, id::TableauScores},
         {"score help",
          [](ConsoleRun &r) {
-             r.click(ids::LANCEMENT.toString());
-             r.click(ids::InfosButs.toString());
+             r.click(id::LANCEMENT.toString());
+             r.click(id::InfosButs.toString());
          },
-         u"Retour Infos Scores"_s, u"Retour Infos Scores"_s, ids::TableauScores},
-        {"advanced panel", [](ConsoleRun &r) { r.click(ids::AVANCER.toString()); }, u"MENU"_s,
-         u"Retour au menu"_s, ids::MATCHS_AVANCER},
+         u"Retour Infos Scores"_s, u"Retour Infos Scores"_s, id::TableauScores},
+        {"advanced panel", [](ConsoleRun &r) { r.click(id::AVANCER.toString()); }, u"MENU"_s,
+         u"Retour au menu"_s, id::MATCHS_AVANCER},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.from);
@@ -539,19 +539,19 @@ TEST_F(Marks, TheListReturnsWhereItWasOpened) {
         ConsoleRun r(fresh);
         k.go(r);
         r.click(k.from == std::string("postponed panel") ? u"MATCHREPORT"_s : u"listedesmatchsreportes"_s);
-        ASSERT_TRUE(r.c(ids::LISTE).visible);
+        ASSERT_TRUE(r.c(id::LISTE).visible);
         EXPECT_FALSE(r.c(k.shownAgain).visible);
-        EXPECT_EQ(r.c(ids::RETLISTE).caption, k.label);
-        EXPECT_EQ(r.console.hoverText(ids::RETLISTE.toString(), 0), k.help);
-        EXPECT_EQ(r.console.hoverText(ids::listedesmatchsreportes.toString(), 0),
+        EXPECT_EQ(r.c(id::RETLISTE).caption, k.label);
+        EXPECT_EQ(r.console.hoverText(id::RETLISTE.toString(), 0), k.help);
+        EXPECT_EQ(r.console.hoverText(id::listedesmatchsreportes.toString(), 0),
                   u"La liste des matchs reportés est affichée"_s);
         r.services.clear();
-        r.click(ids::listedesmatchsreportes.toString());
+        r.click(id::listedesmatchsreportes.toString());
         EXPECT_TRUE(r.services.sounds.isEmpty()) << "already shown: nothing";
-        r.click(ids::RETLISTE.toString());
-        EXPECT_FALSE(r.c(ids::LISTE).visible);
+        r.click(id::RETLISTE.toString());
+        EXPECT_FALSE(r.c(id::LISTE).visible);
         EXPECT_TRUE(r.c(k.shownAgain).visible);
-        EXPECT_EQ(r.console.hoverText(ids::listedesmatchsreportes.toString(), 0),
+        EXPECT_EQ(r.console.hoverText(id::listedesmatchsreportes.toString(), 0),
                   u"Liste des matchs reportés"_s);
     }
 }
@@ -577,11 +577,11 @@ TEST_F(Marks, TheUpdateRefusesWithoutAPlayableMatch) {
         SCOPED_TRACE(k.what);
         writeList(k.entries);
         ConsoleRun r(season);
-        r.click(ids::Modif.toString());
-        r.c(ids::REPLISTE).enabled = true; // disabled at start with an empty list
+        r.click(id::Modif.toString());
+        r.c(id::REPLISTE).enabled = true; // disabled at start with an empty list
         const auto before = everyFile(season);
         r.services.clear();
-        r.click(ids::REPLISTE.toString());
+        r.click(id::REPLISTE.toString());
         ASSERT_EQ(r.services.messages.size(), 1);
         EXPECT_EQ(r.services.messages[0].title, QString(k.blanks, u' ') + kTitle);
         EXPECT_EQ(r.services.messages[0].text, k.text);
@@ -594,9 +594,9 @@ TEST_F(Marks, TheUpdateRefusesWithoutAPlayableMatch) {
 TEST_F(Marks, AnUpdateBeforeTheLaunchStoresTheLastClosedDayWithoutAsking) {
     writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
-    ASSERT_TRUE(r.c(ids::REPLISTE).enabled);
-    r.click(ids::Modif.toString());
-    r.click(ids::REPLISTE.toString());
+    ASSERT_TRUE(r.c(id::REPLISTE).enabled);
+    r.click(id::Modif.toString());
+    r.click(id::REPLISTE.toString());
     const StoredTable classe = season.season().readStandings();
     EXPECT_EQ(classe.matchDay, kDay - 1);
     expectSameTable(classe.rows, expectedTable(start, {}), "CLASSE");
@@ -627,14 +627,14 @@ TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees) {
     r.goal(4);
     r.goal(4);
     r.postpone(7); // RENNES - BASTIA, 0-0, kind 0
-    r.click(ids::MODIFIERREPORT.toString());
-    r.click(ids::Modif.toString());
+    r.click(id::MODIFIERREPORT.toString());
+    r.click(id::Modif.toString());
 
     // Cancel (also what Return gives): nothing changes.
     const auto before = everyFile(season);
     r.services.clear();
     r.services.answers = {Answer::Cancel};
-    r.click(ids::REPLISTE.toString());
+    r.click(id::REPLISTE.toString());
     ASSERT_EQ(r.services.messages.size(), 1);
     EXPECT_EQ(r.services.messages[0].title, QString(68, u' ') + kTitle);
     EXPECT_EQ(r.services.messages[0].text, eraseQuestion(u"5"_s));
@@ -644,7 +644,7 @@ TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees) {
     EXPECT_FALSE(r.console.takeNavigation().has_value());
 
     r.services.answers = {Answer::Ok};
-    r.click(ids::REPLISTE.toString());
+    r.click(id::REPLISTE.toString());
     const MatchDay day = season.season().readMatchDay(kDay);
     EXPECT_FALSE(day.table.has_value());
     EXPECT_EQ(day.dateLabel, u"23 AOUT 1997"_s);
@@ -663,8 +663,8 @@ TEST_F(Marks, ABegunDayIsErasedFirstOnlyWhenTheUserAgrees) {
 
     ConsoleRun next(season);
     EXPECT_EQ(next.s().dayNumber, kDay);
-    EXPECT_EQ(next.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
-    EXPECT_FALSE(next.c(ids::REPORT, 7).checked);
+    EXPECT_EQ(next.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+    EXPECT_FALSE(next.c(id::REPORT, 7).checked);
 }
 
 TEST(MarksUpdate, TheQuestionLaysOutTwoDigitDaysWithOneBlankLess) {
@@ -676,12 +676,12 @@ TEST(MarksUpdate, TheQuestionLaysOutTwoDigitDaysWithOneBlankLess) {
     FakeServices services;
     ConsoleModel console(season.store(), services);
     console.start();
-    console.click(ids::LANCEMENT.toString(), 0);
-    console.click(ids::RETOURMENU.toString(), 0);
-    console.click(ids::Modif.toString(), 0);
+    console.click(id::LANCEMENT.toString(), 0);
+    console.click(id::RETOURMENU.toString(), 0);
+    console.click(id::Modif.toString(), 0);
     services.clear();
     services.answers = {Answer::Cancel};
-    console.click(ids::REPLISTE.toString(), 0);
+    console.click(id::REPLISTE.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, QString(67, u' ') + kTitle);
     EXPECT_EQ(services.messages[0].text, eraseQuestion(u"12"_s));
@@ -691,17 +691,17 @@ TEST_F(Marks, AnAdvancedSelectionNotLaunchedIsErasedToo) {
     writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.advance({2, 5});
-    ASSERT_EQ(r.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
-    r.click(ids::Modif.toString());
+    ASSERT_EQ(r.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+    r.click(id::Modif.toString());
     r.services.clear();
     r.services.answers = {Answer::Ok};
-    r.click(ids::REPLISTE.toString());
+    r.click(id::REPLISTE.toString());
     ASSERT_EQ(r.services.messages.size(), 1);
     EXPECT_EQ(r.services.messages[0].text, eraseQuestion(u"5"_s));
     EXPECT_EQ(season.season().readAdvancedMarks(), AdvancedMarks{});
     ConsoleRun next(season);
     EXPECT_FALSE(next.s().openedOnAdvanced);
-    EXPECT_TRUE(next.c(ids::EQUIPE, 3).enabled);
+    EXPECT_TRUE(next.c(id::EQUIPE, 3).enabled);
 }
 
 // ---- help lines of the panels ----
@@ -710,9 +710,9 @@ TEST_F(Marks, HelpLinesOfThePanels) {
     writeList({{2, PostponementKind::DuringPlay, u"NANTES"_s, 1, u"CANNES"_s, 1}});
     ConsoleRun r(season);
     r.postpone(3);
-    r.click(ids::MODIFIERREPORT.toString());
-    r.click(ids::AVANCER.toString());
-    r.click(ids::AVANCE.toString(), 6);
+    r.click(id::MODIFIERREPORT.toString());
+    r.click(id::AVANCER.toString());
+    r.click(id::AVANCE.toString(), 6);
     const struct {
         QString control;
         int index;
@@ -738,22 +738,22 @@ TEST_F(Marks, HelpLinesOfThePanels) {
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control.toStdString());
-        r.c(ids::Message).caption = u"avant"_s;
+        r.c(id::Message).caption = u"avant"_s;
         r.console.hover(row.control, row.index);
-        EXPECT_EQ(r.c(ids::Message).caption, row.text);
+        EXPECT_EQ(r.c(id::Message).caption, row.text);
     }
     // The rows of a panel leave the help line and name their clubs instead.
-    r.click(ids::RETSAIAVA.toString());
-    r.c(ids::Message).caption = u"avant"_s;
-    r.console.hover(ids::AVAMATCH.toString(), 8);
-    EXPECT_EQ(r.c(ids::Message).caption, u"avant"_s);
-    EXPECT_EQ(r.c(ids::AVADOM2).caption, u"STRASBOURG"_s);
-    EXPECT_EQ(r.c(ids::AVAEXT2).caption, u"METZ"_s);
-    r.console.hover(ids::REPORT.toString(), 9);
-    EXPECT_EQ(r.c(ids::REPDOM2).caption, u"PARIS"_s);
-    EXPECT_EQ(r.c(ids::REPEXT2).caption, u"LE HAVRE"_s);
-    r.console.hover(ids::REPDOM2.toString(), 0);
-    EXPECT_EQ(r.c(ids::Message).caption, u"Consulter les matchs reportés de PARIS"_s);
+    r.click(id::RETSAIAVA.toString());
+    r.c(id::Message).caption = u"avant"_s;
+    r.console.hover(id::AVAMATCH.toString(), 8);
+    EXPECT_EQ(r.c(id::Message).caption, u"avant"_s);
+    EXPECT_EQ(r.c(id::AVADOM2).caption, u"STRASBOURG"_s);
+    EXPECT_EQ(r.c(id::AVAEXT2).caption, u"METZ"_s);
+    r.console.hover(id::REPORT.toString(), 9);
+    EXPECT_EQ(r.c(id::REPDOM2).caption, u"PARIS"_s);
+    EXPECT_EQ(r.c(id::REPEXT2).caption, u"LE HAVRE"_s);
+    r.console.hover(id::REPDOM2.toString(), 0);
+    EXPECT_EQ(r.c(id::Message).caption, u"Consulter les matchs reportés de PARIS"_s);
 }
 
 // ---- across runs ----
@@ -766,9 +766,9 @@ TEST_F(Marks, AdvancedMatchesAcrossThreeRuns) {
     {
         ConsoleRun r(season);
         r.advance({2, 5});
-        EXPECT_TRUE(r.c(ids::FERMER).visible);
+        EXPECT_TRUE(r.c(id::FERMER).visible);
         r.launch();
-        EXPECT_FALSE(r.c(ids::EQUIPE, 1).enabled);
+        EXPECT_FALSE(r.c(id::EQUIPE, 1).enabled);
         for (int place : {3, 3, 4, 10})
             r.goal(place);
         advanced = {r.result(2), r.result(5)};
@@ -776,8 +776,8 @@ TEST_F(Marks, AdvancedMatchesAcrossThreeRuns) {
         expectSameTable(r.current(), expectedTable(start, advanced), "run 1, on screen");
         expectSameTable(season.season().readStandings().rows, expectedTable(start, advanced),
                         "run 1, CLASSE");
-        r.click(ids::RETOURMENU.toString());
-        EXPECT_FALSE(r.c(ids::FERMER).visible) << "the quit is open once the selection is launched";
+        r.click(id::RETOURMENU.toString());
+        EXPECT_FALSE(r.c(id::FERMER).visible) << "the quit is open once the selection is launched";
         r.quit();
         EXPECT_TRUE(
             r.services.messages.last().text.contains(u"Les matchs avancés en cours de la journée n ° 5"_s));
@@ -786,18 +786,18 @@ TEST_F(Marks, AdvancedMatchesAcrossThreeRuns) {
     {
         ConsoleRun r(season);
         ASSERT_EQ(r.s().dayNumber, kDay);
-        EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
+        EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
         for (int k : {2, 5}) {
             EXPECT_EQ(r.s().marks[k - 1].advancedLocked, 1) << k;
-            EXPECT_FALSE(r.c(ids::EQUIPE, 2 * k).enabled) << k;
-            EXPECT_FALSE(r.c(ids::REPORT, k).enabled) << k;
+            EXPECT_FALSE(r.c(id::EQUIPE, 2 * k).enabled) << k;
+            EXPECT_FALSE(r.c(id::REPORT, k).enabled) << k;
             for (const QString &club : {r.club(2 * k - 1), r.club(2 * k)})
                 EXPECT_EQ(r.line(club).before, r.line(club).current)
                     << "the result belongs to the before values";
         }
-        EXPECT_EQ(r.c(ids::BUT, 3).caption, u"2"_s);
-        EXPECT_EQ(r.c(ids::BUT, 10).caption, u"1"_s);
-        EXPECT_EQ(r.c(ids::BUTS).caption, u"4"_s);
+        EXPECT_EQ(r.c(id::BUT, 3).caption, u"2"_s);
+        EXPECT_EQ(r.c(id::BUT, 10).caption, u"1"_s);
+        EXPECT_EQ(r.c(id::BUTS).caption, u"4"_s);
         expectSameTable(r.current(), expectedTable(start, advanced), "run 2, at start");
 
         r.launch();
@@ -835,11 +835,11 @@ TEST_F(Marks, KilledRightAfterAPostponementBeforeTheLaunch) {
     }
     ConsoleRun next(season);
     EXPECT_EQ(next.s().dayNumber, kDay);
-    EXPECT_TRUE(next.c(ids::REPORT, 3).checked);
-    EXPECT_TRUE(next.c(ids::REMIS, 3).visible);
-    EXPECT_FALSE(next.c(ids::AVANCE, 3).enabled);
+    EXPECT_TRUE(next.c(id::REPORT, 3).checked);
+    EXPECT_TRUE(next.c(id::REMIS, 3).visible);
+    EXPECT_FALSE(next.c(id::AVANCE, 3).enabled);
     EXPECT_EQ(list().entries.size(), 1);
-    EXPECT_EQ(next.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+    EXPECT_EQ(next.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
     next.launch();
     expectSameTable(
         next.current(),
@@ -881,19 +881,19 @@ TEST_F(Marks, KilledRightAfterOK2TheSelectionWaitsForItsLaunch) {
     for (int k = 1; k <= kFixtures; ++k) {
         SCOPED_TRACE(k);
         const bool selected = k == 2 || k == 5;
-        EXPECT_EQ(next.c(ids::AVANCE, k).checked, selected);
-        EXPECT_TRUE(next.c(ids::AVANCE, k).enabled) << "not locked: never played";
+        EXPECT_EQ(next.c(id::AVANCE, k).checked, selected);
+        EXPECT_TRUE(next.c(id::AVANCE, k).enabled) << "not locked: never played";
         EXPECT_EQ(next.s().marks[k - 1].advancedLocked, 0);
-        EXPECT_EQ(next.c(ids::PASJOUER, k).visible, !selected);
+        EXPECT_EQ(next.c(id::PASJOUER, k).visible, !selected);
     }
-    EXPECT_TRUE(next.c(ids::FERMER).visible);
-    EXPECT_EQ(next.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+    EXPECT_TRUE(next.c(id::FERMER).visible);
+    EXPECT_EQ(next.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
     expectSameTable(next.current(), expectedTable(start, {}), "nothing played");
     EXPECT_EQ(next.s().storedDayNumber, kDay - 1);
 
     next.launch();
-    EXPECT_TRUE(next.c(ids::EQUIPE, 3).enabled);
-    EXPECT_FALSE(next.c(ids::EQUIPE, 1).enabled);
+    EXPECT_TRUE(next.c(id::EQUIPE, 3).enabled);
+    EXPECT_FALSE(next.c(id::EQUIPE, 1).enabled);
     next.goal(9);
     expectSameTable(
         next.current(),
@@ -909,16 +909,16 @@ TEST_F(Marks, KilledRightAfterTheLastAdvancedMatchWasUnticked) {
         r.advance({2});
         r.launch();
         r.goal(3);
-        r.click(ids::RETOURMENU.toString());
-        r.click(ids::AVANCER.toString());
-        r.click(ids::AVANCE.toString(), 2);
+        r.click(id::RETOURMENU.toString());
+        r.click(id::AVANCER.toString());
+        r.click(id::AVANCE.toString(), 2);
         ASSERT_FALSE(r.s().launched);
     }
     ConsoleRun next(season);
     EXPECT_EQ(next.s().dayNumber, kDay);
     EXPECT_TRUE(next.services.messages.isEmpty()) << "nothing played to tell about";
     EXPECT_EQ(next.s().marks[1].advancedLocked, 0) << "not locked as played";
-    EXPECT_EQ(next.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+    EXPECT_EQ(next.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
     expectSameTable(next.current(), expectedTable(start, {}), "nothing played");
 }
 
@@ -993,21 +993,21 @@ void PrintTo(const MarkRoad &road, std::ostream *os) {
 }
 
 void tickAdvanced(ConsoleRun &r, int k) {
-    r.click(ids::AVANCE.toString(), k);
-    if (r.c(ids::raisavance).visible)
-        r.click(ids::resava.toString(), 12);
+    r.click(id::AVANCE.toString(), k);
+    if (r.c(id::raisavance).visible)
+        r.click(id::resava.toString(), 12);
 }
 
 const MarkRoad kMarkRoads[] = {
-    {"postponed_before_the_launch", [](ConsoleRun &r) { r.click(ids::MATCH_REPORTES.toString()); },
+    {"postponed_before_the_launch", [](ConsoleRun &r) { r.click(id::MATCH_REPORTES.toString()); },
      [](ConsoleRun &r) { r.postpone(3); }},
     {"postponed_during_the_day",
      [](ConsoleRun &r) {
          r.launch();
          for (int place : {5, 5, 6, 1})
              r.goal(place);
-         r.click(ids::RETOURMENU.toString());
-         r.click(ids::MATCH_REPORTES.toString());
+         r.click(id::RETOURMENU.toString());
+         r.click(id::MATCH_REPORTES.toString());
      },
      [](ConsoleRun &r) { r.postpone(3); }},
     {"unmarked_before_the_launch", [](ConsoleRun &r) { r.postpone(4); },
@@ -1025,16 +1025,16 @@ const MarkRoad kMarkRoads[] = {
      [](ConsoleRun &r) {
          r.launch();
          r.postpone(6);
-         r.click(ids::MODIFIERREPORT.toString());
-         r.click(ids::AVANCER.toString());
+         r.click(id::MODIFIERREPORT.toString());
+         r.click(id::AVANCER.toString());
      },
      [](ConsoleRun &r) { tickAdvanced(r, 1); }},
     {"advanced_selection_validated",
      [](ConsoleRun &r) {
-         r.click(ids::AVANCER.toString());
+         r.click(id::AVANCER.toString());
          tickAdvanced(r, 2);
      },
-     [](ConsoleRun &r) { r.click(ids::OK2.toString()); }},
+     [](ConsoleRun &r) { r.click(id::OK2.toString()); }},
 };
 
 class MarkChanges : public Marks, public ::testing::WithParamInterface<MarkRoad> {
@@ -1158,16 +1158,16 @@ TEST_F(Marks, AnEmptyAdvancedSelectionRecordsNothing) {
     const Case cases[] = {
         {"nothing ticked",
          [](ConsoleRun &r) {
-             r.click(ids::AVANCER.toString());
-             r.click(ids::OK2.toString());
+             r.click(id::AVANCER.toString());
+             r.click(id::OK2.toString());
          }},
         {"ticked, validated, unticked",
          [](ConsoleRun &r) {
              r.advance({2});
              ASSERT_EQ(r.season.season().readAdvancedMarks().matchDay, kDay);
-             r.click(ids::AVANCER.toString());
-             r.click(ids::AVANCE.toString(), 2);
-             r.click(ids::OK2.toString());
+             r.click(id::AVANCER.toString());
+             r.click(id::AVANCE.toString(), 2);
+             r.click(id::OK2.toString());
          }},
     };
     for (const Case &k : cases) {
@@ -1178,7 +1178,7 @@ TEST_F(Marks, AnEmptyAdvancedSelectionRecordsNothing) {
             ConsoleRun r(copy);
             k.select(r);
             EXPECT_EQ(copy.season().readAdvancedMarks(), AdvancedMarks{});
-            EXPECT_TRUE(r.c(ids::QUIT).visible);
+            EXPECT_TRUE(r.c(id::QUIT).visible);
             r.quit();
         }
         EXPECT_EQ(copy.season().readStandingsDay(), kDay - 1);
@@ -1186,7 +1186,7 @@ TEST_F(Marks, AnEmptyAdvancedSelectionRecordsNothing) {
             ConsoleRun r(copy);
             EXPECT_EQ(r.s().dayNumber, kDay);
             EXPECT_FALSE(r.s().openedOnAdvanced);
-            EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+            EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
             r.quit();
         }
         EXPECT_EQ(copy.season().readStandingsDay(), kDay - 1) << "a day never played";
@@ -1220,11 +1220,11 @@ TEST_F(Marks, AnAdvancedMatchAndEightPostponedCloseTheDayInTheSameRun) {
             ASSERT_EQ(r.s().marks[1].advancedLocked, 1);
             for (int k : {1, 3, 4, 5, 6, 7, 8, 9})
                 r.postpone(k);
-            r.click(ids::MODIFIERREPORT.toString());
-            EXPECT_EQ(r.c(ids::LISTENMR).caption, u"8 MATCHS REPORTES"_s);
-            EXPECT_FALSE(r.c(ids::LANCEMENT).enabled) << "nothing to launch";
-            r.console.hover(ids::QUIT.toString(), 0);
-            EXPECT_EQ(r.c(ids::Message).caption, u"Golazium lancera la journée n ° 6"_s);
+            r.click(id::MODIFIERREPORT.toString());
+            EXPECT_EQ(r.c(id::LISTENMR).caption, u"8 MATCHS REPORTES"_s);
+            EXPECT_FALSE(r.c(id::LANCEMENT).enabled) << "nothing to launch";
+            r.console.hover(id::QUIT.toString(), 0);
+            EXPECT_EQ(r.c(id::Message).caption, u"Golazium lancera la journée n ° 6"_s);
             if (end == End::Quit) {
                 r.quit();
                 EXPECT_EQ(r.services.messages.last().text,
@@ -1284,13 +1284,13 @@ TEST(MarksDamage, TheConsoleOpensMarksWhatItCanAndNamesTheFileOnce) {
         EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
         EXPECT_EQ(console.context().state.dayNumber, kDay);
         if (QByteArray(k.file) == "AVANCE" && k.bytes.startsWith("5")) {
-            EXPECT_TRUE(console.controls()(ids::AVANCE, 2).checked) << "the fixtures that exist are marked";
-            EXPECT_FALSE(console.controls()(ids::AVANCE, 9).checked);
+            EXPECT_TRUE(console.controls()(id::AVANCE, 2).checked) << "the fixtures that exist are marked";
+            EXPECT_FALSE(console.controls()(id::AVANCE, 9).checked);
         }
         if (QByteArray(k.file) == "REPORT") {
             services.clear();
-            console.click(ids::listedesmatchsreportes.toString(), 0);
-            EXPECT_EQ(console.controls()(ids::NOMBREREP).caption, u"1 MATCH REPORTE"_s);
+            console.click(id::listedesmatchsreportes.toString(), 0);
+            EXPECT_EQ(console.controls()(id::NOMBREREP).caption, u"1 MATCH REPORTE"_s);
             EXPECT_TRUE(services.messages.isEmpty()) << "told once";
         }
     }
@@ -1304,9 +1304,9 @@ TEST_F(Marks, AnErasedDayWithoutAStoredTableBeforeItKeepsEveryClub) {
     ConsoleRun r(season);
     r.launch();
     r.goal(1);
-    r.click(ids::RETOURMENU.toString());
+    r.click(id::RETOURMENU.toString());
     r.services.answers = {Answer::Ok};
-    r.click(ids::REPLISTE.toString());
+    r.click(id::REPLISTE.toString());
     const StoredTable classe = season.season().readStandings();
     EXPECT_EQ(classe.matchDay, kDay - 1);
     expectSameTable(classe.rows, expectedTable(start, {}), "the values before the day");

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -24,8 +24,8 @@ using test::FakeServices;
 using test::TempSeason;
 
 const QString kNotice = u"Travaux en cours : Ce module serra disponible dans une prochaine version."_s;
-constexpr ControlId kMenuPanels[] = {ids::Menu,          ids::STATS,  ids::AIDES, ids::LISEZMOI,
-                                     ids::CONFIGURATION, ids::initge, ids::DIV,   ids::modifications};
+constexpr ControlId kMenuPanels[] = {id::Menu,          id::STATS,  id::AIDES, id::LISEZMOI,
+                                     id::CONFIGURATION, id::initge, id::DIV,   id::modifications};
 
 class ConsoleMenus : public ::testing::Test {
 protected:
@@ -73,62 +73,62 @@ protected:
 
 TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
     const QList<std::pair<ControlId, QString>> captions = {
-        {ids::SSMenus, u"MENU"_s},
-        {ids::AVANCER, u"Matchs avancés de la journée n° 1"_s},
-        {ids::MATCH_REPORTES, u"Matchs reportés de la journée n° 1"_s},
-        {ids::LANCEMENT, u"Lancement de la journée n° 1"_s},
-        {ids::INCIDENCES, u"Coupes d'europe"_s},
-        {ids::Modif, u"Modifications"_s},
-        {ids::Statistiques, u"Statistiques"_s},
-        {ids::config, u"Configuration"_s},
-        {ids::class_, u"Les Classements"_s},
-        {ids::LesButeurs, u"Les buteurs"_s},
-        {ids::Series, u"Les Séries"_s},
-        {ids::Records, u"Les Records"_s},
-        {ids::Palmares, u"Les Palmarès"_s},
-        {ids::dernieresSaisons, u"Les 10 dernières saisons"_s},
-        {ids::StatsFavori, u"Stats sur votre Favori"_s},
-        {ids::EstimationLotoSportif, u"Estimation Loto Foot"_s},
-        {ids::EstimationChampionnat, u"Estimation du championnat"_s},
-        {ids::reussites, u"Les Pourcentages de réussites"_s},
-        {ids::bilans, u"Les bilans provisoires"_s},
-        {ids::indices, u"Les indices"_s},
-        {ids::AIDESsurGOLAZIUM, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
-        {ids::Pourquoi, u"Pour qui et pourquoi GOLAZIUM ?"_s},
-        {ids::Utilisation, u"Utilisation en Temps réel"_s},
-        {ids::RadioTelevision, u"Radio / télévision"_s},
-        {ids::indexAides, u"Sommaire / Index / Aide sur ..."_s},
-        {ids::ChargeLisezMoi, u"Lisez-moi"_s},
-        {ids::Couleurs, u"Couleurs"_s},
-        {ids::Sauvegardes, u"Sauvegardes / Chargements"_s},
-        {ids::Demarrage, u"Démarrage / Mot de passe"_s},
-        {ids::BasesDeDonnees, u"Bases de données / Quorvel / Archives"_s},
-        {ids::INITIALISATION, u"Initialisation"_s},
-        {ids::ChoixDuChampionnat, u"Choix du championnat / Votre favori"_s},
-        {ids::Masque, u"Masque de recherche"_s},
-        {ids::AutresChampionnats, u"Création d'autres championnats"_s},
-        {ids::creagenda, u"Création du calendrier"_s},
-        {ids::initgeneral, u"Initialisation générale"_s},
-        {ids::initpartielle, u"Initialisation partielle"_s},
-        {ids::ANULJOURNEE, u"Annulation de la journée n ° 1"_s}, // completed by the start-up
-        {ids::BUTWAVSON, u"Son a chaque but"_s},
-        {ids::Corbeille, u"Corbeille"_s},
-        {ids::ResolAffichage, u"Résolution de l'affichage"_s},
-        {ids::RES800x600, u"800 X 600"_s},
-        {ids::RES1024x768, u"1024 X 768"_s},
-        {ids::Propositions, u"Propositions de modifications / Ajouts / Retraits"_s},
-        {ids::Decouvertes, u"Découvertes d'érreurs / Bugs / Plantages"_s},
-        {ids::Demande, u"Demande d'informations suplémentaires"_s},
-        {ids::SourcesDeDonnees, u"Sources de données / Lirandel / Pavorine"_s},
-        {ids::JournalDesSaisies, u"Journal des saisies"_s},
-        {ids::saisieserrones, u"Modifications des scores"_s},
-        {ids::ModifsButeurs, u"Modifications des buteurs"_s},
-        {ids::modifcal, u"Modifications du calendrier"_s},
-        {ids::REPLISTE, u"Mise à jour de matchs reportés"_s},
-        {ids::Litiges, u"Litiges / Sanctions / Tapis vert"_s},
-        {ids::TransfersJokersArrets, u"Transfers / Jokers / Arrêts"_s},
-        {ids::Creation, u"Création / Modification bases de données"_s},
-        {ids::Message, u"M E S S A G E S"_s},
+        {id::SSMenus, u"MENU"_s},
+        {id::AVANCER, u"Matchs avancés de la journée n° 1"_s},
+        {id::MATCH_REPORTES, u"Matchs reportés de la journée n° 1"_s},
+        {id::LANCEMENT, u"Lancement de la journée n° 1"_s},
+        {id::INCIDENCES, u"Coupes d'europe"_s},
+        {id::Modif, u"Modifications"_s},
+        {id::Statistiques, u"Statistiques"_s},
+        {id::config, u"Configuration"_s},
+        {id::class_, u"Les Classements"_s},
+        {id::LesButeurs, u"Les buteurs"_s},
+        {id::Series, u"Les Séries"_s},
+        {id::Records, u"Les Records"_s},
+        {id::Palmares, u"Les Palmarès"_s},
+        {id::dernieresSaisons, u"Les 10 dernières saisons"_s},
+        {id::StatsFavori, u"Stats sur votre Favori"_s},
+        {id::EstimationLotoSportif, u"Estimation Loto Foot"_s},
+        {id::EstimationChampionnat, u"Estimation du championnat"_s},
+        {id::reussites, u"Les Pourcentages de réussites"_s},
+        {id::bilans, u"Les bilans provisoires"_s},
+        {id::indices, u"Les indices"_s},
+        {id::AIDESsurGOLAZIUM, u"GOLAZIUM / QUORVEL / TRIMANDE"_s},
+        {id::Pourquoi, u"Pour qui et pourquoi GOLAZIUM ?"_s},
+        {id::Utilisation, u"Utilisation en Temps réel"_s},
+        {id::RadioTelevision, u"Radio / télévision"_s},
+        {id::indexAides, u"Sommaire / Index / Aide sur ..."_s},
+        {id::ChargeLisezMoi, u"Lisez-moi"_s},
+        {id::Couleurs, u"Couleurs"_s},
+        {id::Sauvegardes, u"Sauvegardes / Chargements"_s},
+        {id::Demarrage, u"Démarrage / Mot de passe"_s},
+        {id::BasesDeDonnees, u"Bases de données / Quorvel / Archives"_s},
+        {id::INITIALISATION, u"Initialisation"_s},
+        {id::ChoixDuChampionnat, u"Choix du championnat / Votre favori"_s},
+        {id::Masque, u"Masque de recherche"_s},
+        {id::AutresChampionnats, u"Création d'autres championnats"_s},
+        {id::creagenda, u"Création du calendrier"_s},
+        {id::initgeneral, u"Initialisation générale"_s},
+        {id::initpartielle, u"Initialisation partielle"_s},
+        {id::ANULJOURNEE, u"Annulation de la journée n ° 1"_s}, // completed by the start-up
+        {id::BUTWAVSON, u"Son a chaque but"_s},
+        {id::Corbeille, u"Corbeille"_s},
+        {id::ResolAffichage, u"Résolution de l'affichage"_s},
+        {id::RES800x600, u"800 X 600"_s},
+        {id::RES1024x768, u"1024 X 768"_s},
+        {id::Propositions, u"Propositions de modifications / Ajouts / Retraits"_s},
+        {id::Decouvertes, u"Découvertes d'érreurs / Bugs / Plantages"_s},
+        {id::Demande, u"Demande d'informations suplémentaires"_s},
+        {id::SourcesDeDonnees, u"Sources de données / Lirandel / Pavorine"_s},
+        {id::JournalDesSaisies, u"Journal des saisies"_s},
+        {id::saisieserrones, u"Modifications des scores"_s},
+        {id::ModifsButeurs, u"Modifications des buteurs"_s},
+        {id::modifcal, u"Modifications du calendrier"_s},
+        {id::REPLISTE, u"Mise à jour de matchs reportés"_s},
+        {id::Litiges, u"Litiges / Sanctions / Tapis vert"_s},
+        {id::TransfersJokersArrets, u"Transfers / Jokers / Arrêts"_s},
+        {id::Creation, u"Création / Modification bases de données"_s},
+        {id::Message, u"M E S S A G E S"_s},
     };
     for (const auto &[name, caption] : captions)
         EXPECT_EQ(c(name).caption, caption) << name.toString().toStdString();
@@ -146,7 +146,7 @@ TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
                                 u"Les critiques et suggestions seront"_s,
                                 u"prises en comptes pour les futures"_s,
                                 u"modifications ou mises à jour."_s};
-    EXPECT_EQ(c(ids::LISEZMOI).caption.split(u'\n'), readMe);
+    EXPECT_EQ(c(id::LISEZMOI).caption.split(u'\n'), readMe);
     const auto entry = std::find_if(consoleLayout().cbegin(), consoleLayout().cend(),
                                     [](const LayoutEntry &e) { return e.name == u"LISEZMOI"_s; });
     ASSERT_NE(entry, consoleLayout().cend());
@@ -160,7 +160,7 @@ TEST_F(ConsoleMenus, EveryEntryCarriesItsCaption) {
         EXPECT_EQ(QRect(e->x, e->y, e->w, e->h), QRect(15, 1275, 4575, 6255)) << p.toString().toStdString();
     }
     EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
-    EXPECT_FALSE(c(ids::Resolution).visible);
+    EXPECT_FALSE(c(id::Resolution).visible);
 }
 
 TEST_F(ConsoleMenus, SubMenusOpenWithAClickAndTheirBackButtonsLeadHome) {
@@ -187,13 +187,13 @@ TEST_F(ConsoleMenus, SubMenusOpenWithAClickAndTheirBackButtonsLeadHome) {
     // putting the resolution choice away.
     clicks({u"config"_s, u"INITIALISATION"_s});
     EXPECT_EQ(shownPanels(), QStringList{u"initge"_s});
-    console.click(ids::ResolAffichage.toString(), 0);
-    EXPECT_TRUE(c(ids::Resolution).visible);
-    EXPECT_FALSE(c(ids::ResolAffichage).enabled);
-    console.click(ids::retourinitge.toString(), 0);
+    console.click(id::ResolAffichage.toString(), 0);
+    EXPECT_TRUE(c(id::Resolution).visible);
+    EXPECT_FALSE(c(id::ResolAffichage).enabled);
+    console.click(id::retourinitge.toString(), 0);
     EXPECT_EQ(shownPanels(), QStringList{u"CONFIGURATION"_s});
-    EXPECT_FALSE(c(ids::Resolution).visible);
-    EXPECT_TRUE(c(ids::ResolAffichage).enabled);
+    EXPECT_FALSE(c(id::Resolution).visible);
+    EXPECT_TRUE(c(id::ResolAffichage).enabled);
 }
 
 TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
@@ -201,26 +201,26 @@ TEST_F(ConsoleMenus, LeavingTheReadMeReturnsToTheHelpSubMenu) {
         SCOPED_TRACE(leave.toStdString());
         clicks({u"AIDE"_s});
         services.clear();
-        console.click(ids::ChargeLisezMoi.toString(), 0);
+        console.click(id::ChargeLisezMoi.toString(), 0);
         EXPECT_EQ(shownPanels(), QStringList{u"LISEZMOI"_s});
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
 
         // What the read-me restores, whatever left it changed.
         console.window().title = u"autre titre"_s;
-        c(ids::NUMJOUR).caption.clear();
-        for (const ControlId n : {ids::TableauClassement, ids::EtatSaison, ids::Message, ids::GOLAZIUM,
-                                  ids::MenuControle, ids::RETOURAIDES})
+        c(id::NUMJOUR).caption.clear();
+        for (const ControlId n : {id::TableauClassement, id::EtatSaison, id::Message, id::GOLAZIUM,
+                                  id::MenuControle, id::RETOURAIDES})
             c(n).visible = false;
         services.clear();
         console.click(leave, 0);
         EXPECT_EQ(shownPanels(), QStringList{u"AIDES"_s});
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
         EXPECT_EQ(console.window().title, console.parts().startUp.normalTitle());
-        EXPECT_EQ(c(ids::NUMJOUR).caption, u"1"_s);
-        for (const ControlId n : {ids::TableauClassement, ids::EtatSaison, ids::Message, ids::GOLAZIUM,
-                                  ids::MenuControle, ids::RETOURAIDES})
+        EXPECT_EQ(c(id::NUMJOUR).caption, u"1"_s);
+        for (const ControlId n : {id::TableauClassement, id::EtatSaison, id::Message, id::GOLAZIUM,
+                                  id::MenuControle, id::RETOURAIDES})
             EXPECT_TRUE(c(n).visible) << n.toString().toStdString();
-        console.click(ids::RETOURAIDES.toString(), 0);
+        console.click(id::RETOURAIDES.toString(), 0);
         EXPECT_EQ(shownPanels(), QStringList{u"Menu"_s});
     }
 }
@@ -290,7 +290,7 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         EXPECT_EQ(everything(), before);
         // Home again for the next entry, by the way the user would go.
         if (k.road == board)
-            console.click(ids::RETOURMENU.toString(), 0);
+            console.click(id::RETOURMENU.toString(), 0);
         else if (k.road == readMe)
             clicks({u"RetourLisezMoi"_s, u"RETOURAIDES"_s});
         else if (k.road == init)
@@ -308,15 +308,15 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
     // The score-help panel's info button answers the notice too.
     clicks({u"LANCEMENT"_s, u"InfosButs"_s});
     services.clear();
-    console.click(ids::InfosIinfosButs.toString(), 0);
+    console.click(id::InfosIinfosButs.toString(), 0);
     EXPECT_EQ(services.messageTexts(), QStringList{kNotice});
 }
 
 TEST_F(ConsoleMenus, ADisabledEntryDoesNothing) {
     // Match day 1 has no closed match day to correct, and the shipped season no postponed match.
-    ASSERT_FALSE(c(ids::saisieserrones).enabled);
-    ASSERT_FALSE(c(ids::REPLISTE).enabled);
-    console.click(ids::Modif.toString(), 0);
+    ASSERT_FALSE(c(id::saisieserrones).enabled);
+    ASSERT_FALSE(c(id::REPLISTE).enabled);
+    console.click(id::Modif.toString(), 0);
     services.clear();
     const QStringList before = everything();
     for (const QString &entry : {u"saisieserrones"_s, u"REPLISTE"_s})
@@ -329,7 +329,7 @@ TEST_F(ConsoleMenus, ADisabledEntryDoesNothing) {
 TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
     const QString notes = QDir(season.path()).filePath(u"NOTES.txt"_s);
     ASSERT_FALSE(QFile::exists(notes));
-    console.click(ids::BlocNotes.toString(), 0);
+    console.click(id::BlocNotes.toString(), 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     EXPECT_EQ(services.editorFiles, QStringList{notes});
     EXPECT_TRUE(QFile::exists(notes)) << "an editor is given a file it can open";
@@ -340,7 +340,7 @@ TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
     services.clear();
     services.editorAvailable = false;
     const QStringList before = everything();
-    console.click(ids::BlocNotes.toString(), 0);
+    console.click(id::BlocNotes.toString(), 0);
     EXPECT_EQ(services.editorFiles, QStringList{notes});
     EXPECT_TRUE(services.messages.isEmpty());
     EXPECT_EQ(everything(), before);
@@ -349,7 +349,7 @@ TEST_F(ConsoleMenus, TheNotesOpenInTheEditorAndAFailureIsNotTold) {
 
 TEST_F(ConsoleMenus, CloseIsRefusedWhileAdvancedMatchesAreSelected) {
     const QStringList before = everything();
-    console.click(ids::FERMER.toString(), 0);
+    console.click(id::FERMER.toString(), 0);
     ASSERT_EQ(services.messages.size(), 1);
     EXPECT_EQ(services.messages[0].title, QString(56, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_EQ(services.messages[0].text,

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -44,17 +44,17 @@ public:
 
     void postpone(int k) { test::markPostponed(*console, k); }
     void selectAdvanced(std::initializer_list<int> fixtures) { test::markAdvanced(*console, fixtures); }
-    void launch() { console->click(ids::LANCEMENT.toString(), 0); }
+    void launch() { console->click(id::LANCEMENT.toString(), 0); }
     void goal(int place) {
-        console->click(ids::EQUIPE.toString(), place);
+        console->click(id::EQUIPE.toString(), place);
         if (console->parts().scorer.isOpen())
-            console->click(ids::annulbuteur.toString(), 0);
+            console->click(id::annulbuteur.toString(), 0);
     }
     void quit(Answer answer) {
         services.clear();
         services.answers = {answer};
-        console->hover(ids::QUIT.toString(), 0);
-        console->click(ids::QUIT.toString(), 0);
+        console->hover(id::QUIT.toString(), 0);
+        console->click(id::QUIT.toString(), 0);
     }
 
     // Hand-over files holding something else than their reset form, to see whether they are reset.
@@ -157,15 +157,14 @@ const QuitCase kQuitCases[] = {
          u"Les autres matchs de cette journée,"_s + b(72) +
          u" pourront êtres saisis lors d'un prochain lancement."_s,
      Icon::Information, false, 1, 5, false},
-    {"EntryUnfinished", 4,
-     [](QuitFixture &f) { f.c(ids::LANCEMENT).caption = u"Retour à la journée n° 5"_s; },
+    {"EntryUnfinished", 4, [](QuitFixture &f) { f.c(id::LANCEMENT).caption = u"Retour à la journée n° 5"_s; },
      b(70) + u"La saisie des matchs de la journée n ° 5 n'étant pas terminé,"_s + b(56) +
          u"pourra être continuée lors d'un prochain lancement."_s,
      Icon::Information, false, 1, 4, false},
     // A day not launched takes back the number found at start, an advanced selection pending too.
     {"EntryUnfinishedWithAdvancedPending", 4,
      [](QuitFixture &f) {
-         f.c(ids::LANCEMENT).caption = u"Retour à la journée n° 5"_s;
+         f.c(id::LANCEMENT).caption = u"Retour à la journée n° 5"_s;
          f.selectAdvanced({3});
      },
      b(60) + u"La saisie des matchs avancés actuels de la journée n ° 5 n'étant pas terminé,"_s + b(37) +
@@ -184,7 +183,7 @@ const QuitCase kQuitCases[] = {
      [](QuitFixture &f) {
          f.selectAdvanced({3});
          f.state().marks[2].postponed = true;
-         f.c(ids::AVANCE, 3).enabled = false;
+         f.c(id::AVANCE, 3).enabled = false;
      },
      b(70) + u"La saisie des matchs de la journée n ° 5 n’ayant pas débuté,"_s + b(56) +
          u"pourra commencer lors d'un prochain lancement."_s,
@@ -254,7 +253,7 @@ TEST_F(QuitDetails, TheEndOfTheSeasonTurnsTheGoalSoundOffBeforeTheBox) {
     launch();
     ASSERT_EQ(season.season().readNumber(u"BUTWAV"_s), 1);
     services.answers = {Answer::Cancel};
-    console->click(ids::QUIT.toString(), 0);
+    console->click(id::QUIT.toString(), 0);
     EXPECT_EQ(season.season().readNumber(u"BUTWAV"_s), 0);
 }
 
@@ -262,7 +261,7 @@ TEST_F(QuitDetails, SeasonOverDisablesTheLaunchAndLooksPastTheLastDay) {
     storeDay(34);
     start();
     quit(Answer::Cancel);
-    EXPECT_FALSE(c(ids::LANCEMENT).enabled);
+    EXPECT_FALSE(c(id::LANCEMENT).enabled);
     EXPECT_EQ(state().nextDayNumber, 35);
 }
 
@@ -309,10 +308,10 @@ TEST_P(QuitPreview, PointerOverQuit) {
     storeDay(p.storedDay);
     start();
     p.play(*this);
-    console->hover(ids::QUIT.toString(), 0);
-    EXPECT_EQ(c(ids::Message).caption, p.message);
+    console->hover(id::QUIT.toString(), 0);
+    EXPECT_EQ(c(id::Message).caption, p.message);
     EXPECT_EQ(state().nextDayNumber, p.nextDay);
-    EXPECT_EQ(console->hoverText(ids::QUIT.toString(), 0), p.message);
+    EXPECT_EQ(console->hoverText(id::QUIT.toString(), 0), p.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quit, QuitPreview, ::testing::ValuesIn(kPreviews),
@@ -330,13 +329,13 @@ TEST_F(Launch, AdvancedSelectionOpensOnlyItsFixturesAndGivesThemTheDraw) {
         const bool advanced = k == 2 || k == 5;
         EXPECT_EQ(state().marks[k - 1].advancedActive, advanced) << k;
         for (int p : {2 * k - 1, 2 * k}) {
-            EXPECT_EQ(c(ids::EQUIPE, p).enabled, advanced) << p;
-            const TableLine &line = context.table.lines[context.table.indexOf(c(ids::EQUIPE, p).caption)];
+            EXPECT_EQ(c(id::EQUIPE, p).enabled, advanced) << p;
+            const TableLine &line = context.table.lines[context.table.indexOf(c(id::EQUIPE, p).caption)];
             EXPECT_EQ(line.current.played, advanced ? 1 : 0) << p;
             EXPECT_EQ(line.current.points, advanced ? 1 : 0) << p;
         }
     }
-    EXPECT_EQ(c(ids::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
+    EXPECT_EQ(c(id::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
     EXPECT_TRUE(state().launched);
 }
 
@@ -348,8 +347,8 @@ TEST_F(Launch, AStoredAdvancedMatchClosesTheOtherFixtures) {
     start();
     launch();
     for (int p = 1; p <= 18; ++p) {
-        EXPECT_FALSE(c(ids::EQUIPE, p).enabled) << p;
-        EXPECT_FALSE(c(ids::BUT, p).visible) << p;
+        EXPECT_FALSE(c(id::EQUIPE, p).enabled) << p;
+        EXPECT_FALSE(c(id::BUT, p).visible) << p;
     }
 }
 
@@ -357,14 +356,14 @@ TEST_F(Launch, OpensTheOrdinaryFixturesAndHidesTheirWaitingMarker) {
     storeDay(4);
     start();
     for (int k = 1; k <= 9; ++k)
-        c(ids::PASJOUER, k).visible = k == 4;
-    c(ids::EQUIPE, 7).enabled = c(ids::EQUIPE, 8).enabled = false;
+        c(id::PASJOUER, k).visible = k == 4;
+    c(id::EQUIPE, 7).enabled = c(id::EQUIPE, 8).enabled = false;
     launch();
-    EXPECT_FALSE(c(ids::PASJOUER, 4).visible);
-    EXPECT_TRUE(c(ids::EQUIPE, 7).enabled);
-    EXPECT_TRUE(c(ids::BUT, 8).visible);
+    EXPECT_FALSE(c(id::PASJOUER, 4).visible);
+    EXPECT_TRUE(c(id::EQUIPE, 7).enabled);
+    EXPECT_TRUE(c(id::BUT, 8).visible);
     const ConsoleContext &context = console->context();
-    EXPECT_EQ(context.table.lines[context.table.indexOf(c(ids::EQUIPE, 7).caption)].current.played, 0)
+    EXPECT_EQ(context.table.lines[context.table.indexOf(c(id::EQUIPE, 7).caption)].current.played, 0)
         << "a fixture shown as not played gets no draw";
 }
 

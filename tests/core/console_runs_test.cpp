@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -28,18 +28,18 @@ public:
 
     ConsoleState &state() { return console.context().state; }
     Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
-    void launch() { console.click(ids::LANCEMENT.toString(), 0); }
+    void launch() { console.click(id::LANCEMENT.toString(), 0); }
     void goal(int place) {
-        console.click(ids::EQUIPE.toString(), place);
+        console.click(id::EQUIPE.toString(), place);
         if (console.parts().scorer.isOpen())
-            console.click(ids::annulbuteur.toString(), 0);
+            console.click(id::annulbuteur.toString(), 0);
     }
     void postpone(int k) { test::markPostponed(console, k); }
     void selectAdvanced(std::initializer_list<int> fixtures) { test::markAdvanced(console, fixtures); }
     void quit() {
         services.answers = {Answer::Ok};
-        console.hover(ids::QUIT.toString(), 0);
-        console.click(ids::QUIT.toString(), 0);
+        console.hover(id::QUIT.toString(), 0);
+        console.click(id::QUIT.toString(), 0);
         EXPECT_TRUE(console.programEnds());
     }
 
@@ -105,7 +105,7 @@ const Outcome kOutcomes[] = {
          const TableLine &home = context.table.lines[context.table.indexOf(day5.fixtures[0].homeClub)];
          EXPECT_EQ(home.current.points, 3) << "day 5 is in the table the next start reads";
          EXPECT_EQ(home.before.points, 3);
-         EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 6"_s);
+         EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Lancement de la journée n° 6"_s);
      }},
     {"DayPostponed",
      4,
@@ -137,11 +137,11 @@ const Outcome kOutcomes[] = {
          EXPECT_TRUE(r.state().openedOnAdvanced);
          for (int k : {2, 5}) {
              EXPECT_EQ(r.state().marks[k - 1].advancedLocked, 1) << k;
-             EXPECT_TRUE(r.c(ids::AVANCE, k).checked) << k;
-             EXPECT_FALSE(r.c(ids::EQUIPE, 2 * k - 1).enabled) << k;
+             EXPECT_TRUE(r.c(id::AVANCE, k).checked) << k;
+             EXPECT_FALSE(r.c(id::EQUIPE, 2 * k - 1).enabled) << k;
          }
-         EXPECT_EQ(r.c(ids::BUT, 3).caption, u"1"_s) << "the advanced goals are shown again";
-         EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
+         EXPECT_EQ(r.c(id::BUT, 3).caption, u"1"_s) << "the advanced goals are shown again";
+         EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
      }},
     {"NotStartedNoAdvanced",
      4,
@@ -151,14 +151,14 @@ const Outcome kOutcomes[] = {
      kNoAdvanced,
      0,
      5,
-     [](ConsoleRun &r) { EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s); }},
+     [](ConsoleRun &r) { EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s); }},
     {"EntryUnfinished", 4, advancedMatchesDone,
      [](ConsoleRun &r) {
-         ASSERT_EQ(r.c(ids::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
+         ASSERT_EQ(r.c(id::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
          r.quit();
      },
      5, kAdvanced2And5, 1, 5,
-     [](ConsoleRun &r) { EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Retour à la journée n° 5"_s); }},
+     [](ConsoleRun &r) { EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Retour à la journée n° 5"_s); }},
     // Nothing of the day was played: CLASSE takes back the number of the day before it.
     {"NotStartedAdvancedPending",
      4,
@@ -182,7 +182,7 @@ const Outcome kOutcomes[] = {
      34,
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.state().seasonOver);
-         EXPECT_FALSE(r.c(ids::LANCEMENT).enabled);
+         EXPECT_FALSE(r.c(id::LANCEMENT).enabled);
      }},
     {"LastDayClosedEndsTheSeason",
      33,
@@ -199,7 +199,7 @@ const Outcome kOutcomes[] = {
      [](ConsoleRun &r) {
          EXPECT_TRUE(r.state().seasonOver);
          EXPECT_EQ(r.season.season().readNumber(u"BUTWAV"_s), 0);
-         EXPECT_FALSE(r.c(ids::BUTWAV).checked);
+         EXPECT_FALSE(r.c(id::BUTWAV).checked);
      }},
     // Ends that are not a Quit: killed (the run just stops), or ended in order by the window
     // manager or a signal.
@@ -250,8 +250,8 @@ const Outcome kOutcomes[] = {
      1,
      5,
      [](ConsoleRun &r) {
-         EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
-         EXPECT_EQ(r.c(ids::BUT, 3).caption, u"1"_s);
+         EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Retour à la journée n° 5"_s);
+         EXPECT_EQ(r.c(id::BUT, 3).caption, u"1"_s);
          ASSERT_EQ(r.services.messages.size(), 1);
          EXPECT_TRUE(
              r.services.messages[0].text.contains(u"Les scores des matchs avancés saisis sont conservés."_s));
@@ -299,7 +299,7 @@ const Outcome kOutcomes[] = {
      {},
      [](ConsoleRun &r) {
          test::selectAdvanced(r.console, {2, 5});
-         ASSERT_TRUE(r.c(ids::FERMER).visible);
+         ASSERT_TRUE(r.c(id::FERMER).visible);
          r.console.endWithoutQuit();
      },
      4,
@@ -310,10 +310,10 @@ const Outcome kOutcomes[] = {
          EXPECT_TRUE(r.services.messages.isEmpty());
          EXPECT_EQ(r.state().storedDayNumber, 4);
          for (int k : {2, 5}) {
-             EXPECT_TRUE(r.c(ids::AVANCE, k).checked) << k;
+             EXPECT_TRUE(r.c(id::AVANCE, k).checked) << k;
              EXPECT_EQ(r.state().marks[k - 1].advancedLocked, 0) << "waiting for its launch, not played";
          }
-         EXPECT_EQ(r.c(ids::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
+         EXPECT_EQ(r.c(id::LANCEMENT).caption, u"Lancement de la journée n° 5"_s);
      }},
     {"ClosedByTheWindowManagerDuringAdvancedMatches",
      4,
@@ -356,7 +356,7 @@ TEST_P(Outcomes, WhatTheNextStartFinds) {
 
     ConsoleRun next(season);
     EXPECT_EQ(next.state().dayNumber, o.opensOn);
-    EXPECT_EQ(next.c(ids::NUMJOUR).caption, QString::number(o.opensOn));
+    EXPECT_EQ(next.c(id::NUMJOUR).caption, QString::number(o.opensOn));
     if (o.check)
         o.check(next);
     if (killed) {
@@ -401,7 +401,7 @@ TEST(EndOfRun, AnEndAskedForDuringAHandlerWaitsForIt) {
             console.endWithoutQuit();
             EXPECT_FALSE(console.programEnds()) << "not in the middle of the launch";
         };
-        console.click(ids::LANCEMENT.toString(), 0);
+        console.click(id::LANCEMENT.toString(), 0);
         EXPECT_TRUE(console.context().state.launched);
         EXPECT_TRUE(console.programEnds());
         EXPECT_FALSE(season.exists(LaunchQuit::runMarkerName()));

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -36,13 +36,13 @@ protected:
 
     void SetUp() override {
         console.start();
-        console.click(ids::LANCEMENT.toString(), 0);
+        console.click(id::LANCEMENT.toString(), 0);
         services.clear();
     }
     Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     bool isOpen() { return console.parts().scorer.isOpen(); }
     void goal(int place) {
-        console.click(ids::EQUIPE.toString(), place);
+        console.click(id::EQUIPE.toString(), place);
         ASSERT_TRUE(isOpen());
     }
     // Line n (from 1) of a file as it lies in the data directory, read past the store.
@@ -53,25 +53,25 @@ protected:
     QVector<int> enabledOptions() {
         QVector<int> on;
         for (int i = 1; i <= 10; ++i)
-            if (c(ids::Options, i).enabled)
+            if (c(id::Options, i).enabled)
                 on.append(i);
         return on;
     }
     QVector<int> checkedOptions() {
         QVector<int> on;
         for (int i = 1; i <= 10; ++i)
-            if (c(ids::Options, i).checked)
+            if (c(id::Options, i).checked)
                 on.append(i);
         return on;
     }
     static int slotTop(int slot) { return kScorerSquadTop + (slot - 1) % kPlayersPerClub * kScorerSlotH; }
     void expectClosed() {
         EXPECT_FALSE(isOpen());
-        for (const ControlId n : {ids::ListeDesJoueurs, ids::Framebuteur, ids::messagebuteur,
-                                  ids::annulbuteur, ids::annulbuteur2})
+        for (const ControlId n :
+             {id::ListeDesJoueurs, id::Framebuteur, id::messagebuteur, id::annulbuteur, id::annulbuteur2})
             EXPECT_FALSE(c(n).visible) << n.toString().toStdString();
-        EXPECT_TRUE(c(ids::TableauClassement).visible);
-        EXPECT_TRUE(c(ids::GOLAZIUM).visible);
+        EXPECT_TRUE(c(id::TableauClassement).visible);
+        EXPECT_TRUE(c(id::GOLAZIUM).visible);
     }
 
     TempSeason season;
@@ -91,18 +91,18 @@ TEST_F(ConsoleScorer, TheSquadsAndCoachesComeFromTheClubFiles) {
     for (const Match &m : {Match{kChateaurouxPlace, 5, 18}, Match{16, 1, 17}}) {
         SCOPED_TRACE(m.place);
         goal(m.place);
-        EXPECT_TRUE(c(ids::ListeDesJoueurs).visible);
-        EXPECT_TRUE(c(ids::messagebuteur).visible);
-        EXPECT_TRUE(c(ids::annulbuteur).visible);
-        EXPECT_FALSE(c(ids::annulbuteur2).visible);
-        EXPECT_FALSE(c(ids::Framebuteur).visible);
-        EXPECT_FALSE(c(ids::TableauClassement).visible);
-        EXPECT_FALSE(c(ids::GOLAZIUM).visible);
-        EXPECT_FALSE(c(ids::csc1).visible);
-        EXPECT_FALSE(c(ids::csc2).visible);
+        EXPECT_TRUE(c(id::ListeDesJoueurs).visible);
+        EXPECT_TRUE(c(id::messagebuteur).visible);
+        EXPECT_TRUE(c(id::annulbuteur).visible);
+        EXPECT_FALSE(c(id::annulbuteur2).visible);
+        EXPECT_FALSE(c(id::Framebuteur).visible);
+        EXPECT_FALSE(c(id::TableauClassement).visible);
+        EXPECT_FALSE(c(id::GOLAZIUM).visible);
+        EXPECT_FALSE(c(id::csc1).visible);
+        EXPECT_FALSE(c(id::csc2).visible);
         EXPECT_TRUE(enabledOptions().isEmpty());
         EXPECT_TRUE(checkedOptions().isEmpty());
-        EXPECT_EQ(c(ids::Message).caption, QString());
+        EXPECT_EQ(c(id::Message).caption, QString());
 
         int questionMarks = 0;
         for (int side = 1; side <= 2; ++side) {
@@ -111,16 +111,16 @@ TEST_F(ConsoleScorer, TheSquadsAndCoachesComeFromTheClubFiles) {
                 const int slot = (side - 1) * kPlayersPerClub + s;
                 const QString name = player(club, s);
                 ASSERT_FALSE(name.isEmpty());
-                EXPECT_EQ(c(ids::NOMJOUEUR, slot).caption, name) << slot;
-                EXPECT_EQ(c(ids::joueurnum, slot).caption, QString::number(s)) << slot;
-                EXPECT_EQ(c(ids::NOMJOUEUR, slot).enabled, name != u"?"_s) << slot;
-                EXPECT_EQ(c(ids::joueurnum, slot).enabled, name != u"?"_s) << slot;
+                EXPECT_EQ(c(id::NOMJOUEUR, slot).caption, name) << slot;
+                EXPECT_EQ(c(id::joueurnum, slot).caption, QString::number(s)) << slot;
+                EXPECT_EQ(c(id::NOMJOUEUR, slot).enabled, name != u"?"_s) << slot;
+                EXPECT_EQ(c(id::joueurnum, slot).enabled, name != u"?"_s) << slot;
                 questionMarks += name == u"?"_s;
             }
-            EXPECT_EQ(c(ids::NOMENTRAINEUR, side).caption, line(u"ENTRAINE"_s, club));
+            EXPECT_EQ(c(id::NOMENTRAINEUR, side).caption, line(u"ENTRAINE"_s, club));
         }
         EXPECT_GT(questionMarks, 0) << "the shipped squads have empty slots";
-        console.click(ids::annulbuteur.toString(), 0);
+        console.click(id::annulbuteur.toString(), 0);
     }
 }
 
@@ -131,30 +131,30 @@ TEST_F(ConsoleScorer, APlayerOfTheOtherSquadMakesAnOwnGoal) {
         std::optional<ControlId> mark; // the own-goal mark shown, or none
     };
     const Case cases[] = {
-        {kChateaurouxPlace, 33, ids::csc2}, // home goal, away player
-        {kToulousePlace, 3, ids::csc1},     // away goal, home player
+        {kChateaurouxPlace, 33, id::csc2}, // home goal, away player
+        {kToulousePlace, 3, id::csc1},     // away goal, home player
         {kChateaurouxPlace, 3, std::nullopt},
         {kToulousePlace, 33, std::nullopt},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(testing::Message() << "place " << k.place << " slot " << k.slot);
         goal(k.place);
-        console.click(ids::NOMJOUEUR.toString(), k.slot);
+        console.click(id::NOMJOUEUR.toString(), k.slot);
         EXPECT_TRUE(isOpen());
-        EXPECT_TRUE(c(ids::Framebuteur).visible);
-        EXPECT_FALSE(c(ids::messagebuteur).visible);
-        EXPECT_EQ(c(ids::NOMJOUEUR, k.slot).back, OptRgb(colour::Teal));
-        EXPECT_EQ(c(ids::joueurnum, k.slot).back, OptRgb(colour::Teal));
-        EXPECT_TRUE(c(ids::annulbuteur2).visible);
-        EXPECT_EQ(c(ids::annulbuteur2).y, slotTop(k.slot) - 210);
+        EXPECT_TRUE(c(id::Framebuteur).visible);
+        EXPECT_FALSE(c(id::messagebuteur).visible);
+        EXPECT_EQ(c(id::NOMJOUEUR, k.slot).back, OptRgb(colour::Teal));
+        EXPECT_EQ(c(id::joueurnum, k.slot).back, OptRgb(colour::Teal));
+        EXPECT_TRUE(c(id::annulbuteur2).visible);
+        EXPECT_EQ(c(id::annulbuteur2).y, slotTop(k.slot) - 210);
         // The goal kinds carry the scoring side's colour, under text that reads on it (4.5:1).
-        const OptRgb side = c(k.place % 2 ? ids::equipe1 : ids::equipe2).back;
+        const OptRgb side = c(k.place % 2 ? id::equipe1 : id::equipe2).back;
         for (int i = 1; i <= 10; ++i) {
-            EXPECT_EQ(c(ids::Options, i).back, side) << i;
-            ASSERT_TRUE(c(ids::Options, i).fore.has_value()) << i;
-            EXPECT_GE(contrast::ratio(*c(ids::Options, i).fore, *side), contrast::kSmallText) << i;
+            EXPECT_EQ(c(id::Options, i).back, side) << i;
+            ASSERT_TRUE(c(id::Options, i).fore.has_value()) << i;
+            EXPECT_GE(contrast::ratio(*c(id::Options, i).fore, *side), contrast::kSmallText) << i;
         }
-        for (const ControlId mark : {ids::csc1, ids::csc2})
+        for (const ControlId mark : {id::csc1, id::csc2})
             EXPECT_EQ(c(mark).visible, k.mark == mark);
         if (k.mark) {
             EXPECT_EQ(c(*k.mark).y, slotTop(k.slot));
@@ -162,46 +162,46 @@ TEST_F(ConsoleScorer, APlayerOfTheOtherSquadMakesAnOwnGoal) {
         EXPECT_EQ(enabledOptions(), k.mark ? kOwnGoalKinds : kAllKinds);
         // A kind an own goal cannot have is not taken.
         if (k.mark) {
-            console.click(ids::Options.toString(), 1);
+            console.click(id::Options.toString(), 1);
             EXPECT_TRUE(isOpen());
             EXPECT_TRUE(checkedOptions().isEmpty());
         }
-        console.click(ids::annulbuteur2.toString(), 0);
+        console.click(id::annulbuteur2.toString(), 0);
         expectClosed();
-        EXPECT_EQ(c(ids::NOMJOUEUR, k.slot).back, OptRgb(colour::Salmon));
-        EXPECT_EQ(c(ids::joueurnum, k.slot).back, OptRgb(colour::Green));
+        EXPECT_EQ(c(id::NOMJOUEUR, k.slot).back, OptRgb(colour::Salmon));
+        EXPECT_EQ(c(id::joueurnum, k.slot).back, OptRgb(colour::Green));
     }
 }
 
 TEST_F(ConsoleScorer, ChangingTheScorerToTheOtherSquadClearsTheKindsAndRestrictsThem) {
     goal(kChateaurouxPlace);
-    console.click(ids::NOMJOUEUR.toString(), 2);
+    console.click(id::NOMJOUEUR.toString(), 2);
     // The pointer on a club makes the help line refuse, so that a kind is ticked without ending the entry.
-    console.hover(ids::EQUIPE.toString(), 1);
-    ASSERT_EQ(c(ids::Message).caption, kUnfinished);
-    console.click(ids::Options.toString(), 1);
+    console.hover(id::EQUIPE.toString(), 1);
+    ASSERT_EQ(c(id::Message).caption, kUnfinished);
+    console.click(id::Options.toString(), 1);
     ASSERT_TRUE(isOpen());
     ASSERT_EQ(checkedOptions(), QVector<int>{1});
 
-    console.click(ids::joueurnum.toString(), 4); // same squad: the kind stays
+    console.click(id::joueurnum.toString(), 4); // same squad: the kind stays
     EXPECT_EQ(checkedOptions(), QVector<int>{1});
-    EXPECT_EQ(c(ids::NOMJOUEUR, 2).back, OptRgb(colour::Salmon));
-    EXPECT_EQ(c(ids::NOMJOUEUR, 4).back, OptRgb(colour::Teal));
+    EXPECT_EQ(c(id::NOMJOUEUR, 2).back, OptRgb(colour::Salmon));
+    EXPECT_EQ(c(id::NOMJOUEUR, 4).back, OptRgb(colour::Teal));
     EXPECT_EQ(enabledOptions(), kAllKinds);
 
-    console.click(ids::NOMJOUEUR.toString(), 33); // the away squad for a home goal
+    console.click(id::NOMJOUEUR.toString(), 33); // the away squad for a home goal
     EXPECT_TRUE(checkedOptions().isEmpty());
     EXPECT_EQ(enabledOptions(), kOwnGoalKinds);
-    EXPECT_TRUE(c(ids::csc2).visible);
-    EXPECT_FALSE(c(ids::messagebuteur).visible);
-    EXPECT_EQ(c(ids::NOMJOUEUR, 4).back, OptRgb(colour::Salmon));
+    EXPECT_TRUE(c(id::csc2).visible);
+    EXPECT_FALSE(c(id::messagebuteur).visible);
+    EXPECT_EQ(c(id::NOMJOUEUR, 4).back, OptRgb(colour::Salmon));
 
-    console.click(ids::Options.toString(), 9);
+    console.click(id::Options.toString(), 9);
     ASSERT_EQ(checkedOptions(), QVector<int>{9});
-    console.click(ids::NOMJOUEUR.toString(), 5); // and back home: no own goal any more
+    console.click(id::NOMJOUEUR.toString(), 5); // and back home: no own goal any more
     EXPECT_TRUE(checkedOptions().isEmpty());
     EXPECT_EQ(enabledOptions(), kAllKinds);
-    EXPECT_FALSE(c(ids::csc2).visible);
+    EXPECT_FALSE(c(id::csc2).visible);
 }
 
 TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
@@ -213,12 +213,12 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
     goal(kChateaurouxPlace);
     for (const QString &name : {u"NOMJOUEUR"_s, u"joueurnum"_s}) {
         console.click(name, empty);
-        EXPECT_FALSE(c(ids::Framebuteur).visible);
-        EXPECT_TRUE(c(ids::messagebuteur).visible);
-        EXPECT_EQ(c(ids::NOMJOUEUR, empty).back, OptRgb(colour::Salmon));
+        EXPECT_FALSE(c(id::Framebuteur).visible);
+        EXPECT_TRUE(c(id::messagebuteur).visible);
+        EXPECT_EQ(c(id::NOMJOUEUR, empty).back, OptRgb(colour::Salmon));
         EXPECT_EQ(console.context().state.previousSlot, 0);
     }
-    console.click(ids::annulbuteur.toString(), 0);
+    console.click(id::annulbuteur.toString(), 0);
 
     // A club whose 30 slots all hold "?" has nobody to choose.
     QStringList players = QString::fromLatin1(season.bytes(u"JOUEURS"_s)).split(u"\r\n"_s);
@@ -227,10 +227,10 @@ TEST_F(ConsoleScorer, AnEmptySlotCannotBeChosen) {
     season.write(u"JOUEURS"_s, players.join(u"\r\n"_s).toLatin1());
     goal(kChateaurouxPlace);
     for (int slot = 31; slot <= 60; ++slot) {
-        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
-        EXPECT_FALSE(c(ids::joueurnum, slot).enabled) << slot;
+        EXPECT_FALSE(c(id::NOMJOUEUR, slot).enabled) << slot;
+        EXPECT_FALSE(c(id::joueurnum, slot).enabled) << slot;
     }
-    EXPECT_TRUE(c(ids::NOMJOUEUR, 1).enabled);
+    EXPECT_TRUE(c(id::NOMJOUEUR, 1).enabled);
 }
 
 TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndOnlyItsScorerIsStored) {
@@ -239,10 +239,10 @@ TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndOnlyItsScorerIsStored) {
     QStringList files = season.files();
     files.append(u"BUTEURS"_s); // the scorer's record (scorers_file_test.cpp)
     files.sort();
-    console.click(ids::NOMJOUEUR.toString(), 40);
-    console.click(ids::Options.toString(), 6);
+    console.click(id::NOMJOUEUR.toString(), 40);
+    console.click(id::Options.toString(), 6);
     expectClosed();
-    EXPECT_EQ(c(ids::NOMJOUEUR, 40).back, OptRgb(colour::Salmon));
+    EXPECT_EQ(c(id::NOMJOUEUR, 40).back, OptRgb(colour::Salmon));
     EXPECT_EQ(console.context().state.previousSlot, 0);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), table);
@@ -251,32 +251,32 @@ TEST_F(ConsoleScorer, AGoalKindEndsTheEntryAndOnlyItsScorerIsStored) {
 
     // The next goal opens a fresh entry.
     goal(kToulousePlace);
-    EXPECT_FALSE(c(ids::Framebuteur).visible);
+    EXPECT_FALSE(c(id::Framebuteur).visible);
     EXPECT_TRUE(checkedOptions().isEmpty());
-    EXPECT_EQ(c(ids::BUT, kToulousePlace).caption, u"2"_s);
+    EXPECT_EQ(c(id::BUT, kToulousePlace).caption, u"2"_s);
 }
 
 TEST_F(ConsoleScorer, CancelLeavesTheGoalAndTheTableAsTheGoalMadeThem) {
     for (const QString &cancel : {u"annulbuteur"_s, u"annulbuteur2"_s, u"messagebuteur"_s}) {
         SCOPED_TRACE(cancel.toStdString());
         goal(kChateaurouxPlace);
-        const QString goals = c(ids::BUT, kChateaurouxPlace).caption;
+        const QString goals = c(id::BUT, kChateaurouxPlace).caption;
         const QByteArray day = season.bytes(u"JOUR1"_s), table = season.bytes(u"CLASSE"_s);
-        const QString leader = c(ids::CLUBS, 1).caption;
+        const QString leader = c(id::CLUBS, 1).caption;
         if (cancel == u"annulbuteur2"_s)
-            console.click(ids::NOMJOUEUR.toString(), 7); // the second button comes with a chosen name
+            console.click(id::NOMJOUEUR.toString(), 7); // the second button comes with a chosen name
         services.clear();
         console.click(cancel, 0);
         expectClosed();
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
-        EXPECT_EQ(c(ids::NOMJOUEUR, 7).back, OptRgb(colour::Salmon));
-        EXPECT_EQ(c(ids::BUT, kChateaurouxPlace).caption, goals);
-        EXPECT_EQ(c(ids::CLUBS, 1).caption, leader);
+        EXPECT_EQ(c(id::NOMJOUEUR, 7).back, OptRgb(colour::Salmon));
+        EXPECT_EQ(c(id::BUT, kChateaurouxPlace).caption, goals);
+        EXPECT_EQ(c(id::CLUBS, 1).caption, leader);
         EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
         EXPECT_EQ(season.bytes(u"CLASSE"_s), table);
     }
-    EXPECT_EQ(c(ids::BUT, kChateaurouxPlace).caption, u"3"_s);
-    console.click(ids::BUT.toString(), kChateaurouxPlace);
+    EXPECT_EQ(c(id::BUT, kChateaurouxPlace).caption, u"3"_s);
+    console.click(id::BUT.toString(), kChateaurouxPlace);
     EXPECT_FALSE(isOpen()) << "taking a goal back asks for no scorer";
 }
 
@@ -286,31 +286,31 @@ TEST_F(ConsoleScorer, AClubMissingFromTheClubListShowsAnEmptySquadThatCanBeCance
     season.write(u"EQUIPES"_s, clubs.join(u"\r\n"_s).toLatin1());
 
     goal(kChateaurouxPlace);
-    EXPECT_EQ(c(ids::Message).caption, u"Effectif inconnu : CHATEAUROUX"_s);
-    EXPECT_EQ(c(ids::NOMJOUEUR, 1).caption, u"Effectif inconnu"_s);
+    EXPECT_EQ(c(id::Message).caption, u"Effectif inconnu : CHATEAUROUX"_s);
+    EXPECT_EQ(c(id::NOMJOUEUR, 1).caption, u"Effectif inconnu"_s);
     for (int slot = 1; slot <= 30; ++slot) {
-        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
-        EXPECT_FALSE(c(ids::joueurnum, slot).enabled) << slot;
+        EXPECT_FALSE(c(id::NOMJOUEUR, slot).enabled) << slot;
+        EXPECT_FALSE(c(id::joueurnum, slot).enabled) << slot;
         if (slot > 1) {
-            EXPECT_EQ(c(ids::NOMJOUEUR, slot).caption, QString()) << slot;
+            EXPECT_EQ(c(id::NOMJOUEUR, slot).caption, QString()) << slot;
         }
     }
-    EXPECT_EQ(c(ids::NOMENTRAINEUR, 1).caption, QString());
-    EXPECT_EQ(c(ids::NOMJOUEUR, 31).caption, u"PIERRE-YVES QUEROUQUIN"_s) << "the other squad as usual";
-    EXPECT_EQ(c(ids::NOMENTRAINEUR, 2).caption, line(u"ENTRAINE"_s, 18));
+    EXPECT_EQ(c(id::NOMENTRAINEUR, 1).caption, QString());
+    EXPECT_EQ(c(id::NOMJOUEUR, 31).caption, u"PIERRE-YVES QUEROUQUIN"_s) << "the other squad as usual";
+    EXPECT_EQ(c(id::NOMENTRAINEUR, 2).caption, line(u"ENTRAINE"_s, 18));
     EXPECT_TRUE(services.messages.isEmpty());
-    console.click(ids::NOMJOUEUR.toString(), 1);
-    EXPECT_FALSE(c(ids::Framebuteur).visible);
-    console.click(ids::annulbuteur.toString(), 0);
+    console.click(id::NOMJOUEUR.toString(), 1);
+    EXPECT_FALSE(c(id::Framebuteur).visible);
+    console.click(id::annulbuteur.toString(), 0);
     expectClosed();
 
     clubs[17] = u"NIORT"_s; // TOULOUSE neither
     season.write(u"EQUIPES"_s, clubs.join(u"\r\n"_s).toLatin1());
     goal(kToulousePlace);
-    EXPECT_EQ(c(ids::Message).caption, u"Effectifs inconnus : CHATEAUROUX, TOULOUSE"_s);
+    EXPECT_EQ(c(id::Message).caption, u"Effectifs inconnus : CHATEAUROUX, TOULOUSE"_s);
     for (int slot = 1; slot <= 60; ++slot)
-        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
-    console.click(ids::messagebuteur.toString(), 0);
+        EXPECT_FALSE(c(id::NOMJOUEUR, slot).enabled) << slot;
+    console.click(id::messagebuteur.toString(), 0);
     expectClosed();
 }
 
@@ -340,19 +340,19 @@ TEST_F(ConsoleScorer, AReturnAskedWhileOpenMakesTheNextKindClickOnlyClear) {
         if (!k.whileOpen)
             console.click(k.control, 0);
         goal(place);
-        console.click(ids::NOMJOUEUR.toString(), 2);
+        console.click(id::NOMJOUEUR.toString(), 2);
         if (k.whileOpen)
             console.click(k.control, 0);
         ASSERT_TRUE(isOpen());
         if (k.control == u"RETOURMENU"_s) {
-            EXPECT_TRUE(c(ids::TableauScores).visible) << "the return itself is refused";
+            EXPECT_TRUE(c(id::TableauScores).visible) << "the return itself is refused";
         }
-        console.click(ids::Options.toString(), 3);
+        console.click(id::Options.toString(), 3);
         if (k.whileOpen) {
             EXPECT_TRUE(isOpen());
             EXPECT_TRUE(checkedOptions().isEmpty());
             EXPECT_EQ(enabledOptions(), kAllKinds);
-            console.click(ids::Options.toString(), 3); // the request is spent
+            console.click(id::Options.toString(), 3); // the request is spent
         }
         expectClosed();
         // The console's own screen stays in front for the next case.
@@ -362,18 +362,18 @@ TEST_F(ConsoleScorer, AReturnAskedWhileOpenMakesTheNextKindClickOnlyClear) {
 
 TEST_F(ConsoleScorer, ACoachAnswersTheNoticeAndClearsTheChosenKind) {
     goal(kChateaurouxPlace);
-    console.click(ids::NOMENTRAINEUR.toString(), 1);
+    console.click(id::NOMENTRAINEUR.toString(), 1);
     ASSERT_EQ(services.messageTexts(), QStringList{kNotice});
     EXPECT_EQ(services.messages[0].title, QString(40, u' ') + u"GOLAZIUM 98"_s);
     EXPECT_EQ(services.messages[0].icon, Icon::Information);
     EXPECT_TRUE(isOpen());
-    EXPECT_FALSE(c(ids::Framebuteur).visible);
+    EXPECT_FALSE(c(id::Framebuteur).visible);
 
     for (const QString &coach : {u"NOMENTRAINEUR"_s, u"ENTRAINEUR"_s}) {
         SCOPED_TRACE(coach.toStdString());
-        console.click(ids::NOMJOUEUR.toString(), 2);
-        console.hover(ids::EQUIPE.toString(), 1);
-        console.click(ids::Options.toString(), 4);
+        console.click(id::NOMJOUEUR.toString(), 2);
+        console.hover(id::EQUIPE.toString(), 1);
+        console.click(id::Options.toString(), 4);
         ASSERT_EQ(checkedOptions(), QVector<int>{4});
         services.clear();
         console.click(coach, 2);
@@ -381,7 +381,7 @@ TEST_F(ConsoleScorer, ACoachAnswersTheNoticeAndClearsTheChosenKind) {
         EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
         EXPECT_TRUE(checkedOptions().isEmpty());
         EXPECT_TRUE(isOpen());
-        EXPECT_TRUE(c(ids::Framebuteur).visible);
+        EXPECT_TRUE(c(id::Framebuteur).visible);
     }
 }
 
@@ -392,9 +392,9 @@ TEST_F(ConsoleScorer, ADamagedSquadFileIsToldOnceARun) {
     EXPECT_EQ(services.messages[0].icon, Icon::Exclamation);
     EXPECT_TRUE(services.messages[0].text.contains(u"JOUEURS"_s));
     for (int slot = 1; slot <= 60; ++slot)
-        EXPECT_FALSE(c(ids::NOMJOUEUR, slot).enabled) << slot;
-    EXPECT_EQ(c(ids::NOMENTRAINEUR, 2).caption, line(u"ENTRAINE"_s, 18));
-    console.click(ids::annulbuteur.toString(), 0);
+        EXPECT_FALSE(c(id::NOMJOUEUR, slot).enabled) << slot;
+    EXPECT_EQ(c(id::NOMENTRAINEUR, 2).caption, line(u"ENTRAINE"_s, 18));
+    console.click(id::annulbuteur.toString(), 0);
 
     services.clear();
     goal(1);

@@ -9,6 +9,10 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
+inline constexpr ControlId EQUIPE{u"EQUIPE"};
+inline constexpr ControlId BUT{u"BUT"};
+inline constexpr ControlId BUTS{u"BUTS"};
+
 LayoutTable rows(const QString &name, int count) {
     LayoutTable layout;
     for (int i = 1; i <= count; ++i) {
@@ -25,17 +29,17 @@ LayoutTable rows(const QString &name, int count) {
 TEST(ControlTable, ControlsKeepTheirAddressWhateverIsDeclaredAfterThem) {
     ControlTable table;
     table.declare(rows(u"EQUIPE"_s, 18));
-    Control *first = &table(u"EQUIPE", 1);
-    const ControlArray equipe = table.controlArray(u"EQUIPE");
+    Control *first = &table(EQUIPE, 1);
+    const ControlArray equipe = table.controlArray(EQUIPE);
     // Many more names (the hash grows), more indexes of the same array, and the same ones again.
     for (int n = 0; n < 200; ++n)
         table.declare(rows(u"NAME"_s + QString::number(n), 3));
     table.declare(rows(u"EQUIPE"_s, 60));
-    EXPECT_EQ(&table(u"EQUIPE", 1), first);
+    EXPECT_EQ(&table(EQUIPE, 1), first);
     EXPECT_EQ(&equipe[1], first);
     EXPECT_EQ(equipe[18].caption, u"18"_s);
     EXPECT_EQ(&equipe[18], table.find(u"EQUIPE(18)"_s));
-    EXPECT_TRUE(table.contains(u"EQUIPE", 60));
+    EXPECT_TRUE(table.contains(EQUIPE, 60));
 }
 
 TEST(ControlTable, AnUndeclaredControlIsAnError) {
@@ -43,13 +47,13 @@ TEST(ControlTable, AnUndeclaredControlIsAnError) {
     LayoutTable layout = rows(u"BUT"_s, 3);
     layout.removeAt(1); // BUT(2) never declared
     table.declare(layout);
-    const ControlArray but = table.controlArray(u"BUT");
+    const ControlArray but = table.controlArray(BUT);
     EXPECT_NO_THROW(but[3]);
     EXPECT_THROW(but[2], std::out_of_range);
     EXPECT_THROW(but[0], std::out_of_range);
     EXPECT_THROW(but[4], std::out_of_range);
     EXPECT_THROW(but[-1], std::out_of_range);
-    EXPECT_THROW(table.controlArray(u"BUTS"), std::out_of_range);
+    EXPECT_THROW(table.controlArray(BUTS), std::out_of_range);
     EXPECT_EQ(table.find(u"BUT", 2), nullptr);
     EXPECT_THROW(ControlArray()[1], std::out_of_range);
 }

@@ -1,5 +1,6 @@
 // The window conventions on the console: minimise and the restored title, print, the goal-sound
 // preference BUTWAV and its click rule, and the display mode from start to end.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "shell/windowconventions.h"
 #include "support/fakeservices.h"
@@ -28,12 +29,12 @@ protected:
         console->start();
         services.clear();
     }
-    Control &c(QStringView name, int index = 0) { return console->controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console->controls()(name, index); }
     int clicks() const { return int(services.sounds.count(u"CLICK"_s)); }
     void openScorerList() {
         console->click(u"LANCEMENT"_s, 0);
         console->click(u"EQUIPE"_s, 1);
-        ASSERT_TRUE(c(u"ListeDesJoueurs").visible);
+        ASSERT_TRUE(c(ids::console::ListeDesJoueurs).visible);
         services.clear();
     }
 
@@ -59,7 +60,7 @@ TEST_F(Conventions, MinimiseShowsTheSpacedTitleUntilATickSeesTheWindowBack) {
     console->tick(true);
     EXPECT_EQ(console->window().title, normal);
     EXPECT_EQ(clicks(), 2) << "the console greets the restore with a click";
-    EXPECT_EQ(c(u"HORLOGE").caption, u"20:30:00"_s);
+    EXPECT_EQ(c(ids::console::HORLOGE).caption, u"20:30:00"_s);
 
     console->tick(true);
     EXPECT_EQ(clicks(), 2) << "once per minimise";
@@ -143,7 +144,7 @@ TEST_P(GoalSound, ClickRuleAndFile) {
     for (const QString &name : g.clicks)
         console.click(name, 0);
     EXPECT_EQ(services.sounds.count(u"CLICK"_s), g.clickSounds);
-    EXPECT_EQ(console.controls()(u"BUTWAV").checked, g.checked);
+    EXPECT_EQ(console.controls()(ids::console::BUTWAV).checked, g.checked);
     EXPECT_EQ(season.season().readNumber(u"BUTWAV"_s), g.fileAfter);
 }
 
@@ -154,12 +155,12 @@ TEST_F(Conventions, TheStartUpWritesAStoredOneAgain) {
     season.write(u"BUTWAV"_s, "1"); // no line end: only a rewrite adds it
     start();
     EXPECT_EQ(season.bytes(u"BUTWAV"_s), layout::formatNumbers({1}));
-    EXPECT_TRUE(c(u"BUTWAV").checked);
+    EXPECT_TRUE(c(ids::console::BUTWAV).checked);
 }
 
 TEST_F(Conventions, TheGoalSoundFollowsTheBox) {
     start();
-    ASSERT_TRUE(c(u"BUTWAV").checked);
+    ASSERT_TRUE(c(ids::console::BUTWAV).checked);
     console->click(u"LANCEMENT"_s, 0);
     console->click(u"BUTWAVSON"_s, 0);
     services.clear();
@@ -241,7 +242,7 @@ TEST_F(Conventions, ARefusedModeChangesNothingAndTheProgramGoesOn) {
     console->click(u"RésolAffichage"_s, 0);
     console->click(u"RES1024x768"_s, 0);
     EXPECT_EQ(services.sizeRequests, QVector<QSize>{QSize(1024, 768)});
-    EXPECT_FALSE(c(u"RES1024x768").enabled);
+    EXPECT_FALSE(c(ids::console::RES1024x768).enabled);
     EXPECT_TRUE(services.messages.isEmpty());
     console->endWithoutQuit();
     EXPECT_EQ(services.sizeRequests.last(), QSize(1280, 1024));
@@ -272,17 +273,17 @@ TEST_P(Resolution, EntrySwitchesResizesAndCentres) {
     console->window().centreRequested = false;
 
     console->click(u"RésolAffichage"_s, 0);
-    EXPECT_FALSE(c(u"RésolAffichage").enabled);
-    EXPECT_TRUE(c(u"Résolution").visible);
+    EXPECT_FALSE(c(ids::console::ResolAffichage).enabled);
+    EXPECT_TRUE(c(ids::console::Resolution).visible);
     services.clear();
 
     console->click(r.entry, 0);
     EXPECT_EQ(services.sounds, QStringList{u"CLICK"_s});
     EXPECT_EQ(services.sizeRequests, QVector<QSize>{r.mode});
-    EXPECT_FALSE(c(u"Résolution").visible);
-    EXPECT_TRUE(c(u"RésolAffichage").enabled);
-    EXPECT_EQ(c(u"RES800x600").enabled, r.mode.width() != 800);
-    EXPECT_EQ(c(u"RES1024x768").enabled, r.mode.width() == 800);
+    EXPECT_FALSE(c(ids::console::Resolution).visible);
+    EXPECT_TRUE(c(ids::console::ResolAffichage).enabled);
+    EXPECT_EQ(c(ids::console::RES800x600).enabled, r.mode.width() != 800);
+    EXPECT_EQ(c(ids::console::RES1024x768).enabled, r.mode.width() == 800);
     EXPECT_EQ(console->window().widthTwips, r.widthTwips ? r.widthTwips : width);
     EXPECT_EQ(console->window().heightTwips, r.heightTwips ? r.heightTwips : height);
     EXPECT_TRUE(console->window().centreRequested);

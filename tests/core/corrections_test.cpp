@@ -1,6 +1,7 @@
 // The score corrections: MODIFIER's goal changes carried into every later table and CLASSE,
 // MODIFREP's correction of a postponed match played later, the console entry, and the invariant
 // that every stored table equals the table computed from the fixtures after any corrections.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "corrections/correctionsids.h"
 #include "corrections/correctionsmodel.h"
@@ -914,7 +915,7 @@ TEST_F(CorrectionsEntry, BetweenTwoMatchDaysTheConsoleClosesForTheCorrections) {
     ConsoleModel console(season.store(), services);
     console.start();
     ASSERT_EQ(console.controls()(ids::matchday::NUMJOUR).caption, u"7"_s);
-    ASSERT_TRUE(console.controls()(u"saisieserrones"_s).enabled);
+    ASSERT_TRUE(console.controls()(ids::console::saisieserrones).enabled);
     services.clear();
     season.season().writeStandings(StoredTable{7, season.season().readStandings().rows});
     console.click(u"saisieserrones"_s, 0);

@@ -1,8 +1,10 @@
 // Football.TXT: club names, a season caught up with the results of its file, and the real 2026-27
 // calendar the repository ships.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "postponed/selectionids.h"
 #include "seasontool/clubnames.h"
 #include "seasontool/footballtxt.h"
 #include "store/season.h"
@@ -220,10 +222,10 @@ TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch) {
     services.clock = QDateTime(QDate(2026, 9, 5), QTime(17, 0));
     ConsoleModel console(store, services);
     console.start();
-    EXPECT_EQ(console.controls()(u"NUMJOUR", 0).caption, u"3"_s);
+    EXPECT_EQ(console.controls()(ids::console::NUMJOUR, 0).caption, u"3"_s);
     EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u" | "_s).toStdString();
-    EXPECT_EQ(console.controls()(u"CLUBS", 1).caption, shortOf(4));
-    EXPECT_EQ(console.controls()(u"POINTS", 1).caption, u"6"_s);
+    EXPECT_EQ(console.controls()(ids::console::CLUBS, 1).caption, shortOf(4));
+    EXPECT_EQ(console.controls()(ids::console::POINTS, 1).caption, u"6"_s);
 
     // Played at last: the program's own postponed-match road enters it.
     console.click(u"Modif"_s, 0);
@@ -233,7 +235,8 @@ TEST_F(CaughtUp, OpensOnTheNextMatchDayWithTheTableAndThePostponedMatch) {
     EXPECT_EQ(toSelection->target, u"REPORTER"_s);
     SelectionModel selection(store, services);
     selection.open();
-    ASSERT_TRUE(selection.controls()(u"REPORT", 1).enabled) << "the match of match day 2 can be played";
+    ASSERT_TRUE(selection.controls()(ids::selection::REPORT, 1).enabled)
+        << "the match of match day 2 can be played";
     selection.click(u"MATCH"_s, 1);
     services.answers = {Answer::Yes};
     selection.click(u"QUITTER"_s, 0);
@@ -300,7 +303,7 @@ TEST_F(CaughtUp, ALateMatchEnteredBeforeTheLastPlayedMatchDayCountsFromThen) {
     test::FakeServices services;
     ConsoleModel console(store, services);
     console.start();
-    EXPECT_EQ(console.controls()(u"NUMJOUR", 0).caption, u"5"_s);
+    EXPECT_EQ(console.controls()(ids::console::NUMJOUR, 0).caption, u"5"_s);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
@@ -637,9 +640,9 @@ TEST(Season2026, TheSharedFileGivesTheWholeCalendar) {
     services.clock = QDateTime(QDate(2026, 12, 20), QTime(10, 0));
     ConsoleModel console(store, services);
     console.start();
-    EXPECT_EQ(console.controls()(u"NUMJOUR", 0).caption, u"1"_s);
+    EXPECT_EQ(console.controls()(ids::console::NUMJOUR, 0).caption, u"1"_s);
     EXPECT_TRUE(console.window().title.contains(u"SAISON 2026-27"_s)) << console.window().title.toStdString();
-    EXPECT_EQ(console.controls()(u"dates", 0).caption, u"22 AOUT 2026"_s);
+    EXPECT_EQ(console.controls()(ids::console::dates, 0).caption, u"22 AOUT 2026"_s);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 

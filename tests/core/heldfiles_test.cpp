@@ -1,4 +1,5 @@
 // Files held between goals: read again whenever they change on disk, however they change.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "store/heldfiles.h"
 #include "support/fakeservices.h"
@@ -82,7 +83,7 @@ TEST(HeldFiles, TheScorerEntryShowsTheSquadAsItIsOnDiskAtEachGoal) {
     auto &c = console.controls();
     const auto goal = [&] {
         console.click(u"EQUIPE"_s, 1);
-        const QString first = c(u"NOMJOUEUR", 1).caption;
+        const QString first = c(ids::console::NOMJOUEUR, 1).caption;
         console.click(u"annulbuteur"_s, 0);
         console.click(u"BUT"_s, 1);
         return first;

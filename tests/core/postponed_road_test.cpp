@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "console/consoleparts.h"
 #include "postponed/lateentry.h"
@@ -101,9 +102,13 @@ void expectEveryLaterStartKeepsTheRoad(TempSeason &season, int day) {
         EXPECT_EQ(console.context().table.currentRows(), table.rows);
         for (int r = 1; r <= kClubs; ++r) {
             const StandingsRow &row = table.rows[r - 1];
-            EXPECT_EQ(console.controls()(u"CLUBS"_s, r).caption.trimmed(), row.club) << r;
-            EXPECT_EQ(console.controls()(u"POINTS"_s, r).caption.trimmed(), QString::number(row.points)) << r;
-            EXPECT_EQ(console.controls()(u"JOUES"_s, r).caption.trimmed(), QString::number(row.played)) << r;
+            EXPECT_EQ(console.controls()(ids::console::CLUBS, r).caption.trimmed(), row.club) << r;
+            EXPECT_EQ(console.controls()(ids::console::POINTS, r).caption.trimmed(),
+                      QString::number(row.points))
+                << r;
+            EXPECT_EQ(console.controls()(ids::console::JOUES, r).caption.trimmed(),
+                      QString::number(row.played))
+                << r;
         }
         console.endWithoutQuit();
         EXPECT_EQ(season.season().readStandings(), table);
@@ -319,7 +324,7 @@ TEST(PostponedRoad, ASelectionNeverFinishedComesBackToTheListAtTheNextStart) {
             EXPECT_EQ(console.context().state.dayNumber, 9);
             EXPECT_FALSE(season.exists(u"REPORTE"_s));
             EXPECT_EQ(s.readPostponedList().entries, expected);
-            EXPECT_TRUE(console.controls()(u"REPLISTE").enabled);
+            EXPECT_TRUE(console.controls()(ids::console::REPLISTE).enabled);
             const QStringList boxes = services.messageTexts();
             if (run == 1) {
                 ASSERT_EQ(boxes.size(), 1) << boxes.join(u'|').toStdString();

@@ -3,9 +3,12 @@
 // of it played again through the console, with postponed matches entered after later match days
 // and a match played in advance. Every table is checked against one counted here from the file's
 // real results, without the standings engine.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "postponed/lateentry.h"
+#include "postponed/lateentryids.h"
 #include "postponed/selection.h"
+#include "postponed/selectionids.h"
 #include "store/season.h"
 #include "support/consolemarks.h"
 #include "support/fakeservices.h"
@@ -286,37 +289,37 @@ public:
         if (!console.programEnds())
             console.endWithoutQuit();
     }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     int day() { return console.context().state.dayNumber; }
     int fixtureOf(const QString &home) {
         for (int k = 1; k <= kFixtures; ++k)
-            if (c(u"EQUIPE", 2 * k - 1).caption == home)
+            if (c(ids::console::EQUIPE, 2 * k - 1).caption == home)
                 return k;
         ADD_FAILURE() << "no fixture of " << home.toStdString();
         return 1;
     }
     void launch() {
-        if (c(u"REPORTE").visible)
+        if (c(ids::console::REPORTE).visible)
             test::leavePostponedPanel(console);
         console.click(u"LANCEMENT"_s, 0);
     }
     // The real score of fixture k, one click a goal.
     void play(const QVector<RealMatch> &matches, int k) {
-        const RealMatch *m = findMatch(matches, day(), c(u"EQUIPE", 2 * k - 1).caption);
+        const RealMatch *m = findMatch(matches, day(), c(ids::console::EQUIPE, 2 * k - 1).caption);
         ASSERT_TRUE(m);
-        ASSERT_EQ(c(u"EQUIPE", 2 * k).caption, m->away);
+        ASSERT_EQ(c(ids::console::EQUIPE, 2 * k).caption, m->away);
         for (int side = 0; side < 2; ++side)
             for (int g = 0; g < (side == 0 ? m->homeGoals : m->awayGoals); ++g) {
                 console.click(u"EQUIPE"_s, 2 * k - 1 + side);
                 if (console.parts().scorer.isOpen())
                     console.click(u"annulbuteur"_s, 0);
             }
-        ASSERT_EQ(c(u"BUT", 2 * k - 1).caption, QString::number(m->homeGoals));
-        ASSERT_EQ(c(u"BUT", 2 * k).caption, QString::number(m->awayGoals));
+        ASSERT_EQ(c(ids::console::BUT, 2 * k - 1).caption, QString::number(m->homeGoals));
+        ASSERT_EQ(c(ids::console::BUT, 2 * k).caption, QString::number(m->awayGoals));
     }
     void quit() {
         services.answers = {Answer::Ok};
-        if (c(u"TableauScores").visible)
+        if (c(ids::console::TableauScores).visible)
             console.click(u"RETOURMENU"_s, 0);
         console.click(u"QUIT"_s, 0);
         ASSERT_TRUE(console.programEnds());
@@ -343,7 +346,7 @@ void enterLate(const SeasonStore &store, const QVector<RealMatch> &matches, cons
     selection.open();
     QVector<PostponedEntry> chosen;
     for (int row : rows) {
-        ASSERT_TRUE(selection.controls()(u"REPORT", row).enabled) << row;
+        ASSERT_TRUE(selection.controls()(ids::selection::REPORT, row).enabled) << row;
         selection.click(u"MATCH"_s, row);
         chosen.append(selection.entries()[row - 1]);
     }
@@ -357,7 +360,7 @@ void enterLate(const SeasonStore &store, const QVector<RealMatch> &matches, cons
     entry.open();
     for (int k = 1; k <= chosen.size(); ++k) {
         const PostponedEntry &e = chosen[k - 1];
-        ASSERT_EQ(entry.controls()(u"EQUIPE", 2 * k - 1).caption, e.homeClub);
+        ASSERT_EQ(entry.controls()(ids::lateentry::EQUIPE, 2 * k - 1).caption, e.homeClub);
         const RealMatch *m = findMatch(matches, e.matchDay, e.homeClub);
         ASSERT_TRUE(m);
         for (int g = 0; g < m->homeGoals; ++g)

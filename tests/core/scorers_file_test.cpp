@@ -1,5 +1,6 @@
 // BUTEURS: the record file of the scorers, and what the console's scorer entry and score board
 // write to it.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "shared/scorerbook.h"
 #include "store/scorerfile.h"
@@ -107,10 +108,10 @@ protected:
         EXPECT_FALSE(f.damaged);
         return f.records;
     }
-    QString slotName(int slot) { return console.controls()(u"NOMJOUEUR", slot).caption; }
+    QString slotName(int slot) { return console.controls()(ids::console::NOMJOUEUR, slot).caption; }
     int firstPlayer(int firstSlot) {
         for (int s = firstSlot; s < firstSlot + kPlayersPerClub; ++s)
-            if (console.controls()(u"NOMJOUEUR", s).enabled)
+            if (console.controls()(ids::console::NOMJOUEUR, s).enabled)
                 return s;
         ADD_FAILURE() << "no player";
         return firstSlot;
@@ -157,7 +158,8 @@ TEST_F(ScorerRecords, EachGoalKeepsItsScorerAsTheEntryCloses) {
     // The goal-statistics panel shows the chosen player's goals kept so far; his own goal is not his.
     console.click(u"EQUIPE"_s, 11);
     console.click(u"NOMJOUEUR"_s, home);
-    EXPECT_EQ(console.controls()(u"STATSBUTEUR").caption, u"1 but cette saison : Action collective 1"_s);
+    EXPECT_EQ(console.controls()(ids::console::STATSBUTEUR).caption,
+              u"1 but cette saison : Action collective 1"_s);
 }
 
 TEST_F(ScorerRecords, TakingAGoalBackRemovesTheLastRecordOfItsFixtureAndSide) {

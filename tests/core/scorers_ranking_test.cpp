@@ -1,5 +1,6 @@
 // The scorers' ranking: built from BUTEURS and the match-day files, and the screen BUTEURS that
 // shows it, opened from the console and from the general rankings.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "scorers/rankingscreen.h"
 #include "shared/scorerbook.h"
@@ -133,10 +134,10 @@ protected:
         console.click(u"LANCEMENT"_s, 0);
         services.clear();
     }
-    Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
     int player(int firstSlot, int nth) {
         for (int s = firstSlot; s < firstSlot + kPlayersPerClub; ++s)
-            if (c(u"NOMJOUEUR", s).enabled && nth-- == 0)
+            if (c(ids::console::NOMJOUEUR, s).enabled && nth-- == 0)
                 return s;
         ADD_FAILURE() << "no player";
         return firstSlot;
@@ -148,7 +149,7 @@ protected:
             console.click(u"annulbuteur"_s, 0);
             return {};
         }
-        const QString name = c(u"NOMJOUEUR", slot).caption;
+        const QString name = c(ids::console::NOMJOUEUR, slot).caption;
         console.click(u"NOMJOUEUR"_s, slot);
         console.click(u"Options"_s, kind);
         return name;

@@ -1,5 +1,6 @@
 // golazium-saison: a new season that every screen can open, its refusals, the CSV import round trip
 // and the open-data exports read back by other programs' parsers.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "seasontool/calendar.h"
 #include "seasontool/exporter.h"
@@ -103,7 +104,7 @@ TEST_F(SeasonTool, NewSeasonPassesTheShippedSeasonChecksAndEveryScreenOpensIt) {
         services.clock = QDateTime(QDate(2026, 8, 15), QTime(21, 0));
         ConsoleModel console(store, services);
         console.start();
-        EXPECT_EQ(console.controls()(u"NUMJOUR", 0).caption, u"1"_s);
+        EXPECT_EQ(console.controls()(ids::console::NUMJOUR, 0).caption, u"1"_s);
         EXPECT_TRUE(console.window().title.contains(u"SAISON 2026-27"_s));
         EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u" | "_s).toStdString();
         console.click(u"LANCEMENT"_s, 0);

@@ -3,7 +3,9 @@
 #include "clubs/clubscreenids.h"
 #include "clubs/infosids.h"
 #include "clubs/infosmodel.h"
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
+#include "cups/europeids.h"
 #include "cups/europemodel.h"
 #include "support/seasonfixture.h"
 #include "ui/navigator.h"
@@ -48,7 +50,7 @@ TEST_F(Road, TheConsoleWaitsHiddenAndAsItWasWhileTheClubScreensAreOpen) {
     ConsoleModel *console = navigator.screenAs<ConsoleModel>(u"DEMARRE"_s);
     ASSERT_NE(console, nullptr);
     clickOn(u"DEMARRE"_s, u"Statistiques"_s); // a sub-menu shown: the state to find again
-    ASSERT_TRUE(console->controls()(u"STATS").visible);
+    ASSERT_TRUE(console->controls()(ids::console::STATS).visible);
 
     for (const QString &entry : {u"INFOSCLUBS"_s, u"SaisieDesJoueurs"_s}) {
         SCOPED_TRACE(entry.toStdString());
@@ -60,7 +62,7 @@ TEST_F(Road, TheConsoleWaitsHiddenAndAsItWasWhileTheClubScreensAreOpen) {
         clickOn(screen, ids::infos::RETOURMENU.toString());
         ASSERT_TRUE(reaches(u"DEMARRE"_s));
         EXPECT_EQ(navigator.screenAs<ConsoleModel>(u"DEMARRE"_s), console);
-        EXPECT_TRUE(console->controls()(u"STATS").visible);
+        EXPECT_TRUE(console->controls()(ids::console::STATS).visible);
         EXPECT_TRUE(QTest::qWaitFor([&] { return navigator.screen(screen) == nullptr; }))
             << "left, the club screen is closed";
     }
@@ -79,7 +81,7 @@ TEST_F(Road, TheCupsScreenIsOnlyHiddenAndComesBackAsItWasLeft) {
     clickOn(u"DEMARRE"_s, u"INCIDENCES"_s);
     ASSERT_TRUE(reaches(u"EUROPE"_s));
     EXPECT_EQ(navigator.screenAs<EuropeModel>(u"EUROPE"_s), europe);
-    EXPECT_EQ(europe->controls()(u"UEFA", 1).caption, u"STRASBOURG"_s);
+    EXPECT_EQ(europe->controls()(ids::europe::UEFA, 1).caption, u"STRASBOURG"_s);
     EXPECT_FALSE(navigator.view(u"DEMARRE"_s)->isVisible());
 }
 

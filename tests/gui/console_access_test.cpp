@@ -16,7 +16,7 @@
 
 #include <stdexcept>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -43,12 +43,12 @@ protected:
 // A match day under way: one goal for CHATEAUROUX, its scorer entry cancelled, so that the
 // squads are filled and every text has its ordinary form.
 TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
-    clickOn(ids::LANCEMENT);
-    clickOn(ids::EQUIPE, 11);
-    clickOn(ids::annulbuteur);
+    clickOn(id::LANCEMENT);
+    clickOn(id::EQUIPE, 11);
+    clickOn(id::annulbuteur);
     console.tick(true);
     view.sync();
-    QTest::mouseMove(view.control(ids::SCORES.toString()));
+    QTest::mouseMove(view.control(id::SCORES.toString()));
 
     const auto none = test::fixed(QString());
     const auto F = [](const QString &t) { return test::fixed(t); };
@@ -64,15 +64,15 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
 
     const auto ownGoal = [this](int) {
         return u"But contre son camp de "_s +
-               c(ids::NOMJOUEUR.toString(), console.context().state.chosenSlot).caption;
+               c(id::NOMJOUEUR.toString(), console.context().state.chosenSlot).caption;
     };
     // Text: read, never a Tab stop.
     rows += QList<R>{
         {u"JOURNEES"_s, A::StaticText, false, F(u"JOURNEE N °"_s), F(u"Journée actuelle"_s)},
         {u"NUMJOUR"_s, A::StaticText, false, F(u"Journée n° 1"_s), F(u"Journée actuelle"_s)},
-        {u"HORLOGE"_s, A::StaticText, false, caption(ids::HORLOGE.toString()), F(u"Horloge"_s)},
-        {u"dates"_s, A::StaticText, false, caption(ids::dates.toString()), F(u"Date"_s)},
-        {u"GOLAZIUM"_s, A::StaticText, false, caption(ids::GOLAZIUM.toString()), F(u"Version actuelle"_s)},
+        {u"HORLOGE"_s, A::StaticText, false, caption(id::HORLOGE.toString()), F(u"Horloge"_s)},
+        {u"dates"_s, A::StaticText, false, caption(id::dates.toString()), F(u"Date"_s)},
+        {u"GOLAZIUM"_s, A::StaticText, false, caption(id::GOLAZIUM.toString()), F(u"Version actuelle"_s)},
         {u"SSMenus"_s, A::StaticText, false, F(u"MENU"_s), none},
         {u"BUTS"_s, A::StaticText, false, F(u"1"_s), F(u"Nombre de buts"_s)},
         {u"CLASSEMENT"_s, A::StaticText, false, F(u"CLASSEMENT"_s), F(u"Classement Actuel"_s)},
@@ -96,13 +96,12 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
                      F(headers[col])});
     rows += QList<R>{
         {u"ETOILE"_s, A::StaticText, false,
-         [this](int k) { return c(ids::EQUIPE.toString(), 2 * k).caption + u" mène à l'extérieur"_s; },
-         [this](int k) { return c(ids::EQUIPE.toString(), 2 * k).caption + u" mène à l'extérieur "_s; }, 1,
-         9},
+         [this](int k) { return c(id::EQUIPE.toString(), 2 * k).caption + u" mène à l'extérieur"_s; },
+         [this](int k) { return c(id::EQUIPE.toString(), 2 * k).caption + u" mène à l'extérieur "_s; }, 1, 9},
         {u"REMIS"_s, A::StaticText, false, F(u"REMIS"_s),
          [this](int k) {
-             return u"Le match "_s + c(ids::EQUIPE.toString(), 2 * k - 1).caption + u" - "_s +
-                    c(ids::EQUIPE.toString(), 2 * k).caption + u" est reporté."_s;
+             return u"Le match "_s + c(id::EQUIPE.toString(), 2 * k - 1).caption + u" - "_s +
+                    c(id::EQUIPE.toString(), 2 * k).caption + u" est reporté."_s;
          },
          1, 9},
         {u"PASJOUER"_s, A::StaticText, false, F(u"/"_s), none, 1, 9},
@@ -125,7 +124,7 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
         {u"creagenda"_s, u"Création du calendrier"_s},
         {u"initgeneral"_s, u"Initialisation générale"_s},
         {u"initpartielle"_s, u"Initialisation partielle"_s},
-        {u"ANULJOURNEE"_s, c(ids::ANULJOURNEE.toString()).caption},
+        {u"ANULJOURNEE"_s, c(id::ANULJOURNEE.toString()).caption},
         {u"BUTWAVSON"_s, u"Son a chaque but"_s},
         {u"saisieserrones"_s, u"Modifications des scores"_s},
         {u"modifcal"_s, u"Modifications du calendrier"_s},
@@ -232,29 +231,29 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
     rows += QList<R>{
         {u"EQUIPE"_s, A::Button, true,
          [this](int p) {
-             return c(ids::EQUIPE.toString(), p).caption + u", buts : "_s +
-                    c(ids::BUT.toString(), p).caption + u", ajouter un but"_s;
+             return c(id::EQUIPE.toString(), p).caption + u", buts : "_s + c(id::BUT.toString(), p).caption +
+                    u", ajouter un but"_s;
          },
-         [this](int p) { return u"Cliquez si but pour "_s + c(ids::EQUIPE.toString(), p).caption; }, 1, 18},
+         [this](int p) { return u"Cliquez si but pour "_s + c(id::EQUIPE.toString(), p).caption; }, 1, 18},
         {u"BUT"_s, A::Button, true,
          [this](int p) {
-             const QString n = c(ids::BUT.toString(), p).caption;
-             return c(ids::EQUIPE.toString(), p).caption + u", buts : "_s + n +
+             const QString n = c(id::BUT.toString(), p).caption;
+             return c(id::EQUIPE.toString(), p).caption + u", buts : "_s + n +
                     (n == u"0"_s ? QString() : u", retirer un but"_s);
          },
          [this](int p) {
-             return c(ids::BUT.toString(), p).caption == u"0"_s
+             return c(id::BUT.toString(), p).caption == u"0"_s
                         ? QString()
-                        : u"Soustraire 1 but à "_s + c(ids::EQUIPE.toString(), p).caption;
+                        : u"Soustraire 1 but à "_s + c(id::EQUIPE.toString(), p).caption;
          },
          1, 18,
          // A count at 0 has nothing to take back: read, not tabbed to.
-         [this](int p) { return c(ids::BUT.toString(), p).caption != u"0"_s; }},
+         [this](int p) { return c(id::BUT.toString(), p).caption != u"0"_s; }},
     };
 
     // The league table: every cell answers a click with the notice only: a button, not a Tab stop.
-    rows.append({u"CLUBS"_s, A::Button, false, caption(ids::CLUBS.toString()),
-                 [this](int r) { return u"Infos "_s + c(ids::CLUBS.toString(), r).caption; }, 1, 18});
+    rows.append({u"CLUBS"_s, A::Button, false, caption(id::CLUBS.toString()),
+                 [this](int r) { return u"Infos "_s + c(id::CLUBS.toString(), r).caption; }, 1, 18});
     struct Column {
         QString name, word, singular, plural;
     };
@@ -272,41 +271,41 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
     for (const Column &col : columns)
         rows.append({col.name, A::Button, false,
                      [this, col](int r) {
-                         return c(ids::CLUBS.toString(), r).caption + u", "_s + col.word + u" : "_s +
+                         return c(id::CLUBS.toString(), r).caption + u", "_s + col.word + u" : "_s +
                                 c(col.name, r).caption;
                      },
                      [this, col](int r) {
                          const QString v = c(col.name, r).caption;
                          return v + (v.toInt() < 2 ? col.singular : col.plural) +
-                                c(ids::CLUBS.toString(), r).caption;
+                                c(id::CLUBS.toString(), r).caption;
                      },
                      1, 18});
 
     // The scorer entry: a player by name, shirt and club; the coaches; the goal kinds as options.
     const auto player = [this](int s) {
-        const QString name = c(ids::NOMJOUEUR.toString(), s).caption;
+        const QString name = c(id::NOMJOUEUR.toString(), s).caption;
         const QString who = u"joueur "_s + QString::number((s - 1) % 30 + 1) + u" de "_s +
                             (s <= 30 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s);
         return name == u"?"_s ? who + u", inconnu"_s : name + u", "_s + who;
     };
     EXPECT_EQ(player(1), u"GILLES DUVAUGNAC, joueur 1 de CHATEAUROUX"_s);
     rows += QList<R>{
-        {u"NOMJOUEUR"_s, A::Button, true, player, caption(ids::NOMJOUEUR.toString()), 1, 60},
-        {u"joueurnum"_s, A::Button, false, player, caption(ids::NOMJOUEUR.toString()), 1,
+        {u"NOMJOUEUR"_s, A::Button, true, player, caption(id::NOMJOUEUR.toString()), 1, 60},
+        {u"joueurnum"_s, A::Button, false, player, caption(id::NOMJOUEUR.toString()), 1,
          60}, // the name is the stop
         {u"ENTRAINEUR"_s, A::Button, true,
          [this](int i) {
-             return c(ids::NOMENTRAINEUR.toString(), i).caption + u", entraineur de "_s +
+             return c(id::NOMENTRAINEUR.toString(), i).caption + u", entraineur de "_s +
                     (i == 1 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s);
          },
          [this](int i) {
              return u"Entraineur de "_s + (i == 1 ? u"CHATEAUROUX"_s : u"TOULOUSE"_s) + u" : "_s +
-                    c(ids::NOMENTRAINEUR.toString(), i).caption;
+                    c(id::NOMENTRAINEUR.toString(), i).caption;
          },
          1, 2},
     };
     rows.append({u"NOMENTRAINEUR"_s, A::Button, true, rows.last().accessibleName,
-                 [this](int i) { return u"Infos "_s + c(ids::NOMENTRAINEUR.toString(), i).caption; }, 1, 2});
+                 [this](int i) { return u"Infos "_s + c(id::NOMENTRAINEUR.toString(), i).caption; }, 1, 2});
     const QStringList kinds = goalKindCaptions();
     const QStringList kindHelp = {u"But sur penalty"_s,
                                   u"But de la Tête"_s,
@@ -328,8 +327,8 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
         rows.append({box, A::CheckBox, true, [this, row, mark](int k) { return mark + c(row, k).caption; },
                      none, 1, 9});
     }
-    EXPECT_EQ(c(ids::REPORT.toString(), 1).caption, QString());
-    EXPECT_EQ(c(ids::REPMATCH.toString(), 1).caption.toStdString(), "MONACO - LENS");
+    EXPECT_EQ(c(id::REPORT.toString(), 1).caption, QString());
+    EXPECT_EQ(c(id::REPMATCH.toString(), 1).caption.toStdString(), "MONACO - LENS");
     for (const auto &[names, words] :
          {std::pair{QStringList{u"AVADOM2"_s, u"AVAEXT2"_s, u"AVADOM"_s, u"AVAEXT"_s},
                     u"Consulter les matchs avancés de "_s},
@@ -359,21 +358,21 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
 
     // The postponed list: every cell of a row tells the row's match.
     const auto listRow = [this](int k) {
-        return c(ids::MATCH.toString(), k).caption +
-               (c(ids::joupas.toString(), k).visible ? u" reporté"_s : u" arreté"_s) + u" journée n° "_s +
-               c(ids::JOUR.toString(), k).caption;
+        return c(id::MATCH.toString(), k).caption +
+               (c(id::joupas.toString(), k).visible ? u" reporté"_s : u" arreté"_s) + u" journée n° "_s +
+               c(id::JOUR.toString(), k).caption;
     };
     rows += QList<R>{
         {u"LISTEREPORT"_s, A::StaticText, false, F(u"Liste des matchs reportés"_s),
          F(u"Liste des matchs reportés."_s)},
         {u"JOURNEE"_s, A::StaticText, false, F(u"Jour"_s), F(u"n° de journée des matchs reportés."_s)},
         {u"SCORE"_s, A::StaticText, false, F(u"Scores"_s), F(u"Scores des matchs arretés."_s)},
-        {u"NOMBREREP"_s, A::StaticText, false, caption(ids::NOMBREREP.toString()),
-         [this](int) { return c(ids::NOMBREREP.toString()).caption + u'.'; }},
-        {u"totbut"_s, A::StaticText, false, caption(ids::totbut.toString()),
+        {u"NOMBREREP"_s, A::StaticText, false, caption(id::NOMBREREP.toString()),
+         [this](int) { return c(id::NOMBREREP.toString()).caption + u'.'; }},
+        {u"totbut"_s, A::StaticText, false, caption(id::totbut.toString()),
          F(u"Nombre de buts des matchs arretés."_s)},
         {u"RETLISTE"_s, A::Button, true, F(u"MENU"_s), F(u"Retour au menu"_s)},
-        {u"MARQUE"_s, A::StaticText, false, caption(ids::MARQUE.toString()),
+        {u"MARQUE"_s, A::StaticText, false, caption(id::MARQUE.toString()),
          [listRow](int m) { return listRow((m + 1) / 2); }, 1, 40},
     };
     for (const QString &cell : {u"JOUR"_s, u"MATCH"_s, u"ETOILES"_s, u"joupas"_s})
@@ -385,25 +384,25 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
 // The list-state control reads the state once the panel has read the list; the row boxes stay
 // named by their match whatever the panel shows.
 TEST_F(ConsoleAccess, MarksPanelsNameTheListStateAndTheirRows) {
-    clickOn(ids::MATCH_REPORTES);
+    clickOn(id::MATCH_REPORTES);
     view.sync();
     const auto nameOf = [this](ControlId name, int index = 0) {
         return QAccessible::queryAccessibleInterface(view.control(name.toString(), index))
             ->text(QAccessible::Name);
     };
-    EXPECT_EQ(nameOf(ids::MATCHREPORT).toStdString(), "Liste des matchs reportés : LISTE VIDE");
-    EXPECT_EQ(nameOf(ids::REPORT, 1).toStdString(), "Reporté : MONACO - LENS");
-    EXPECT_EQ(nameOf(ids::AVANCE, 9), u"Avancé : "_s + console.controls()(ids::AVAMATCH, 9).caption);
+    EXPECT_EQ(nameOf(id::MATCHREPORT).toStdString(), "Liste des matchs reportés : LISTE VIDE");
+    EXPECT_EQ(nameOf(id::REPORT, 1).toStdString(), "Reporté : MONACO - LENS");
+    EXPECT_EQ(nameOf(id::AVANCE, 9), u"Avancé : "_s + console.controls()(id::AVAMATCH, 9).caption);
 
     // A blank reason is no Tab stop, yet the pointer on it still closes the reason panel.
-    clickOn(ids::REPORT, 1);
+    clickOn(id::REPORT, 1);
     view.sync();
-    ASSERT_TRUE(onScreen(ids::raisreport));
-    EXPECT_EQ(view.control(ids::resrep.toString(), 9)->focusPolicy(), Qt::NoFocus);
-    clickOn(ids::resrep, 9);
+    ASSERT_TRUE(onScreen(id::raisreport));
+    EXPECT_EQ(view.control(id::resrep.toString(), 9)->focusPolicy(), Qt::NoFocus);
+    clickOn(id::resrep, 9);
     view.sync();
-    EXPECT_FALSE(onScreen(ids::raisreport));
-    EXPECT_TRUE(onScreen(ids::REPORTE));
+    EXPECT_FALSE(onScreen(id::raisreport));
+    EXPECT_TRUE(onScreen(id::REPORTE));
 }
 
 // Every screen the program has keeps the house rules, whatever state it opens in.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -16,17 +16,17 @@ namespace {
 using ConsoleInitView = test::ConsoleScreen;
 
 TEST_F(ConsoleInitView, BeforeMatchDayOneOnlyTheCalendarEntryAnswers) {
-    clickOn(ids::config);
-    clickOn(ids::INITIALISATION);
-    EXPECT_TRUE(onScreen(ids::initge));
+    clickOn(id::config);
+    clickOn(id::INITIALISATION);
+    EXPECT_TRUE(onScreen(id::initge));
     for (const QString &name : {u"initgeneral"_s, u"initpartielle"_s, u"ANULJOURNEE"_s})
         EXPECT_FALSE(view.control(name)->isEnabled()) << name.toStdString();
-    EXPECT_EQ(shown(ids::ANULJOURNEE), u"Annulation de la journée n ° 1"_s);
+    EXPECT_EQ(shown(id::ANULJOURNEE), u"Annulation de la journée n ° 1"_s);
     services.clear();
-    clickOn(ids::initgeneral);
-    clickOn(ids::ANULJOURNEE);
+    clickOn(id::initgeneral);
+    clickOn(id::ANULJOURNEE);
     EXPECT_TRUE(services.messages.isEmpty());
-    clickOn(ids::creagenda);
+    clickOn(id::creagenda);
     EXPECT_EQ(services.messageTexts(), QStringList{u"Le calendrier est déjà créé."_s});
 }
 

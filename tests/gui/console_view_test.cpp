@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 using namespace Qt::StringLiterals;
 
@@ -19,58 +19,58 @@ namespace {
 using ConsoleView = test::ConsoleScreen;
 
 TEST_F(ConsoleView, IdleConsoleShowsTheTableAndTheMenu) {
-    EXPECT_TRUE(view.control(ids::Menu.toString())->isVisible());
-    EXPECT_FALSE(view.control(ids::TableauScores.toString())->isVisible());
-    EXPECT_EQ(shown(ids::NUMJOUR), u"1"_s);
+    EXPECT_TRUE(view.control(id::Menu.toString())->isVisible());
+    EXPECT_FALSE(view.control(id::TableauScores.toString())->isVisible());
+    EXPECT_EQ(shown(id::NUMJOUR), u"1"_s);
     EXPECT_EQ(view.windowTitle().trimmed().left(11), u"CHAMPIONNAT"_s);
-    EXPECT_EQ(view.control(ids::EQUIPE.toString(), 3)->objectName(), u"EQUIPE(3)"_s);
+    EXPECT_EQ(view.control(id::EQUIPE.toString(), 3)->objectName(), u"EQUIPE(3)"_s);
     snapshot(u"console-idle.png"_s);
 }
 
 TEST_F(ConsoleView, AClickOnAClubAddsAGoalEverywhere) {
-    clickOn(ids::LANCEMENT);
-    ASSERT_TRUE(view.control(ids::TableauScores.toString())->isVisible());
-    const QString home = shown(ids::EQUIPE, 1);
+    clickOn(id::LANCEMENT);
+    ASSERT_TRUE(view.control(id::TableauScores.toString())->isVisible());
+    const QString home = shown(id::EQUIPE, 1);
     const QByteArray classeBefore = season.bytes(u"CLASSE"_s);
     const QByteArray dayBefore = season.bytes(u"JOUR1"_s);
 
-    clickOn(ids::EQUIPE, 1);
-    EXPECT_EQ(shown(ids::BUT, 1), u"1"_s);
-    EXPECT_EQ(shown(ids::CLUBS, 1), home);
-    EXPECT_EQ(shown(ids::POINTS, 1), u"3"_s);
+    clickOn(id::EQUIPE, 1);
+    EXPECT_EQ(shown(id::BUT, 1), u"1"_s);
+    EXPECT_EQ(shown(id::CLUBS, 1), home);
+    EXPECT_EQ(shown(id::POINTS, 1), u"3"_s);
     EXPECT_NE(season.bytes(u"CLASSE"_s), classeBefore);
     EXPECT_NE(season.bytes(u"JOUR1"_s), dayBefore);
     EXPECT_EQ(season.season().readStandings().rows[0].club, home);
-    EXPECT_TRUE(view.control(ids::ListeDesJoueurs.toString())->isVisible());
+    EXPECT_TRUE(view.control(id::ListeDesJoueurs.toString())->isVisible());
 }
 
 TEST_F(ConsoleView, AClickOnAGoalCountOfZeroChangesNothing) {
-    clickOn(ids::LANCEMENT);
+    clickOn(id::LANCEMENT);
     const QByteArray classe = season.bytes(u"CLASSE"_s);
     const QByteArray day = season.bytes(u"JOUR1"_s);
-    clickOn(ids::BUT, 4);
-    EXPECT_EQ(shown(ids::BUT, 4), u"0"_s);
+    clickOn(id::BUT, 4);
+    EXPECT_EQ(shown(id::BUT, 4), u"0"_s);
     EXPECT_EQ(season.bytes(u"CLASSE"_s), classe);
     EXPECT_EQ(season.bytes(u"JOUR1"_s), day);
     EXPECT_TRUE(services.messages.isEmpty());
 }
 
 TEST_F(ConsoleView, ControlsSpeakToAssistiveTechnology) {
-    clickOn(ids::LANCEMENT);
-    QWidget *club = view.control(ids::EQUIPE.toString(), 1);
+    clickOn(id::LANCEMENT);
+    QWidget *club = view.control(id::EQUIPE.toString(), 1);
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(club);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->role(), QAccessible::Button);
-    EXPECT_EQ(a->text(QAccessible::Name), shown(ids::EQUIPE, 1) + u", buts : 0, ajouter un but"_s);
-    EXPECT_EQ(a->text(QAccessible::Description), u"Cliquez si but pour "_s + shown(ids::EQUIPE, 1));
+    EXPECT_EQ(a->text(QAccessible::Name), shown(id::EQUIPE, 1) + u", buts : 0, ajouter un but"_s);
+    EXPECT_EQ(a->text(QAccessible::Description), u"Cliquez si but pour "_s + shown(id::EQUIPE, 1));
     ASSERT_NE(a->actionInterface(), nullptr);
     EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
-    QAccessibleInterface *quit = QAccessible::queryAccessibleInterface(view.control(ids::QUIT.toString()));
+    QAccessibleInterface *quit = QAccessible::queryAccessibleInterface(view.control(id::QUIT.toString()));
     EXPECT_EQ(quit->text(QAccessible::Name), u"Quitter"_s);
     QAccessibleInterface *points =
-        QAccessible::queryAccessibleInterface(view.control(ids::POINTS.toString(), 1));
-    EXPECT_TRUE(points->text(QAccessible::Name).startsWith(shown(ids::CLUBS, 1)));
+        QAccessible::queryAccessibleInterface(view.control(id::POINTS.toString(), 1));
+    EXPECT_TRUE(points->text(QAccessible::Name).startsWith(shown(id::CLUBS, 1)));
     EXPECT_TRUE(points->text(QAccessible::Name).contains(u"points"_s));
 }
 
@@ -81,36 +81,36 @@ TEST_F(ConsoleView, AScreenReaderThatComesLateHearsTheScoreAsItIs) {
         return QAccessible::queryAccessibleInterface(view.control(name.toString(), index))
             ->text(QAccessible::Name);
     };
-    clickOn(ids::LANCEMENT);
-    const QString club = shown(ids::EQUIPE, 1);
-    ASSERT_EQ(nameOf(ids::EQUIPE, 1), club + u", buts : 0, ajouter un but"_s);
+    clickOn(id::LANCEMENT);
+    const QString club = shown(id::EQUIPE, 1);
+    ASSERT_EQ(nameOf(id::EQUIPE, 1), club + u", buts : 0, ajouter un but"_s);
 
     QAccessible::setActive(false);
-    clickOn(ids::EQUIPE, 1);
-    clickOn(ids::annulbuteur);
-    clickOn(ids::EQUIPE, 1);
-    clickOn(ids::annulbuteur);
+    clickOn(id::EQUIPE, 1);
+    clickOn(id::annulbuteur);
+    clickOn(id::EQUIPE, 1);
+    clickOn(id::annulbuteur);
     QAccessible::setActive(true);
 
-    EXPECT_EQ(nameOf(ids::EQUIPE, 1), club + u", buts : 2, ajouter un but"_s);
-    EXPECT_EQ(nameOf(ids::BUT, 1), club + u", buts : 2, retirer un but"_s);
+    EXPECT_EQ(nameOf(id::EQUIPE, 1), club + u", buts : 2, ajouter un but"_s);
+    EXPECT_EQ(nameOf(id::BUT, 1), club + u", buts : 2, retirer un but"_s);
     // And from then on, after every click.
-    clickOn(ids::EQUIPE, 1);
-    clickOn(ids::annulbuteur);
-    EXPECT_EQ(nameOf(ids::EQUIPE, 1), club + u", buts : 3, ajouter un but"_s);
+    clickOn(id::EQUIPE, 1);
+    clickOn(id::annulbuteur);
+    EXPECT_EQ(nameOf(id::EQUIPE, 1), club + u", buts : 3, ajouter un but"_s);
 }
 
 // The squads' slots are drawn once per look and copied after: a slot that shows another club's
 // player must never show the copy of the last one, and a copy looks exactly as the slot drawn.
 TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal) {
-    clickOn(ids::LANCEMENT);
+    clickOn(id::LANCEMENT);
     const auto slotLook = [this](int fixture) {
-        clickOn(ids::EQUIPE, 2 * fixture - 1);
-        QWidget *slot = view.control(ids::NOMJOUEUR.toString(), 3);
-        const QString name = shown(ids::NOMJOUEUR, 3);
+        clickOn(id::EQUIPE, 2 * fixture - 1);
+        QWidget *slot = view.control(id::NOMJOUEUR.toString(), 3);
+        const QString name = shown(id::NOMJOUEUR, 3);
         const QImage look = slot->grab().toImage();
-        clickOn(ids::annulbuteur);
-        clickOn(ids::BUT, 2 * fixture - 1); // back to 0-0
+        clickOn(id::annulbuteur);
+        clickOn(id::BUT, 2 * fixture - 1); // back to 0-0
         return std::pair{name, look};
     };
     const auto [first, drawn] = slotLook(1);
@@ -129,15 +129,15 @@ TEST_F(ConsoleView, AScorerSlotShowsItsOwnPlayerGoalAfterGoal) {
 }
 
 TEST_F(ConsoleView, AMatchDayWithAFewGoals) {
-    clickOn(ids::LANCEMENT);
+    clickOn(id::LANCEMENT);
     for (int place : {1, 1, 4, 6, 9, 12, 12, 12, 15}) {
-        clickOn(ids::EQUIPE, place);
-        clickOn(ids::annulbuteur);
+        clickOn(id::EQUIPE, place);
+        clickOn(id::annulbuteur);
     }
-    EXPECT_EQ(shown(ids::BUTS), u"9"_s);
+    EXPECT_EQ(shown(id::BUTS), u"9"_s);
     snapshot(u"console-match-day.png"_s);
-    clickOn(ids::EQUIPE, 9);
-    clickOn(ids::NOMJOUEUR, 3);
+    clickOn(id::EQUIPE, 9);
+    clickOn(id::NOMJOUEUR, 3);
     snapshot(u"console-scorer.png"_s);
 }
 

@@ -24,22 +24,19 @@ protected:
         services.clear();
     }
 
-    QAbstractButton *button(const QString &name, int index = 0) {
-        return qobject_cast<QAbstractButton *>(view.control(name, index));
+    // By the console's ids only: a name the console does not have fails to compile.
+    QAbstractButton *button(ControlId name, int index = 0) {
+        return qobject_cast<QAbstractButton *>(view.control(name.toString(), index));
     }
-    QAbstractButton *button(ControlId name, int index = 0) { return button(name.toString(), index); }
     // The caption the widget shows.
-    QString shown(const QString &name, int index = 0) { return button(name, index)->text(); }
-    QString shown(ControlId name, int index = 0) { return shown(name.toString(), index); }
-    bool onScreen(const QString &name, int index = 0) { return view.control(name, index)->isVisible(); }
-    bool onScreen(ControlId name, int index = 0) { return onScreen(name.toString(), index); }
-    void clickOn(const QString &name, int index = 0) {
-        QWidget *w = view.control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
+    QString shown(ControlId name, int index = 0) { return button(name, index)->text(); }
+    bool onScreen(ControlId name, int index = 0) { return view.control(name.toString(), index)->isVisible(); }
+    void clickOn(ControlId name, int index = 0) {
+        QWidget *w = view.control(name.toString(), index);
+        ASSERT_NE(w, nullptr) << name.toString().toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toString().toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    void clickOn(ControlId name, int index = 0) { clickOn(name.toString(), index); }
     // Screenshots to look at, only when GOLAZIUM_SCREENSHOTS names a folder.
     void snapshot(const QString &file) {
         const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");

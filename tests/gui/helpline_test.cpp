@@ -2,6 +2,7 @@
 // background, it is announced to assistive technology, and every text fits it; the scorer entry
 // reads at 1x.
 #include "accesstable.h"
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include "screens/registry.h"
@@ -20,7 +21,7 @@ namespace {
 
 class HelpLine : public test::ConsoleScreen {
 protected:
-    QString help() const { return console.controls()(u"Message").caption; }
+    QString help() const { return console.controls()(ids::console::Message).caption; }
     void pointAt(const QString &name, int index = 0, QPoint at = {}) {
         QWidget *w = view.control(name, index);
         ASSERT_TRUE(w && w->isVisible()) << name.toStdString();
@@ -45,7 +46,7 @@ TEST_F(HelpLine, FollowsThePointerOntoContainersAndTheBackground) {
     EXPECT_EQ(help(), QString());
     // A control the help table does not list leaves the line alone.
     pointAt(u"config"_s);
-    clickOn(u"config"_s);
+    clickOn(ids::console::config);
     pointAt(u"Couleurs"_s);
     EXPECT_EQ(help(), u"Pour configurer les paramètres de Golazium"_s);
 }
@@ -68,7 +69,7 @@ TEST_F(HelpLine, SpeaksItsTextAsThePointerMoves) {
         EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), spoken);
     }
     // The stored caption spells the word out: read as a word.
-    console.controls()(u"Message").caption = u"M E S S A G E S"_s;
+    console.controls()(ids::console::Message).caption = u"M E S S A G E S"_s;
     view.sync(false);
     EXPECT_EQ(a->text(QAccessible::Name), u"Messages"_s);
 }
@@ -82,9 +83,9 @@ TEST_F(HelpLine, EveryHelpTextFitsTheLine) {
                 texts.append(t);
     };
     collect();
-    clickOn(u"LANCEMENT"_s);
+    clickOn(ids::console::LANCEMENT);
     collect();
-    clickOn(u"EQUIPE"_s, 11);
+    clickOn(ids::console::EQUIPE, 11);
     collect();
     // The longest forms: two-digit match days.
     texts << u"Uniquement si matchs Avancés de la journée n° 34"_s
@@ -93,7 +94,7 @@ TEST_F(HelpLine, EveryHelpTextFitsTheLine) {
           << u"Pour certains c'est la fête, mais les autres ? ? ?"_s;
     ControlWidget *line = widget(u"Message"_s);
     for (const QString &t : texts) {
-        console.controls()(u"Message").caption = t;
+        console.controls()(ids::console::Message).caption = t;
         view.sync(false);
         const FittedCaption fitted = line->fittedCaption();
         EXPECT_TRUE(fitted.fits) << t.toStdString();
@@ -116,16 +117,16 @@ TEST_F(HelpLine, EveryCaptionOnTheMenusFits) {
 // The squads of all eighteen clubs: every name at 8 points at least, none cut; the goal kinds
 // at 4.5:1 at least.
 TEST_F(HelpLine, TheScorerEntryReadsAtOneToOne) {
-    clickOn(u"LANCEMENT"_s);
+    clickOn(ids::console::LANCEMENT);
     for (int k = 1; k <= 9; ++k) {
-        clickOn(u"EQUIPE"_s, 2 * k - 1);
+        clickOn(ids::console::EQUIPE, 2 * k - 1);
         for (int slot = 1; slot <= 60; ++slot) {
             ControlWidget *name = widget(u"NOMJOUEUR"_s, slot);
             const FittedCaption fitted = name->fittedCaption();
             EXPECT_GE(fitted.font.pointSizeF(), 8.0) << name->text().toStdString();
             EXPECT_TRUE(fitted.fits) << name->text().toStdString();
         }
-        clickOn(u"NOMJOUEUR"_s, 2);
+        clickOn(ids::console::NOMJOUEUR, 2);
         for (int i = 1; i <= 10; ++i) {
             QWidget *kind = view.control(u"Options"_s, i);
             if (!kind->isEnabled())
@@ -136,7 +137,7 @@ TEST_F(HelpLine, TheScorerEntryReadsAtOneToOne) {
             EXPECT_GE(contrast::ratio(text, back), contrast::kSmallText) << i;
             EXPECT_GE(kind->font().pointSizeF(), 7.0) << i;
         }
-        clickOn(u"annulbuteur2"_s);
+        clickOn(ids::console::annulbuteur2);
     }
 }
 

@@ -1,6 +1,7 @@
 // The console by keyboard alone: every command reached by Tab and pressed by Space, Return or
 // keypad Enter, arrows between neighbours, the focus following the panels, the help line
 // following the user's own focus moves only.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include <QAccessible>
@@ -44,13 +45,13 @@ protected:
             press(Qt::Key_Tab);
         ASSERT_EQ(focused(), key) << "not reached by Tab";
     }
-    QString help() const { return console.controls()(u"Message").caption; }
+    QString help() const { return console.controls()(ids::console::Message).caption; }
 };
 
 TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
     tabTo(u"LANCEMENT"_s);
     press(Qt::Key_Return);
-    ASSERT_TRUE(onScreen(u"TableauScores"_s));
+    ASSERT_TRUE(onScreen(ids::console::TableauScores));
     // The board that appeared has the focus, on its first club.
     EXPECT_EQ(focused(), u"EQUIPE(1)"_s);
     const StoredTable launched = season.season().readStandings();
@@ -58,11 +59,11 @@ TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
 
     // A goal for the home club of the first match: Space on its name.
     press(Qt::Key_Space);
-    EXPECT_EQ(shown(u"BUT"_s, 1), u"1"_s);
+    EXPECT_EQ(shown(ids::console::BUT, 1), u"1"_s);
     EXPECT_EQ(season.season().readMatchDay(1).fixtures[0].homeGoals, 1);
-    EXPECT_EQ(season.season().readStandings().rows[0].club, shown(u"EQUIPE"_s, 1));
+    EXPECT_EQ(season.season().readStandings().rows[0].club, shown(ids::console::EQUIPE, 1));
     EXPECT_EQ(season.season().readStandings().rows[0].points, 3);
-    ASSERT_TRUE(onScreen(u"ListeDesJoueurs"_s));
+    ASSERT_TRUE(onScreen(ids::console::ListeDesJoueurs));
     // The scorer list takes the focus on the scoring side's first player.
     EXPECT_EQ(focused(), u"NOMJOUEUR(1)"_s);
 
@@ -71,26 +72,26 @@ TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), u"NOMJOUEUR(3)"_s);
     press(Qt::Key_Return);
-    ASSERT_TRUE(onScreen(u"Framebuteur"_s));
+    ASSERT_TRUE(onScreen(ids::console::Framebuteur));
     EXPECT_EQ(console.context().state.chosenSlot, 3);
     // The goal kinds come next: arrows between them, Space chooses one.
     EXPECT_EQ(focused(), u"Options(1)"_s);
     press(Qt::Key_Down);
     EXPECT_EQ(focused(), u"Options(2)"_s);
     press(Qt::Key_Space);
-    EXPECT_FALSE(onScreen(u"ListeDesJoueurs"_s));
-    EXPECT_TRUE(onScreen(u"TableauClassement"_s));
+    EXPECT_FALSE(onScreen(ids::console::ListeDesJoueurs));
+    EXPECT_TRUE(onScreen(ids::console::TableauClassement));
     // Back where the goal was given, which now reads the score.
     EXPECT_EQ(focused(), u"EQUIPE(1)"_s);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
-              shown(u"EQUIPE"_s, 1) + u", buts : 1, ajouter un but"_s);
+              shown(ids::console::EQUIPE, 1) + u", buts : 1, ajouter un but"_s);
 
     // The goal taken back: to its count, keypad Enter.
     press(Qt::Key_Right);
     EXPECT_EQ(focused(), u"BUT(1)"_s);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(shown(u"BUT"_s, 1), u"0"_s);
-    EXPECT_FALSE(onScreen(u"ListeDesJoueurs"_s)); // taking a goal back asks for no scorer
+    EXPECT_EQ(shown(ids::console::BUT, 1), u"0"_s);
+    EXPECT_FALSE(onScreen(ids::console::ListeDesJoueurs)); // taking a goal back asks for no scorer
     // Both files hold the launched day again (clubs level on points may stand in another order).
     EXPECT_EQ(byClub(season.season().readStandings().rows), byClub(launched.rows));
     EXPECT_EQ(season.season().readMatchDay(1).fixtures, launchedDay.fixtures);
@@ -98,10 +99,10 @@ TEST_F(ConsoleKeyboard, AMatchDayByKeysOnly) {
     // Back to the menu, and the focus on the entry that leads back to the board.
     tabTo(u"RETOURMENU"_s);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    ASSERT_TRUE(onScreen(u"Menu"_s));
-    EXPECT_FALSE(onScreen(u"TableauScores"_s));
+    ASSERT_TRUE(onScreen(ids::console::Menu));
+    EXPECT_FALSE(onScreen(ids::console::TableauScores));
     EXPECT_EQ(focused(), u"LANCEMENT"_s);
-    EXPECT_EQ(shown(u"LANCEMENT"_s), u"Retour à la journée n° 1"_s);
+    EXPECT_EQ(shown(ids::console::LANCEMENT), u"Retour à la journée n° 1"_s);
     EXPECT_EQ(season.season().readStandingsDay(), 1);
 }
 
@@ -109,7 +110,7 @@ TEST_F(ConsoleKeyboard, PanelSwapsNeverLeaveTheFocusOnPrintOrQuit) {
     // Into a sub-menu and back: the focus goes in, then returns to the entry that opened it.
     tabTo(u"Statistiques"_s);
     press(Qt::Key_Space);
-    ASSERT_TRUE(onScreen(u"STATS"_s));
+    ASSERT_TRUE(onScreen(ids::console::STATS));
     EXPECT_EQ(focused(), u"class"_s);
     tabTo(u"RETSTATS"_s);
     press(Qt::Key_Return);
@@ -131,7 +132,7 @@ TEST_F(ConsoleKeyboard, PanelSwapsNeverLeaveTheFocusOnPrintOrQuit) {
     press(Qt::Key_Return);
     press(Qt::Key_Down); // EQUIPE(3)
     press(Qt::Key_Space);
-    ASSERT_TRUE(onScreen(u"annulbuteur"_s));
+    ASSERT_TRUE(onScreen(ids::console::annulbuteur));
     tabTo(u"annulbuteur"_s);
     press(Qt::Key_Space);
     EXPECT_EQ(focused(), u"EQUIPE(3)"_s);
@@ -144,7 +145,7 @@ TEST_F(ConsoleKeyboard, AHelpPageOverTheBoardHidesItFromTheKeyboard) {
     press(Qt::Key_Return);
     tabTo(u"InfosButs"_s);
     press(Qt::Key_Return);
-    ASSERT_TRUE(onScreen(u"FRAMEINFOSBUTS"_s));
+    ASSERT_TRUE(onScreen(ids::console::FRAMEINFOSBUTS));
     EXPECT_EQ(focused(), u"FRAMEINFOSBUTS"_s);
     // No goal can be given, unseen, to a club under the page.
     QStringList stops;
@@ -191,11 +192,11 @@ TEST_F(ConsoleKeyboard, TheHelpLineFollowsTheUsersFocusMovesOnly) {
     EXPECT_EQ(help(), u"Pour lancer la journée n° 1"_s);
 
     // The launch moves the focus to the board: the help line stays as the user left it.
-    console.controls()(u"Message").caption = u"avant"_s;
+    console.controls()(ids::console::Message).caption = u"avant"_s;
     view.sync();
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), u"EQUIPE(1)"_s);
-    EXPECT_NE(help(), u"Cliquez si but pour "_s + shown(u"EQUIPE"_s, 1));
+    EXPECT_NE(help(), u"Cliquez si but pour "_s + shown(ids::console::EQUIPE, 1));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The keys every screen answers (Escape, Ctrl+Q, Ctrl+P, F1, F11), where a screen opens with the
 // keyboard, how many Tab stops each one has, the README's road counted in key presses, and the
 // focus ring seen on several kinds of control.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 #include "screens/registry.h"
 #include "shell/contrast.h"
@@ -88,18 +89,18 @@ TEST(ConsoleShortcuts, DoWhatTheirCommandsDo) {
         {"Escape on the idle menu does nothing", nullptr, Qt::Key_Escape, Qt::NoModifier,
          [](ConsoleKeys &t) {
              EXPECT_TRUE(t.services.messages.isEmpty());
-             EXPECT_TRUE(t.onScreen(u"Menu"_s));
+             EXPECT_TRUE(t.onScreen(ids::console::Menu));
          }},
         {"Escape leaves a sub-menu, back on its entry",
          [](ConsoleKeys &t) {
              t.tabTo(u"Statistiques"_s);
              t.press(Qt::Key_Return);
-             ASSERT_TRUE(t.onScreen(u"STATS"_s));
+             ASSERT_TRUE(t.onScreen(ids::console::STATS));
          },
          Qt::Key_Escape, Qt::NoModifier,
          [](ConsoleKeys &t) {
-             EXPECT_FALSE(t.onScreen(u"STATS"_s));
-             EXPECT_TRUE(t.onScreen(u"Menu"_s));
+             EXPECT_FALSE(t.onScreen(ids::console::STATS));
+             EXPECT_TRUE(t.onScreen(ids::console::Menu));
              EXPECT_EQ(t.focused(), u"Statistiques"_s);
          }},
         {"Escape leaves the read-me for the help menu",
@@ -111,27 +112,27 @@ TEST(ConsoleShortcuts, DoWhatTheirCommandsDo) {
          },
          Qt::Key_Escape, Qt::NoModifier,
          [](ConsoleKeys &t) {
-             EXPECT_TRUE(t.onScreen(u"AIDES"_s));
+             EXPECT_TRUE(t.onScreen(ids::console::AIDES));
              EXPECT_EQ(t.focused(), u"ChargeLisezMoi"_s);
          }},
         {"Escape leaves the score board for the menu", openBoard, Qt::Key_Escape, Qt::NoModifier,
          [](ConsoleKeys &t) {
-             EXPECT_FALSE(t.onScreen(u"TableauScores"_s));
-             EXPECT_TRUE(t.onScreen(u"Menu"_s));
+             EXPECT_FALSE(t.onScreen(ids::console::TableauScores));
+             EXPECT_TRUE(t.onScreen(ids::console::Menu));
              EXPECT_EQ(t.focused(), u"LANCEMENT"_s);
          }},
         {"Escape cancels the scorer, back on the club",
          [openBoard](ConsoleKeys &t) {
              openBoard(t);
              t.press(Qt::Key_Space);
-             ASSERT_TRUE(t.onScreen(u"ListeDesJoueurs"_s));
+             ASSERT_TRUE(t.onScreen(ids::console::ListeDesJoueurs));
          },
          Qt::Key_Escape, Qt::NoModifier,
          [](ConsoleKeys &t) {
-             EXPECT_FALSE(t.onScreen(u"ListeDesJoueurs"_s));
-             EXPECT_TRUE(t.onScreen(u"TableauScores"_s));
+             EXPECT_FALSE(t.onScreen(ids::console::ListeDesJoueurs));
+             EXPECT_TRUE(t.onScreen(ids::console::TableauScores));
              EXPECT_EQ(t.focused(), u"EQUIPE(1)"_s);
-             EXPECT_EQ(t.shown(u"BUT"_s, 1), u"1"_s); // the goal stays, its scorer unnamed
+             EXPECT_EQ(t.shown(ids::console::BUT, 1), u"1"_s); // the goal stays, its scorer unnamed
          }},
         {"Ctrl+Q asks as Quit does", [](ConsoleKeys &t) { t.services.answers = {Answer::Cancel}; }, Qt::Key_Q,
          Qt::ControlModifier,
@@ -197,11 +198,11 @@ TEST_F(ConsoleKeys, TheReadmeRoadTakesHalfThePressesItDid) {
     press(Qt::Key_Right);
     ASSERT_EQ(focused(), u"BUT(1)"_s);
     press(Qt::Key_Return);
-    EXPECT_EQ(shown(u"BUT"_s, 1), u"0"_s);
+    EXPECT_EQ(shown(ids::console::BUT, 1), u"0"_s);
     // The count at 0 is no stop any more: the keyboard is back on its club.
     EXPECT_EQ(focused(), u"EQUIPE(1)"_s);
     press(Qt::Key_Escape);
-    ASSERT_TRUE(onScreen(u"Menu"_s));
+    ASSERT_TRUE(onScreen(ids::console::Menu));
     EXPECT_EQ(focused(), u"LANCEMENT"_s);
     std::cout << "keyboard road: " << presses << " presses (" << kBefore << " before)\n";
     EXPECT_LE(2 * presses, kBefore);
@@ -215,7 +216,7 @@ TEST_F(ConsoleKeys, TabSkipsWhatOnlyAnswersTheNoticeOrNothing) {
     // Skipped by Tab, still read and still answering the pointer.
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(view.control(u"POINTS"_s, 1));
     EXPECT_FALSE(cell->text(QAccessible::Name).isEmpty());
-    clickOn(u"POINTS"_s, 1);
+    clickOn(ids::console::POINTS, 1);
     EXPECT_EQ(services.messageTexts(), QStringList{Screen::noticeText()});
 
     // The board: counts at 0 are skipped, a count with a goal is a stop.
@@ -233,7 +234,7 @@ TEST_F(ConsoleKeys, TabSkipsWhatOnlyAnswersTheNoticeOrNothing) {
     // One stop per player: the name, not the number.
     tabTo(u"EQUIPE(3)"_s);
     press(Qt::Key_Space);
-    ASSERT_TRUE(onScreen(u"ListeDesJoueurs"_s));
+    ASSERT_TRUE(onScreen(ids::console::ListeDesJoueurs));
     const QStringList squad = tabRound(&view);
     EXPECT_TRUE(squad.contains(u"NOMJOUEUR(1)"_s));
     EXPECT_TRUE(squad.contains(u"NOMJOUEUR(2)"_s));
@@ -301,14 +302,14 @@ TEST_F(ConsoleKeys, TheFocusRingReadsOnEveryKindOfControl) {
     press(Qt::Key_Return);
     press(Qt::Key_Space);
     press(Qt::Key_Return);
-    ASSERT_TRUE(onScreen(u"Framebuteur"_s));
+    ASSERT_TRUE(onScreen(ids::console::Framebuteur));
     expectRingAround(&view, view.control(u"Options"_s, 1), false, u"ring-option.png"_s);
     press(Qt::Key_Space);
     expectRingAround(&view, view.control(u"EQUIPE"_s, 1), true, u"ring-club.png"_s);
     expectRingAround(&view, view.control(u"BUT"_s, 1), true, u"ring-count.png"_s);
     view.control(u"EQUIPE"_s, 1)->setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Space);
-    ASSERT_TRUE(onScreen(u"ListeDesJoueurs"_s));
+    ASSERT_TRUE(onScreen(ids::console::ListeDesJoueurs));
     expectRingAround(&view, view.control(u"NOMJOUEUR"_s, 2), true, u"ring-player.png"_s);
 }
 

@@ -1,6 +1,7 @@
 // The real program and its window at their ends: killed after its start-up, ended by a signal,
 // refused a display mode under a real X server; and the console's window holding every click
 // and tick while a sound plays.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "shell/windowconventions.h"
 #include "support/fakeservices.h"
@@ -102,7 +103,7 @@ TEST_F(RealProgram, AKilledRunIsTakenBackAndTheNextCopyStarts) {
         ConsoleModel console(season.store(), services);
         console.start();
         EXPECT_EQ(console.context().state.dayNumber, 1);
-        EXPECT_EQ(console.controls()(u"LANCEMENT").caption, u"Lancement de la journée n° 1"_s);
+        EXPECT_EQ(console.controls()(ids::console::LANCEMENT).caption, u"Lancement de la journée n° 1"_s);
         EXPECT_TRUE(services.messages.isEmpty());
         console.endWithoutQuit();
         EXPECT_EQ(season.season().readStandingsDay(), 0);
@@ -376,12 +377,12 @@ protected:
         console.start();
         view.sync();
     }
-    void clickOn(const QString &name, int index = 0) {
-        QWidget *w = view.control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
+    void clickOn(ControlId name, int index = 0) {
+        QWidget *w = view.control(name.toString(), index);
+        ASSERT_NE(w, nullptr) << name.toString().toStdString();
         QTest::mouseClick(w, Qt::LeftButton);
     }
-    const Control &c(QStringView name, int index = 0) { return console.controls()(name, index); }
+    const Control &c(ControlId name, int index = 0) { return console.controls()(name, index); }
 
     TempSeason season;
     SoundWithEvents services;
@@ -390,20 +391,20 @@ protected:
 };
 
 TEST_F(ConsoleWindow, AClickWhileASoundPlaysIsNotHandled) {
-    clickOn(u"LANCEMENT"_s);
+    clickOn(ids::console::LANCEMENT);
     ASSERT_TRUE(console.context().state.launched);
-    services.duringNextSound = [&] { clickOn(u"EQUIPE"_s, 3); };
-    clickOn(u"EQUIPE"_s, 1); // the goal sound plays
+    services.duringNextSound = [&] { clickOn(ids::console::EQUIPE, 3); };
+    clickOn(ids::console::EQUIPE, 1); // the goal sound plays
     ASSERT_TRUE(services.sounds.contains(u"BUT"_s));
-    EXPECT_EQ(c(u"BUT", 1).caption, u"1"_s);
-    EXPECT_EQ(c(u"BUT", 3).caption, u"0"_s);
-    EXPECT_EQ(c(u"BUTS").caption, u"1"_s);
+    EXPECT_EQ(c(ids::console::BUT, 1).caption, u"1"_s);
+    EXPECT_EQ(c(ids::console::BUT, 3).caption, u"0"_s);
+    EXPECT_EQ(c(ids::console::BUTS).caption, u"1"_s);
 }
 
 TEST_F(ConsoleWindow, TheFullTitleComesBackOnceRestoredButNotWhileASoundPlays) {
     const QString full = view.windowTitle();
     const QString minimised = windowconventions::minimisedTitle(u"DEMARRE");
-    clickOn(u"MINIMISER"_s);
+    clickOn(ids::console::MINIMISER);
     EXPECT_TRUE(view.isMinimized());
     EXPECT_EQ(view.windowTitle(), minimised);
 

@@ -1,5 +1,6 @@
 // The window that scales a screen: the same picture at any size, letterboxed, clicks and the
 // positions told to assistive technology going through the same scale.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "consolescreen.h"
 #include "ui/scaledwindow.h"
@@ -107,7 +108,7 @@ TEST_P(Scaled, TheScreenIsDrawnScaledAndLetterboxed) {
 }
 
 TEST_P(Scaled, ClicksAndAccessiblePositionsGoThroughTheScale) {
-    QAbstractButton *launch = button(u"LANCEMENT"_s);
+    QAbstractButton *launch = button(ids::console::LANCEMENT);
     ASSERT_NE(launch, nullptr);
     const QRect design(launch->mapTo(&view, QPoint()), launch->size());
 

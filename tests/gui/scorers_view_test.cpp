@@ -1,5 +1,6 @@
 // The scorers' ranking BUTEURS on its real widgets, over three match days played with scorers;
 // a screenshot when GOLAZIUM_SCREENSHOTS names a folder.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "scorers/rankingscreen.h"
 #include "store/seasonchange.h"
@@ -131,19 +132,19 @@ TEST_F(ScorersView, TheScorerEntryShowsTheChosenPlayersGoals) {
     this->console->click(u"LANCEMENT"_s, 0);
     int place = 0;
     for (int p = 1; p <= kClubs && place == 0; ++p)
-        if (this->console->controls()(u"EQUIPE", p).caption == best.club)
+        if (this->console->controls()(ids::console::EQUIPE, p).caption == best.club)
             place = p;
     ASSERT_GT(place, 0);
     this->console->click(u"EQUIPE"_s, place);
     const int first = place % 2 == 1 ? 1 : kPlayersPerClub + 1;
     int slot = 0;
     for (int s = first; s < first + kPlayersPerClub && slot == 0; ++s)
-        if (this->console->controls()(u"NOMJOUEUR", s).caption == best.player)
+        if (this->console->controls()(ids::console::NOMJOUEUR, s).caption == best.player)
             slot = s;
     ASSERT_GT(slot, 0);
     QTest::mouseClick(onScreen.control(u"NOMJOUEUR"_s, slot), Qt::LeftButton);
     onScreen.sync();
-    const QString stats = this->console->controls()(u"STATSBUTEUR").caption;
+    const QString stats = this->console->controls()(ids::console::STATSBUTEUR).caption;
     EXPECT_TRUE(stats.startsWith(QString::number(best.goals) + u" buts cette saison : "_s))
         << stats.toStdString();
     const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");

@@ -1,4 +1,5 @@
 // The console's real widgets on the shipped 2026-27 season: a club directory at "?", real dates.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
 #include "support/seasonchecks.h"
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
+namespace id = ids::console;
+
 // A copy of seasons/2026-27, so that the shipped folder stays as it is.
 void copy2026(const test::TempSeason &season) {
     const QDir source(QDir(test::shippedSeasonsDir()).filePath(u"2026-27"_s));
@@ -33,19 +36,19 @@ protected:
         view.sync();
         services.clear();
     }
-    QString shown(const QString &name, int index = 0) {
-        return qobject_cast<QAbstractButton *>(view.control(name, index))->text();
+    QString shown(ControlId name, int index = 0) {
+        return qobject_cast<QAbstractButton *>(view.control(name.toString(), index))->text();
     }
-    void clickOn(const QString &name, int index = 0) {
-        QWidget *w = view.control(name, index);
-        ASSERT_NE(w, nullptr) << name.toStdString();
-        ASSERT_TRUE(w->isVisible()) << name.toStdString() << " is not on screen";
+    void clickOn(ControlId name, int index = 0) {
+        QWidget *w = view.control(name.toString(), index);
+        ASSERT_NE(w, nullptr) << name.toString().toStdString();
+        ASSERT_TRUE(w->isVisible()) << name.toString().toStdString() << " is not on screen";
         QTest::mouseClick(w, Qt::LeftButton);
     }
     void goal(int place) {
-        clickOn(u"EQUIPE"_s, place);
-        if (view.control(u"annulbuteur"_s)->isVisible())
-            clickOn(u"annulbuteur"_s);
+        clickOn(id::EQUIPE, place);
+        if (view.control(id::annulbuteur.toString())->isVisible())
+            clickOn(id::annulbuteur);
     }
     // Written only when GOLAZIUM_SCREENSHOTS names a folder.
     void snapshot(const QString &file) {
@@ -64,27 +67,27 @@ protected:
 };
 
 TEST_F(Console2026, OpensOnMatchDayOneOfTheRealCalendar) {
-    EXPECT_EQ(shown(u"NUMJOUR"_s), u"1"_s);
+    EXPECT_EQ(shown(id::NUMJOUR), u"1"_s);
     EXPECT_TRUE(view.windowTitle().contains(u"SAISON 2026-27"_s)) << view.windowTitle().toStdString();
-    EXPECT_EQ(shown(u"dates"_s), u"22 AOUT 2026"_s);
-    EXPECT_EQ(shown(u"EQUIPE"_s, 5), u"PARIS SG"_s);
-    EXPECT_EQ(shown(u"EQUIPE"_s, 6), u"RENNES"_s);
+    EXPECT_EQ(shown(id::dates), u"22 AOUT 2026"_s);
+    EXPECT_EQ(shown(id::EQUIPE, 5), u"PARIS SG"_s);
+    EXPECT_EQ(shown(id::EQUIPE, 6), u"RENNES"_s);
     EXPECT_TRUE(services.messages.isEmpty());
     snapshot(u"console-2026-27.png"_s);
 }
 
 TEST_F(Console2026, AMatchDayWithAnEmptyClubDirectory) {
-    clickOn(u"LANCEMENT"_s);
-    clickOn(u"EQUIPE"_s, 5);
+    clickOn(id::LANCEMENT);
+    clickOn(id::EQUIPE, 5);
     // The squads are "?": the scorer entry offers nobody and is left by its cancel button.
-    ASSERT_TRUE(view.control(u"ListeDesJoueurs"_s)->isVisible());
+    ASSERT_TRUE(view.control(id::ListeDesJoueurs.toString())->isVisible());
     snapshot(u"console-2026-27-scorer.png"_s);
-    clickOn(u"annulbuteur"_s);
-    EXPECT_FALSE(view.control(u"ListeDesJoueurs"_s)->isVisible());
+    clickOn(id::annulbuteur);
+    EXPECT_FALSE(view.control(id::ListeDesJoueurs.toString())->isVisible());
     for (int place : {5, 4, 9, 14, 13, 17})
         goal(place);
-    EXPECT_EQ(shown(u"BUT"_s, 5), u"2"_s);
-    EXPECT_EQ(shown(u"CLUBS"_s, 1), u"PARIS SG"_s);
+    EXPECT_EQ(shown(id::BUT, 5), u"2"_s);
+    EXPECT_EQ(shown(id::CLUBS, 1), u"PARIS SG"_s);
     EXPECT_EQ(season.season().readMatchDay(1).fixtures[2].homeGoals, 2);
     snapshot(u"console-2026-27-match-day.png"_s);
 }

@@ -1,3 +1,4 @@
+#include "console/consoleids.h"
 #include "consolescreen.h"
 #include "shell/messagelayout.h"
 #include "shell/windowconventions.h"
@@ -525,7 +526,7 @@ TEST_F(PrintWithoutPrinter, ThePageIsDrawnFromTheWidgetsWithoutTheFocusOutline) 
     const QString withoutFocus = printed(u"none"_s);
 
     const QString text = runTool(u"pdftotext"_s, {u"-layout"_s, withFocus, u"-"_s});
-    for (const QString &caption : {shown(u"LANCEMENT"_s), shown(u"QUIT"_s)})
+    for (const QString &caption : {shown(ids::console::LANCEMENT), shown(ids::console::QUIT)})
         EXPECT_TRUE(text.simplified().contains(caption.simplified())) << caption.toStdString() << " in\n"
                                                                       << text.toStdString();
     // No picture as large as the window: a grab would be one.

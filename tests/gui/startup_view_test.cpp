@@ -1,5 +1,6 @@
 // The console's start-up through the navigator: the filled console reaches the display before
 // the applause, which stays the last thing of the start-up.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "console/consoleparts.h"
 #include "support/fakeservices.h"
@@ -96,15 +97,16 @@ TEST_F(StartUpView, TheFilledConsoleIsPaintedBeforeTheApplause) {
     EXPECT_EQ(titleAtApplause, c->window().title);
     const ControlTable &controls = c->controls();
     for (int rank = 1; rank <= 18; ++rank) {
-        const QString club = controls(u"CLUBS", rank).caption;
+        const QString club = controls(ids::console::CLUBS, rank).caption;
         EXPECT_FALSE(club.isEmpty()) << rank;
         EXPECT_EQ(paintedAtApplause.value(controlKey(u"CLUBS", rank)), club) << rank;
-        EXPECT_EQ(paintedAtApplause.value(controlKey(u"POINTS", rank)), controls(u"POINTS", rank).caption)
+        EXPECT_EQ(paintedAtApplause.value(controlKey(u"POINTS", rank)),
+                  controls(ids::console::POINTS, rank).caption)
             << rank;
     }
     EXPECT_EQ(paintedAtApplause.value(u"NUMJOUR"_s), u"1"_s);
     EXPECT_EQ(paintedAtApplause.value(u"LANCEMENT"_s), u"Lancement de la journée n° 1"_s);
-    EXPECT_EQ(paintedAtApplause.value(u"dates"_s), controls(u"dates").caption);
+    EXPECT_EQ(paintedAtApplause.value(u"dates"_s), controls(ids::console::dates).caption);
     EXPECT_TRUE(goalSoundBoxAtApplause) << "the shipped season wants the goal sound";
     EXPECT_EQ(services.log, QStringList{u"sound: APPLAUDI"_s});
 }
@@ -157,7 +159,7 @@ TEST_F(StartUpView, AClickBeforeTheFirstFrameIsHandledAfterTheApplause) {
     QTest::mouseClick(navigator.view(u"DEMARRE"_s)->control(u"LANCEMENT"_s), Qt::LeftButton);
     ASSERT_FALSE(services.log.isEmpty());
     EXPECT_EQ(services.log.first(), u"sound: APPLAUDI"_s);
-    EXPECT_TRUE(console()->controls()(u"TableauScores").visible) << "the launch was carried out";
+    EXPECT_TRUE(console()->controls()(ids::console::TableauScores).visible) << "the launch was carried out";
     // The frame that comes later does not play it again.
     QTest::qWait(100);
     EXPECT_EQ(services.sounds.count(u"APPLAUDI"_s), 1);

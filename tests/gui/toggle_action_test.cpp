@@ -1,5 +1,6 @@
 // A screen reader's "Toggle" on a check box or an option button is a click: the model hears it
 // and decides the state, as it does for the pointer and the keyboard.
+#include "console/consoleids.h"
 #include "consolescreen.h"
 
 #include "shell/layoutbuilder.h"
@@ -14,6 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace golazium {
 namespace {
+
+inline constexpr ControlId CASE{u"CASE"};
+inline constexpr ControlId CHOIX{u"CHOIX"};
 
 const LayoutTable &boxesLayout() {
     static const LayoutTable table = [] {
@@ -35,13 +39,13 @@ public:
         : Screen(store, services, u"ESSAI"_s, boxesLayout(), 3100, 2000) {
         route(u"CASE"_s, [this](int) {
             clicks.append(u"CASE"_s);
-            c(u"CASE"_s).checked = !c(u"CASE"_s).checked;
+            c(CASE).checked = !c(CASE).checked;
         });
         route(u"FIGE"_s, [this](int) { clicks.append(u"FIGE"_s); });
         route(u"CHOIX"_s, [this](int i) {
             clicks.append(u"CHOIX"_s + QString::number(i));
             for (int k = 1; k <= 2; ++k)
-                c(u"CHOIX"_s, k).checked = k == i;
+                c(CHOIX, k).checked = k == i;
         });
     }
     QStringList clicks;
@@ -115,7 +119,7 @@ TEST_F(ToggleAction, ReachesTheModelAsAClickAndShowsWhatTheModelDecides) {
         EXPECT_EQ(box(u"FIGE"_s)->isChecked(), s.figeOn);
         EXPECT_EQ(box(u"CHOIX"_s, 1)->isChecked(), s.firstOn);
         EXPECT_EQ(box(u"CHOIX"_s, 2)->isChecked(), s.secondOn);
-        EXPECT_EQ(screen.controls()(u"CASE"_s).checked, s.caseOn);
+        EXPECT_EQ(screen.controls()(CASE).checked, s.caseOn);
     }
 }
 
@@ -123,12 +127,12 @@ TEST_F(ToggleAction, ReachesTheModelAsAClickAndShowsWhatTheModelDecides) {
 using ConsoleToggle = test::ConsoleScreen;
 
 TEST_F(ConsoleToggle, APostponementBoxToggledOpensItsReasons) {
-    clickOn(u"MATCH_REPORTES"_s);
-    ASSERT_TRUE(onScreen(u"REPORTE"_s));
-    toggle(button(u"REPORT"_s, 3));
-    EXPECT_TRUE(onScreen(u"raisreport"_s));
-    clickOn(u"resrep"_s, 1);
-    EXPECT_TRUE(button(u"REPORT"_s, 3)->isChecked());
+    clickOn(ids::console::MATCH_REPORTES);
+    ASSERT_TRUE(onScreen(ids::console::REPORTE));
+    toggle(button(ids::console::REPORT, 3));
+    EXPECT_TRUE(onScreen(ids::console::raisreport));
+    clickOn(ids::console::resrep, 1);
+    EXPECT_TRUE(button(ids::console::REPORT, 3)->isChecked());
     EXPECT_EQ(season.season().readPostponedList().entries.size(), 1);
 }
 

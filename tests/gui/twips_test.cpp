@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 namespace golazium {
 namespace {
 
+inline constexpr ControlId CADRE{u"CADRE"};
+
 // A screen of one label, placed and sized by the same number of twips on every side.
 class OneControlScreen : public ScreenModel {
 public:
@@ -53,8 +55,8 @@ TEST(Twips, RoundedToTheNearestPixelOnARealWidget) {
         EXPECT_EQ(view.size(), QSize(k.px + 100, k.px + 100));
 
         // Moved at run time: measured back from 300 px the remainder flips side, and so does the rounding.
-        model.controls()(u"CADRE").x = 3 * 1500 - k.twips;
-        model.controls()(u"CADRE").y = 1500 + k.twips;
+        model.controls()(CADRE).x = 3 * 1500 - k.twips;
+        model.controls()(CADRE).y = 1500 + k.twips;
         view.sync();
         EXPECT_EQ(w->pos(), QPoint(300 - k.px, 100 + k.px));
     }

@@ -74,7 +74,7 @@ protected:
     QStringList consoleState() {
         QStringList all;
         for (const LayoutEntry &e : consoleLayout()) {
-            const Control &k = console().controls()(e.name, e.index);
+            const Control &k = *console().controls().find(e.name, e.index);
             all.append(controlKey(e.name, e.index) + u'|' + k.caption + u'|' + QString::number(k.visible) +
                        QString::number(k.enabled) + u'|' + QString::number(k.fore.value_or(1u << 24)) + u'|' +
                        QString::number(k.back.value_or(1u << 24)));

@@ -1,6 +1,7 @@
 // Drives the console on a season directory for the kill-loop test, as fast as it can: start,
 // launch, goals, quit, start again... Every step the files now hold is acknowledged on stdout
 // ("GOAL day place goals"), the way a user sees it on screen, before the next one begins.
+#include "console/consoleids.h"
 #include "console/consolemodel.h"
 #include "support/fakeservices.h"
 
@@ -57,14 +58,15 @@ int main(int argc, char **argv) {
         for (int i = 0; i < goals; ++i) {
             const int place = 1 + int(random() % kClubs);
             const ControlTable &c = console.controls();
-            if (!c(u"EQUIPE", place).enabled || c(u"BUT", place).caption == u"9"_s)
+            if (!c(ids::console::EQUIPE, place).enabled || c(ids::console::BUT, place).caption == u"9"_s)
                 continue;
             console.click(u"EQUIPE"_s, place);
             if (console.parts().scorer.isOpen())
                 console.click(u"annulbuteur"_s, 0);
             if (failureShown(services))
                 return 4;
-            say(u"GOAL "_s + day + u' ' + QString::number(place) + u' ' + c(u"BUT", place).caption);
+            say(u"GOAL "_s + day + u' ' + QString::number(place) + u' ' +
+                c(ids::console::BUT, place).caption);
         }
 
         say(u"QUITTING "_s + day);

@@ -1,14 +1,14 @@
 #include "support/consolemarks.h"
 #include "console/consoleids.h"
 
-namespace ids = golazium::console::ids;
+namespace id = golazium::ids::console;
 
 namespace golazium::test {
 
 void markPostponed(ConsoleModel &console, int k) {
     console.context().state.marks[k - 1].postponed = true;
-    console.controls()(ids::REPORT, k).checked = true;
-    console.controls()(ids::REMIS, k).visible = true;
+    console.controls()(id::REPORT, k).checked = true;
+    console.controls()(id::REMIS, k).visible = true;
 }
 
 void markAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures) {
@@ -16,7 +16,7 @@ void markAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures) {
     AdvancedMarks marks{s.dayNumber, {}};
     for (int k : fixtures) {
         s.marks[k - 1].advanced = true;
-        console.controls()(ids::AVANCE, k).checked = true;
+        console.controls()(id::AVANCE, k).checked = true;
         marks.flags[k - 1] = 1;
     }
     s.advancedMode = true;
@@ -34,34 +34,34 @@ Control &c(ConsoleModel &console, ControlId name, int index = 0) {
 }
 
 void toMenu(ConsoleModel &console) {
-    if (c(console, ids::TableauScores).visible)
-        console.click(ids::RETOURMENU.toString(), 0);
+    if (c(console, id::TableauScores).visible)
+        console.click(id::RETOURMENU.toString(), 0);
 }
 } // namespace
 
 void clickPostponed(ConsoleModel &console, int k) {
-    if (!c(console, ids::REPORTE).visible) {
+    if (!c(console, id::REPORTE).visible) {
         toMenu(console);
-        console.click(ids::MATCH_REPORTES.toString(), 0);
+        console.click(id::MATCH_REPORTES.toString(), 0);
     }
-    console.click(ids::REPORT.toString(), k);
-    if (c(console, ids::raisreport).visible)
-        console.click(ids::resrep.toString(), 1);
+    console.click(id::REPORT.toString(), k);
+    if (c(console, id::raisreport).visible)
+        console.click(id::resrep.toString(), 1);
 }
 
 void leavePostponedPanel(ConsoleModel &console) {
-    console.click(ids::MODIFIERREPORT.toString(), 0);
+    console.click(id::MODIFIERREPORT.toString(), 0);
 }
 
 void selectAdvanced(ConsoleModel &console, std::initializer_list<int> fixtures) {
     toMenu(console);
-    console.click(ids::AVANCER.toString(), 0);
+    console.click(id::AVANCER.toString(), 0);
     for (int k : fixtures) {
-        console.click(ids::AVANCE.toString(), k);
-        if (c(console, ids::raisavance).visible)
-            console.click(ids::resava.toString(), 12);
+        console.click(id::AVANCE.toString(), k);
+        if (c(console, id::raisavance).visible)
+            console.click(id::resava.toString(), 12);
     }
-    console.click(ids::OK2.toString(), 0);
+    console.click(id::OK2.toString(), 0);
 }
 
 } // namespace golazium::test

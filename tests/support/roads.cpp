@@ -1,4 +1,6 @@
 #include "support/roads.h"
+#include "console/consoleids.h"
+#include "postponed/selectionids.h"
 
 #include "calendar/calendarmodel.h"
 #include "calendar/daygrid.h"
@@ -84,7 +86,7 @@ void postponedAndSelected(TempSeason &season) {
     SelectionModel selection(season.store(), services);
     selection.open();
     for (int k = 1; k <= int(selection.entries().size()); ++k)
-        if (selection.controls()(u"REPORT", k).enabled)
+        if (selection.controls()(ids::selection::REPORT, k).enabled)
             selection.click(u"MATCH"_s, k);
     ASSERT_EQ(selection.ticked(), 3) << "the three matches can be played now";
     services.answers = {Answer::Yes};
@@ -278,7 +280,7 @@ QVector<Road> buildRoads() {
                   console->click(u"MATCH_REPORTES"_s, 0);
                   return [console] {
                       console->click(u"REPORT"_s, 2);
-                      if (console->controls()(u"raisreport").visible)
+                      if (console->controls()(ids::console::raisreport).visible)
                           console->click(u"resrep"_s, 1);
                   };
               }});
@@ -290,7 +292,7 @@ QVector<Road> buildRoads() {
                   clickPostponed(*console, 2);
                   return [console] {
                       console->click(u"REPORT"_s, 2);
-                      if (console->controls()(u"raisreport").visible)
+                      if (console->controls()(ids::console::raisreport).visible)
                           console->click(u"resrep"_s, 1);
                   };
               }});
@@ -300,7 +302,7 @@ QVector<Road> buildRoads() {
                   console->click(u"AVANCER"_s, 0);
                   return [console] {
                       console->click(u"AVANCE"_s, 3);
-                      if (console->controls()(u"raisavance").visible)
+                      if (console->controls()(ids::console::raisavance).visible)
                           console->click(u"resava"_s, 12);
                   };
               }});
@@ -310,7 +312,7 @@ QVector<Road> buildRoads() {
                   console->click(u"AVANCER"_s, 0);
                   for (int k : {3, 7}) {
                       console->click(u"AVANCE"_s, k);
-                      if (console->controls()(u"raisavance").visible)
+                      if (console->controls()(ids::console::raisavance).visible)
                           console->click(u"resava"_s, 12);
                   }
                   return [console] { console->click(u"OK2"_s, 0); };
@@ -374,7 +376,7 @@ QVector<Road> buildRoads() {
                   SelectionModel selection(s.store(), services);
                   selection.open();
                   for (int k = 1; k <= int(selection.entries().size()); ++k)
-                      if (selection.controls()(u"REPORT", k).enabled)
+                      if (selection.controls()(ids::selection::REPORT, k).enabled)
                           selection.click(u"MATCH"_s, k);
                   ASSERT_EQ(selection.ticked(), 2);
                   services.answers = {Answer::Yes};

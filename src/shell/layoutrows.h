@@ -1,5 +1,5 @@
-// The console's layout written as rows of data: each row one control, naming only the fields that
-// differ from a plain label.
+// A layout written as rows of data: each row one control, naming only the fields that differ from
+// a plain label.
 #pragma once
 
 #include "shell/controls.h"
