@@ -1,5 +1,6 @@
 #include "clubs/clubrules.h"
 
+#include "shared/playername.h"
 #include "store/filenames.h"
 #include "store/record.h"
 
@@ -22,10 +23,6 @@ QString trailingTrimmed(const QString &text) {
         --end;
     const QString t = text.left(end);
     return t.isEmpty() ? u"?"_s : t;
-}
-
-bool playerCharacter(QChar c) {
-    return (c >= u'A' && c <= u'Z') || c == u' ' || c == u'\'' || c == u'-';
 }
 
 Outcome accepted(const QString &value) {
@@ -79,20 +76,8 @@ Outcome settleRule(Field field, const QString &answer, int currentYear) {
         return accepted(value);
     }
     case Field::Player: {
-        const QString value = capitals(answer);
-        if (value == u"?"_s)
-            return accepted(value);
-        // Blanks alone would read back as an empty line: no player, and no "?" either.
-        if (blanksOnly(value))
-            return refused(
-                u"Le nom du joueur ne peut pas être fait que de blancs : tapez « ? » pour un poste vide."_s);
-        for (QChar c : value)
-            if (!playerCharacter(c))
-                return refused(u"Le nom du joueur ne peut contenir que les lettres A à Z, des blancs, des "
-                               u"apostrophes et un seul trait d'union."_s);
-        if (value.count(u'-') > 1)
-            return refused(u"Le nom du joueur ne peut contenir qu'un seul trait d'union."_s);
-        return accepted(value);
+        const players::NameAnswer a = players::settleName(answer);
+        return a.accepted ? accepted(a.value) : refused(a.why);
     }
     }
     return {};

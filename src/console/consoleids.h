@@ -245,6 +245,11 @@ inline constexpr ControlId Framebuteur{u"Framebuteur"};
 inline constexpr ControlId STATSBUTEUR{u"STATSBUTEUR"};
 inline constexpr ControlId Options{u"Options"};
 inline constexpr ControlId Classbuteurs{u"Classbuteurs"};
+// A scorer missing from a squad with "?" slots: his name typed under his club (1 home, 2 away).
+inline constexpr ControlId SaisieButeur{u"SaisieButeur"};
+inline constexpr ControlId TitreSaisieButeur{u"TitreSaisieButeur"};
+inline constexpr ControlId ClubSaisie{u"ClubSaisie"};
+inline constexpr ControlId NomSaisi{u"NomSaisi"};
 
 // MenuContrôle
 inline constexpr ControlId MenuControle{u"MenuContrôle"};

@@ -601,6 +601,40 @@ void scorerEntry(LayoutTable &t) {
                  .at = {60, 3480, kScorerSideW - 120, 225},
                  .fontPt = 7,
                  .action = u"Buteurs"_s}});
+    // Under the instruction, shown only beside a squad with "?" slots: the scorer typed in.
+    addRows(t, {{.name = id::SaisieButeur,
+                 .kind = K::Container,
+                 .parent = P,
+                 .at = {kScorerSideX, 5010, kScorerSideW, 2340},
+                 .back = colour::Teal,
+                 .visible = false},
+                {.name = id::TitreSaisieButeur,
+                 .parent = id::SaisieButeur,
+                 .at = {30, 45, kScorerSideW - 60, 660},
+                 .caption = u"Buteur absent de la liste : tapez son nom sous son club, puis Entrée."_s,
+                 .fore = colour::Yellow,
+                 .fontPt = 7,
+                 .wrap = true}});
+    for (int side = 1; side <= 2; ++side) {
+        const int y = 750 + (side - 1) * 795;
+        addRows(t, {{.name = id::ClubSaisie,
+                     .index = side,
+                     .parent = id::SaisieButeur,
+                     .at = {60, y, kScorerSideW - 120, 255},
+                     .fore = colour::White,
+                     .fontPt = 7.5},
+                    {.name = id::NomSaisi,
+                     .index = side,
+                     .kind = K::TextEntry,
+                     .parent = id::SaisieButeur,
+                     .at = {60, y + 270, kScorerSideW - 120, 360},
+                     .fore = colour::Black,
+                     .back = colour::White,
+                     .fontPt = 8,
+                     .bold = false,
+                     .align = Align::Left,
+                     .action = u"Nom du buteur"_s}});
+    }
 }
 
 void controlBar(LayoutTable &t) {

@@ -27,6 +27,7 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     route(id::LANCEMENT, [&p](int) { p.launchQuit.launch(); });
     route(id::QUIT, [&p](int) { p.launchQuit.quit(); });
     route({id::NOMJOUEUR, id::joueurnum}, [&p](int i) { p.scorer.chooseScorer(i); });
+    routeEdit(id::NomSaisi, [&p](int side, const QString &text) { p.scorer.typeScorer(side, text); });
     route(id::Options, [&p](int i) { p.scorer.chooseKind(i); });
     route({id::annulbuteur, id::annulbuteur2, id::messagebuteur}, [&p](int) { p.scorer.cancel(); });
     route({id::NOMENTRAINEUR, id::ENTRAINEUR}, [&p](int) { p.scorer.clickCoach(); });
@@ -56,6 +57,11 @@ ConsoleModel::ConsoleModel(const SeasonStore &store, DesktopServices &services)
     // The league table's cells only answer with the notice (162 stops); a player is one stop.
     offTab({id::CLUBS, id::POINTS, id::JOUES, id::GAGNES, id::NULS, id::PERDUS, id::POURS, id::CONTRES,
             id::DIFFERENCE, id::joueurnum});
+}
+
+void ConsoleModel::onShowAgain() {
+    m_parts.table.readFavourite();
+    m_parts.table.markFavourite();
 }
 
 void ConsoleModel::onOpen() {

@@ -39,6 +39,8 @@ public:
 
 protected:
     void onOpen() override;
+    // The favourite may have changed meanwhile (Votre favori).
+    void onShowAgain() override;
     QString normalTitle() const override;
     void onTitleRestored() override;
     void unrouted(const QString &name, int index) override;

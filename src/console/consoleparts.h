@@ -22,6 +22,9 @@ public:
         : context(sharedContext), m_grid(sharedContext.controls, GridNames{}, kClubs) {}
     // Copies the rows into the PLACE/CLUBS/figure labels.
     void show();
+    // The favourite club from FAVORI, and its mark on its row and on its score board panel.
+    void readFavourite();
+    void markFavourite();
     // Sort, save the match day and CLASSE (when the day shown is the console's own), colour.
     // With a change, the two files go into it instead, written when its caller commits it.
     void sortAndSave(SeasonChange *into = nullptr);
@@ -98,6 +101,9 @@ public:
     bool isOpen() const;
     void open(int fixture);
     void chooseScorer(int slot);
+    // A name typed under a squad (1 home, 2 away): it takes the squad's first "?" slot in
+    // JOUEURS and is chosen as a click on that slot would choose it.
+    void typeScorer(int side, const QString &text);
     void chooseKind(int option);
     void cancel();
     void clearOptions();   // unticks the ten goal kinds

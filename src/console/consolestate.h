@@ -60,6 +60,9 @@ struct ConsoleState {
     // The last save of the match day and CLASSE failed: the next writer of the day carries them.
     bool tableUnsaved = false;
 
+    // The favourite club (FAVORI), marked in the table and on the score board; empty: none.
+    QString favourite;
+
     // Window conventions.
     bool goalSoundChangedOnce = false;
     QSize rememberedScreen;
@@ -82,6 +85,8 @@ struct GoalControls {
           annulButeur(c(ids::console::annulbuteur)), annulButeur2(c(ids::console::annulbuteur2)),
           messageButeur(c(ids::console::messagebuteur)), statsButeur(c(ids::console::STATSBUTEUR)),
           frameButeur(c(ids::console::Framebuteur)), csc1(c(ids::console::csc1)), csc2(c(ids::console::csc2)),
+          saisieButeur(c(ids::console::SaisieButeur)), clubSaisie(c.controlArray(ids::console::ClubSaisie)),
+          nomSaisi(c.controlArray(ids::console::NomSaisi)),
           tableauClassement(c(ids::console::TableauClassement)), versionTitle(c(ids::console::GOLAZIUM)) {}
     // The score board: club names and goal counts by place; by fixture the away-lead star and
     // the postponed and not-played marks.
@@ -93,6 +98,9 @@ struct GoalControls {
     ControlArray nomJoueur, joueurNum, nomEntraineur, options;
     Control &listeDesJoueurs, &annulButeur, &annulButeur2, &messageButeur, &statsButeur, &frameButeur;
     Control &csc1, &csc2;
+    // The typed scorer, beside a squad with "?" slots: its panel, the two clubs, their entries.
+    Control &saisieButeur;
+    ControlArray clubSaisie, nomSaisi;
     Control &tableauClassement, &versionTitle; // GOLAZIUM
 };
 

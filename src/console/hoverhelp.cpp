@@ -81,6 +81,7 @@ const QHash<QString, QString> kFixed = console::byName<QString>({
     {id::messagebuteur, u"Cliquez pour ne pas saisir le nom du buteur"_s},
     {id::annulbuteur, u"Cliquez pour ne pas saisir le nom du buteur"_s},
     {id::annulbuteur2, u"Cliquez pour ne pas saisir le nom du buteur"_s},
+    {id::NomSaisi, u"Tapez le nom du buteur absent de la liste, puis Entrée"_s},
     {id::STATSBUTEUR, u"Stats Gomerill non disponible pour l'instant."_s},
     {id::JOURNEE, u"n° de journée des matchs reportés."_s},
     {id::SCORE, u"Scores des matchs arretés."_s},

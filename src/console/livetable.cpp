@@ -1,5 +1,6 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
+#include "store/favourite.h"
 #include "store/seasonchange.h"
 
 using namespace Qt::StringLiterals;
@@ -8,6 +9,27 @@ namespace golazium {
 
 void LiveTable::show() {
     m_grid.show(context.table.currentRows());
+    markFavourite();
+}
+
+void LiveTable::readFavourite() {
+    context.state.favourite = favourite::read(context.store);
+}
+
+void LiveTable::markFavourite() {
+    // Yellow on navy in place of the teal: the club stands out and its name still reads, and the
+    // figures keep the colours of their extremes.
+    const QString &mine = context.state.favourite;
+    for (int r = 1; r <= kClubs; ++r) {
+        Control &club = context.controls(ids::console::CLUBS, r);
+        const bool marked = !mine.isEmpty() && club.caption == mine;
+        club.back = marked ? colour::Navy : colour::Teal;
+        club.fore = marked ? colour::Yellow : colour::Black;
+    }
+    for (int p = 1; p <= 2 * kFixtures; ++p) {
+        Control &side = context.ctl.equipe[p];
+        side.back = !mine.isEmpty() && side.caption == mine ? colour::Navy : colour::Teal;
+    }
 }
 
 void LiveTable::colour() {

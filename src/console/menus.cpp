@@ -28,10 +28,7 @@ const QSet<QString> kBacks =
     console::nameSet({id::RETSTATS, id::RETOURAIDES, id::RETCONFIG, id::RETOURDIVERS, id::RETMOD});
 
 // Modules that do not exist yet: one notice for all.
-const QSet<QString> kPlaceholders = console::nameSet({id::Palmares,
-                                                      id::dernieresSaisons,
-                                                      id::StatsFavori,
-                                                      id::AideStats,
+const QSet<QString> kPlaceholders = console::nameSet({id::AideStats,
                                                       id::InfoStats,
                                                       id::AIDESsurGOLAZIUM,
                                                       id::Pourquoi,
@@ -42,7 +39,6 @@ const QSet<QString> kPlaceholders = console::nameSet({id::Palmares,
                                                       id::Sauvegardes,
                                                       id::Demarrage,
                                                       id::BasesDeDonnees,
-                                                      id::ChoixDuChampionnat,
                                                       id::Masque,
                                                       id::AutresChampionnats,
                                                       id::Corbeille,

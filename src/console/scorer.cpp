@@ -1,5 +1,6 @@
 #include "console/consolelayout.h"
 #include "console/consoleparts.h"
+#include "shared/playername.h"
 #include "shared/scorerbook.h"
 #include "shell/contrast.h"
 #include "store/filenames.h"
@@ -97,20 +98,28 @@ void ScorerEntry::open(int fixture) {
     const QVector<QStringList> squads = clubFile(file::JOUEURS).slices(squadStarts, kPlayersPerClub, damage);
     const QVector<QStringList> coaches = clubFile(file::ENTRAINE).slices(coachLines, 1, damage);
     QStringList missing;
+    bool typed = false; // a squad has room for a scorer typed in
     for (int side = 1; side <= 2; ++side) {
         const qsizetype club = index[side - 1];
         const QStringList players = club >= 0 ? squads[side - 1] : QStringList();
+        bool room = false; // a "?" slot, or a line lost from a short file, can take a typed name
         for (int s = 1; s <= kPlayersPerClub; ++s) {
             const int slot = (side - 1) * kPlayersPerClub + s;
             const QString name = players.value(s - 1);
             // A line lost from a short file is no more a player than "?".
             const bool selectable = !name.isEmpty() && name != u"?"_s;
+            room = room || (club >= 0 && !selectable);
             Control &player = g.nomJoueur[slot];
             player.caption = name;
             player.enabled = selectable;
             g.joueurNum[slot].enabled = selectable;
             resetSlotColours(slot);
         }
+        g.clubSaisie[side].caption = side == 1 ? homeClub : awayClub;
+        g.clubSaisie[side].visible = room;
+        g.nomSaisi[side].caption.clear();
+        g.nomSaisi[side].visible = room;
+        typed = typed || room;
         g.nomEntraineur[side].caption = club >= 0 ? coaches[side - 1].value(0) : QString();
         if (club < 0) {
             // An empty squad says why; the entry can still be cancelled, or the goal given to the other side.
@@ -118,6 +127,8 @@ void ScorerEntry::open(int fixture) {
             missing.append(side == 1 ? homeClub : awayClub);
         }
     }
+    g.saisieButeur.back = g.messageButeur.back;
+    g.saisieButeur.visible = typed;
     g.annulButeur.visible = true;
     g.annulButeur2.visible = false;
     context.state.previousSlot = 0;
@@ -151,6 +162,7 @@ void ScorerEntry::chooseScorer(int slot) {
     const int before = context.state.previousSlot;
     if (!g.frameButeur.visible || (before > 0 && squadOf(before) != squadOf(slot))) {
         g.messageButeur.visible = false;
+        g.saisieButeur.visible = false;
         g.csc1.visible = false;
         g.csc2.visible = false;
         disableOptions();
@@ -175,6 +187,50 @@ void ScorerEntry::chooseScorer(int slot) {
     g.annulButeur2.y = std::max(0, slotTop(slot) - 210);
     g.annulButeur2.visible = true;
     context.state.previousSlot = slot;
+}
+
+void ScorerEntry::typeScorer(int side, const QString &text) {
+    const GoalControls &g = context.ctl;
+    if (!isOpen() || side < 1 || side > 2 || !g.saisieButeur.visible || !g.nomSaisi[side].visible)
+        return;
+    const players::NameAnswer answer = players::settleName(text.trimmed());
+    if (!answer.accepted) {
+        if (!answer.why.isEmpty())
+            context.services.messageBox(context.boxTitle(40), answer.why, Icon::Exclamation, Buttons::Ok);
+        return;
+    }
+    if (answer.value == u"?"_s)
+        return;
+    const int first = (side - 1) * kPlayersPerClub + 1;
+    // A name already in the squad is that player: chosen, not written twice.
+    for (int slot = first; slot < first + kPlayersPerClub; ++slot)
+        if (g.nomJoueur[slot].enabled && g.nomJoueur[slot].caption == answer.value) {
+            g.nomSaisi[side].caption.clear();
+            chooseScorer(slot);
+            return;
+        }
+    const QString club = g.clubSaisie[side].caption;
+    QStringList squads = context.season.readDirectoryFile(file::JOUEURS, kClubs * kPlayersPerClub);
+    const qsizetype at = clubFile(file::EQUIPES).slices({0}, kClubs, nullptr).value(0).indexOf(club);
+    context.store.damage().clear(); // the squads' damage was told when the entry opened
+    qsizetype line = -1;
+    for (int s = 0; at >= 0 && s < kPlayersPerClub && line < 0; ++s)
+        if (squads.value(at * kPlayersPerClub + s) == u"?"_s)
+            line = at * kPlayersPerClub + s;
+    if (line < 0)
+        return;
+    squads[line] = answer.value;
+    if (const WriteResult r = context.season.writeClubFile(file::JOUEURS, squads); !r) {
+        parts.table.reportWriteFailure(r);
+        return;
+    }
+    const int slot = first + int(line - at * kPlayersPerClub);
+    Control &player = g.nomJoueur[slot];
+    player.caption = answer.value;
+    player.enabled = true;
+    g.joueurNum[slot].enabled = true;
+    g.nomSaisi[side].caption.clear();
+    chooseScorer(slot);
 }
 
 void ScorerEntry::showPlayerGoals(int slot) {
@@ -206,6 +262,7 @@ void ScorerEntry::close() {
     g.frameButeur.visible = false;
     g.annulButeur.visible = false;
     g.messageButeur.visible = false;
+    g.saisieButeur.visible = false;
     g.tableauClassement.visible = true;
     g.versionTitle.visible = true;
     context.state.previousSlot = 0;

@@ -180,6 +180,7 @@ void StartUp::run() {
 
     // The table as the first save will store it; the files are written once it is on screen.
     standings::sortTable(context.table);
+    parts.table.readFavourite();
     parts.table.show();
     parts.table.colour();
     refreshTitle();

@@ -2,6 +2,7 @@
 
 #include "postponed/lateentryids.h"
 #include "postponed/lateentrylayout.h"
+#include "shared/scorerbook.h"
 #include "shell/datelabel.h"
 #include "store/filenames.h"
 #include "store/seasonchange.h"
@@ -314,6 +315,11 @@ SeasonChange LateEntryModel::finishChange(QString *missing) const {
     for (const LateMatch &m : m_matches)
         if (!days.contains(m.matchDay))
             days.append(m.matchDay);
+    // No room here for the squads: each goal is kept "inconnu", its scorer set in the corrections.
+    const bool scorersKept = m_store.exists(file::BUTEURS);
+    const QVector<ScorerRecord> recordsRead =
+        scorersKept ? readScorers(m_store).records : QVector<ScorerRecord>();
+    QVector<ScorerRecord> records = recordsRead;
     for (const int d : days) {
         const QString name = layout::matchDayFileName(d);
         const std::optional<QByteArray> bytes = m_store.exists(name) ? m_store.readBytes(name) : std::nullopt;
@@ -331,6 +337,11 @@ SeasonChange LateEntryModel::finishChange(QString *missing) const {
                 if (held[i].homeClub != m.homeClub || held[i].awayClub != m.awayClub)
                     continue;
                 Fixture &f = day.fixtures[i];
+                if (scorersKept && !m.repostponed) {
+                    Fixture before = held[i];
+                    before.number = i + 1;
+                    scorers::followLateResult(records, d, before, m.homeGoals, m.awayGoals);
+                }
                 f.status = m.repostponed
                                ? FixtureStatus::Postponed
                                : postponed::lateStatus(d, m_last, held[i].homeGoals, held[i].awayGoals);
@@ -348,6 +359,8 @@ SeasonChange LateEntryModel::finishChange(QString *missing) const {
         }
         change.replace(name, out);
     }
+    if (records != recordsRead)
+        change.writeScorers(records);
     change.remove(file::REPORTE);
     return change;
 }

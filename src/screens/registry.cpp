@@ -9,7 +9,9 @@
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "scorers/correctionscreen.h"
 #include "scorers/rankingscreen.h"
+#include "stats/favouritescreen.h"
 #include "stats/statsscreen.h"
 #include "views/archivedscores.h"
 #include "views/archivedtables.h"
@@ -53,6 +55,7 @@ const std::vector<Entry> &entries() {
          &makeOf<ScorerRankingModel>,
          {u"ClassementDesButeurs"_s, u"LesButeurs"_s, u"Classbuteurs"_s},
          H::Rankings},
+        {kScorerCorrections, &makeOf<ScorerCorrectionsModel>, {u"ModifsButeurs"_s}},
         {kSuccessRates, &makeOf<RatesModel>, {u"réussites"_s}, H::Statistics},
         {kIndices, &makeOf<IndicesModel>, {u"indices"_s}, H::Statistics},
         {kBalances, &makeOf<BalancesModel>, {u"bilans"_s}, H::Statistics},
@@ -60,6 +63,12 @@ const std::vector<Entry> &entries() {
         {kCurrentRuns, &makeOf<CurrentRunsModel>},
         {kRecords, &makeOf<RecordsModel>, {u"Records"_s}, H::Statistics},
         {kRankingsRecords, &makeOf<RankingsRecordsModel>},
+        {kFavouriteChoice, &makeOf<FavouriteChoiceModel>, {u"ChoixDuChampionnat"_s}},
+        {kFavouriteStats, &makeOf<FavouriteStatsModel>, {u"StatsFavori"_s}, H::Statistics},
+        {kRankingsChart, &makeOf<RankingsChartModel>},
+        {kLastSeasons, &makeOf<LastSeasonsModel>, {u"dernièresSaisons"_s}, H::Statistics},
+        {kHonours, &makeOf<HonoursModel>, {u"Palmarès"_s}, H::Statistics},
+        {kRankingsHonours, &makeOf<RankingsHonoursModel>},
     };
     return all;
 }

@@ -117,6 +117,42 @@ QJsonObject rowJson(int rank, const StandingsRow &r) {
                        {u"difference"_s, r.difference}};
 }
 
+struct Goal {
+    int side = 0;                         // 1 home, 2 away
+    int number = 0;                       // within its side
+    const ScorerRecord *record = nullptr; // none: the scorer is not known
+};
+
+// The goals of a match that counts, each with the record that stands for it: the first records of
+// its side in BUTEURS, as the program's ranking takes them.
+QVector<Goal> goalsOf(const ExistingSeason &season, int day, const Fixture &f) {
+    QVector<Goal> out;
+    for (int side = 1; side <= 2; ++side) {
+        QVector<const ScorerRecord *> records;
+        for (const ScorerRecord &r : season.scorers)
+            if (r.day == day && r.fixture == f.number && r.side == side)
+                records.append(&r);
+        const int goals = side == 1 ? f.homeGoals : f.awayGoals;
+        for (int g = 1; g <= goals; ++g)
+            out.append(Goal{side, g, g <= records.size() ? records[g - 1] : nullptr});
+    }
+    return out;
+}
+
+// The scorer's name now (the record's when the slot was emptied since), or "inconnu".
+QString playerOf(const ExistingSeason &season, const ScorerRecord *r) {
+    if (!r || r->slot < 1)
+        return u"inconnu"_s;
+    const qsizetype club = season.clubs.indexOf(r->club);
+    const QString now = club >= 0 ? season.squads.value(club * kPlayersPerClub + r->slot - 1) : QString();
+    return now.isEmpty() || now == u"?"_s ? r->name : now;
+}
+
+QString kindOf(const ScorerRecord *r) {
+    return r && r->slot > 0 && r->kind >= 1 && r->kind <= kGoalKinds ? goalKindNames()[r->kind - 1]
+                                                                     : QString();
+}
+
 } // namespace
 
 QString statusWords(const ExistingSeason &season, int day, const Fixture &f) {
@@ -147,6 +183,25 @@ QByteArray exportMatchesCsv(const ExistingSeason &season) {
     return out.toUtf8();
 }
 
+QByteArray exportScorersCsv(const ExistingSeason &season) {
+    QString out = u"journee;domicile;exterieur;camp;but;club;joueur;genre;contre_son_camp\r\n"_s;
+    for (const MatchDay &day : season.days)
+        for (const Fixture &f : day.fixtures) {
+            if (!hasGoals(season, day.number, f))
+                continue;
+            for (const Goal &g : goalsOf(season, day.number, f)) {
+                const bool known = g.record && g.record->slot > 0;
+                const QString club = known ? g.record->club : QString();
+                out += QString::number(day.number) + u';' + csvField(f.homeClub) + u';' +
+                       csvField(f.awayClub) + u';' + (g.side == 1 ? u"domicile"_s : u"exterieur"_s) + u';' +
+                       QString::number(g.number) + u';' + csvField(club) + u';' +
+                       csvField(playerOf(season, g.record)) + u';' + csvField(kindOf(g.record)) + u';' +
+                       (known && g.record->ownGoal ? u"oui"_s : u"non"_s) + u"\r\n"_s;
+            }
+        }
+    return out.toUtf8();
+}
+
 QByteArray exportTablesCsv(const ExistingSeason &season) {
     QString out = u"journee;rang;club;pts;j;g;n;p;bp;bc;diff\r\n"_s;
     for (const MatchDay &day : season.days) {
@@ -171,6 +226,17 @@ QByteArray exportJson(const ExistingSeason &season) {
         for (const Fixture &f : day.fixtures) {
             const bool goals = hasGoals(season, day.number, f);
             const Kickoff when = kickoffOf(season.times, day, f);
+            QJsonArray scorers;
+            for (const Goal &g : goals ? goalsOf(season, day.number, f) : QVector<Goal>()) {
+                const bool known = g.record && g.record->slot > 0;
+                scorers.append(QJsonObject{
+                    {u"camp"_s, g.side == 1 ? u"domicile"_s : u"exterieur"_s},
+                    {u"joueur"_s, known ? QJsonValue(playerOf(season, g.record)) : QJsonValue()},
+                    {u"club"_s, known ? QJsonValue(g.record->club) : QJsonValue()},
+                    {u"genre"_s, kindOf(g.record).isEmpty() ? QJsonValue() : QJsonValue(kindOf(g.record))},
+                    {u"contreSonCamp"_s, known && g.record->ownGoal},
+                });
+            }
             matches.append(QJsonObject{
                 {u"domicile"_s, f.homeClub},
                 {u"exterieur"_s, f.awayClub},
@@ -179,6 +245,7 @@ QByteArray exportJson(const ExistingSeason &season) {
                 {u"butsDomicile"_s, goals ? QJsonValue(f.homeGoals) : QJsonValue()},
                 {u"butsExterieur"_s, goals ? QJsonValue(f.awayGoals) : QJsonValue()},
                 {u"statut"_s, statusWords(season, day.number, f)},
+                {u"buts"_s, scorers},
             });
         }
         QJsonValue table;

@@ -14,6 +14,9 @@ QString statusWords(const ExistingSeason &season, int day, const Fixture &fixtur
 // journee;date;domicile;exterieur;buts_domicile;buts_exterieur;statut;heure (goals empty when not
 // played; the match's own date, its kick-off time when known).
 QByteArray exportMatchesCsv(const ExistingSeason &season);
+// journee;domicile;exterieur;camp;but;club;joueur;genre;contre_son_camp, one line a goal that
+// counts, of every match with goals ("inconnu" when its scorer is not known).
+QByteArray exportScorersCsv(const ExistingSeason &season);
 // journee;rang;club;pts;j;g;n;p;bp;bc;diff for every closed match day.
 QByteArray exportTablesCsv(const ExistingSeason &season);
 // The schema is in docs/season-tool.md.

@@ -133,6 +133,50 @@ std::optional<TxtMatch> readMatch(QString text, int line, int &seasonStart) {
     return m;
 }
 
+// "(Dupont 12', 45' pen.; Martin 80' og)" or the same in square brackets; nullopt for any other line.
+std::optional<QVector<TxtGoal>> readGoals(const QString &text, int homeGoals) {
+    const bool round = text.startsWith(u'(') && text.endsWith(u')');
+    const bool square = text.startsWith(u'[') && text.endsWith(u']');
+    if ((!round && !square) || !text.contains(u'\''))
+        return std::nullopt;
+    static const QRegularExpression minute(u"^\\d{1,3}(?:\\+\\d{1,2})?'?[,;]?$"_s);
+    static const QRegularExpression marker(u"^\\(?(pen\\.?|p|og|o\\.g\\.?)\\)?[,;]?$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString inner = text.mid(1, text.size() - 2);
+    const qsizetype semicolon = inner.indexOf(u';');
+    QVector<TxtGoal> goals;
+    for (int part = 0; part < (semicolon < 0 ? 1 : 2); ++part) {
+        const QString side = semicolon < 0 ? inner
+                             : part == 0   ? inner.left(semicolon)
+                                           : inner.mid(semicolon + 1);
+        QStringList name;
+        bool afterMinute = false;
+        for (const QString &word : side.split(u' ', Qt::SkipEmptyParts)) {
+            if (minute.match(word).hasMatch() && word.contains(u'\'')) {
+                goals.append(TxtGoal{semicolon < 0 ? 0 : part + 1, name.join(u' '), false, false});
+                afterMinute = true;
+            } else if (afterMinute && marker.match(word).hasMatch()) {
+                const QString m = word.toLower();
+                (m.contains(u'p') && !m.contains(u'o') ? goals.last().penalty : goals.last().ownGoal) = true;
+            } else {
+                if (afterMinute)
+                    name.clear();
+                afterMinute = false;
+                QString w = word;
+                while (w.endsWith(u',') || w.endsWith(u';'))
+                    w.chop(1);
+                if (!w.isEmpty())
+                    name.append(w);
+            }
+        }
+    }
+    // Without a semicolon the first goals are the home side's.
+    for (qsizetype i = 0; i < goals.size(); ++i)
+        if (goals[i].side == 0)
+            goals[i].side = i < homeGoals ? 1 : 2;
+    return goals;
+}
+
 struct NamedMatch {
     const TxtMatch *match;
     QString home;
@@ -226,6 +270,14 @@ TxtFile parseFootballTxt(const QByteArray &utf8) {
             current = *d;
             currentTime = QTime();
             continue;
+        }
+        if (currentDay >= 0 && !file.days[currentDay].matches.isEmpty()) {
+            TxtMatch &last = file.days[currentDay].matches.last();
+            if (const auto goals = readGoals(bare, last.score ? last.score->first : 0)) {
+                last.goals = *goals;
+                last.goalsLine = line;
+                continue;
+            }
         }
         if (auto m = readMatch(bare, line, seasonStart)) {
             if (currentDay < 0)
@@ -433,6 +485,115 @@ SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const 
              u" matchs reportés à jouer ; la liste du programme en tient 20."_s);
     c.standings = StoredTable{lastClosed, rows};
     return c;
+}
+
+namespace {
+
+// A player's name as the squads hold it: capitals without accents, letters, blanks, apostrophes and
+// one hyphen.
+QString playerProblem(const QString &name) {
+    if (name.isEmpty() || name == u"?"_s)
+        return u"un joueur sans nom"_s;
+    for (QChar c : name)
+        if (!((c >= u'A' && c <= u'Z') || c == u' ' || c == u'\'' || c == u'-'))
+            return u"le nom « "_s + name +
+                   u" » ne peut contenir que les lettres A à Z, des blancs, des apostrophes et un trait d'union"_s;
+    if (name.count(u'-') > 1)
+        return u"le nom « "_s + name + u" » a plus d'un trait d'union"_s;
+    return {};
+}
+
+// The one slot (1..30) of the club's squad that the name given designates: the whole name, or its
+// last words ("Dupont" for "JEAN DUPONT"); 0 when none or several do.
+int slotOf(const QStringList &squads, qsizetype club, const QString &given) {
+    const QString name = capitals(given);
+    int found = 0, count = 0;
+    for (int s = 1; s <= kPlayersPerClub && !name.isEmpty(); ++s) {
+        const QString p = squads.value(club * kPlayersPerClub + s - 1);
+        if (p == name)
+            return s;
+        if (p.endsWith(u' ' + name)) {
+            found = s;
+            ++count;
+        }
+    }
+    return count == 1 ? found : 0;
+}
+
+} // namespace
+
+void addScorers(SeasonContent &content, const TxtFile &file, const ClubNamer &namer,
+                const QByteArray &players, const QString &fileName, QStringList &unmatched) {
+    QStringList squads(qsizetype(kClubs) * kPlayersPerClub, u"?"_s);
+    QVector<int> filled(kClubs, 0);
+    const QStringList lines = QString::fromUtf8(players).split(QRegularExpression(u"\r\n|\n|\r"_s));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString t = lines[i].trimmed();
+        if (i == 0 && t.startsWith(QChar(0xFEFF)))
+            t.remove(0, 1);
+        if (t.isEmpty() || t.startsWith(u'#'))
+            continue;
+        const qsizetype cut = t.indexOf(u';');
+        if (cut < 0)
+            fail(at(i + 1) + u"« club;joueur » attendu."_s);
+        const QString given = t.left(cut).trimmed();
+        qsizetype club = content.clubs.indexOf(capitals(given));
+        if (club < 0)
+            club = content.clubs.indexOf(namer.shortName(given));
+        if (club < 0)
+            fail(at(i + 1) + u"le club « "_s + given + u" » n'est pas de la saison."_s);
+        const QString name = capitals(t.mid(cut + 1));
+        if (const QString problem = playerProblem(name); !problem.isEmpty())
+            fail(at(i + 1) + problem + u'.');
+        if (filled[club] == kPlayersPerClub)
+            fail(at(i + 1) + u"plus de 30 joueurs pour "_s + content.clubs[club] + u'.');
+        squads[club * kPlayersPerClub + filled[club]++] = name;
+    }
+    content.squads = squads;
+
+    QMap<int, const TxtDay *> byNumber;
+    for (const TxtDay &day : file.days)
+        byNumber.insert(day.number, &day);
+    for (int n = 1; n <= kMatchDays; ++n) {
+        const TxtDay *day = byNumber.value(n);
+        if (!day)
+            continue;
+        for (int k = 0; k < kFixtures && k < day->matches.size(); ++k) {
+            const TxtMatch &m = day->matches[k];
+            const Fixture &f = content.days[n - 1].fixtures[k];
+            // Only a result the season counts: a match still postponed has no goal to keep.
+            if (m.goals.isEmpty() || f.kind() == FixtureKind::Postponed || !m.score ||
+                f.homeGoals != m.score->first || f.awayGoals != m.score->second)
+                continue;
+            for (int side = 1; side <= 2; ++side) {
+                const int goals = side == 1 ? f.homeGoals : f.awayGoals;
+                const QString scoring = side == 1 ? f.homeClub : f.awayClub;
+                const QString other = side == 1 ? f.awayClub : f.homeClub;
+                int g = 0;
+                for (const TxtGoal &goal : m.goals) {
+                    if (goal.side != side || g == goals)
+                        continue;
+                    ++g;
+                    const QString club = goal.ownGoal ? other : scoring;
+                    const qsizetype at0 = content.clubs.indexOf(club);
+                    const int slot = at0 >= 0 ? slotOf(squads, at0, goal.name) : 0;
+                    if (slot == 0) {
+                        unmatched.append(fileName + u", ligne "_s + QString::number(m.goalsLine) +
+                                         u" : le buteur « "_s + goal.name +
+                                         u" » n'est pas dans l'effectif de "_s + club +
+                                         u" ; son but est enregistré « inconnu »."_s);
+                        content.scorers.append(ScorerRecord{n, k + 1, side, scoring, 0, false, 0, {}});
+                        continue;
+                    }
+                    content.scorers.append(ScorerRecord{n, k + 1, side, club, slot, goal.ownGoal,
+                                                        goal.penalty && !goal.ownGoal ? 1 : 0,
+                                                        squads[at0 * kPlayersPerClub + slot - 1]});
+                }
+                for (; g < goals; ++g)
+                    content.scorers.append(ScorerRecord{n, k + 1, side, scoring, 0, false, 0, {}});
+            }
+        }
+    }
 }
 
 } // namespace golazium::seasontool

@@ -11,6 +11,15 @@
 
 namespace golazium::seasontool {
 
+// One goal of a goal line "(Dupont 12', 45' pen.; Martin 80' og)": the home side's scorers
+// before the semicolon, the away side's after it.
+struct TxtGoal {
+    int side = 0; // the side it counts for: 1 home, 2 away
+    QString name; // as the file writes it
+    bool penalty = false;
+    bool ownGoal = false;
+};
+
 struct TxtMatch {
     int line = 0;
     QDate date;
@@ -19,6 +28,8 @@ struct TxtMatch {
     QString away;
     std::optional<QPair<int, int>> score; // full time, when played
     QString notes;                        // "[awarded]" and the like
+    QVector<TxtGoal> goals;               // from the goal line after it, when the file has one
+    int goalsLine = 0;
 };
 
 struct TxtDay {
@@ -44,5 +55,12 @@ QVector<FixtureRow> fixtureRows(const TxtFile &file, const ClubNamer &namer);
 // match days the file gives results for. label and edition as stored ("SAISON 2026-27").
 SeasonContent seasonFromFile(const TxtFile &file, const ClubNamer &namer, const QString &label,
                              const QString &edition);
+
+// The squads of a players file ("club;joueur" a line, the club as the fixtures file or the season
+// names it, 30 players a club at most) and the scorers of the goal lines matched to them, into
+// content. A name that matches no player of his club (or more than one) is told in one French line
+// of `unmatched` and its goal kept "inconnu". fileName names the fixtures file in those lines.
+void addScorers(SeasonContent &content, const TxtFile &file, const ClubNamer &namer,
+                const QByteArray &players, const QString &fileName, QStringList &unmatched);
 
 } // namespace golazium::seasontool

@@ -169,8 +169,10 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
     texts(file::VERSION, {c.edition});
     texts(file::SAISON, {c.label});
     texts(file::EQUIPES, c.clubs);
-    // The club directory starts unknown: no players, "?" everywhere.
-    texts(file::JOUEURS, QStringList(qsizetype(kClubs) * kPlayersPerClub, u"?"_s));
+    // The club directory starts unknown: no players, "?" everywhere, unless the import names them.
+    texts(file::JOUEURS, c.squads.size() == qsizetype(kClubs) * kPlayersPerClub
+                             ? c.squads
+                             : QStringList(qsizetype(kClubs) * kPlayersPerClub, u"?"_s));
     for (const QString &name : {file::ENTRAINE, file::SYMBOLES, file::STADES, file::SIEGES, file::TELEPHON,
                                 file::FAXS, file::DATES})
         texts(name, QStringList(kClubs, u"?"_s));
@@ -192,6 +194,8 @@ QHash<QString, QByteArray> seasonFiles(const SeasonContent &c) {
     numbers(file::BUTWAV, {1});
     if (!c.times.isEmpty())
         files.insert(file::HORAIRES, formatMatchTimes(c.times));
+    if (!c.scorers.isEmpty())
+        files.insert(file::BUTEURS, layout::formatScorers(c.scorers));
 
     // Cups of a season not yet known.
     texts(file::C1, {u"?"_s, u"?"_s});
@@ -268,6 +272,8 @@ ExistingSeason readSeason(const QString &dir) {
     s.advancedDay = store.exists(file::AVANCE) ? season.readAdvancedMarks().matchDay : 0;
     if (const QString times = file::HORAIRES; store.exists(times))
         s.times = parseMatchTimes(store.readBytes(times).value_or(QByteArray()), times, &store.damage());
+    s.scorers = readScorers(store).records;
+    s.squads = season.readClubFile(file::JOUEURS, kClubs * kPlayersPerClub);
     if (!store.damage().isEmpty()) {
         const Damage d = store.damage().entries().first();
         fail(u"Le fichier "_s + d.file + u" de la saison est endommagé"_s +

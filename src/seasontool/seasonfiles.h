@@ -2,6 +2,7 @@
 #pragma once
 
 #include "seasontool/matchtimes.h"
+#include "store/scorerfile.h"
 #include "store/seasonyears.h"
 #include "store/types.h"
 
@@ -39,6 +40,8 @@ struct SeasonContent {
     PostponedList postponed;               // REPORT
     StoredTable postponedTable;            // CLASREP, one-line form when empty
     MatchTimes times;                      // HORAIRES, not written when empty
+    QStringList squads;                    // JOUEURS when the import gives players; else all "?"
+    QVector<ScorerRecord> scorers;         // BUTEURS, not written when empty
 };
 
 // "22 AOUT 2026", and back, read by position as the calendar screen reads it (an invalid date
@@ -77,8 +80,10 @@ struct ExistingSeason {
     QStringList clubs;
     std::array<MatchDay, kMatchDays> days;
     StoredTable standings;
-    int advancedDay = 0; // AVANCE line 1
-    MatchTimes times;    // HORAIRES, empty without the file
+    int advancedDay = 0;           // AVANCE line 1
+    MatchTimes times;              // HORAIRES, empty without the file
+    QVector<ScorerRecord> scorers; // BUTEURS, empty without the file
+    QStringList squads;            // JOUEURS, 30 a club in the order of EQUIPES
     // A match day that results, marks or the progress files have reached.
     bool played(int number) const;
 };

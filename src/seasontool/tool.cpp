@@ -1,6 +1,7 @@
 #include "seasontool/tool.h"
 
 #include "estimates/report.h"
+#include "seasontool/archiver.h"
 #include "seasontool/calendar.h"
 #include "seasontool/exporter.h"
 #include "seasontool/footballtxt.h"
@@ -189,7 +190,7 @@ QString seasonSummary(const SeasonContent &s, const QString &target) {
     return text;
 }
 
-int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
+int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStream &out, QTextStream &err) {
     needPositional(c, 1, u"le dossier de la nouvelle saison"_s);
     const QString target = c.positional[0];
     SeasonContent content;
@@ -207,11 +208,22 @@ int newSeasonCommand(const CommandLine &c, const QString &programDir, QTextStrea
             c.has(u"edition"_s) ? c.option(u"edition"_s) : defaultEdition(seasonYears(label));
         const ClubNamer names = namer(c);
         content = namingFile(path, [&] { return seasonFromFile(file, names, label, edition); });
+        // The goal lines' scorers, matched to the players file when there is one.
+        const QString playersPath = c.option(u"joueurs"_s);
+        const QByteArray players =
+            c.has(u"joueurs"_s) ? readInput(playersPath, u"le fichier des joueurs"_s) : QByteArray();
+        QStringList unmatched;
+        namingFile(playersPath,
+                   [&] { addScorers(content, file, names, players, QFileInfo(path).fileName(), unmatched); });
+        for (const QString &line : std::as_const(unmatched))
+            err << u"golazium-saison : "_s << line << u'\n';
     } else {
         if (!c.has(u"saison"_s) || !c.has(u"clubs"_s))
             throw UsageError{u"« nouvelle » attend --saison et --clubs (ou --football-txt)."_s};
         if (c.has(u"noms"_s))
             throw UsageError{u"--noms ne sert qu'avec --football-txt."_s};
+        if (c.has(u"joueurs"_s))
+            throw UsageError{u"--joueurs ne sert qu'avec --football-txt."_s};
         const QString label = seasonLabel(c.option(u"saison"_s));
         const SeasonYears years = seasonYears(label);
         QDate start(years.start, 8, 1);
@@ -302,8 +314,8 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
     const QString content = c.has(u"contenu"_s) ? c.option(u"contenu"_s) : u"matchs"_s;
     if (format != u"csv"_s && format != u"json"_s && format != u"ics"_s)
         throw UsageError{u"« exporter » attend --format csv, json ou ics."_s};
-    if (content != u"matchs"_s && content != u"classements"_s)
-        throw UsageError{u"--contenu vaut matchs ou classements."_s};
+    if (content != u"matchs"_s && content != u"classements"_s && content != u"buteurs"_s)
+        throw UsageError{u"--contenu vaut matchs, classements ou buteurs."_s};
     if (c.has(u"contenu"_s) && format != u"csv"_s)
         throw UsageError{u"--contenu ne sert qu'avec --format csv."_s};
 
@@ -314,7 +326,9 @@ int exportCommand(const CommandLine &c, QTextStream &out) {
     else if (format == u"ics"_s)
         bytes = exportIcs(season, QDateTime::currentDateTimeUtc());
     else
-        bytes = content == u"matchs"_s ? exportMatchesCsv(season) : exportTablesCsv(season);
+        bytes = content == u"matchs"_s    ? exportMatchesCsv(season)
+                : content == u"buteurs"_s ? exportScorersCsv(season)
+                                          : exportTablesCsv(season);
 
     if (!c.has(u"sortie"_s)) {
         out.flush();
@@ -390,6 +404,34 @@ QString shellQuoted(const QString &text) {
 
 // A launcher, not a copy of the program: it starts the program on the folder it lies in, wherever
 // the folder is moved and through a link to the launcher as well.
+// A finished past season added to the archives of a season folder, as one change.
+int archiveCommand(const CommandLine &c, QTextStream &out) {
+    needPositional(c, 2, u"le dossier de la saison et le fichier de la saison passée"_s);
+    const QString source = c.positional[1];
+    const QString seasonDir = readSeason(c.positional[0]).dir;
+    const SeasonLock lock(seasonDir);
+    const ExistingSeason season = readSeason(seasonDir);
+    const TxtFile file =
+        namingFile(source, [&] { return parseFootballTxt(readInput(source, u"le fichier"_s)); });
+    const QString label = seasonLabel(
+        c.has(u"saison"_s) ? c.option(u"saison"_s) : namingFile(source, [&] { return seasonOfFile(file); }));
+    const ClubNamer names = namer(c);
+    const SeasonArchive archive = namingFile(source, [&] { return archiveOf(file, names, label); });
+    if (archive.years.start >= season.years.start)
+        fail(u"La "_s + label.toLower() + u" ne précède pas la "_s + season.label.toLower() +
+             u" du dossier : seules les saisons passées s'archivent."_s);
+    QStringList written = archive.files.keys();
+    written.sort();
+    for (const QString &name : written)
+        if (QFileInfo::exists(QDir(season.dir).filePath(name)))
+            fail(u"L'archive "_s + name + u" existe déjà dans « "_s + season.dir + u" »."_s);
+    replaceSeasonFiles(season.dir, archive.files);
+    out << u"Saison "_s << label.mid(7) << u" archivée dans « "_s << season.dir << u" » : "_s
+        << written.join(u" et "_s) << u" ("_s << archive.clubs << u" clubs, "_s << archive.matches
+        << u" matchs ; champion "_s << archive.champion << u").\n"_s;
+    return kExitOk;
+}
+
 int installCommand(const CommandLine &c, const QString &programDir, QTextStream &out) {
     needPositional(c, 1, u"le dossier de la saison"_s);
     const ExistingSeason season = readSeason(c.positional[0]);
@@ -435,20 +477,26 @@ QString helpText() {
            u"      Crée la saison à son début : les 18 clubs du fichier (UTF-8, un par ligne),\n"
            u"      un calendrier aller-retour le week-end à partir de la date de début.\n"
            u"  golazium-saison nouvelle DOSSIER --football-txt fichier.txt [--noms noms.txt]\n"
-           u"                  [--saison 2026-27] [--edition \"GOLAZIUM 27\"]\n"
+           u"                  [--joueurs joueurs.txt] [--saison 2026-27] [--edition \"GOLAZIUM 27\"]\n"
            u"      Crée la saison d'un fichier Football.TXT : clubs, journées, dates, et les\n"
-           u"      résultats déjà joués (la saison reprend après la dernière journée jouée).\n"
+           u"      résultats déjà joués (la saison reprend après la dernière journée jouée) ;\n"
+           u"      les buteurs de ses lignes de buts, cherchés dans les effectifs de --joueurs\n"
+           u"      (« club;joueur » par ligne).\n"
            u"  golazium-saison importer DOSSIER calendrier.csv\n"
            u"  golazium-saison importer DOSSIER fichier.txt --format football-txt [--noms noms.txt]\n"
            u"      Remplace les matchs et les dates des journées pas encore jouées\n"
            u"      (CSV : journee;date;domicile;exterieur, dates AAAA-MM-JJ ou JJ/MM/AAAA,\n"
            u"      « ; » ou « , »).\n"
-           u"  golazium-saison exporter DOSSIER --format csv|json|ics [--contenu matchs|classements]\n"
+           u"  golazium-saison exporter DOSSIER --format csv|json|ics [--contenu "
+           u"matchs|classements|buteurs]\n"
            u"                  [--sortie FICHIER]\n"
            u"      Écrit la saison en données ouvertes (sur la sortie standard sans --sortie).\n"
            u"  golazium-saison estimer DOSSIER [--simulations N] [--format json|csv]\n"
            u"      Ce qui peut encore arriver : statut exact et chances de chaque zone,\n"
            u"      points attendus, chances 1 / N / 2 de la prochaine journée.\n"
+           u"  golazium-saison archiver DOSSIER fichier.txt [--noms noms.txt] [--saison 2023-24]\n"
+           u"      Ajoute aux archives de la saison une saison passée finie d'un fichier\n"
+           u"      Football.TXT : son classement final (CLA) et sa grille des scores (SCO).\n"
            u"  golazium-saison installer DOSSIER [--programme CHEMIN]\n"
            u"      Écrit dans le dossier de la saison un lanceur « golazium » : il démarre le\n"
            u"      programme sur ce dossier, comme « golazium DOSSIER ».\n"
@@ -477,22 +525,26 @@ int runSeasonTool(const QStringList &args, const QString &programDir, QTextStrea
     }
     static const QMap<QString, QStringList> known = {
         {u"nouvelle"_s,
-         {u"saison"_s, u"clubs"_s, u"debut"_s, u"edition"_s, u"football-txt"_s, u"noms"_s, u"modele"_s}},
+         {u"saison"_s, u"clubs"_s, u"debut"_s, u"edition"_s, u"football-txt"_s, u"noms"_s, u"joueurs"_s,
+          u"modele"_s}},
         {u"importer"_s, {u"format"_s, u"noms"_s}},
         {u"exporter"_s, {u"format"_s, u"contenu"_s, u"sortie"_s}},
         {u"installer"_s, {u"programme"_s}},
         {u"estimer"_s, {u"simulations"_s, u"format"_s}},
+        {u"archiver"_s, {u"noms"_s, u"saison"_s}},
     };
     try {
         const CommandLine c = parse(args, known);
         if (c.verb == u"nouvelle"_s)
-            return newSeasonCommand(c, programDir, out);
+            return newSeasonCommand(c, programDir, out, err);
         if (c.verb == u"importer"_s)
             return importCommand(c, out);
         if (c.verb == u"exporter"_s)
             return exportCommand(c, out);
         if (c.verb == u"estimer"_s)
             return estimateCommand(c, out, err);
+        if (c.verb == u"archiver"_s)
+            return archiveCommand(c, out);
         return installCommand(c, programDir, out);
     } catch (const UsageError &e) {
         err << u"golazium-saison : "_s << e.message << u" (golazium-saison --help)\n"_s;

@@ -134,6 +134,54 @@ Ranking buildRanking(const QVector<ScorerRecord> &records, const QVector<MatchDa
     return out;
 }
 
+const QStringList &kindCaptions() {
+    return goalKindNames();
+}
+
+QVector<qsizetype> goalRecords(const QVector<ScorerRecord> &records, int day, int fixture, int side,
+                               int goals) {
+    QVector<qsizetype> at;
+    for (qsizetype i = 0; i < records.size() && at.size() < goals; ++i) {
+        const ScorerRecord &r = records[i];
+        if (r.day == day && r.fixture == fixture && r.side == side)
+            at.append(i);
+    }
+    return at;
+}
+
+void setGoalScorer(QVector<ScorerRecord> &records, const ScorerRecord &record, int goal,
+                   const QString &sideClub) {
+    if (goal < 1)
+        return;
+    QVector<qsizetype> at = goalRecords(records, record.day, record.fixture, record.side, goal);
+    while (at.size() < goal) {
+        ScorerRecord unknown = record;
+        unknown.club = sideClub;
+        unknown.slot = 0;
+        unknown.ownGoal = false;
+        unknown.kind = 0;
+        unknown.name.clear();
+        // Placed after the side's last record: a record the count passes over stays last.
+        const qsizetype where = at.isEmpty() ? records.size() : at.last() + 1;
+        records.insert(where, unknown);
+        at.append(where);
+    }
+    records[at[goal - 1]] = record;
+}
+
+void followLateResult(QVector<ScorerRecord> &records, int day, const Fixture &held, int newHome,
+                      int newAway) {
+    if (held.kind() != FixtureKind::Postponed) {
+        followScore(records, day, held, newHome, newAway);
+        return;
+    }
+    records.removeIf([&](const ScorerRecord &r) { return r.day == day && r.fixture == held.number; });
+    Fixture none = held;
+    none.homeGoals = 0;
+    none.awayGoals = 0;
+    followScore(records, day, none, newHome, newAway);
+}
+
 std::array<int, kGoalKinds + 1> playerGoals(const QVector<ScorerRecord> &records, const QString &club,
                                             int slot) {
     std::array<int, kGoalKinds + 1> byKind{};

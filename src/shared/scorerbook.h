@@ -72,6 +72,24 @@ struct RankingFilter {
 Ranking buildRanking(const QVector<ScorerRecord> &records, const QVector<MatchDay> &days,
                      const QStringList &clubs, const QStringList &squads, const RankingFilter &filter);
 
+// The goal kinds 1..10 as the scorer entry names them.
+const QStringList &kindCaptions();
+
+// The records that stand for the goals of one side of a fixture (indexes into records, in file
+// order): the first `goals` of them, fewer when some goals have no record.
+QVector<qsizetype> goalRecords(const QVector<ScorerRecord> &records, int day, int fixture, int side,
+                               int goals);
+// Goal `goal` (1-based) of record.side gets the record's scorer and kind; goals before it that have
+// no record get one "inconnu" (of sideClub, the scoring side's club) first, so that the file keeps
+// one record per goal in order.
+void setGoalScorer(QVector<ScorerRecord> &records, const ScorerRecord &record, int goal,
+                   const QString &sideClub);
+
+// A postponed match's result entered later (fixture as its match-day file held it): records left
+// from before it was postponed stand for no goal and go, and each goal of the result comes with a
+// record "inconnu". A match that was not postponed follows its new score as a correction does.
+void followLateResult(QVector<ScorerRecord> &records, int day, const Fixture &held, int newHome, int newAway);
+
 // A player's goals this season by kind (index 0: kind not known), own goals left out.
 std::array<int, kGoalKinds + 1> playerGoals(const QVector<ScorerRecord> &records, const QString &club,
                                             int slot);

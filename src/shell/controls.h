@@ -24,6 +24,7 @@ enum class ControlKind {
     Picture,   // picture button without caption
     TextEntry, // one-line text the user types (caption = the text)
     List,      // rows of text, one per line of the caption; a click gives the row (1-based) as index
+    Chart,     // lines of places over the match days, one per line of the caption (shell/placechart.h)
 };
 
 enum class Align { Left, Centre, Right };

@@ -49,6 +49,7 @@ inline constexpr ScreenName kPostponedCorrection{u"MODIFREP"};
 inline constexpr ScreenName kChampionshipEstimate{u"ESTIMATION"};
 inline constexpr ScreenName kPoolsEstimate{u"LOTOFOOT"};
 inline constexpr ScreenName kScorers{u"BUTEURS"};
+inline constexpr ScreenName kScorerCorrections{u"MODIFBUTEURS"};
 inline constexpr ScreenName kSuccessRates{u"REUSSITES"};
 inline constexpr ScreenName kIndices{u"INDICES"};
 inline constexpr ScreenName kBalances{u"BILANS"};
@@ -56,6 +57,12 @@ inline constexpr ScreenName kRuns{u"SERIES"};
 inline constexpr ScreenName kCurrentRuns{u"SERIESGEN"}; // from GENERAL, back to it
 inline constexpr ScreenName kRecords{u"RECORDS"};
 inline constexpr ScreenName kRankingsRecords{u"RECORDSGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kFavouriteChoice{u"FAVORI"};
+inline constexpr ScreenName kFavouriteStats{u"STATSFAVORI"};
+inline constexpr ScreenName kRankingsChart{u"COURBEGEN"}; // from GENERAL, back to it
+inline constexpr ScreenName kLastSeasons{u"DIXSAISONS"};
+inline constexpr ScreenName kHonours{u"PALMARES"};
+inline constexpr ScreenName kRankingsHonours{u"PALMARESGEN"}; // from GENERAL, back to it
 
 // What the console does when one of its menu entries opens the screen.
 enum class HandOver {

@@ -20,7 +20,10 @@ Results readResults(const Season &season) {
     const bool counted = season.readNumber(file::SUITE) == 1 || lastMatchDayClosed(season);
     r.lastDay = std::max(0, counted ? current : current - 1);
     for (int d = 1; d <= r.lastDay; ++d) {
+        const qsizetype noted = season.store().damage().entries().size();
         const MatchDay day = season.readMatchDay(d, false);
+        if (season.store().damage().entries().size() > noted)
+            r.damagedDays.append(d);
         for (const Fixture &f : day.fixtures) {
             if (f.kind() == FixtureKind::Postponed || f.homeClub.isEmpty() || f.awayClub.isEmpty())
                 continue;
@@ -192,6 +195,20 @@ Records recordsOf(const Results &results) {
             r.busiestDayGoals = dayGoals[d];
         }
     return r;
+}
+
+QVector<int> placesOf(const Results &results, const QString &club) {
+    QVector<int> places;
+    places.reserve(results.lastDay);
+    for (int d = 1; d <= results.lastDay; ++d) {
+        const QVector<StandingsRow> rows = tableOf(results, 1, d);
+        int place = 0;
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].club == club)
+                place = i + 1;
+        places.append(place);
+    }
+    return places;
 }
 
 } // namespace golazium::stats

@@ -21,9 +21,10 @@ struct Match {
 };
 
 struct Results {
-    QStringList clubs;      // the eighteen clubs, in the directory's order
-    QVector<Match> matches; // match-day order, fixture order within a day
-    int lastDay = 0;        // the last match day counted (0: none yet)
+    QStringList clubs;        // the eighteen clubs, in the directory's order
+    QVector<Match> matches;   // match-day order, fixture order within a day
+    int lastDay = 0;          // the last match day counted (0: none yet)
+    QVector<int> damagedDays; // days whose file could not be read whole: their figures are "?"
 };
 
 // Every match counted up to the last closed match day; while a match day is under way its matches
@@ -98,5 +99,8 @@ struct Records {
 };
 
 Records recordsOf(const Results &results);
+
+// The club's place in the table after each match day 1..lastDay (0 for a club not in the season).
+QVector<int> placesOf(const Results &results, const QString &club);
 
 } // namespace golazium::stats

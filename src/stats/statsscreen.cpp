@@ -26,6 +26,7 @@ struct Shape {
     int clubW = 1905;
     bool places = true;
     bool best = false;
+    double casePt = 8.25;
 };
 
 const Shape &shapeOf(StatsPage page) {
@@ -44,6 +45,9 @@ const Shape &shapeOf(StatsPage page) {
                             true,
                             true};
     static const Shape records{{u"RECORD"_s}, {}, 4200, false, false};
+    static const Shape lastSeasons{
+        {u"Champion"_s, u"Deuxième"_s, u"Relégués"_s, u"Meilleure attaque"_s}, {}, 1200, false, false, 7.5};
+    static const Shape honours{{u"Titres"_s, u"Deuxième place"_s, u"Podiums"_s, u"Saisons"_s}, {}};
     switch (page) {
     case StatsPage::Rates:
         return rates;
@@ -53,6 +57,10 @@ const Shape &shapeOf(StatsPage page) {
         return balances;
     case StatsPage::Runs:
         return runs;
+    case StatsPage::LastSeasons:
+        return lastSeasons;
+    case StatsPage::Honours:
+        return honours;
     default:
         return records;
     }
@@ -118,6 +126,7 @@ LayoutTable buildLayout(StatsPage page) {
             v.back = colour::Orange;
             v.fore = colour::Black;
             v.fontFamily = u"DejaVu Serif"_s;
+            v.fontPt = s.casePt;
             v.align = s.places ? Align::Centre : Align::Left;
         }
     }
@@ -139,9 +148,10 @@ LayoutTable buildLayout(StatsPage page) {
 }
 
 const LayoutTable &statsLayout(StatsPage page) {
-    static const std::array<LayoutTable, 5> all = {
-        buildLayout(StatsPage::Rates), buildLayout(StatsPage::Indices), buildLayout(StatsPage::Balances),
-        buildLayout(StatsPage::Runs), buildLayout(StatsPage::Records)};
+    static const std::array<LayoutTable, 7> all = {
+        buildLayout(StatsPage::Rates),  buildLayout(StatsPage::Indices), buildLayout(StatsPage::Balances),
+        buildLayout(StatsPage::Runs),   buildLayout(StatsPage::Records), buildLayout(StatsPage::LastSeasons),
+        buildLayout(StatsPage::Honours)};
     return all[std::size_t(page)];
 }
 
@@ -210,6 +220,10 @@ void StatsModel::onOpen() {
     place();
     m_results = stats::readResults(m_season);
     m_order = stats::tableOf(m_results, 1, m_results.lastDay);
+    if (m_page == StatsPage::LastSeasons)
+        m_archives = stats::readArchives(m_season, 10);
+    else if (m_page == StatsPage::Honours || m_page == StatsPage::Records)
+        m_archives = stats::readArchives(m_season);
     at(DATES).caption = m_services.now().date().toString(u"dd/MM/yyyy"_s);
     refreshTitle();
     draw(m_firstView);
@@ -256,6 +270,12 @@ void StatsModel::draw(int view) {
         break;
     case StatsPage::Records:
         drawRecords();
+        break;
+    case StatsPage::LastSeasons:
+        drawLastSeasons();
+        break;
+    case StatsPage::Honours:
+        drawHonours();
         break;
     }
 }
@@ -437,6 +457,11 @@ void StatsModel::drawRecords() {
                       best && best->longest[k].length > 0 ? best->club + u" : "_s + runText(best->longest[k])
                                                           : u"-"_s});
     }
+    // What a damaged match day may have left out is not sure.
+    if (!m_results.damagedDays.isEmpty())
+        for (auto &line : lines)
+            line.second += u"  ?"_s;
+    archiveRecords(lines);
     for (int r = 1; r <= kClubs; ++r) {
         const bool shown = r <= lines.size();
         at(CLUB, r).visible = shown;
@@ -445,6 +470,103 @@ void StatsModel::drawRecords() {
             continue;
         setRow(r, 0, u"  "_s + lines[r - 1].first);
         at(CASE, cell(r, 1)).caption = u"  "_s + lines[r - 1].second;
+    }
+}
+
+void StatsModel::archiveRecords(QVector<std::pair<QString, QString>> &lines) const {
+    const stats::ArchivedSeason *attack = nullptr, *defence = nullptr, *points = nullptr;
+    const StandingsRow *bestAttack = nullptr, *bestDefence = nullptr, *bestPoints = nullptr;
+    for (const stats::ArchivedSeason &s : m_archives) {
+        if (s.damaged || s.rows.isEmpty())
+            continue;
+        for (const StandingsRow &r : s.rows) {
+            if (!bestAttack || r.goalsFor > bestAttack->goalsFor) {
+                bestAttack = &r;
+                attack = &s;
+            }
+            if (!bestDefence || r.goalsAgainst < bestDefence->goalsAgainst) {
+                bestDefence = &r;
+                defence = &s;
+            }
+        }
+        if (!bestPoints || s.rows.first().points > bestPoints->points) {
+            bestPoints = &s.rows.first();
+            points = &s;
+        }
+    }
+    if (!bestAttack)
+        return;
+    const auto where = [](const stats::ArchivedSeason *s) {
+        return u" ("_s + stats::seasonLabel(s->start) + u')';
+    };
+    lines.append(
+        {u"Archives : meilleure attaque"_s,
+         bestAttack->club + u" : "_s + QString::number(bestAttack->goalsFor) + u" buts"_s + where(attack)});
+    lines.append({u"Archives : meilleure défense"_s, bestDefence->club + u" : "_s +
+                                                         QString::number(bestDefence->goalsAgainst) +
+                                                         u" buts encaissés"_s + where(defence)});
+    lines.append(
+        {u"Archives : champion le mieux doté"_s,
+         bestPoints->club + u" : "_s + QString::number(bestPoints->points) + u" points"_s + where(points)});
+}
+
+void StatsModel::drawLastSeasons() {
+    at(TITRE).caption = m_archives.isEmpty()     ? u"LES 10 DERNIERES SAISONS  -  aucune saison archivée"_s
+                        : m_archives.size() == 1 ? u"LA DERNIERE SAISON ARCHIVEE"_s
+                                                 : u"LES "_s + QString::number(m_archives.size()) +
+                                                       u" DERNIERES SAISONS ARCHIVEES"_s;
+    for (int r = 1; r <= kClubs; ++r) {
+        const bool shown = r <= m_archives.size();
+        at(CLUB, r).visible = shown;
+        for (int col = 1; col <= 4; ++col)
+            at(CASE, cell(r, col)).visible = shown;
+        if (!shown)
+            continue;
+        const stats::ArchivedSeason &s = m_archives[r - 1];
+        setRow(r, 0, stats::seasonLabel(s.start));
+        if (s.damaged || s.rows.size() < 3) {
+            for (int col = 1; col <= 4; ++col)
+                at(CASE, cell(r, col)).caption = u"?"_s;
+            continue;
+        }
+        at(CASE, cell(r, 1)).caption = s.rows[0].club;
+        at(CASE, cell(r, 1)).back = colour::White;
+        at(CASE, cell(r, 2)).caption = s.rows[1].club;
+        at(CASE, cell(r, 2)).back = colour::LightYellow;
+        at(CASE, cell(r, 3)).caption = stats::relegatedOf(s).join(u", "_s);
+        at(CASE, cell(r, 3)).back = colour::Red;
+        const StandingsRow *top = stats::topAttackOf(s);
+        at(CASE, cell(r, 4)).caption = top->club + u" ("_s + QString::number(top->goalsFor) + u')';
+    }
+}
+
+void StatsModel::drawHonours() {
+    const QVector<stats::ClubHonours> all = stats::honoursOf(m_archives);
+    int readable = 0;
+    QStringList damaged;
+    for (const stats::ArchivedSeason &s : m_archives) {
+        readable += !s.damaged;
+        if (s.damaged)
+            damaged.append(stats::seasonLabel(s.start));
+    }
+    at(TITRE).caption = u"LES PALMARES  -  "_s +
+                        (readable == 0   ? u"aucune saison archivée"_s
+                         : readable == 1 ? u"1 saison archivée"_s
+                                         : QString::number(readable) + u" saisons archivées"_s) +
+                        (damaged.isEmpty() ? QString() : u"  (? : "_s + damaged.join(u", "_s) + u')');
+    for (int r = 1; r <= kClubs; ++r) {
+        const bool shown = r <= all.size();
+        at(PLACE, r).visible = shown;
+        at(CLUB, r).visible = shown;
+        for (int col = 1; col <= 4; ++col)
+            at(CASE, cell(r, col)).visible = shown;
+        if (!shown)
+            continue;
+        const stats::ClubHonours &h = all[r - 1];
+        setRow(r, r, h.club);
+        const int values[] = {h.titles, h.runnerUps, h.podiums, h.seasons};
+        for (int col = 1; col <= 4; ++col)
+            at(CASE, cell(r, col)).caption = QString::number(values[col - 1]);
     }
 }
 
@@ -462,5 +584,12 @@ RecordsModel::RecordsModel(const SeasonStore &store, DesktopServices &services)
     : StatsModel(store, services, StatsPage::Records, screens::kRecords, screens::kConsole) {}
 RankingsRecordsModel::RankingsRecordsModel(const SeasonStore &store, DesktopServices &services)
     : StatsModel(store, services, StatsPage::Records, screens::kRankingsRecords, screens::kRankings) {}
+
+LastSeasonsModel::LastSeasonsModel(const SeasonStore &store, DesktopServices &services)
+    : StatsModel(store, services, StatsPage::LastSeasons, screens::kLastSeasons, screens::kConsole) {}
+HonoursModel::HonoursModel(const SeasonStore &store, DesktopServices &services)
+    : StatsModel(store, services, StatsPage::Honours, screens::kHonours, screens::kConsole) {}
+RankingsHonoursModel::RankingsHonoursModel(const SeasonStore &store, DesktopServices &services)
+    : StatsModel(store, services, StatsPage::Honours, screens::kRankingsHonours, screens::kRankings) {}
 
 } // namespace golazium

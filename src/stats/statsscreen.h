@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/screen.h"
+#include "stats/archives.h"
 #include "stats/results.h"
 
 namespace golazium {
@@ -25,7 +26,7 @@ inline constexpr ControlId MINIMISER{u"MINIMISER"};
 inline constexpr ControlId IMP{u"IMP"};
 } // namespace statsids
 
-enum class StatsPage { Rates, Indices, Balances, Runs, Records };
+enum class StatsPage { Rates, Indices, Balances, Runs, Records, LastSeasons, Honours };
 
 class StatsModel : public Screen {
 public:
@@ -51,6 +52,10 @@ private:
     void drawBalances(int view);
     void drawRuns(int view);
     void drawRecords();
+    void drawLastSeasons();
+    void drawHonours();
+    // The records of the archived seasons, as lines of the records page.
+    void archiveRecords(QVector<std::pair<QString, QString>> &lines) const;
     void setRow(int row, int place, const QString &club);
 
     StatsPage m_page;
@@ -59,6 +64,7 @@ private:
     int m_view = 0;
     stats::Results m_results;
     QVector<StandingsRow> m_order; // the league table after the last day counted
+    QVector<stats::ArchivedSeason> m_archives;
 };
 
 // "Les Pourcentages de réussites": home, away and overall shares.
@@ -96,6 +102,22 @@ public:
 class RankingsRecordsModel : public StatsModel {
 public:
     RankingsRecordsModel(const SeasonStore &store, DesktopServices &services);
+};
+
+// "Les 10 dernières saisons": champion, runner-up, relegated clubs and top attack of each.
+class LastSeasonsModel : public StatsModel {
+public:
+    LastSeasonsModel(const SeasonStore &store, DesktopServices &services);
+};
+// "Les Palmarès", from the statistics menu: titles, podiums and seasons of each club.
+class HonoursModel : public StatsModel {
+public:
+    HonoursModel(const SeasonStore &store, DesktopServices &services);
+};
+// "Les Palmarès", from the general rankings.
+class RankingsHonoursModel : public StatsModel {
+public:
+    RankingsHonoursModel(const SeasonStore &store, DesktopServices &services);
 };
 
 } // namespace golazium

@@ -63,4 +63,7 @@ inline const QString HORAIRES = QStringLiteral("HORAIRES");
 // Who scored each goal.
 inline const QString BUTEURS = QStringLiteral("BUTEURS");
 
+// The user's favourite club (docs/favori.md).
+inline const QString FAVORI = QStringLiteral("FAVORI");
+
 } // namespace golazium::file

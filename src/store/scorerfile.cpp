@@ -77,6 +77,14 @@ ScorerFile readScorers(const SeasonStore &store) {
     return layout::parseScorers(bytes.value_or(QByteArray()), file::BUTEURS, &store.damage());
 }
 
+const QStringList &goalKindNames() {
+    static const QStringList all = {u"Penalty"_s,           u"Tête"_s,         u"Action individuelle"_s,
+                                    u"Action collective"_s, u"> 30 mètres"_s,  u"Coups franc direct"_s,
+                                    u"Corner direct"_s,     u"Accrobatique"_s, u"billard"_s,
+                                    u"Autrement"_s};
+    return all;
+}
+
 bool followScore(QVector<ScorerRecord> &records, int day, const Fixture &before, int newHome, int newAway) {
     bool changed = false;
     for (int side = 1; side <= 2; ++side) {

@@ -7,6 +7,7 @@
 #include "store/types.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace golazium {
@@ -31,6 +32,8 @@ struct ScorerFile {
 };
 
 inline constexpr int kGoalKinds = 10;
+// The goal kinds 1..10 as the scorer entry names them.
+const QStringList &goalKindNames();
 
 namespace layout {
 // Reads as far as the file is sound; a damaged file is noted in the log (its bytes are then kept

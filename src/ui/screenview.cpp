@@ -2,6 +2,7 @@
 
 #include "shell/contrast.h"
 #include "shell/services.h"
+#include "ui/chartcontrol.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -385,6 +386,9 @@ void ScreenView::build() {
             widget = edit;
             break;
         }
+        case ControlKind::Chart:
+            widget = new ChartControl(e, parent);
+            break;
         case ControlKind::List: {
             auto *list = new ListControl(parent, onFocus,
                                          [this, name](int row) { forwardClick(nullptr, name, row + 1); });
@@ -476,6 +480,8 @@ void ScreenView::syncWidgets(bool withAccessibility, QVector<QPointer<QWidget>> 
             else if (auto *edit = qobject_cast<QLineEdit *>(b.widget)) {
                 if (edit->text() != c->caption)
                     edit->setText(c->caption);
+            } else if (auto *chart = dynamic_cast<ChartControl *>(b.widget)) {
+                chart->setCaption(c->caption);
             } else if (auto *list = qobject_cast<QListWidget *>(b.widget)) {
                 const QStringList rows = c->caption.isEmpty() ? QStringList() : c->caption.split(u'\n');
                 const int current = list->currentRow();

@@ -74,7 +74,11 @@ RankingsModel::RankingsModel(const SeasonStore &store, DesktopServices &services
     route(id::MINIMISER, [this](int) { minimise(); });
     // Modules that do not exist.
     route(id::ClassementsDesButeurs, [this](int) { scorers(); });
-    route(id::Label4, [this](int) { notice(); });
+    route(id::Label4, [this](int) { openScreen(screens::kRankingsHonours, Leave::Hide); });
+    route(ids::standings::CLUBS, [this](int k) { chartOf(k); });
+    // A shortcut for the pointer: the keyboard reaches the chart from the statistics menu.
+    offTab({ids::standings::CLUBS});
+    helpText(ids::standings::CLUBS, u"La courbe des places de ce club"_s);
     route(id::Label2, [this](int) { openScreen(screens::kCurrentRuns, Leave::Hide); });
     route(id::Label3, [this](int) { openScreen(screens::kRankingsRecords, Leave::Hide); });
 }
@@ -270,6 +274,17 @@ void RankingsModel::scorers() {
     // Line 3 sends the scorers' ranking back here; the two lines of GENERAL stay for its return.
     m_season.writeReturnCode({returnCode(), m_day, 4});
     openScreen(u"BUTEURS"_s, Leave::Close);
+}
+
+void RankingsModel::chartOf(int rank) {
+    const qsizetype club =
+        m_season.readClubFile(file::EQUIPES, kClubs).indexOf(c(ids::standings::CLUBS, rank).caption);
+    if (club < 0)
+        return;
+    clickSound();
+    // Line 3 at 5 hands the club (line 4, its place in EQUIPES) to the chart.
+    m_season.writeReturnCode({returnCode(), m_day, 5, int(club) + 1});
+    openScreen(screens::kRankingsChart, Leave::Hide);
 }
 
 void RankingsModel::previousSeasons() {

@@ -33,7 +33,8 @@ private:
     void moins();
     void menu();
     void previousSeasons();
-    void scorers(); // the scorers' ranking, up to the match day shown
+    void chartOf(int rank); // the place chart of the club on that row
+    void scorers();         // the scorers' ranking, up to the match day shown
     int returnCode() const;
     int dayFromReturn() const;
     void computeHomeAway(const QVector<StandingsRow> &overall);

@@ -235,9 +235,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
                       init = {u"config"_s, u"INITIALISATION"_s}, misc = {u"DIVERS"_s}, modif = {u"Modif"_s},
                       readMe = {u"AIDE"_s, u"ChargeLisezMoi"_s}, board = {u"LANCEMENT"_s};
     const Case cases[] = {
-        {stats, u"Palmarès"_s},
-        {stats, u"dernièresSaisons"_s},
-        {stats, u"StatsFavori"_s},
         {stats, u"AideStats"_s},
         {stats, u"InfoStats"_s},
         {help, u"AIDESsurGOLAZIUM"_s},
@@ -249,7 +246,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {config, u"Sauvegardes"_s},
         {config, u"Démarrage"_s},
         {config, u"BasesDeDonnées"_s},
-        {config, u"ChoixDuChampionnat"_s},
         {config, u"Masque"_s},
         {init, u"AutresChampionnats"_s},
         {init, u"Corbeille"_s},
@@ -260,7 +256,6 @@ TEST_F(ConsoleMenus, EveryPlaceholderPlaysTheClickThenShowsTheNoticeAndChangesNo
         {misc, u"Demande"_s},
         {misc, u"SourcesDeDonnées"_s},
         {misc, u"JournalDesSaisies"_s},
-        {modif, u"ModifsButeurs"_s},
         {modif, u"Litiges"_s},
         {modif, u"TransfersJokersArrets"_s},
         {modif, u"Création"_s},

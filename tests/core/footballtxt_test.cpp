@@ -7,6 +7,7 @@
 #include "postponed/selectionids.h"
 #include "seasontool/clubnames.h"
 #include "seasontool/footballtxt.h"
+#include "store/scorerfile.h"
 #include "store/season.h"
 #include "support/fakeservices.h"
 #include "support/seasonchecks.h"
@@ -17,6 +18,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -667,6 +671,87 @@ TEST(Season2026, FootballTxtImportIntoTheSeasonChangesNothingThenFollowsTheFile)
     const SeasonStore store(dir);
     EXPECT_EQ(Season(store).readMatchDay(34).dateLabel, u"30 MAI 2027"_s);
     EXPECT_EQ(Season(store).readMatchDay(1).fixtures[0].homeGoals, 0);
+}
+
+} // namespace
+} // namespace golazium
+
+namespace golazium {
+namespace {
+
+// A small season file with goal lines under two matches, and a players file for three clubs.
+TEST_F(CaughtUp, GoalLinesGiveTheScorersMatchedToThePlayersFile) {
+    const auto matchLine = [](int h, int a, const QString &rest) {
+        return u"    "_s + club(h).leftJustified(24) + u" v "_s + club(a) + rest + u'\n';
+    };
+    QString text = fileText(u"    "_s + club(17) + u" v "_s + club(0) + u'\n');
+    const QString day1 = matchLine(2, 3, u"  1-0 (1-0)"_s), day2 = matchLine(1, 2, u"  2-2 (0-1)"_s);
+    ASSERT_TRUE(text.contains(day1) && text.contains(day2));
+    // Day 1, fixture 2: CAEN 1-0, a penalty. Day 2, fixture 1: BASTIA 2-2 CAEN: Martin twice for
+    // BASTIA; for CAEN, an own goal of BASTIA's Durand and a name no squad holds.
+    text.replace(day1, day1 + u"      (Dupont 12' pen.)\n"_s);
+    text.replace(day2, day2 + u"      (Martin 10', 50'; Durand 30' og, Personne 80')\n"_s);
+    const QString txt = writeUtf8(work.path(), u"saison.txt"_s, text);
+    const QString names = writeUtf8(work.path(), u"noms.txt"_s, u"CS Sedan Ardennes;SEDAN\n"_s);
+    const QString players = writeUtf8(work.path(), u"joueurs.txt"_s,
+                                      u"# club;joueur\nSM Caen;Jean Dupont\nSC Bastia;Paul Martin\n"
+                                      u"BASTIA;Marc Durand\n"_s);
+    dir = QDir(work.path()).filePath(u"s"_s);
+    const test::ToolRun run =
+        runTool({u"nouvelle"_s, dir, u"--football-txt"_s, txt, u"--noms"_s, names, u"--joueurs"_s, players});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, u"golazium-saison : saison.txt, ligne "_s +
+                           QString::number(text.left(text.indexOf(u"(Martin"_s)).count(u'\n') + 1) +
+                           u" : le buteur « Personne » n'est pas dans l'effectif de CAEN ; son but est "
+                           u"enregistré « inconnu ».\n"_s);
+
+    const SeasonStore store(dir);
+    const QStringList squads = Season(store).readClubFile(u"JOUEURS"_s, kClubs * kPlayersPerClub);
+    EXPECT_EQ(squads.value(1 * kPlayersPerClub), u"PAUL MARTIN"_s);     // BASTIA, slot 1
+    EXPECT_EQ(squads.value(1 * kPlayersPerClub + 1), u"MARC DURAND"_s); // BASTIA, slot 2
+    EXPECT_EQ(squads.value(2 * kPlayersPerClub), u"JEAN DUPONT"_s);     // CAEN, slot 1
+    EXPECT_EQ(squads.value(2 * kPlayersPerClub + 1), u"?"_s);
+    const QVector<ScorerRecord> expected = {
+        {1, 2, 1, u"CAEN"_s, 1, false, 1, u"JEAN DUPONT"_s},
+        {2, 1, 1, u"BASTIA"_s, 1, false, 0, u"PAUL MARTIN"_s},
+        {2, 1, 1, u"BASTIA"_s, 1, false, 0, u"PAUL MARTIN"_s},
+        {2, 1, 2, u"BASTIA"_s, 2, true, 0, u"MARC DURAND"_s},
+        {2, 1, 2, u"CAEN"_s, 0, false, 0, {}},
+    };
+    EXPECT_EQ(readScorers(store).records, expected);
+
+    // Exported back: one CSV line a goal that counts, and each match's goals in JSON.
+    const auto exported = [&](const QStringList &how) {
+        const QString target = QDir(work.path()).filePath(u"export"_s);
+        const test::ToolRun r =
+            runTool(QStringList{u"exporter"_s, dir} + how + QStringList{u"--sortie"_s, target});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        QFile f(target);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(f.readAll());
+    };
+    const QString csv = exported({u"--format"_s, u"csv"_s, u"--contenu"_s, u"buteurs"_s});
+    const QStringList lines = csv.split(u"\r\n"_s, Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), u"journee;domicile;exterieur;camp;but;club;joueur;genre;contre_son_camp"_s);
+    EXPECT_TRUE(lines.contains(u"1;CAEN;DIJON;domicile;1;CAEN;JEAN DUPONT;Penalty;non"_s))
+        << csv.toStdString();
+    EXPECT_TRUE(lines.contains(u"2;BASTIA;CAEN;domicile;2;BASTIA;PAUL MARTIN;;non"_s));
+    EXPECT_TRUE(lines.contains(u"2;BASTIA;CAEN;exterieur;1;BASTIA;MARC DURAND;;oui"_s));
+    EXPECT_TRUE(lines.contains(u"2;BASTIA;CAEN;exterieur;2;;inconnu;;non"_s));
+    EXPECT_TRUE(lines.contains(u"1;AJACCIO;BASTIA;domicile;1;;inconnu;;non"_s)) << "a goal without goal line";
+
+    const QJsonArray goals = QJsonDocument::fromJson(exported({u"--format"_s, u"json"_s}).toUtf8())
+                                 .object()[u"journees"_s]
+                                 .toArray()[1]
+                                 .toObject()[u"matchs"_s]
+                                 .toArray()[0]
+                                 .toObject()[u"buts"_s]
+                                 .toArray();
+    ASSERT_EQ(goals.size(), 4);
+    EXPECT_EQ(goals[0].toObject()[u"joueur"_s].toString(), u"PAUL MARTIN"_s);
+    EXPECT_EQ(goals[2].toObject()[u"camp"_s].toString(), u"exterieur"_s);
+    EXPECT_TRUE(goals[2].toObject()[u"contreSonCamp"_s].toBool());
+    EXPECT_TRUE(goals[3].toObject()[u"joueur"_s].isNull());
 }
 
 } // namespace

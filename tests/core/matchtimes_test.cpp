@@ -114,7 +114,8 @@ TEST_F(MatchTimes, TheRealCalendarExportsEachMatchOnItsOwnDayAtItsKickOff) {
                                                      {u"heure"_s, u"20:45"_s},
                                                      {u"butsDomicile"_s, QJsonValue()},
                                                      {u"butsExterieur"_s, QJsonValue()},
-                                                     {u"statut"_s, u"à jouer"_s}}));
+                                                     {u"statut"_s, u"à jouer"_s},
+                                                     {u"buts"_s, QJsonArray()}}));
     EXPECT_EQ(jsonMatch(19, u"PARIS SG"_s)[u"date"_s].toString(), u"2027-02-07"_s);
 
     // Summer time in August, winter time in February; a match lasts 1 h 45 in the calendar.

@@ -5,6 +5,7 @@
 #include "postponed/lateentryids.h"
 #include "postponed/selection.h"
 #include "postponed/selectionids.h"
+#include "store/scorerfile.h"
 #include "support/fakeservices.h"
 #include "support/postponedroad.h"
 #include "support/scriptedfilesystem.h"
@@ -221,9 +222,11 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         EXPECT_EQ(nav->target, u"DEMARRE"_s);
         EXPECT_EQ(nav->leave, Leave::Close);
         // Postponed again, the match counts nowhere: CLASSE is written back as it was.
-        const QStringList written = road.again
-                                        ? QStringList{u"CLASREP"_s, dayFile, u"REPORTE"_s}
-                                        : QStringList{u"CLASREP"_s, u"CLASSE"_s, dayFile, u"REPORTE"_s};
+        // Played, its goals come with scorers not known; the records of the goals entered before it
+        // was postponed stand for nothing and go.
+        const QStringList written =
+            road.again ? QStringList{u"CLASREP"_s, dayFile, u"REPORTE"_s}
+                       : QStringList{u"BUTEURS"_s, u"CLASREP"_s, u"CLASSE"_s, dayFile, u"REPORTE"_s};
         EXPECT_EQ(test::changedFiles(stage, test::snapshot(season)), written);
         const QStringList boxes = services.messageTexts();
         ASSERT_EQ(boxes.size(), 2);
@@ -235,6 +238,14 @@ TEST(PostponedRoad, FromTheMarkToTheConsoleFilesAtEachStage) {
         EXPECT_EQ(stored::number(f.status), road.status);
         EXPECT_EQ(f.homeGoals, h);
         EXPECT_EQ(f.awayGoals, a);
+        QVector<ScorerRecord> ofMatch;
+        for (const ScorerRecord &r : readScorers(season.store()).records)
+            if (r.day == road.day && r.fixture == 3)
+                ofMatch.append(r);
+        const QVector<ScorerRecord> unknown = {{road.day, 3, 1, m.homeClub, 0, false, 0, {}},
+                                               {road.day, 3, 1, m.homeClub, 0, false, 0, {}},
+                                               {road.day, 3, 2, m.awayClub, 0, false, 0, {}}};
+        EXPECT_EQ(ofMatch, road.again ? ofMatch : unknown);
         const MatchDay before = layout::parseMatchDay(dayBefore, road.day, dayFile, nullptr);
         for (int k = 0; k < kFixtures; ++k)
             if (k != 2) {

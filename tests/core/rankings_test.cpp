@@ -288,21 +288,13 @@ TEST_F(Rankings, AMissingMatchDayFileIsToldOnceAndTheScreenGoesOn) {
     EXPECT_EQ(c(ids::standings::CLUBS, 1).caption, QString());
 }
 
-TEST_F(Rankings, UnbuiltModulesAnswerTheNotice) {
-    open();
-    for (const ControlId name : {ids::rankings::Label4}) {
-        services.clear();
-        model->click(name.toString(), 0);
-        ASSERT_EQ(services.messages.size(), 1) << name.toString().toStdString();
-        EXPECT_EQ(services.messages[0].text, Screen::noticeText());
-    }
-}
-
-// The current runs and the records are the statistics screens, GENERAL kept for their return.
-TEST_F(Rankings, SeriesAndRecordsOpenTheirStatisticsScreens) {
+// The current runs, the honours and the records are the statistics screens, GENERAL kept for
+// their return.
+TEST_F(Rankings, SeriesHonoursAndRecordsOpenTheirStatisticsScreens) {
     open();
     for (const auto &[name, target] :
-         {std::pair{u"Label2"_s, u"SERIESGEN"_s}, std::pair{u"Label3"_s, u"RECORDSGEN"_s}}) {
+         {std::pair{u"Label2"_s, u"SERIESGEN"_s}, std::pair{u"Label4"_s, u"PALMARESGEN"_s},
+          std::pair{u"Label3"_s, u"RECORDSGEN"_s}}) {
         services.clear();
         model->click(name, 0);
         EXPECT_TRUE(services.messages.isEmpty()) << name.toStdString();

@@ -379,7 +379,13 @@ TEST_F(SeasonTool, ExportsShowEveryKindOfMatchAndTheClosedTablesExactly) {
     EXPECT_EQ(journees[1].toObject()[u"classement"_s].toArray()[0].toObject(), leader);
     EXPECT_TRUE(journees[2].toObject()[u"classement"_s].isNull()) << "match day 3 is not closed";
     const auto match = [&](int day, int k) {
-        return journees[day - 1].toObject()[u"matchs"_s].toArray()[k - 1].toObject();
+        QJsonObject m = journees[day - 1].toObject()[u"matchs"_s].toArray()[k - 1].toObject();
+        // Without BUTEURS every goal that counts is there, its scorer not known.
+        const QJsonArray goals = m.take(u"buts"_s).toArray();
+        EXPECT_EQ(goals.size(), m[u"butsDomicile"_s].toInt() + m[u"butsExterieur"_s].toInt());
+        for (const QJsonValue &g : goals)
+            EXPECT_TRUE(g.toObject()[u"joueur"_s].isNull());
+        return m;
     };
     const auto expectMatch = [&](int day, int k, QJsonValue h, QJsonValue a, const QString &statut) {
         const Fixture &f = days[day - 1].fixtures[k - 1];

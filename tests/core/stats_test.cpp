@@ -248,6 +248,22 @@ TEST_F(StatsOnTheConsole, ADamagedMatchDayFileIsToldOnceNamingIt) {
     EXPECT_TRUE(services.messages.isEmpty()) << "told once in the run";
 }
 
+TEST_F(StatsOnTheConsole, TheRecordsADamagedMatchDayMayChangeAreMarked) {
+    test::playMatchDays(season, 3);
+    ConsoleModel(season.store(), services).start();
+    const QByteArray whole = season.bytes(u"JOUR2"_s);
+    season.write(u"JOUR2"_s, whole.left(whole.size() / 3));
+    services.clear();
+    RecordsModel records(season.store(), services);
+    records.open();
+    const ControlTable &t = records.controls();
+    int marked = 0;
+    for (int r = 1; r <= kClubs; ++r)
+        if (t(CASE, StatsModel::cell(r, 1)).visible)
+            marked += t(CASE, StatsModel::cell(r, 1)).caption.endsWith(u"  ?"_s);
+    EXPECT_EQ(marked, 15) << "every record of the season, none of the archives";
+}
+
 // The real season, made and caught up by the season tool.
 class StatsRealSeason : public ::testing::Test {
 protected:

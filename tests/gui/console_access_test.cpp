@@ -226,6 +226,15 @@ TEST_F(ConsoleAccess, EveryControlAsAScreenReaderMeetsIt) {
         {u"STATSBUTEUR"_s, A::Button, true, F(u"STATS Gomerill CHATEAUROUX"_s),
          F(u"Stats Gomerill non disponible pour l'instant."_s)},
     };
+    // The scorer typed in, beside a squad with "?" slots.
+    rows += QList<R>{
+        {u"SaisieButeur"_s, A::Grouping, false, none, none},
+        {u"TitreSaisieButeur"_s, A::StaticText, false, caption(u"TitreSaisieButeur"_s), none},
+        {u"ClubSaisie"_s, A::StaticText, false, [this](int i) { return c(u"ClubSaisie"_s, i).caption; }, none,
+         1, 2},
+        {u"NomSaisi"_s, A::EditableText, true, F(u"Nom du buteur"_s),
+         F(u"Tapez le nom du buteur absent de la liste, puis Entrée"_s), 1, 2},
+    };
 
     // The score board: a club adds a goal, its count takes one back.
     rows += QList<R>{

@@ -1,7 +1,10 @@
 // The scorers' ranking BUTEURS on its real widgets, over three match days played with scorers;
 // a screenshot when GOLAZIUM_SCREENSHOTS names a folder.
+#include "accesstable.h"
+
 #include "console/consoleids.h"
 #include "console/consolemodel.h"
+#include "scorers/correctionscreen.h"
 #include "scorers/rankingscreen.h"
 #include "store/seasonchange.h"
 #include "support/fakeservices.h"
@@ -150,6 +153,75 @@ TEST_F(ScorersView, TheScorerEntryShowsTheChosenPlayersGoals) {
     const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
     if (!dir.isEmpty())
         onScreen.grab().save(QDir(dir).filePath(u"console-scorer-stats.png"_s));
+}
+
+} // namespace
+} // namespace golazium
+
+namespace golazium {
+namespace {
+
+// The scorer corrections on their real widgets: a match of day 3, its first goal, a player of the
+// other squad (an own goal), a kind; the goal's row says so at once.
+TEST(ScorerCorrectionsView, AGoalCorrectedOnScreenIsWrittenAndShown) {
+    TempSeason season = TempSeason::shipped();
+    test::playMatchDays(season, 3);
+    nameTheScorers(season);
+    FakeServices services;
+    {
+        // Opened from the console, idle on match day 4.
+        ConsoleModel console(season.store(), services);
+        console.start();
+        console.click(u"Modif"_s, 0);
+        console.click(u"ModifsButeurs"_s, 0);
+        services.clear();
+    }
+    ScorerCorrectionsModel model(season.store(), services);
+    ScreenView view(model, services);
+    view.show();
+    model.open();
+    view.sync();
+    test::expectAccessRules(view, model);
+    ASSERT_EQ(model.lastClosedDay(), 3);
+    int k = 1;
+    while (k <= kFixtures && !model.controls()(modifsbuteurs::MATCH, k).enabled)
+        ++k;
+    ASSERT_LE(k, kFixtures);
+    const auto clickOn = [&](ControlId id, int index) {
+        QWidget *w = view.control(id.toString(), index);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << id.toString().toStdString() << index;
+        QTest::mouseClick(w, Qt::LeftButton);
+        view.sync();
+    };
+    clickOn(modifsbuteurs::MATCH, k);
+    clickOn(modifsbuteurs::BUT, 1);
+    const Fixture f = season.season().readMatchDay(3, false).fixtures[k - 1];
+    const int side = f.homeGoals > 0 ? 1 : 2;
+    int slot = side == 1 ? kPlayersPerClub + 1 : 1; // the other squad
+    while (!model.controls()(modifsbuteurs::NOMJOUEUR, slot).enabled)
+        ++slot;
+    clickOn(modifsbuteurs::NOMJOUEUR, slot);
+    EXPECT_TRUE(view.control(modifsbuteurs::CSC.toString(), side == 1 ? 2 : 1)->isVisible());
+    const QString dir = qEnvironmentVariable("GOLAZIUM_SCREENSHOTS");
+    if (!dir.isEmpty()) {
+        model.tick(true);
+        view.sync(false);
+        view.grab().save(QDir(dir).filePath(u"modifbuteurs.png"_s));
+    }
+    clickOn(modifsbuteurs::GENRE, 2);
+    const QString player = model.controls()(modifsbuteurs::NOMJOUEUR, slot).caption;
+    EXPECT_TRUE(model.controls()(modifsbuteurs::BUT, 1).caption.contains(player + u" (Tête), csc"_s))
+        << model.controls()(modifsbuteurs::BUT, 1).caption.toStdString();
+    const QVector<ScorerRecord> records = readScorers(season.store()).records;
+    const auto it = std::find_if(records.cbegin(), records.cend(), [&](const ScorerRecord &r) {
+        return r.day == 3 && r.fixture == k && r.side == side;
+    });
+    ASSERT_NE(it, records.cend());
+    EXPECT_TRUE(it->ownGoal);
+    EXPECT_EQ(it->kind, 2);
+    EXPECT_EQ(it->name, player);
+    EXPECT_TRUE(services.messages.isEmpty()) << services.messageTexts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -57,7 +57,10 @@ TEST_F(StatsRoads, EachEntryOfTheStatisticsMenuAndBack) {
                                                  {u"indices"_s, u"INDICES"_s},
                                                  {u"bilans"_s, u"BILANS"_s},
                                                  {u"Séries"_s, u"SERIES"_s},
-                                                 {u"Records"_s, u"RECORDS"_s}};
+                                                 {u"Records"_s, u"RECORDS"_s},
+                                                 {u"StatsFavori"_s, u"STATSFAVORI"_s},
+                                                 {u"dernièresSaisons"_s, u"DIXSAISONS"_s},
+                                                 {u"Palmarès"_s, u"PALMARES"_s}};
     for (const auto &[entry, screen] : roads) {
         SCOPED_TRACE(entry.toStdString());
         clickOn(u"Statistiques"_s);
@@ -74,17 +77,30 @@ TEST_F(StatsRoads, EachEntryOfTheStatisticsMenuAndBack) {
 TEST_F(StatsRoads, TheCurrentRunsAndTheRecordsOfTheRankingsGoBackToThem) {
     clickOn(u"Statistiques"_s);
     for (const auto &[label, screen] :
-         {std::pair{u"Label2"_s, u"SERIESGEN"_s}, std::pair{u"Label3"_s, u"RECORDSGEN"_s}}) {
+         {std::pair{u"Label2"_s, u"SERIESGEN"_s}, std::pair{u"Label3"_s, u"RECORDSGEN"_s},
+          std::pair{u"Label4"_s, u"PALMARESGEN"_s}, std::pair{u"CLUBS"_s, u"COURBEGEN"_s}}) {
         SCOPED_TRACE(label.toStdString());
         clickOn(u"class"_s); // the statistics menu stays open behind GENERAL
         expectShown(u"GENERAL"_s);
-        clickOn(label);
+        clickOn(label, label == u"CLUBS"_s ? 1 : 0); // a club's name: its chart
         expectShown(screen);
         clickOn(u"MENU"_s);
         expectShown(u"GENERAL"_s);
         clickOn(u"MENU"_s);
         expectShown(u"DEMARRE"_s);
     }
+}
+
+TEST_F(StatsRoads, TheFavouriteIsChosenFromTheConfigurationMenu) {
+    clickOn(u"config"_s);
+    clickOn(u"ChoixDuChampionnat"_s);
+    expectShown(u"FAVORI"_s);
+    clickOn(u"CLUB"_s, 8);
+    EXPECT_EQ(season.bytes(u"FAVORI"_s), QByteArray("LENS\r\n"));
+    clickOn(u"MENU"_s);
+    expectShown(u"DEMARRE"_s);
+    EXPECT_EQ(navigator.view(u"FAVORI"_s), nullptr) << "closed on its way out";
+    clickOn(u"RETCONFIG"_s);
 }
 
 } // namespace

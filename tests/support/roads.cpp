@@ -11,6 +11,7 @@
 #include "cups/europemodel.h"
 #include "postponed/lateentry.h"
 #include "postponed/selection.h"
+#include "scorers/correctionscreen.h"
 #include "shared/reinit.h"
 #include "support/consolemarks.h"
 #include "support/correctedseason.h"
@@ -237,6 +238,32 @@ QVector<Road> buildRoads() {
                   return [console] { console->click(u"annulbuteur"_s, 0); };
               }});
     // A goal taken back takes its scorer's record in the goal's own change.
+    // A scorer typed under a squad with "?" slots: his name into JOUEURS, one change.
+    r.append({"scorer_typed", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  auto console = startConsole(s, services);
+                  console->click(u"LANCEMENT"_s, 0);
+                  console->click(u"EQUIPE"_s, 1);
+                  return [console] { console->edit(u"NomSaisi"_s, 1, u"NOUVEAU"_s); };
+              }});
+    // A scorer corrected on a closed match day: BUTEURS, one change.
+    r.append({"scorer_correction", [](TempSeason &s) { playMatchDays(s, 2); },
+              [](TempSeason &s, FakeServices &services) -> Action {
+                  startConsole(s, services)->endWithoutQuit();
+                  auto screen = std::make_shared<ScorerCorrectionsModel>(s.store(), services);
+                  screen->open();
+                  const ControlTable &c = screen->controls();
+                  int k = 1;
+                  while (k < kFixtures && !c(modifsbuteurs::MATCH, k).enabled)
+                      ++k;
+                  screen->click(u"MATCH"_s, k);
+                  screen->click(u"BUT"_s, 1);
+                  int slot = 1;
+                  while (slot < 2 * kPlayersPerClub && !c(modifsbuteurs::NOMJOUEUR, slot).enabled)
+                      ++slot;
+                  screen->click(u"NOMJOUEUR"_s, slot);
+                  return [screen] { screen->click(u"GENRE"_s, 2); };
+              }});
     r.append({"goal_taken_back", [](TempSeason &s) { playMatchDays(s, 2); },
               [](TempSeason &s, FakeServices &services) -> Action {
                   auto console = startConsole(s, services);
