@@ -41,4 +41,44 @@ public:
     LayoutTable table;
 };
 
+// The bar at the foot of a screen: controls laid left to right at one height, a gap between them.
+class FootBar {
+public:
+    FootBar(LayoutBuilder &builder, QStringView parent, int x, int y, int h, int gap)
+        : m_builder(builder), m_parent(parent.toString()), m_x(x), m_y(y), m_h(h), m_gap(gap) {}
+
+    // The left edge of the next control, w wide.
+    int next(int w) {
+        const int at = m_x;
+        m_x += w + m_gap;
+        return at;
+    }
+    int y() const { return m_y; }
+    int h() const { return m_h; }
+
+    // A picture button in the bar's small plain font.
+    LayoutEntry &picture(QStringView name, int w, const QString &action) {
+        LayoutEntry &e = m_builder.add(name, 0, ControlKind::Picture, m_parent, next(w), m_y, w, m_h);
+        e.action = action;
+        e.fontPt = 6.75;
+        e.bold = false;
+        return e;
+    }
+    // A control of the bar's height, its kind and caption as given.
+    LayoutEntry &add(QStringView name, ControlKind kind, int w, const QString &caption = {}) {
+        return m_builder.add(name, 0, kind, m_parent, next(w), m_y, w, m_h, caption);
+    }
+    // The clock above today's date, in one column.
+    void clock(QStringView clock, QStringView date, int w) {
+        const int x = next(w);
+        m_builder.label(clock, 0, m_parent, x, m_y + 60, w, 450, {}, colour::Cyan, {}, 9);
+        m_builder.label(date, 0, m_parent, x, m_y + 510, w, 450, {}, colour::Cyan, {}, 8.25);
+    }
+
+private:
+    LayoutBuilder &m_builder;
+    QString m_parent;
+    int m_x, m_y, m_h, m_gap;
+};
+
 } // namespace golazium

@@ -70,6 +70,19 @@ WriteResult failure(const QString &file, int error, bool applied = false, bool d
     return r;
 }
 
+// Makes the folder's renames durable; a failure comes once files may already stand renamed.
+WriteResult syncFolder(FileSystem &fs, const QString &dir) {
+    const int dfd = fs.open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return failure(dir, errno, true, true);
+    const bool synced = fs.sync(dfd, true) == 0;
+    const int err = errno;
+    fs.close(dfd);
+    if (!synced)
+        return failure(dir, err, true, true);
+    return {};
+}
+
 // The copy a damaged file's bytes go to before it is first overwritten; empty when there is
 // nothing to keep (no such file, or not a readable file).
 QString copyNameFor(const SeasonStore &store, const QString &name) {
@@ -593,15 +606,7 @@ WriteResult completeMade(FileSystem &fs, const QString &dir) {
     }
     if (!renamed)
         return {};
-    const int dfd = fs.open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0)
-        return failure(dir, errno, true, true);
-    const bool synced = fs.sync(dfd, true) == 0;
-    const int err = errno;
-    fs.close(dfd);
-    if (!synced)
-        return failure(dir, err, true, true);
-    return {};
+    return syncFolder(fs, dir);
 }
 
 } // namespace
@@ -638,14 +643,8 @@ WriteResult SeasonStore::completeIntent() const {
                 if (fs.rename(staged.constData(), target.constData()) != 0)
                     return failure(QString::fromLocal8Bit(e.target), errno, true);
             }
-            const int dfd = fs.open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dfd < 0)
-                return failure(m_dir, errno, true, true);
-            const bool synced = fs.sync(dfd, true) == 0;
-            const int err = errno;
-            fs.close(dfd);
-            if (!synced)
-                return failure(m_dir, err, true, true);
+            if (const WriteResult r = syncFolder(fs, m_dir); !r)
+                return r;
         }
         if (fs.unlink(intentPath.constData()) != 0 && errno != ENOENT)
             return failure(QString::fromLatin1(kIntentName), errno, true);
@@ -682,14 +681,8 @@ WriteResult SeasonStore::keepDamaged(const QStringList &names) const {
     WriteResult r = change.commit();
     if (change.isEmpty() && !linked.isEmpty()) {
         // The new names reach the disk before anything is written over the old ones.
-        FileSystem &fs = fileSystem();
-        const int dfd = fs.open(QFile::encodeName(m_dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool synced = dfd >= 0 && fs.sync(dfd, true) == 0;
-        const int err = errno;
-        if (dfd >= 0)
-            fs.close(dfd);
-        if (!synced)
-            r = failure(m_dir, err, true, true);
+        if (const WriteResult synced = syncFolder(fileSystem(), m_dir); !synced)
+            r = synced;
     }
     if (r || r.applied) {
         for (const QString &name : std::as_const(keeping))

@@ -99,6 +99,15 @@ void noteIf(DamageLog *log, const QString &file, int line, bool bad, const QStri
         log->add(file, line, what);
 }
 
+// Rows past the clubs of the season would be dropped by the next save unseen.
+void noteRowsBeyond(RecordReader &r, const QString &fileName, DamageLog *log) {
+    if (r.atEnd())
+        return;
+    const int line = r.lineNumber();
+    const QString rest = r.readText();
+    noteIf(log, fileName, line, !r.damaged() && (!rest.isEmpty() || !r.atEnd()), u"clubs en trop"_s);
+}
+
 } // namespace
 
 QString matchDayFileName(int number) {
@@ -134,12 +143,7 @@ MatchDay parseMatchDay(const QByteArray &bytes, int number, const QString &fileN
         for (int i = 0; i < kClubs; ++i)
             rows.append(readRow(r));
         day.table = rows;
-        // Rows past the 18 clubs would be dropped by the next save unseen.
-        if (!r.atEnd()) {
-            const int line = r.lineNumber();
-            const QString rest = r.readText();
-            noteIf(log, fileName, line, !r.damaged() && (!rest.isEmpty() || !r.atEnd()), u"clubs en trop"_s);
-        }
+        noteRowsBeyond(r, fileName, log);
     }
     return day;
 }
@@ -172,12 +176,7 @@ StoredTable parseStoredTable(const QByteArray &bytes, const QString &fileName, D
     t.rows.reserve(rowCount);
     for (int i = 0; i < rowCount; ++i)
         t.rows.append(readRow(r));
-    // Rows past the clubs of the season would be dropped by the next save unseen.
-    if (!r.atEnd()) {
-        const int line = r.lineNumber();
-        const QString rest = r.readText();
-        noteIf(log, fileName, line, !r.damaged() && (!rest.isEmpty() || !r.atEnd()), u"clubs en trop"_s);
-    }
+    noteRowsBeyond(r, fileName, log);
     return t;
 }
 
@@ -361,12 +360,11 @@ PostponedList parsePostponedList(const QByteArray &bytes, const QString &fileNam
 
 QByteArray formatPostponedList(const PostponedList &list) {
     RecordWriter w;
-    w.writeNumber(int(list.entries.size()));
-    for (const PostponedEntry &e : list.entries) {
+    w.writeCounted(list.entries, [&w](const PostponedEntry &e) {
         w.writeNumber(e.matchDay);
         w.writeNumber(stored::number(e.kind));
         writeMatchLines(w, e);
-    }
+    });
     return w.bytes();
 }
 
@@ -426,11 +424,10 @@ PostponedSelection parsePostponedSelection(const QByteArray &bytes, const QStrin
 
 QByteArray formatPostponedSelection(const PostponedSelection &selection) {
     RecordWriter w;
-    w.writeNumber(int(selection.matches.size()));
-    for (const SelectedMatch &m : selection.matches) {
+    w.writeCounted(selection.matches, [&w](const SelectedMatch &m) {
         w.writeNumber(m.matchDay);
         writeMatchLines(w, m);
-    }
+    });
     return w.bytes();
 }
 
@@ -513,11 +510,10 @@ QVector<IntertotoEntry> parseIntertoto(const QByteArray &bytes, const QString &f
 
 QByteArray formatIntertoto(const QVector<IntertotoEntry> &entries) {
     RecordWriter w;
-    w.writeNumber(int(entries.size()));
-    for (const IntertotoEntry &e : entries) {
+    w.writeCounted(entries, [&w](const IntertotoEntry &e) {
         w.writeText(e.club);
         w.writeNumber(stored::number(e.state));
-    }
+    });
     return w.bytes();
 }
 
@@ -535,9 +531,7 @@ QStringList parseCountedNames(const QByteArray &bytes, int maxCount, const QStri
 
 QByteArray formatCountedNames(const QStringList &names) {
     RecordWriter w;
-    w.writeNumber(int(names.size()));
-    for (const QString &n : names)
-        w.writeText(n);
+    w.writeCounted(names, [&w](const QString &n) { w.writeText(n); });
     return w.bytes();
 }
 

@@ -100,6 +100,12 @@ public:
     void writeNumber(int value);
     // Figures of tables held as display texts: bare digits, minus sign when negative.
     void writeBare(int value);
+    // A list as the files count it: its size on a line, then each entry written by writeEntry.
+    template <class List, class WriteEntry> void writeCounted(const List &entries, WriteEntry writeEntry) {
+        writeNumber(int(entries.size()));
+        for (const auto &e : entries)
+            writeEntry(e);
+    }
     QByteArray bytes() const { return m_bytes; }
 
 private:

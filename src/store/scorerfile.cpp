@@ -55,8 +55,7 @@ ScorerFile parseScorers(const QByteArray &bytes, const QString &fileName, Damage
 
 QByteArray formatScorers(const QVector<ScorerRecord> &records) {
     RecordWriter w;
-    w.writeNumber(int(records.size()));
-    for (const ScorerRecord &rec : records) {
+    w.writeCounted(records, [&w](const ScorerRecord &rec) {
         w.writeNumber(rec.day);
         w.writeNumber(rec.fixture);
         w.writeNumber(rec.side);
@@ -65,7 +64,7 @@ QByteArray formatScorers(const QVector<ScorerRecord> &records) {
         w.writeNumber(rec.ownGoal ? 1 : 0);
         w.writeNumber(rec.kind);
         w.writeText(rec.name);
-    }
+    });
     return w.bytes();
 }
 

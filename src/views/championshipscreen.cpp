@@ -76,35 +76,19 @@ const LayoutTable &layoutOf() {
         b.label(POURCENT.toString(), 0, P, 9420, 6780, 2520, 300, {}, colour::Yellow, {}, 8.25).align =
             Align::Left;
 
-        const int y = 7200, h = 1050;
-        int x = 60;
-        const auto next = [&x](int w) {
-            const int at = x;
-            x += w + 60;
-            return at;
-        };
-        const auto picture = [&](const ControlId &id, int w, const QString &action) {
-            auto &e = b.add(id.toString(), 0, K::Picture, P, next(w), y, w, h);
-            e.action = action;
-            e.fontPt = 6.75;
-            e.bold = false;
-        };
-        picture(MENU, 900, u"Menu"_s);
-        const int clockX = next(1500);
-        b.label(HORLOGE.toString(), 0, P, clockX, y + 60, 1500, 450, {}, colour::Cyan, {}, 9);
-        b.label(JOURDATE.toString(), 0, P, clockX, y + 510, 1500, 450, {}, colour::Cyan, {}, 8.25);
-        picture(IMP, 900, u"Imprimer"_s);
-        auto &run =
-            b.add(CALCUL.toString(), 0, K::Panel, P, next(2400), y, 2400, h, u"Relancer l'estimation"_s);
+        FootBar bar(b, P, 60, 7200, 1050, 60);
+        bar.picture(MENU, 900, u"Menu"_s);
+        bar.clock(HORLOGE, JOURDATE, 1500);
+        bar.picture(IMP, 900, u"Imprimer"_s);
+        auto &run = bar.add(CALCUL, K::Panel, 2400, u"Relancer l'estimation"_s);
         run.back = colour::Navy;
         run.fore = colour::Yellow;
         run.fontPt = 9;
-        auto &stop =
-            b.add(ANNULER.toString(), 0, K::Panel, P, next(2400), y, 2400, h, u"Annuler le calcul"_s);
+        auto &stop = bar.add(ANNULER, K::Panel, 2400, u"Annuler le calcul"_s);
         stop.back = colour::DarkRed;
         stop.fore = colour::White;
         stop.fontPt = 9;
-        picture(MINIMISER, 900, u"Icônifier"_s);
+        bar.picture(MINIMISER, 900, u"Icônifier"_s);
         return b.table;
     }();
     return table;

@@ -63,25 +63,11 @@ const LayoutTable &layoutOf() {
         counter(TMOINS, TRIPLES, TPLUS, 6900, u"Un triple de moins"_s, u"Un triple de plus"_s);
         b.label(INFO.toString(), 0, P, 60, 6660, 11880, 420, {}, colour::Cyan, {}, 8.25).wrap = true;
 
-        const int by = 7200, h = 1050;
-        int x = 60;
-        const auto next = [&x](int w) {
-            const int at = x;
-            x += w + 60;
-            return at;
-        };
-        const auto picture = [&](const ControlId &id, int w, const QString &action) {
-            auto &e = b.add(id.toString(), 0, K::Picture, P, next(w), by, w, h);
-            e.action = action;
-            e.fontPt = 6.75;
-            e.bold = false;
-        };
-        picture(MENU, 900, u"Menu"_s);
-        const int clockX = next(1500);
-        b.label(HORLOGE.toString(), 0, P, clockX, by + 60, 1500, 450, {}, colour::Cyan, {}, 9);
-        b.label(JOURDATE.toString(), 0, P, clockX, by + 510, 1500, 450, {}, colour::Cyan, {}, 8.25);
-        picture(IMP, 900, u"Imprimer"_s);
-        picture(MINIMISER, 900, u"Icônifier"_s);
+        FootBar bar(b, P, 60, 7200, 1050, 60);
+        bar.picture(MENU, 900, u"Menu"_s);
+        bar.clock(HORLOGE, JOURDATE, 1500);
+        bar.picture(IMP, 900, u"Imprimer"_s);
+        bar.picture(MINIMISER, 900, u"Icônifier"_s);
         return b.table;
     }();
     return table;
