@@ -2,7 +2,7 @@
 
 #include "standings/standings.h"
 
-#include <QHash>
+#include <QMap>
 
 namespace golazium::test {
 
@@ -42,7 +42,8 @@ void add(StandingsRow &row, int own, int other) {
 
 void playViewsSeason(const TempSeason &season) {
     const Season s = season.season();
-    QHash<QString, StandingsRow> rows;
+    // By name, so that clubs level on every key keep one order from run to run.
+    QMap<QString, StandingsRow> rows;
     QVector<StandingsRow> table;
     for (int d = 1; d <= kViewsCurrentDay; ++d) {
         MatchDay day = s.readMatchDay(d);
