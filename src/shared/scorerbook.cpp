@@ -2,6 +2,7 @@
 
 #include "store/seasonchange.h"
 
+#include <QCollator>
 #include <QHash>
 
 #include <algorithm>
@@ -116,13 +117,16 @@ Ranking buildRanking(const QVector<ScorerRecord> &records, const QVector<MatchDa
     }
     for (ScorerLine &l : out.scorers)
         std::sort(l.days.begin(), l.days.end());
-    std::stable_sort(out.scorers.begin(), out.scorers.end(), [](const ScorerLine &a, const ScorerLine &b) {
-        if (a.goals != b.goals)
-            return a.goals > b.goals;
-        if (a.penalties != b.penalties)
-            return a.penalties < b.penalties;
-        return a.player.localeAwareCompare(b.player) < 0;
-    });
+    // A collator of our own: the one behind localeAwareCompare is cached per thread and never freed.
+    const QCollator byName;
+    std::stable_sort(out.scorers.begin(), out.scorers.end(),
+                     [&byName](const ScorerLine &a, const ScorerLine &b) {
+                         if (a.goals != b.goals)
+                             return a.goals > b.goals;
+                         if (a.penalties != b.penalties)
+                             return a.penalties < b.penalties;
+                         return byName.compare(a.player, b.player) < 0;
+                     });
     for (qsizetype i = 0; i < out.scorers.size(); ++i)
         out.scorers[i].rank =
             i > 0 && out.scorers[i].goals == out.scorers[i - 1].goals ? out.scorers[i - 1].rank : int(i) + 1;

@@ -73,8 +73,11 @@ void ChartControl::setCaption(const QString &caption) {
     const placechart::Chart shown = placechart::decode(caption);
     QChart *c = chart();
     c->removeAllSeries();
-    for (QAbstractAxis *a : c->axes())
+    // A chart gives up an axis it removes without deleting it.
+    for (QAbstractAxis *a : c->axes()) {
         c->removeAxis(a);
+        delete a;
+    }
 
     QFont small(u"DejaVu Sans"_s);
     small.setPixelSize(10);

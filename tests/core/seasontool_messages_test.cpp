@@ -63,6 +63,9 @@ protected:
         QHash<QString, QByteArray> files;
         for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
             files.insert(name, fileBytes(dir, name));
+        // The import's log line carries the time of its run.
+        if (const auto log = files.find(u"JOURNAL"_s); log != files.end())
+            *log = test::timelessJournal(*log);
         return files;
     }
 

@@ -241,4 +241,13 @@ void expectValidSeason(const QString &dir, const SeasonShape &shape) {
     }
 }
 
+QByteArray timelessJournal(const QByteArray &log) {
+    QByteArray timeless;
+    for (JournalLine line : layout::parseJournal(log, file::JOURNAL).lines) {
+        line.time = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        timeless += layout::formatJournalLine(line);
+    }
+    return timeless;
+}
+
 } // namespace golazium::test

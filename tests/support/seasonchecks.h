@@ -3,6 +3,7 @@
 
 #include "store/types.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,5 +27,9 @@ QStringList readClubs(const QString &dir);
 QByteArray fileBytes(const QString &dir, const QString &name);
 // Longest run of home or of away matches of a club over the 34 match days.
 int longestVenueRun(const QVector<MatchDay> &days, const QString &club);
+
+// An entry log with every line's time set to one value: runs of the season tool a second apart
+// write the same lines but not the same times.
+QByteArray timelessJournal(const QByteArray &log);
 
 } // namespace golazium::test

@@ -153,14 +153,8 @@ Files recordFiles(const QString &dir) {
     Files out = test::everything(dir);
     out.remove(u".golazium.lock"_s);
     // The import's log line carries the time of its run: every run is given the same one.
-    if (const auto log = out.find(file::JOURNAL); log != out.end()) {
-        QByteArray timeless;
-        for (JournalLine line : layout::parseJournal(*log, file::JOURNAL).lines) {
-            line.time = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
-            timeless += layout::formatJournalLine(line);
-        }
-        *log = timeless;
-    }
+    if (const auto log = out.find(file::JOURNAL); log != out.end())
+        *log = test::timelessJournal(*log);
     return out;
 }
 
