@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
+
 using namespace Qt::StringLiterals;
 
 namespace golazium {
@@ -295,8 +297,9 @@ TEST(ScorerRankingByHand, TheRankingShowsExactlyTheGoalsThatStand) {
     ranking.open();
     const scorers::Ranking &r = ranking.ranking();
     QStringList noPenalty = {h2, a1};
+    const QCollator byName;
     std::sort(noPenalty.begin(), noPenalty.end(),
-              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+              [&byName](const QString &a, const QString &b) { return byName.compare(a, b) < 0; });
     const QStringList order = noPenalty + QStringList{h1};
     ASSERT_EQ(r.scorers.size(), 3);
     for (int i = 0; i < 3; ++i) {
